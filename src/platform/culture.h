@@ -1,0 +1,71 @@
+// Culture-aware formatting and reading of numbers and dates. Pattern letters: d dd M MM MMM
+// MMMM yyyy H HH h hh mm ss tt; other letters and quoted text are literal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/datetime.h"
+
+namespace kelvaro {
+
+class Log;
+
+class Culture {
+ public:
+  virtual ~Culture() = default;
+
+  // The culture's name as it is used ("en-US", "en-MV").
+  virtual std::string Name() const = 0;
+
+  // "N2": group separators, two decimals; the exact binary value rounded, halves to even.
+  virtual std::string FormatN2(double value) const = 0;
+  // "{0:F0}": no decimals, no grouping, rounded as N2.
+  virtual std::string FormatF0(double value) const = 0;
+  // "{0}" of a double or a float: the shortest text that reads back to the same value.
+  virtual std::string FormatShortest(double value) const = 0;
+  virtual std::string FormatShortest(float value) const = 0;
+  // "{0:D2}": at least two digits.
+  virtual std::string FormatD2(int value) const = 0;
+
+  virtual std::string FormatDate(const DateTime& value, const std::string& pattern) const = 0;
+  // The general date-and-time form: the short date, a space, the long time.
+  virtual std::string FormatGeneral(const DateTime& value) const = 0;
+  virtual std::string ShortDatePattern() const = 0;
+  virtual std::string LongTimePattern() const = 0;
+  virtual std::string MonthName(int month) const = 0;            // 1..12, full
+  virtual std::string AbbreviatedMonthName(int month) const = 0;  // 1..12
+  virtual std::string DayName(int dayOfWeek) const = 0;           // 0 Sunday .. 6 Saturday
+  virtual std::string AbbreviatedDayName(int dayOfWeek) const = 0;
+  virtual std::string AmDesignator() const = 0;
+  virtual std::string PmDesignator() const = 0;
+
+  // Exact reading with a pattern: the whole text must match, no extra white space.
+  virtual std::optional<DateTime> ParseExact(const std::string& text,
+                                             const std::string& pattern) const = 0;
+  // The general date reader: the general form, the short date, or "dd MMMM yyyy"
+  // (surrounding white space allowed).
+  virtual std::optional<DateTime> ParseGeneral(const std::string& text) const = 0;
+  // Decimal numbers: white space, sign, decimal mark, exponent and group separators allowed.
+  virtual std::optional<double> ParseDouble(const std::string& text) const = 0;
+  virtual std::optional<float> ParseFloat(const std::string& text) const = 0;
+  // Whole numbers: white space, an optional sign and digits, within 32 bits.
+  virtual std::optional<int32_t> ParseInt(const std::string& text) const = 0;
+};
+
+// The device culture for a name ("en-GB", "dv-MV", or "" for the system's locale). A culture
+// without data of its own falls back to "en-MV" for the country MV, otherwise to "en-US";
+// the log says which culture is in use.
+std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log);
+
+// Fixed data of its own: dates "MM/dd/yyyy HH:mm:ss", English names, "." and ",".
+std::unique_ptr<Culture> MakeInvariantCulture();
+
+// Time spans as the entry form reads them: "[-][d.]hh:mm[:ss[.fffffff]]" or a bare whole
+// number of days; nothing when the text does not read. "0930" is 930 days and "24:00:00" is
+// 24 days; callers decide what range they accept.
+std::optional<TimeSpan> ParseTimeSpan(const std::string& text);
+
+}  // namespace kelvaro

@@ -1,0 +1,99 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace kelvaro {
+
+namespace fs = std::filesystem;
+
+std::string Files::Join(const std::string& folder, const std::string& name) {
+  return (fs::path(folder) / name).string();
+}
+
+bool Files::Exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool Files::IsFolder(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+FileResult Files::CreateFolders(const std::string& path) const {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) return {false, ec.message()};
+  return {true, {}};
+}
+
+FileResult Files::Delete(const std::string& path) const {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) return {false, ec.message()};
+  return {true, {}};
+}
+
+std::optional<Bytes> Files::Read(const std::string& path, std::string* error) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
+    return std::nullopt;
+  }
+  Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    if (error) *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  return content;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, std::string* error) const {
+  auto bytes = Read(path, error);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+FileResult Files::Write(const std::string& path, const Bytes& content) const {
+  const fs::path target(path);
+  std::random_device rd;
+  const fs::path temp =
+      target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return {false, "cannot write " + path + ": " + std::error_code(errno, std::generic_category()).message()};
+  const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !flushed || !closed) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return {false, "cannot write " + path};
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return {false, "cannot replace " + path + ": " + ec.message()};
+  }
+  return {true, {}};
+}
+
+FileResult Files::WriteText(const std::string& path, const std::string& content) const {
+  return Write(path, Bytes(content.begin(), content.end()));
+}
+
+std::string Files::DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Join(xdg, "kelvaro");
+  const char* home = std::getenv("HOME");
+  return Join(Join(home && *home ? home : ".", ".local/share"), "kelvaro");
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,48 @@
+// Files: the persistent data folder, the read-only assets folder, whole-file reads and writes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+using Bytes = std::vector<unsigned char>;
+
+struct FileResult {
+  bool ok = false;
+  std::string error;  // readable reason when !ok
+};
+
+class Files {
+ public:
+  Files(std::string dataFolder, std::string assetsFolder)
+      : data_(std::move(dataFolder)), assets_(std::move(assetsFolder)) {}
+
+  const std::string& DataFolder() const { return data_; }
+  const std::string& AssetsFolder() const { return assets_; }
+  static std::string Join(const std::string& folder, const std::string& name);
+
+  bool Exists(const std::string& path) const;
+  bool IsFolder(const std::string& path) const;
+  FileResult CreateFolders(const std::string& path) const;
+  FileResult Delete(const std::string& path) const;
+
+  // Whole-file reads; nothing when the file is missing or unreadable (error says why).
+  std::optional<Bytes> Read(const std::string& path, std::string* error = nullptr) const;
+  std::optional<std::string> ReadText(const std::string& path, std::string* error = nullptr) const;
+  // Whole-file writes: the new content goes to a temporary file beside the target, which
+  // then replaces it, so a failed write leaves the earlier file as it was.
+  FileResult Write(const std::string& path, const Bytes& content) const;
+  FileResult WriteText(const std::string& path, const std::string& content) const;
+
+  // The platform default for the persistent data folder: $XDG_DATA_HOME/kelvaro or
+  // ~/.local/share/kelvaro.
+  static std::string DefaultDataFolder();
+
+ private:
+  std::string data_;
+  std::string assets_;
+};
+
+}  // namespace kelvaro

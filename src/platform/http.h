@@ -1,0 +1,39 @@
+// Web requests that complete on a later frame. Only http and https are allowed, also after
+// redirects; TLS is verified.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/loop.h"
+
+namespace kelvaro {
+
+struct HttpResponse {
+  bool connectionError = false;  // no answer: refused, unreachable, TLS failure, time-out
+  bool protocolError = false;    // an HTTP error status (400 and above)
+  long status = 0;
+  std::string error;  // readable text when one of the flags is set
+  std::string body;
+  bool ok() const { return !connectionError && !protocolError; }
+};
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+class Http {
+ public:
+  virtual ~Http() = default;
+  virtual Future<HttpResponse> Get(const std::string& url) = 0;
+  // "application/x-www-form-urlencoded", fields in the given order, percent-encoded.
+  virtual Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) = 0;
+  virtual Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
+                                        const std::string& contentType) = 0;
+  // Moves transfers on; called once per frame.
+  virtual void Pump() = 0;
+};
+
+// Percent-encodes a query or form value (RFC 3986 unreserved characters stay as they are).
+std::string UrlEncode(const std::string& value);
+
+}  // namespace kelvaro

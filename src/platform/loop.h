@@ -1,0 +1,228 @@
+// The UI loop: frames, per-frame updates, delayed calls by name, timers, routines (C++20
+// coroutines) and futures whose results arrive at frame boundaries. Single-threaded: every
+// call here happens on the UI thread.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace kelvaro {
+
+class Loop;
+using Owner = const void*;
+using RoutineId = uint64_t;
+using TimerId = uint64_t;
+
+// A routine: a coroutine started on the loop with Loop::Start. It runs at once up to its first
+// co_await and then goes on when that wait is over. An exception that escapes it is logged
+// and ends that routine only.
+class Routine {
+ public:
+  struct promise_type {
+    Loop* loop = nullptr;
+    RoutineId id = 0;
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+      return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& other) noexcept : h_(std::exchange(other.h_, {})) {}
+  Routine& operator=(Routine&&) = delete;
+  ~Routine() {
+    if (h_) h_.destroy();
+  }
+  Handle Release() { return std::exchange(h_, {}); }
+
+ private:
+  Handle h_;
+};
+
+// co_await EndOfFrame{}: goes on after the current frame has been drawn.
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await NextFrame{}: goes on in the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitSeconds{0.5}: goes on in the first frame at least that much loop time later.
+struct WaitSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+class Loop {
+ public:
+  Loop(Clock& clock, Log& log) : clock_(clock), log_(log) {}
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+  ~Loop();
+
+  Clock& clock() { return clock_; }
+  Log& log() { return log_; }
+  double Time() const { return time_; }
+  int64_t FrameCount() const { return frames_; }
+
+  // One frame: BeginFrame advances the time by dt and runs posted results, due delayed calls
+  // and timers, routines whose waits are over, then the per-frame updates; EndFrame (after
+  // the frame is drawn) resumes the routines waiting for the end of the frame.
+  void BeginFrame(double dt);
+  void EndFrame();
+  void RunFrame(double dt) {
+    BeginFrame(dt);
+    EndFrame();
+  }
+
+  void AddUpdate(Owner owner, std::function<void(double dt)> update);
+
+  // Delayed calls by name, as a component schedules and cancels its own methods.
+  void Invoke(Owner owner, const std::string& name, double seconds, std::function<void()> fn);
+  void CancelInvoke(Owner owner, const std::string& name);
+  void CancelInvoke(Owner owner);
+  bool IsInvoking(Owner owner, const std::string& name) const;
+
+  // A repeating timer; the first call comes `first` seconds from now, then every `interval`.
+  TimerId Every(Owner owner, double first, double interval, std::function<void()> fn);
+  void CancelTimer(TimerId id);
+
+  RoutineId Start(Owner owner, Routine routine);
+  void Stop(RoutineId id);
+  bool IsRunning(RoutineId id) const { return routines_.count(id) != 0; }
+
+  // Runs fn at the next frame boundary (start of the next frame), never inside the caller.
+  void Post(std::function<void()> fn);
+
+  // Drops every routine, delayed call, timer and update of this owner.
+  void Forget(Owner owner);
+
+  // Used by the awaiters.
+  void WakeAtEndOfFrame(RoutineId id) { end_of_frame_.push_back(id); }
+  void WakeNextFrame(RoutineId id) { next_frame_.push_back(id); }
+  void WakeAfter(RoutineId id, double seconds) { sleepers_.emplace(time_ + seconds, id); }
+  void Resume(RoutineId id);
+
+ private:
+  struct Scheduled {
+    Owner owner;
+    std::string name;  // empty for timers
+    TimerId id;
+    double due;
+    double interval;  // 0 for one-shot
+    std::function<void()> fn;
+  };
+  struct RoutineSlot {
+    Owner owner;
+    Routine::Handle handle;
+  };
+  struct UpdateSlot {
+    Owner owner;
+    std::function<void(double)> fn;
+  };
+
+  void RunDueScheduled();
+  void RunCaught(const std::function<void()>& fn, const char* what);
+
+  Clock& clock_;
+  Log& log_;
+  double time_ = 0;
+  int64_t frames_ = 0;
+  uint64_t next_id_ = 1;
+  std::vector<Scheduled> scheduled_;
+  std::vector<Scheduled> in_flight_;  // one-shot calls of the current pass
+  std::set<TimerId> cancelled_;
+  std::vector<UpdateSlot> updates_;
+  std::map<RoutineId, RoutineSlot> routines_;
+  std::vector<RoutineId> end_of_frame_;
+  std::vector<RoutineId> next_frame_;
+  std::multimap<double, RoutineId> sleepers_;
+  std::vector<std::function<void()>> posted_;
+};
+
+// A result that arrives later (a web response, a dialog's answer). The producer calls Set;
+// the value is delivered at the next frame boundary to routines that co_await the future and
+// to callbacks given to Then.
+template <typename T>
+class Future {
+ public:
+  struct State {
+    Loop* loop = nullptr;
+    std::optional<T> value;
+    bool delivered = false;
+    std::vector<RoutineId> waiters;
+    std::vector<std::function<void(const T&)>> callbacks;
+  };
+
+  Future() = default;
+  explicit Future(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  bool Ready() const { return state_ && state_->delivered; }
+  const T& Value() const { return *state_->value; }
+
+  void Then(std::function<void(const T&)> fn) const {
+    if (state_->delivered)
+      state_->loop->Post([s = state_, fn = std::move(fn)] { fn(*s->value); });
+    else
+      state_->callbacks.push_back(std::move(fn));
+  }
+
+  bool await_ready() const noexcept { return state_->delivered; }
+  void await_suspend(Routine::Handle h) const { state_->waiters.push_back(h.promise().id); }
+  T await_resume() const { return *state_->value; }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+template <typename T>
+class Promise {
+ public:
+  explicit Promise(Loop& loop) : state_(std::make_shared<typename Future<T>::State>()) {
+    state_->loop = &loop;
+  }
+  Future<T> GetFuture() const { return Future<T>(state_); }
+  bool HasValue() const { return state_->value.has_value(); }
+
+  // Only the first value counts.
+  void Set(T value) const {
+    if (state_->value) return;
+    state_->value = std::move(value);
+    state_->loop->Post([s = state_] {
+      s->delivered = true;
+      for (auto& fn : std::exchange(s->callbacks, {})) fn(*s->value);
+      for (RoutineId id : std::exchange(s->waiters, {})) s->loop->Resume(id);
+    });
+  }
+
+ private:
+  std::shared_ptr<typename Future<T>::State> state_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,124 @@
+#include "platform/settings.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#ifndef KELVARO_DEFAULT_SIGNIN_BASE
+#define KELVARO_DEFAULT_SIGNIN_BASE "https://signin.kelvaro.invalid"
+#endif
+#ifndef KELVARO_DEFAULT_QUEUE_BASE
+#define KELVARO_DEFAULT_QUEUE_BASE "https://queue.kelvaro.invalid"
+#endif
+#ifndef KELVARO_DEFAULT_APP_BASE
+#define KELVARO_DEFAULT_APP_BASE "https://app.kelvaro.invalid"
+#endif
+#ifndef KELVARO_DEFAULT_PRAYER_URL
+#define KELVARO_DEFAULT_PRAYER_URL "https://api.aladhan.com"
+#endif
+#ifndef KELVARO_DEFAULT_WEATHER_URL
+#define KELVARO_DEFAULT_WEATHER_URL "https://api.openweathermap.org"
+#endif
+#ifndef KELVARO_DEFAULT_SECRET
+#define KELVARO_DEFAULT_SECRET ""
+#endif
+#ifndef KELVARO_DEFAULT_API_KEY
+#define KELVARO_DEFAULT_API_KEY ""
+#endif
+#ifndef KELVARO_DEFAULT_APP_ID
+#define KELVARO_DEFAULT_APP_ID ""
+#endif
+#ifndef KELVARO_DEFAULT_CONSENT_REQUIRED
+#define KELVARO_DEFAULT_CONSENT_REQUIRED 0
+#endif
+#ifndef KELVARO_DEFAULT_REVIEW_CHAT_ID
+#define KELVARO_DEFAULT_REVIEW_CHAT_ID "3185207964"
+#endif
+#ifndef KELVARO_DEFAULT_REVIEW_PIN
+#define KELVARO_DEFAULT_REVIEW_PIN "860391"
+#endif
+
+namespace kelvaro {
+
+Settings Settings::Defaults() {
+  Settings s;
+  s.jsonUrl = std::string(KELVARO_DEFAULT_SIGNIN_BASE) + "/localdb.json";
+  s.phpUrl = std::string(KELVARO_DEFAULT_SIGNIN_BASE) + "/kv_sendPinCode.php";
+  s.TlqUrl = std::string(KELVARO_DEFAULT_QUEUE_BASE) + "/vehicle_vuvuv_new_api";
+  s.updatePushUrl = std::string(KELVARO_DEFAULT_APP_BASE) + "/DivOvo/updatePush.php";
+  s.updateUserDataUrl = std::string(KELVARO_DEFAULT_APP_BASE) + "/DivOvo/updateUserData.php";
+  s.prayerTimesUrl = KELVARO_DEFAULT_PRAYER_URL;
+  s.weatherUrl = KELVARO_DEFAULT_WEATHER_URL;
+  s.secretCode = KELVARO_DEFAULT_SECRET;
+  s.apiKey = KELVARO_DEFAULT_API_KEY;
+  s.appId = KELVARO_DEFAULT_APP_ID;
+  s.consentRequired = KELVARO_DEFAULT_CONSENT_REQUIRED != 0;
+  s.reviewChatId = KELVARO_DEFAULT_REVIEW_CHAT_ID;
+  s.reviewPin = KELVARO_DEFAULT_REVIEW_PIN;
+  return s;
+}
+
+std::optional<Settings> Settings::FromJson(const std::string& text, std::string& error) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "the settings file is not a JSON object";
+    return std::nullopt;
+  }
+  Settings s = Defaults();
+  const std::map<std::string, std::string*> strings = {
+      {"jsonUrl", &s.jsonUrl},       {"phpUrl", &s.phpUrl},
+      {"TlqUrl", &s.TlqUrl},         {"updatePushUrl", &s.updatePushUrl},
+      {"updateUserDataUrl", &s.updateUserDataUrl},
+      {"prayerTimesUrl", &s.prayerTimesUrl},
+      {"weatherUrl", &s.weatherUrl}, {"secretCode", &s.secretCode},
+      {"apiKey", &s.apiKey},         {"appId", &s.appId},
+      {"reviewChatId", &s.reviewChatId},
+      {"reviewPin", &s.reviewPin},   {"caFile", &s.caFile},
+      {"culture", &s.culture}};
+  for (const auto& [key, value] : j.items()) {
+    if (key == "consentRequired") {
+      if (!value.is_boolean()) {
+        error = "setting \"consentRequired\" must be true or false";
+        return std::nullopt;
+      }
+      s.consentRequired = value.get<bool>();
+      continue;
+    }
+    auto it = strings.find(key);
+    if (it == strings.end()) {
+      error = "unknown setting \"" + key + "\"";
+      return std::nullopt;
+    }
+    if (!value.is_string()) {
+      error = "setting \"" + key + "\" must be a string";
+      return std::nullopt;
+    }
+    *it->second = value.get<std::string>();
+  }
+  return s;
+}
+
+std::optional<Settings> Settings::FromFile(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read the settings file " + path;
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto s = FromJson(ss.str(), error);
+  if (!s) error = path + ": " + error;
+  return s;
+}
+
+std::string Settings::Redact(std::string text) const {
+  for (const std::string* secret : {&secretCode, &apiKey, &reviewPin}) {
+    if (secret->empty()) continue;
+    for (size_t pos = text.find(*secret); pos != std::string::npos; pos = text.find(*secret, pos))
+      text.replace(pos, secret->size(), "***");
+  }
+  return text;
+}
+
+}  // namespace kelvaro

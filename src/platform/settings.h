@@ -1,0 +1,39 @@
+// Addresses, keys and switches fixed when the app is built, with a run-time override file
+// (a JSON object with these keys) for local runs. Secrets here never reach the log.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kelvaro {
+
+struct Settings {
+  std::string jsonUrl;
+  std::string phpUrl;
+  std::string TlqUrl;
+  std::string updatePushUrl;
+  std::string updateUserDataUrl;
+  std::string prayerTimesUrl;
+  std::string weatherUrl;
+  std::string secretCode;
+  std::string apiKey;
+  std::string appId;
+  bool consentRequired = false;
+  std::string reviewChatId;
+  std::string reviewPin;
+  std::string caFile;
+  std::string culture;
+
+  // The build-time defaults.
+  static Settings Defaults();
+  // Defaults overridden by the keys of a JSON object; an unknown key or a value of the wrong
+  // type is refused with a message in `error`.
+  static std::optional<Settings> FromJson(const std::string& text, std::string& error);
+  static std::optional<Settings> FromFile(const std::string& path, std::string& error);
+
+  // Replaces every secret in `text` (the shared secret, the weather key, the review PIN) by
+  // "***", for lines that go to the log.
+  std::string Redact(std::string text) const;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,467 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kelvaro {
+
+using nlohmann::json;
+
+const char* ElementKindName(ElementKind kind) {
+  switch (kind) {
+    case ElementKind::Panel:
+      return "panel";
+    case ElementKind::Text:
+      return "text";
+    case ElementKind::Input:
+      return "input";
+    case ElementKind::Toggle:
+      return "toggle";
+    case ElementKind::Button:
+      return "button";
+    case ElementKind::Slider:
+      return "slider";
+    case ElementKind::Image:
+      return "image";
+    case ElementKind::ScrollView:
+      return "scroll";
+    case ElementKind::List:
+      return "list";
+    case ElementKind::Grid:
+      return "grid";
+  }
+  return "panel";
+}
+
+std::string Color::ToHex() const {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(r), byte(g), byte(b), byte(a));
+  return buf;
+}
+
+// --- Element ---
+
+void Element::SetParent(Element* parent) {
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void Element::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed("visible");
+}
+
+bool Element::VisibleInTree() const {
+  for (const Element* e = this; e; e = e->parent_)
+    if (!e->visible_) return false;
+  return true;
+}
+
+void Element::SetInteractable(bool interactable) {
+  if (interactable_ == interactable) return;
+  interactable_ = interactable;
+  Changed("interactable");
+}
+
+bool Element::InteractableInTree() const {
+  if (!interactable_) return false;
+  for (const Element* e = parent_; e; e = e->parent_) {
+    if (auto* panel = dynamic_cast<const Panel*>(e)) {
+      if (!panel->blocksTouches() || !panel->groupInteractable()) return false;
+    }
+  }
+  return true;
+}
+
+int Element::Listen(ChangeListener listener) {
+  const int token = next_token_++;
+  listeners_.emplace_back(token, std::move(listener));
+  return token;
+}
+
+void Element::Unlisten(int token) {
+  std::erase_if(listeners_, [&](const auto& l) { return l.first == token; });
+}
+
+void Element::Changed(const std::string& property) {
+  // A listener may unlisten while we notify: walk a copy.
+  auto copy = listeners_;
+  for (auto& [token, fn] : copy) fn(*this, property);
+}
+
+json Element::Describe() const {
+  return {{"kind", ElementKindName(kind_)},
+          {"visible", VisibleInTree()},
+          {"interactable", InteractableInTree()}};
+}
+
+// --- Panel ---
+
+void Panel::Play(const std::string& state) {
+  state_ = state;
+  ++animation_count_;
+  Changed("animation");
+}
+
+void Panel::SetScale(Vec3 scale) {
+  if (scale_ == scale) return;
+  scale_ = scale;
+  Changed("scale");
+}
+
+void Panel::SetOpacity(float opacity) {
+  if (opacity_ == opacity) return;
+  opacity_ = opacity;
+  Changed("opacity");
+}
+
+void Panel::SetBlocksTouches(bool takes) {
+  if (blocks_touches_ == takes) return;
+  blocks_touches_ = takes;
+  Changed("blocksTouches");
+}
+
+void Panel::SetGroupInteractable(bool on) {
+  if (group_interactable_ == on) return;
+  group_interactable_ = on;
+  Changed("groupInteractable");
+}
+
+json Panel::Describe() const {
+  json j = Element::Describe();
+  j["animation"] = state_;
+  j["scale"] = {scale_.x, scale_.y, scale_.z};
+  j["opacity"] = opacity_;
+  j["blocksTouches"] = blocks_touches_;
+  return j;
+}
+
+// --- Text ---
+
+void Text::SetText(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed("text");
+}
+
+void Text::SetColor(Color color) {
+  if (color_ == color) return;
+  color_ = color;
+  Changed("color");
+}
+
+json Text::Describe() const {
+  json j = Element::Describe();
+  j["text"] = text_;
+  j["color"] = color_.ToHex();
+  return j;
+}
+
+// --- Input ---
+
+void Input::SetText(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed("text");
+  auto handlers = on_changed_;
+  for (auto& fn : handlers) fn(text_);
+}
+
+void Input::SetTextWithoutNotify(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed("text");
+}
+
+void Input::SetPlaceholder(const std::string& text) {
+  if (placeholder_ == text) return;
+  placeholder_ = text;
+  Changed("placeholder");
+}
+
+void Input::OnChanged(std::function<void(const std::string&)> handler) {
+  on_changed_.push_back(std::move(handler));
+}
+
+void Input::OnEndEdit(std::function<void(const std::string&)> handler) {
+  on_end_edit_.push_back(std::move(handler));
+}
+
+void Input::EndEdit() {
+  auto handlers = on_end_edit_;
+  for (auto& fn : handlers) fn(text_);
+}
+
+json Input::Describe() const {
+  json j = Element::Describe();
+  j["text"] = text_;
+  j["placeholder"] = placeholder_;
+  return j;
+}
+
+// --- Toggle ---
+
+void Toggle::SetIsOn(bool on) {
+  if (on_ == on) return;
+  on_ = on;
+  Changed("isOn");
+  auto handlers = on_changed_;
+  for (auto& fn : handlers) fn(on_);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  if (on_ == on) return;
+  on_ = on;
+  Changed("isOn");
+}
+
+void Toggle::OnChanged(std::function<void(bool)> handler) { on_changed_.push_back(std::move(handler)); }
+
+json Toggle::Describe() const {
+  json j = Element::Describe();
+  j["isOn"] = on_;
+  return j;
+}
+
+// --- Button ---
+
+void Button::OnClick(std::function<void()> handler) { on_click_.push_back(std::move(handler)); }
+
+void Button::Click() {
+  auto handlers = on_click_;
+  for (auto& fn : handlers) fn();
+}
+
+void Button::SetText(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed("text");
+}
+
+json Button::Describe() const {
+  json j = Element::Describe();
+  if (!text_.empty()) j["text"] = text_;
+  return j;
+}
+
+// --- Slider ---
+
+float Slider::Clamp(float v) const {
+  v = std::clamp(v, min_, max_);
+  return whole_ ? std::round(v) : v;
+}
+
+void Slider::SetValue(float value) {
+  value = Clamp(value);
+  if (value_ == value) return;
+  value_ = value;
+  Changed("value");
+  auto handlers = on_changed_;
+  for (auto& fn : handlers) fn(value_);
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+  value = Clamp(value);
+  if (value_ == value) return;
+  value_ = value;
+  Changed("value");
+}
+
+void Slider::SetRange(float min, float max, bool wholeNumbers) {
+  min_ = min;
+  max_ = max;
+  whole_ = wholeNumbers;
+  SetValueWithoutNotify(value_);
+  Changed("range");
+}
+
+void Slider::OnChanged(std::function<void(float)> handler) { on_changed_.push_back(std::move(handler)); }
+
+json Slider::Describe() const {
+  json j = Element::Describe();
+  j["value"] = value_;
+  j["min"] = min_;
+  j["max"] = max_;
+  return j;
+}
+
+// --- Image ---
+
+void Image::SetPicture(const std::string& path) {
+  picture_ = path;
+  bytes_.clear();
+  ++version_;
+  Changed("picture");
+}
+
+void Image::SetPictureBytes(std::vector<unsigned char> bytes) {
+  picture_.clear();
+  bytes_ = std::move(bytes);
+  ++version_;
+  Changed("picture");
+}
+
+void Image::SetColor(Color color) {
+  if (color_ == color) return;
+  color_ = color;
+  Changed("color");
+}
+
+void Image::SetSize(float width, float height) {
+  if (width_ == width && height_ == height) return;
+  width_ = width;
+  height_ = height;
+  Changed("size");
+}
+
+json Image::Describe() const {
+  json j = Element::Describe();
+  j["color"] = color_.ToHex();
+  j["picture"] = picture_;
+  j["hasPicture"] = !picture_.empty() || !bytes_.empty();
+  j["width"] = width_;
+  j["height"] = height_;
+  return j;
+}
+
+// --- ScrollView ---
+
+void ScrollView::SetPosition(float position) {
+  position = std::clamp(position, 0.0f, 1.0f);
+  if (position_ == position) return;
+  position_ = position;
+  Changed("position");
+}
+
+json ScrollView::Describe() const {
+  json j = Panel::Describe();
+  j["position"] = position_;
+  return j;
+}
+
+// --- Rows and lists ---
+
+Element* Row::Find(const std::string& name) const {
+  auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second.get();
+}
+
+json Row::Describe() const {
+  json j = Panel::Describe();
+  j["rowType"] = type_;
+  return j;
+}
+
+Row& ListContainer::AddRow(const std::string& type) {
+  rows_.push_back(std::make_unique<Row>(type, static_cast<int>(rows_.size())));
+  rows_.back()->SetParent(this);
+  Changed("rows");
+  return *rows_.back();
+}
+
+void ListContainer::Clear() {
+  if (rows_.empty()) return;
+  for (auto& row : rows_) row->SetParent(nullptr);
+  rows_.clear();
+  Changed("rows");
+}
+
+void ListContainer::RemoveRow(size_t index) {
+  if (index >= rows_.size()) return;
+  rows_[index]->SetParent(nullptr);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  Changed("rows");
+}
+
+void ListContainer::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  Changed("columns");
+}
+
+json ListContainer::Describe() const {
+  json j = Panel::Describe();
+  j["rows"] = rows_.size();
+  if (kind() == ElementKind::Grid) j["columns"] = columns_;
+  return j;
+}
+
+// --- Registry ---
+
+void UiRegistry::Insert(const std::string& path, std::unique_ptr<Element> element) {
+  if (elements_.count(path)) throw std::logic_error("duplicate screen element " + path);
+  order_.push_back(path);
+  elements_[path] = std::move(element);
+}
+
+Element* UiRegistry::Find(const std::string& path) const {
+  // "Component.Name" then any number of "[index]" and ".Item" steps.
+  size_t dot = path.find('.');
+  if (dot == std::string::npos) return nullptr;
+  size_t end = path.find_first_of("[", dot + 1);
+  std::string base = path.substr(0, end);
+  auto it = elements_.find(base);
+  if (it == elements_.end()) return nullptr;
+  Element* current = it->second.get();
+  size_t pos = end;
+  while (pos != std::string::npos && pos < path.size()) {
+    if (path[pos] == '[') {
+      size_t close = path.find(']', pos);
+      if (close == std::string::npos) return nullptr;
+      auto* list = dynamic_cast<ListContainer*>(current);
+      if (!list) return nullptr;
+      size_t index = 0;
+      try {
+        index = std::stoul(path.substr(pos + 1, close - pos - 1));
+      } catch (...) {
+        return nullptr;
+      }
+      if (index >= list->size()) return nullptr;
+      current = &list->row(index);
+      pos = close + 1;
+    } else if (path[pos] == '.') {
+      size_t next = path.find_first_of(".[", pos + 1);
+      std::string name = path.substr(pos + 1, next == std::string::npos ? next : next - pos - 1);
+      auto* row = dynamic_cast<Row*>(current);
+      if (!row) return nullptr;
+      current = row->Find(name);
+      if (!current) return nullptr;
+      pos = next;
+    } else {
+      return nullptr;
+    }
+  }
+  return current;
+}
+
+namespace {
+void WalkRows(const std::string& path, Element& element,
+              const std::function<void(const std::string&, Element&)>& fn) {
+  auto* list = dynamic_cast<ListContainer*>(&element);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    Row& row = list->row(i);
+    const std::string rowPath = path + "[" + std::to_string(i) + "]";
+    fn(rowPath, row);
+    for (auto& [name, item] : row.items()) {
+      const std::string itemPath = rowPath + "." + name;
+      fn(itemPath, *item);
+      WalkRows(itemPath, *item, fn);
+    }
+  }
+}
+}  // namespace
+
+void UiRegistry::ForEach(const std::function<void(const std::string&, Element&)>& fn) const {
+  for (const auto& path : order_) {
+    Element& element = *elements_.at(path);
+    fn(path, element);
+    WalkRows(path, element, fn);
+  }
+}
+
+}  // namespace kelvaro

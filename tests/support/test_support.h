@@ -1,0 +1,25 @@
+// Shared test fixtures: temporary folders and the paths of the build.
+#pragma once
+
+#include <string>
+
+namespace kelvaro::test {
+
+// A fresh folder under the system's temporary folder, removed when the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The folder that holds the generated read-only assets (salat.db).
+std::string AssetsDir();
+
+}  // namespace kelvaro::test
