@@ -31,6 +31,11 @@ class Http {
                                         const std::string& contentType) = 0;
   // Moves transfers on; called once per frame.
   virtual void Pump() = 0;
+  // Transfers started and not yet finished.
+  virtual size_t InFlight() const { return 0; }
+  // Blocks up to `ms` milliseconds for network activity, so the headless driver can let a
+  // request finish without moving its virtual clock.
+  virtual void WaitForActivity(int ms) { (void)ms; }
 };
 
 // Percent-encodes a query or form value (RFC 3986 unreserved characters stay as they are).
