@@ -13,7 +13,7 @@ Item {
     EmptyState {
         anchors.centerIn: parent
         iconName: "queue"
-        title: "Queue"
+        title: Ui.element("MainScript.VuvuvTabBtn").text
         message: "Lorries and pickups waiting at the port."
     }
 

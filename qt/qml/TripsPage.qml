@@ -12,7 +12,14 @@ Item {
     EmptyState {
         anchors.centerIn: parent
         iconName: "trips"
-        title: "Trips"
+        title: Ui.element("MainScript.TripsTabBtn").text
         message: "Your trips and expenses, month by month."
+    }
+
+    ElementButton {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        path: "MainScript.AllTripsBtn"
+        primary: false
+        iconName: "trips"
     }
 }
