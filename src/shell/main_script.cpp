@@ -84,7 +84,9 @@ MainScript::MainScript(Services& services)
   RegisterOperations();
 }
 
-MainScript::~MainScript() { s_.loop.Forget(this); }
+MainScript::~MainScript() {
+  s_.loop.Forget(this);
+}
 
 // The screen as it stands before start-up sets the sign-in panel: nothing can be used yet.
 void MainScript::SetInitialLayout() {
@@ -143,14 +145,14 @@ void MainScript::RegisterOperations() {
   };
   auto addWithArgs = [&](const std::string& name, size_t count,
                          std::function<void(const OperationArgs&)> fn) {
-    ops.Add(std::string(kC) + "." + name,
-            Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
-              if (args.size() != count)
-                throw std::invalid_argument(name + " takes " + std::to_string(count) +
-                                            " argument(s)");
-              fn(args);
-              return nlohmann::json();
-            }));
+    ops.Add(
+        std::string(kC) + "." + name,
+        Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
+          if (args.size() != count)
+            throw std::invalid_argument(name + " takes " + std::to_string(count) + " argument(s)");
+          fn(args);
+          return nlohmann::json();
+        }));
   };
   add("Start", [this] { Start(); });
   add("RestartTheApplicaton", [this] { RestartTheApplicaton(); });
@@ -186,7 +188,9 @@ void MainScript::Start() {
   RestartTheApplicaton();
 }
 
-void MainScript::RestartTheApplicaton() { s_.loop.Start(this, StartupRoutine()); }
+void MainScript::RestartTheApplicaton() {
+  s_.loop.Start(this, StartupRoutine());
+}
 
 Routine MainScript::StartupRoutine() {
   const bool existed = s_.files.Exists(Files::Join(s_.files.DataFolder(), "salat.db"));
@@ -317,7 +321,8 @@ void MainScript::SetupMainPanelStuff() {
   else
     ShowNotification("ERROR", "The user object is missing the type of Vehicle");
   NameText.SetText(std::to_string(foundUser.chat_id));
-  if (auto position = CardPositionText(foundUser, FoundUserVehicle)) PositionText.SetText(*position);
+  if (auto position = CardPositionText(foundUser, FoundUserVehicle))
+    PositionText.SetText(*position);
   ShortCodeText.SetText("CODE: " + std::to_string(foundUser.short_code));
   VehicleText.SetText(CardVehicleText(foundUser.short_code));
   TelegramDisabledImage.SetVisible(!foundUser.notify);

@@ -43,7 +43,7 @@ class MainScript {
   std::function<void()> CheckDatabase;              // SalatMv.CheckDatabase
   std::function<void()> EnableTrips;                // Trips starts its own work
   std::function<void()> EnableWeatherScript;        // WeatherScript starts its own work
-  std::function<void()> SetUpPushClient;  // push client: levels, init, consent, handlers
+  std::function<void()> SetUpPushClient;            // push client: levels, init, consent, handlers
   std::function<void()> CheckPushPermission;  // push ids or PromptForPush; the disabled warning
   // Pages and refresh.
   std::function<void()> CheckMemryTrip;         // MemeroTrip.CheckMemryTrip
@@ -52,7 +52,7 @@ class MainScript {
   std::function<void()> OpenCurrentMonthTrips;  // Trips.OpenCurrentMonthTrips
   std::function<void()> LoadtheTrips;           // Trips.LoadtheTrips
   // After a driver record is loaded.
-  std::function<void(const std::string& externalId)> PushLogin;  // push service log-in
+  std::function<void(const std::string& externalId)> PushLogin;           // push service log-in
   std::function<void(const std::string& shortCode)> UpdateUserShortCode;  // Trips
   std::function<void(const UserData& user)> SetupUser;                    // UserUPdate
   std::function<void()> OnLoggedInGetFoundUserVehicleData;  // the driver's vehicle lookup

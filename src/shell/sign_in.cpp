@@ -68,8 +68,8 @@ void MainScript::CheckChatIdInJson(const std::string& chatId) {
 
 Routine MainScript::CheckChatIdInJsonRoutine(std::string chatId) {
   LoginStatusText.SetText("Checking Database, please wait!");
-  const HttpResponse r =
-      co_await s_.http.Get(LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
+  const HttpResponse r = co_await s_.http.Get(
+      LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
   if (!r.ok()) {
     s_.log.Warning("Telegram ID lookup failed: " + Loggable(r.error));
     // No retry: the ID field and Proceed stay locked until the app starts again.
@@ -166,8 +166,8 @@ void MainScript::SignInWithChatId(const std::string& chatId) {
 
 Routine MainScript::SignInWithChatIdRoutine(std::string chatId) {
   OnRefreshClickedChangeText();
-  const HttpResponse r =
-      co_await s_.http.Get(LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
+  const HttpResponse r = co_await s_.http.Get(
+      LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
   if (!r.ok()) {
     s_.log.Warning("Driver record request failed: " + Loggable(r.error));
     ShowNotification("Error!", "Cannot get data from Server");
@@ -221,6 +221,8 @@ void MainScript::SignOut() {
   SixDigitCodeInput.SetInteractable(true);
 }
 
-void MainScript::OpenTelegram() { Run(OpenLink, std::string(kTelegramLink)); }
+void MainScript::OpenTelegram() {
+  Run(OpenLink, std::string(kTelegramLink));
+}
 
 }  // namespace kelvaro

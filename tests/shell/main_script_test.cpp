@@ -98,20 +98,46 @@ TEST_P(PageSwitch, ShowsItsPageRunsItsHandOverAndDoesNothingWhenAlreadyThere) {
   EXPECT_TRUE(env.TakeHaptics().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageSwitch,
-    ::testing::Values(
-        // The home switch leaves the queue cover as it was.
-        PageCase{"Home", [](MainScript& s) { s.HomeTabBtn.Click(); }, [](MainScript& s) -> Panel& { return s.TripsPanel; },
-                 true, true, false, false, true, {"CheckMemryTrip", "RefreshPrayerTimes"}},
-        PageCase{"Vuvuv", [](MainScript& s) { s.VuvuvTabBtn.Click(); },
-                 [](MainScript& s) -> Panel& { return s.HomePagePanel; }, false, false, false, true, true, {"FetchData"}},
-        PageCase{"Trips", [](MainScript& s) { s.TripsTabBtn.Click(); },
-                 [](MainScript& s) -> Panel& { return s.VuvuvPanel; }, true, false, true, false, false,
-                 {"OpenCurrentMonthTrips"}},
-        PageCase{"AllTrips", [](MainScript& s) { s.AllTripsBtn.Click(); },
-                 [](MainScript& s) -> Panel& { return s.HomePagePanel; }, true, false, true, false, false, {"LoadtheTrips"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageSwitch,
+                         ::testing::Values(
+                             // The home switch leaves the queue cover as it was.
+                             PageCase{"Home",
+                                      [](MainScript& s) { s.HomeTabBtn.Click(); },
+                                      [](MainScript& s) -> Panel& { return s.TripsPanel; },
+                                      true,
+                                      true,
+                                      false,
+                                      false,
+                                      true,
+                                      {"CheckMemryTrip", "RefreshPrayerTimes"}},
+                             PageCase{"Vuvuv",
+                                      [](MainScript& s) { s.VuvuvTabBtn.Click(); },
+                                      [](MainScript& s) -> Panel& { return s.HomePagePanel; },
+                                      false,
+                                      false,
+                                      false,
+                                      true,
+                                      true,
+                                      {"FetchData"}},
+                             PageCase{"Trips",
+                                      [](MainScript& s) { s.TripsTabBtn.Click(); },
+                                      [](MainScript& s) -> Panel& { return s.VuvuvPanel; },
+                                      true,
+                                      false,
+                                      true,
+                                      false,
+                                      false,
+                                      {"OpenCurrentMonthTrips"}},
+                             PageCase{"AllTrips",
+                                      [](MainScript& s) { s.AllTripsBtn.Click(); },
+                                      [](MainScript& s) -> Panel& { return s.HomePagePanel; },
+                                      true,
+                                      false,
+                                      true,
+                                      false,
+                                      false,
+                                      {"LoadtheTrips"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShellTest, AllTripsDoesNothingWhileTheTripsPageShows) {
   shell.OpenTripsPage();
@@ -223,11 +249,11 @@ TEST_F(ShellTest, OperationsAreReachableByName) {
   (*show)({"Hello", "World"});
   EXPECT_EQ(shell.NotificationText.text(), "Hello");
   EXPECT_THROW((*show)({"only one"}), std::invalid_argument);
-  for (const char* name : {"MainScript.OnCheckIdButtonClick", "MainScript.OnVerifyTelegramId",
-                           "MainScript.SignInWithPin", "MainScript.SignOut",
-                           "MainScript.RefreshData", "MainScript.SetupMainPanelStuff",
-                           "MainScript.OpenHomePage", "MainScript.RestartTheApplicaton",
-                           "MainScript.SignInWithChatId", "MainScript.foundUser"})
+  for (const char* name :
+       {"MainScript.OnCheckIdButtonClick", "MainScript.OnVerifyTelegramId",
+        "MainScript.SignInWithPin", "MainScript.SignOut", "MainScript.RefreshData",
+        "MainScript.SetupMainPanelStuff", "MainScript.OpenHomePage",
+        "MainScript.RestartTheApplicaton", "MainScript.SignInWithChatId", "MainScript.foundUser"})
     EXPECT_NE(env.ops.Find(name), nullptr) << name;
   EXPECT_EQ((*env.ops.Find("MainScript.foundUser"))({})["chat_id"], 0);
 }

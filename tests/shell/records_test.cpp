@@ -39,11 +39,11 @@ TEST(UserDataReading, FullRecordMissingKeysNullsAndUnknownKeys) {
 }
 
 TEST(UserDataReading, BodiesThatAreNotARecordAreRefused) {
-  for (const char* body : {"", "<html>Bad gateway</html>", "[]", "null", "42", R"("text")",
-                           R"({"chat_id":"600000001"})", R"({"short_code":4.5})",
-                           R"({"id":4294967296})", R"({"chat_id":18446744073709551615})",
-                           R"({"push":"yes"})", R"({"push":2})", R"({"vehicle_type":5})",
-                           R"({"id":1,)"})
+  for (const char* body :
+       {"", "<html>Bad gateway</html>", "[]", "null", "42", R"("text")",
+        R"({"chat_id":"600000001"})", R"({"short_code":4.5})", R"({"id":4294967296})",
+        R"({"chat_id":18446744073709551615})", R"({"push":"yes"})", R"({"push":2})",
+        R"({"vehicle_type":5})", R"({"id":1,)"})
     EXPECT_FALSE(ReadUserData(body)) << body;
 }
 

@@ -127,8 +127,8 @@ struct ShellEnvironment {
   UiRegistry ui;
   Operations ops;
   ScriptedHttp http{loop};
-  Services services{loop,    log, files, *prefs, *culture, *invariant, haptics, dialogs,
-                    ui,      ops, http,  settings};
+  Services services{loop,    log,     files, *prefs, *culture, *invariant,
+                    haptics, dialogs, ui,    ops,    http,     settings};
 
   void Frame() { loop.RunFrame(kFrame); }
   void RunFor(double seconds) {

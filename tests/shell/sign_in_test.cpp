@@ -67,9 +67,8 @@ TEST_F(SignIn, ProceedLocksTheFieldAndLooksTheIdUpWithTheSecret) {
   EXPECT_TRUE(idAndProceedLocked());
   ASSERT_EQ(env.http.requests().size(), 1u);
   EXPECT_EQ(env.http.last().method, "GET");
-  EXPECT_EQ(env.http.last().url,
-            "http://signin.test/localdb.json?chat_id=600000001&secret_code=" +
-                env.settings.secretCode);
+  EXPECT_EQ(env.http.last().url, "http://signin.test/localdb.json?chat_id=600000001&secret_code=" +
+                                     env.settings.secretCode);
 }
 
 TEST_F(SignIn, FoundShowsThePinFieldAndSendPin) {
@@ -199,8 +198,8 @@ TEST_F(SignIn, WrongEmptyOrNonNumericPinChangesNothing) {
   PinSent();
   const std::string pin = SentPin();
   const std::string wrong = pin == "100000" ? "100001" : "100000";
-  for (const std::string& typed : {wrong, std::string(""), std::string("abcdef"),
-                                   std::string("0"), pin + "0"}) {
+  for (const std::string& typed :
+       {wrong, std::string(""), std::string("abcdef"), std::string("0"), pin + "0"}) {
     shell.NotificationPanel.SetVisible(false);
     TypePin(typed);
     EXPECT_EQ(title(), "Incorrect PIN") << typed;
@@ -336,14 +335,16 @@ TEST_F(SignIn, NeitherThePinNorTheSecretReachTheLog) {
   const std::string pin = SentPin();
   shell.SendPinBtn.SetInteractable(true);
   shell.SendPinBtn.Click();  // a second send that fails
+  const std::string second = SentPin();
   env.Answer(ScriptedHttp::Refused("Failed to connect to signin.test port 80"));
-  TypePin(SentPin());
+  TypePin(second);
   env.Answer(ScriptedHttp::Status(500, "HTTP 500"));
   const auto text = env.files.ReadText(env.dir.File("kelvaro.log"));
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("PIN message failed"), std::string::npos);
+  EXPECT_NE(text->find("Driver record request failed"), std::string::npos);
   EXPECT_EQ(text->find(pin), std::string::npos);
-  EXPECT_EQ(text->find(SentPin()), std::string::npos);
+  EXPECT_EQ(text->find(second), std::string::npos);
   EXPECT_EQ(text->find(env.settings.secretCode), std::string::npos);
 }
 

@@ -72,20 +72,19 @@ TEST_F(LaterLaunch, WithoutStoredIdPreparesTheFreshSignInPanelAndSetsTheFirstPan
   shell.OtherInfo.SetText("TR-ID: 5");
   shell.Start();
   EXPECT_EQ(hooks.Take(),
-            (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips",
-                     "EnableWeatherScript", "SetUpPushClient", "CheckPushPermission"}));
+            (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips", "EnableWeatherScript",
+                     "SetUpPushClient", "CheckPushPermission"}));
   EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
   EXPECT_TRUE(shell.LoginPanel.visible());
   EXPECT_TRUE(shell.TelegramIdInput.visible());
   EXPECT_TRUE(shell.TelegramIdInput.interactable());
   EXPECT_TRUE(shell.ProceedBtn.visible());
-  for (Element* e : {static_cast<Element*>(&shell.SendPinBtn), static_cast<Element*>(&shell.SignInBtn),
-                     static_cast<Element*>(&shell.SixDigitCodeInput),
-                     static_cast<Element*>(&shell.SignOutBtn), static_cast<Element*>(&shell.MainPanel),
-                     static_cast<Element*>(&shell.VehicleInfoPanel),
-                     static_cast<Element*>(&shell.MainSignOutPanel),
-                     static_cast<Element*>(&shell.TripsPanel), static_cast<Element*>(&shell.VuvuvPanel),
-                     static_cast<Element*>(&shell.BusyPanel)})
+  for (Element* e :
+       {static_cast<Element*>(&shell.SendPinBtn), static_cast<Element*>(&shell.SignInBtn),
+        static_cast<Element*>(&shell.SixDigitCodeInput), static_cast<Element*>(&shell.SignOutBtn),
+        static_cast<Element*>(&shell.MainPanel), static_cast<Element*>(&shell.VehicleInfoPanel),
+        static_cast<Element*>(&shell.MainSignOutPanel), static_cast<Element*>(&shell.TripsPanel),
+        static_cast<Element*>(&shell.VuvuvPanel), static_cast<Element*>(&shell.BusyPanel)})
     EXPECT_FALSE(e->visible()) << e->name();
   EXPECT_EQ(shell.DriverName.text(), "");
   EXPECT_EQ(shell.OtherInfo.text(), "");
