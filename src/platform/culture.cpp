@@ -41,6 +41,13 @@ struct CultureData {
   std::array<std::string, 7> abbrevDays{};
   std::string am = "AM";
   std::string pm = "PM";
+
+  // The names case-folded once, for reading without case.
+  struct FoldedNames {
+    std::array<std::string, 12> months, genitiveMonths, abbrevMonths, abbrevGenitiveMonths;
+    std::array<std::string, 7> days, abbrevDays;
+    std::array<std::string, 2> marks, markInitials;
+  } folded;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -77,20 +84,50 @@ bool IsUtf8Boundary(std::string_view s, size_t i) {
   return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
 }
 
-// The length in bytes of the longest name that starts `text` at `pos`, compared without case;
-// `index` gets the name's position in `names`. 0 when none matches.
+// The first character of a designator ("t"), whole even when it takes several bytes.
+std::string FirstCharacter(const std::string& s) {
+  size_t n = s.empty() ? 0 : 1;
+  while (n < s.size() && !IsUtf8Boundary(s, n)) ++n;
+  return s.substr(0, n);
+}
+
+bool AsciiFoldEquals(std::string_view text, std::string_view folded) {
+  if (text.size() != folded.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != folded[i]) return false;
+  }
+  return true;
+}
+
+// The length in bytes of the longest name that starts `text` at `pos`, compared without case
+// (`folded` holds the names already case-folded); `index` gets the name's position. 0 when
+// none matches.
 template <size_t N>
-size_t MatchName(std::string_view text, size_t pos, const std::array<std::string, N>& names,
+size_t MatchName(std::string_view text, size_t pos, const std::array<std::string, N>& folded,
                  int& index) {
+  constexpr size_t kWindow = 128;
+  const std::string_view window = text.substr(pos, kWindow);
+  bool ascii = true;
+  for (char c : window) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   size_t best = 0;
   for (size_t n = 0; n < N; ++n) {
-    if (names[n].empty()) continue;
-    const std::string folded = FoldCase(names[n]);
-    // Case folding may change the length, so try every prefix up to a little beyond the name.
-    const size_t limit = std::min(text.size() - pos, names[n].size() * 2 + 4);
+    const std::string& name = folded[n];
+    if (name.empty() || name.size() <= best) continue;
+    if (ascii && name.size() <= kWindow) {
+      // ASCII folds byte for byte, so only a prefix of the name's own length can match.
+      if (AsciiFoldEquals(window.substr(0, name.size()), name)) {
+        best = name.size();
+        index = static_cast<int>(n);
+      }
+      continue;
+    }
+    // Folding may change the length, so try every prefix up to a little beyond the name.
+    const size_t limit = std::min(text.size() - pos, name.size() * 2 + 4);
     for (size_t len = limit; len > best; --len) {
       if (!IsUtf8Boundary(text, pos + len)) continue;
-      if (FoldCase(text.substr(pos, len)) == folded) {
+      if (FoldCase(text.substr(pos, len)) == name) {
         best = len;
         index = static_cast<int>(n);
         break;
@@ -409,7 +446,7 @@ std::string FormatWithPattern(const DateTime& v, const std::string& pattern, con
         break;
       case 't': {
         const std::string& mark = v.hour < 12 ? d.am : d.pm;
-        out += n == 1 ? mark.substr(0, 1) : mark;
+        out += n == 1 ? FirstCharacter(mark) : mark;
         break;
       }
       case 'f': {
@@ -464,7 +501,8 @@ std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& 
         if (t.count <= 2) {
           if (!ReadNumber(s, pos, digits, value) || !SetField(day, value)) return std::nullopt;
         } else {
-          const size_t len = MatchName(s, pos, t.count == 3 ? d.abbrevDays : d.days, value);
+          const size_t len =
+              MatchName(s, pos, t.count == 3 ? d.folded.abbrevDays : d.folded.days, value);
           if (len == 0 || !SetField(dayOfWeek, value)) return std::nullopt;
           pos += len;
         }
@@ -476,9 +514,9 @@ std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& 
           int a = 0;
           int b = 0;
           const bool abbrev = t.count == 3;
-          const size_t la = MatchName(s, pos, abbrev ? d.abbrevMonths : d.months, a);
-          const size_t lb =
-              MatchName(s, pos, abbrev ? d.abbrevGenitiveMonths : d.genitiveMonths, b);
+          const size_t la = MatchName(s, pos, abbrev ? d.folded.abbrevMonths : d.folded.months, a);
+          const size_t lb = MatchName(
+              s, pos, abbrev ? d.folded.abbrevGenitiveMonths : d.folded.genitiveMonths, b);
           if (la == 0 && lb == 0) return std::nullopt;
           if (!SetField(month, (la >= lb ? a : b) + 1)) return std::nullopt;
           pos += std::max(la, lb);
@@ -506,9 +544,8 @@ std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& 
         if (!ReadNumber(s, pos, digits, value) || !SetField(second, value)) return std::nullopt;
         break;
       case 't': {
-        std::array<std::string, 2> marks{d.am, d.pm};
-        if (t.count == 1) marks = {d.am.substr(0, 1), d.pm.substr(0, 1)};
-        const size_t len = MatchName(s, pos, marks, value);
+        const size_t len =
+            MatchName(s, pos, t.count == 1 ? d.folded.markInitials : d.folded.marks, value);
         if (len == 0 || !SetField(pm, value)) return std::nullopt;
         pos += len;
         break;
@@ -557,9 +594,28 @@ std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& 
 // ---------------------------------------------------------------------------------------------
 // The culture
 
+template <size_t N>
+std::array<std::string, N> FoldAll(const std::array<std::string, N>& names) {
+  std::array<std::string, N> out;
+  for (size_t i = 0; i < N; ++i) out[i] = FoldCase(names[i]);
+  return out;
+}
+
+void FoldNames(CultureData& d) {
+  d.folded.months = FoldAll(d.months);
+  d.folded.genitiveMonths = FoldAll(d.genitiveMonths);
+  d.folded.abbrevMonths = FoldAll(d.abbrevMonths);
+  d.folded.abbrevGenitiveMonths = FoldAll(d.abbrevGenitiveMonths);
+  d.folded.days = FoldAll(d.days);
+  d.folded.abbrevDays = FoldAll(d.abbrevDays);
+  d.folded.marks = FoldAll(std::array<std::string, 2>{d.am, d.pm});
+  d.folded.markInitials =
+      FoldAll(std::array<std::string, 2>{FirstCharacter(d.am), FirstCharacter(d.pm)});
+}
+
 class DataCulture final : public Culture {
  public:
-  explicit DataCulture(CultureData data) : d_(std::move(data)) {}
+  explicit DataCulture(CultureData data) : d_(std::move(data)) { FoldNames(d_); }
 
   std::string Name() const override { return d_.name; }
 

@@ -301,6 +301,9 @@ TEST(Culture, ReadsDatesExactly) {
       {us.get(), "29022024", "ddMMyyyy", DateTime{2024, 2, 29}},
       {gb.get(), "8/1/2024 1:00:00 pm", "M/d/yyyy h:mm:ss tt", DateTime{2024, 8, 1, 13}},
       {de.get(), "März 2024", "MMMM yyyy", DateTime{2024, 3, 1}},
+      {de.get(), "MÄRZ 2024", "MMMM yyyy", DateTime{2024, 3, 1}},
+      {de.get(), "Mittwoch, 13. März 2024", "dddd, d. MMMM yyyy", DateTime{2024, 3, 13}},
+      {de.get(), "Donnerstag, 13. März 2024", "dddd, d. MMMM yyyy", std::nullopt},
       // Not a match.
       {us.get(), "29022023", "ddMMyyyy", std::nullopt},
       {us.get(), "1503202", "ddMMyyyy", std::nullopt},
