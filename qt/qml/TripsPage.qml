@@ -4,6 +4,8 @@ import Kelvaro
 
 // The trips page.
 Item {
+    id: root
+    readonly property var tab: Ui.element("MainScript.TripsTabBtn")
     readonly property var page: Ui.element("MainScript.TripsPanel")
 
     objectName: "MainScript.TripsPanel"
@@ -12,7 +14,7 @@ Item {
     EmptyState {
         anchors.centerIn: parent
         iconName: "trips"
-        title: Ui.element("MainScript.TripsTabBtn").text
+        title: root.tab.text
         message: "Your trips and expenses, month by month."
     }
 
