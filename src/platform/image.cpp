@@ -1,0 +1,309 @@
+#include "platform/image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace kelvaro {
+
+namespace {
+
+bool IsPng(const Bytes& b) {
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return b.size() >= 8 && std::memcmp(b.data(), sig, 8) == 0;
+}
+
+bool IsJpeg(const Bytes& b) {
+  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+bool WellFormed(const Bitmap& image) {
+  return !image.empty() && (image.channels == 1 || image.channels == 3 || image.channels == 4) &&
+         image.pixels.size() == static_cast<size_t>(image.width) * image.height * image.channels;
+}
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+std::optional<Bitmap> DecodePng(const Bytes& encoded, std::string* error) {
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&img, encoded.data(), encoded.size())) {
+    SetError(error, std::string("PNG: ") + img.message);
+    return std::nullopt;
+  }
+  const bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  img.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  Bitmap out(static_cast<int>(img.width), static_cast<int>(img.height), alpha ? 4 : 3);
+  if (!png_image_finish_read(&img, nullptr, out.pixels.data(), 0, nullptr)) {
+    SetError(error, std::string("PNG: ") + img.message);
+    png_image_free(&img);
+    return std::nullopt;
+  }
+  return out;
+}
+
+// libjpeg reports fatal errors through a callback that must not return; it jumps back here.
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void JpegFail(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  (*info->err->format_message)(info, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+// Warnings (a truncated file still decodes, grey at the end) stay off standard error.
+void JpegQuiet(j_common_ptr) {}
+
+// Only plain values live in the frame that setjmp guards, so a jump back skips no destructor.
+bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message) {
+  jpeg_decompress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = JpegFail;
+  err.mgr.output_message = JpegQuiet;
+  err.message[0] = 0;
+  if (setjmp(err.jump)) {
+    std::strncpy(message, err.message, JMSG_LENGTH_MAX);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, encoded.data(), static_cast<unsigned long>(encoded.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  out.width = static_cast<int>(info.output_width);
+  out.height = static_cast<int>(info.output_height);
+  out.channels = 3;
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height * 3, 0);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = out.pixels.data() + static_cast<size_t>(info.output_scanline) * out.width * 3;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+bool EncodeJpegInto(const Bitmap& rgb, int quality, unsigned char** buffer, unsigned long* size,
+                    char* message) {
+  jpeg_compress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = JpegFail;
+  err.mgr.output_message = JpegQuiet;
+  err.message[0] = 0;
+  if (setjmp(err.jump)) {
+    std::strncpy(message, err.message, JMSG_LENGTH_MAX);
+    jpeg_destroy_compress(&info);
+    return false;
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, buffer, size);
+  info.image_width = static_cast<JDIMENSION>(rgb.width);
+  info.image_height = static_cast<JDIMENSION>(rgb.height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.pixels.data() +
+                                        static_cast<size_t>(info.next_scanline) * rgb.width * 3);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return true;
+}
+
+// One output sample along an axis as a weighted sum of source samples.
+struct Tap {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+std::vector<Tap> AxisTaps(int from, int to) {
+  std::vector<Tap> taps(static_cast<size_t>(to));
+  const double scale = static_cast<double>(from) / to;
+  for (int o = 0; o < to; ++o) {
+    Tap& tap = taps[static_cast<size_t>(o)];
+    if (scale >= 1) {
+      // Shrinking: each output sample averages the source span it covers.
+      const double lo = o * scale, hi = (o + 1) * scale;
+      tap.first = static_cast<int>(std::floor(lo));
+      const int last = std::min(from - 1, static_cast<int>(std::ceil(hi)) - 1);
+      for (int s = tap.first; s <= last; ++s) {
+        const double cover = std::min<double>(hi, s + 1) - std::max<double>(lo, s);
+        tap.weights.push_back(static_cast<float>(cover / scale));
+      }
+    } else {
+      // Growing: linear between the two nearest source centres.
+      const double centre = (o + 0.5) * scale - 0.5;
+      int s0 = static_cast<int>(std::floor(centre));
+      double t = centre - s0;
+      if (s0 < 0) s0 = 0, t = 0;
+      if (s0 >= from - 1) s0 = from - 1, t = 0;
+      tap.first = s0;
+      tap.weights.push_back(static_cast<float>(1 - t));
+      if (t > 0) tap.weights.push_back(static_cast<float>(t));
+    }
+  }
+  return taps;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error) {
+  if (IsPng(encoded)) return DecodePng(encoded, error);
+  if (IsJpeg(encoded)) {
+    Bitmap out;
+    char message[JMSG_LENGTH_MAX] = {0};
+    if (!DecodeJpegInto(encoded, out, message)) {
+      SetError(error, std::string("JPEG: ") + message);
+      return std::nullopt;
+    }
+    return out;
+  }
+  SetError(error, "not a PNG or JPEG image");
+  return std::nullopt;
+}
+
+std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error) {
+  if (!WellFormed(image)) {
+    SetError(error, "PNG: empty or malformed picture");
+    return std::nullopt;
+  }
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = static_cast<png_uint_32>(image.width);
+  img.height = static_cast<png_uint_32>(image.height);
+  img.format = image.channels == 1   ? PNG_FORMAT_GRAY
+               : image.channels == 3 ? PNG_FORMAT_RGB
+                                     : PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&img, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
+    SetError(error, std::string("PNG: ") + img.message);
+    return std::nullopt;
+  }
+  Bytes out(size);
+  if (!png_image_write_to_memory(&img, out.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+    SetError(error, std::string("PNG: ") + img.message);
+    return std::nullopt;
+  }
+  out.resize(size);
+  return out;
+}
+
+std::optional<Bytes> EncodeJpeg(const Bitmap& image, int quality, std::string* error) {
+  if (!WellFormed(image)) {
+    SetError(error, "JPEG: empty or malformed picture");
+    return std::nullopt;
+  }
+  const Bitmap rgb = image.channels == 3 ? image : ToRgb(image);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  char message[JMSG_LENGTH_MAX] = {0};
+  const bool ok = EncodeJpegInto(rgb, std::clamp(quality, 1, 100), &buffer, &size, message);
+  std::optional<Bytes> out;
+  if (ok)
+    out = Bytes(buffer, buffer + size);
+  else
+    SetError(error, std::string("JPEG: ") + message);
+  std::free(buffer);
+  return out;
+}
+
+Bitmap ToRgb(const Bitmap& image) {
+  if (image.channels == 3) return image;
+  Bitmap out(image.width, image.height, 3);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* s = image.At(x, y);
+      uint8_t* d = out.At(x, y);
+      if (image.channels == 1)
+        d[0] = d[1] = d[2] = s[0];
+      else
+        d[0] = s[0], d[1] = s[1], d[2] = s[2];
+    }
+  return out;
+}
+
+Bitmap Crop(const Bitmap& image, int x, int y, int width, int height) {
+  Bitmap out(width, height, image.channels);
+  const size_t rowBytes = static_cast<size_t>(width) * image.channels;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(out.At(0, row), image.At(x, y + row), rowBytes);
+  return out;
+}
+
+Bitmap Resize(const Bitmap& image, int width, int height) {
+  if (image.empty() || width <= 0 || height <= 0) return Bitmap();
+  if (width == image.width && height == image.height) return image;
+  const int c = image.channels;
+  const auto xs = AxisTaps(image.width, width);
+  const auto ys = AxisTaps(image.height, height);
+  // Horizontal pass into floats, then vertical into bytes.
+  std::vector<float> mid(static_cast<size_t>(width) * image.height * c);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Tap& tap = xs[static_cast<size_t>(x)];
+      float* d = &mid[(static_cast<size_t>(y) * width + x) * c];
+      for (size_t k = 0; k < tap.weights.size(); ++k) {
+        const uint8_t* s = image.At(tap.first + static_cast<int>(k), y);
+        for (int ch = 0; ch < c; ++ch) d[ch] += tap.weights[k] * s[ch];
+      }
+    }
+  Bitmap out(width, height, c);
+  std::vector<float> acc(static_cast<size_t>(c));
+  for (int y = 0; y < height; ++y) {
+    const Tap& tap = ys[static_cast<size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      std::fill(acc.begin(), acc.end(), 0.f);
+      for (size_t k = 0; k < tap.weights.size(); ++k) {
+        const float* s =
+            &mid[(static_cast<size_t>(tap.first + static_cast<int>(k)) * width + x) * c];
+        for (int ch = 0; ch < c; ++ch) acc[static_cast<size_t>(ch)] += tap.weights[k] * s[ch];
+      }
+      uint8_t* d = out.At(x, y);
+      for (int ch = 0; ch < c; ++ch)
+        d[ch] =
+            static_cast<uint8_t>(std::clamp(std::lround(acc[static_cast<size_t>(ch)]), 0L, 255L));
+    }
+  }
+  return out;
+}
+
+void Blit(Bitmap& target, const Bitmap& source, int x, int y) {
+  const Bitmap* src = &source;
+  Bitmap converted;
+  if (source.channels != target.channels) {
+    if (target.channels != 3) return;
+    converted = ToRgb(source);
+    src = &converted;
+  }
+  for (int row = 0; row < src->height; ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= target.height) continue;
+    for (int col = 0; col < src->width; ++col) {
+      const int tx = x + col;
+      if (tx < 0 || tx >= target.width) continue;
+      std::memcpy(target.At(tx, ty), src->At(col, row), static_cast<size_t>(target.channels));
+    }
+  }
+}
+
+}  // namespace kelvaro
