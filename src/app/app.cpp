@@ -45,11 +45,16 @@ App::App(AppOptions options, AppPorts ports)
     own_dialogs_ = std::make_unique<ScriptedDialogs>(loop_);
     dialogs = own_dialogs_.get();
   }
+  share_ = ports.share;
+  if (!share_) {
+    own_share_ = std::make_unique<RecordingShare>();
+    share_ = own_share_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
-  services_ = std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_,
-                                                     *invariant_, *haptics, *dialogs, ui_, ops_,
-                                                     *http_, settings_});
+  services_ =
+      std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_, *invariant_,
+                                             *haptics, *dialogs, ui_, ops_, *http_, settings_});
   Wire();
 }
 

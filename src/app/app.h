@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/scripted_dialogs.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
 #include "platform/dialogs.h"
@@ -18,16 +19,15 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/share.h"
 #include "platform/ui.h"
-
-#include "app/scripted_dialogs.h"
 
 namespace kelvaro {
 
 struct AppOptions {
-  std::string dataFolder;    // empty: the platform default
-  std::string assetsFolder;  // the read-only assets (salat.db)
-  std::string culture;       // empty: settings.culture, then the system's
+  std::string dataFolder;              // empty: the platform default
+  std::string assetsFolder;            // the read-only assets (salat.db)
+  std::string culture;                 // empty: settings.culture, then the system's
   std::optional<DateTime> virtualNow;  // set: a virtual clock starting at this local time
   Settings settings = Settings::Defaults();
   bool logToStderr = true;
@@ -37,6 +37,7 @@ struct AppOptions {
 struct AppPorts {
   Haptics* haptics = nullptr;
   Dialogs* dialogs = nullptr;
+  Share* share = nullptr;
 };
 
 class App {
@@ -67,6 +68,8 @@ class App {
   // The app's own haptics and dialogs when the renderer supplied none (driver, tests).
   RecordingHaptics* recordedHaptics() { return own_haptics_.get(); }
   ScriptedDialogs* scriptedDialogs() { return own_dialogs_.get(); }
+  RecordingShare* recordedShare() { return own_share_.get(); }
+  Share& share() { return *share_; }
 
  private:
   void Wire();
@@ -81,6 +84,8 @@ class App {
   std::unique_ptr<Culture> invariant_;
   std::unique_ptr<RecordingHaptics> own_haptics_;
   std::unique_ptr<ScriptedDialogs> own_dialogs_;
+  std::unique_ptr<RecordingShare> own_share_;
+  Share* share_ = nullptr;
   UiRegistry ui_;
   Operations ops_;
   std::unique_ptr<Http> http_;

@@ -10,8 +10,12 @@ using nlohmann::json;
 
 namespace {
 
-json Fail(const std::string& error) { return {{"ok", false}, {"error", error}}; }
-json Ok() { return {{"ok", true}}; }
+json Fail(const std::string& error) {
+  return {{"ok", false}, {"error", error}};
+}
+json Ok() {
+  return {{"ok", true}};
+}
 
 std::optional<double> ReadNumber(const std::string& text) {
   try {
@@ -91,6 +95,10 @@ std::optional<std::vector<std::string>> SplitCommand(const std::string& line, st
     } else {
       size_t end = line.find(' ', pos);
       if (end == std::string::npos) end = line.size();
+      if (end == pos) {
+        error = "two spaces in a row (write an empty argument as \"\")";
+        return std::nullopt;
+      }
       words.push_back(line.substr(pos, end - pos));
       pos = end;
     }
@@ -153,7 +161,8 @@ json DriverSession::Execute(const std::string& line) {
 
 json DriverSession::Touch(const std::string& command, const std::vector<std::string>& words) {
   const size_t want = command == "tap" ? 2 : 3;
-  if (words.size() != want) return Fail(command + " takes " + std::to_string(want - 1) + " argument(s)");
+  if (words.size() != want)
+    return Fail(command + " takes " + std::to_string(want - 1) + " argument(s)");
   Element* element = app_->ui().Find(words[1]);
   if (!element) return Fail("no element " + words[1]);
   if (!element->VisibleInTree()) return Fail("not visible");
@@ -205,14 +214,16 @@ json DriverSession::Run(const std::vector<std::string>& words) {
   if (command == "frames") {
     if (argc != 1) return Fail("frames takes a count");
     auto n = ReadNumber(words[1]);
-    if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000) return Fail("frames takes a whole number");
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000)
+      return Fail("frames takes a whole number");
     for (long i = 0; i < static_cast<long>(*n); ++i) Frame(kFrameSeconds);
     return Ok();
   }
   if (command == "wait") {
     if (argc != 1) return Fail("wait takes seconds");
     auto seconds = ReadNumber(words[1]);
-    if (!seconds || *seconds < 0 || *seconds > 30 * 86400) return Fail("wait takes a number of seconds");
+    if (!seconds || *seconds < 0 || *seconds > 30 * 86400)
+      return Fail("wait takes a number of seconds");
     double left = *seconds;
     while (left > 1e-12) {
       const double step = std::min(kFrameSeconds, left);
@@ -229,7 +240,8 @@ json DriverSession::Run(const std::vector<std::string>& words) {
     ScriptedDialogs* dialogs = app_->scriptedDialogs();
     DialogAnswer answer;
     if (words[2] != "cancel") answer = words[2];
-    if (!dialogs || !dialogs->Answer(words[1], answer)) return Fail("no pending " + words[1] + " dialog");
+    if (!dialogs || !dialogs->Answer(words[1], answer))
+      return Fail("no pending " + words[1] + " dialog");
     return Ok();
   }
   if (command == "call") {
@@ -249,7 +261,8 @@ json DriverSession::Run(const std::vector<std::string>& words) {
   }
   if (command == "dump") {
     json elements = json::array();
-    app_->ui().ForEach([&](const std::string& path, Element& e) { elements.push_back(DescribeAt(path, e)); });
+    app_->ui().ForEach(
+        [&](const std::string& path, Element& e) { elements.push_back(DescribeAt(path, e)); });
     return {{"ok", true}, {"elements", elements}};
   }
   if (command == "prefs") {
@@ -288,6 +301,13 @@ json DriverSession::Run(const std::vector<std::string>& words) {
     if (RecordingHaptics* haptics = app_->recordedHaptics())
       for (Haptic h : haptics->Take()) out.push_back(HapticName(h));
     return {{"ok", true}, {"haptics", out}};
+  }
+  if (command == "shares") {
+    json out = json::array();
+    if (RecordingShare* share = app_->recordedShare())
+      for (const auto& r : share->Take())
+        out.push_back({{"file", r.file}, {"subject", r.subject}, {"text", r.text}});
+    return {{"ok", true}, {"shares", out}};
   }
   if (command == "quit") {
     done_ = true;

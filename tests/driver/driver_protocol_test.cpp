@@ -18,7 +18,8 @@ TEST(DriverCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) {
   };
   const Case cases[] = {
       {"tap MainScript.ProceedBtn", {"tap", "MainScript.ProceedBtn"}},
-      {R"(type Trips.TripNameInput "Port to Hulhumale")", {"type", "Trips.TripNameInput", "Port to Hulhumale"}},
+      {R"(type Trips.TripNameInput "Port to Hulhumale")",
+       {"type", "Trips.TripNameInput", "Port to Hulhumale"}},
       {R"(type Trips.TripNameInput "")", {"type", "Trips.TripNameInput", ""}},
       {R"(type X "say \"hi\"")", {"type", "X", "say \"hi\""}},
   };
@@ -37,7 +38,8 @@ TEST(DriverCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) {
 
 TEST(DriverCommandLine, OptionsAreCheckedAndDataIsRequired) {
   std::string error;
-  auto options = ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture", "en-GB"}, error);
+  auto options = ParseDriverArgs(
+      {"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture", "en-GB"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->now->ToIso(), "2024-03-10T08:30:00");
   EXPECT_EQ(options->culture, "en-GB");
@@ -92,8 +94,8 @@ TEST_F(DriverFixture, TouchesActLikeAPersonAndRefuseHiddenOrLockedControls) {
 }
 
 TEST_F(DriverFixture, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
-  for (const char* line : {"", "jump", "frames x", "wait -1", "tap Nowhere.Thing", "call Nobody.Nothing",
-                           "answer camera cancel", "log many"}) {
+  for (const char* line : {"", "jump", "frames x", "wait -1", "tap Nowhere.Thing",
+                           "call Nobody.Nothing", "answer camera cancel", "log many"}) {
     json answer = Run(line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_TRUE(answer["error"].is_string()) << line;
@@ -139,12 +141,21 @@ TEST_F(DriverFixture, PrefsLogAndHapticsAreReported) {
   session->app().services().haptics.Play(Haptic::Light);
   EXPECT_EQ(Run("haptics")["haptics"], json({"medium", "light"}));
   EXPECT_EQ(Run("haptics")["haptics"], json::array());
+
+  session->app().share().Open(
+      {"/data/ExportTrips_10032024.csv", "KelvaroApp - Export", "All trips"});
+  EXPECT_EQ(
+      Run("shares")["shares"],
+      json::parse(
+          R"([{"file":"/data/ExportTrips_10032024.csv","subject":"KelvaroApp - Export","text":"All trips"}])"));
+  EXPECT_EQ(Run("shares")["shares"], json::array());
 }
 
 TEST(DriverProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
   test::TempDir data;
-  test::ChildProcess driver(std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
-                            {"--data", data.path(), "--now", "2024-03-10T08:00:00", "--culture", "en-US"});
+  test::ChildProcess driver(
+      std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
+      {"--data", data.path(), "--now", "2024-03-10T08:00:00", "--culture", "en-US"});
   driver.WriteLine("frames 3");
   auto line = driver.ReadLine();
   ASSERT_TRUE(line);

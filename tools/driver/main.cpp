@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     std::string line;
     while (!session.done() && std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::cout << session.Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+      std::cout << session.Execute(line).dump(-1, ' ', false,
+                                              nlohmann::json::error_handler_t::replace)
+                << std::endl;
     }
   } catch (const std::exception& e) {
     std::cerr << "kelvaro-driver: " << e.what() << "\n";
