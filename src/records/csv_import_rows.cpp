@@ -38,19 +38,27 @@ int64_t Overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
   return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
 }
 
-double Minutes(int64_t ticks) { return static_cast<double>(ticks) / kMinute; }
+double Minutes(int64_t ticks) {
+  return static_cast<double>(ticks) / kMinute;
+}
 
 }  // namespace
 
 const std::vector<std::string>& ImportDatePatterns(ImportPass pass) {
-  static const std::vector<std::string> first = {
-      "M/d/yyyy h:mm:ss tt",  "M/d/yyyy hh:mm:ss tt", "M/dd/yyyy h:mm:ss tt",
-      "MM/dd/yyyy h:mm:ss tt", "M/d/yyyy",            "d/M/yyyy h:mm:ss tt",
-      "d/M/yyyy hh:mm:ss tt", "d/MM/yyyy h:mm:ss tt", "dd/MM/yyyy h:mm:ss tt",
-      "dd/MM/yyyy HH:mm:ss",  "d/M/yyyy"};
+  static const std::vector<std::string> first = {"M/d/yyyy h:mm:ss tt",
+                                                 "M/d/yyyy hh:mm:ss tt",
+                                                 "M/dd/yyyy h:mm:ss tt",
+                                                 "MM/dd/yyyy h:mm:ss tt",
+                                                 "M/d/yyyy",
+                                                 "d/M/yyyy h:mm:ss tt",
+                                                 "d/M/yyyy hh:mm:ss tt",
+                                                 "d/MM/yyyy h:mm:ss tt",
+                                                 "dd/MM/yyyy h:mm:ss tt",
+                                                 "dd/MM/yyyy HH:mm:ss",
+                                                 "d/M/yyyy"};
   static const std::vector<std::string> second = {"d/M/yyyy h:mm:ss tt", "d/M/yyyy hh:mm:ss tt",
-                                                  "d/MM/yyyy h:mm:ss tt",
-                                                  "dd/MM/yyyy h:mm:ss tt", "d/M/yyyy"};
+                                                  "d/MM/yyyy h:mm:ss tt", "dd/MM/yyyy h:mm:ss tt",
+                                                  "d/M/yyyy"};
   return pass == ImportPass::First ? first : second;
 }
 
@@ -76,7 +84,8 @@ ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_vie
   if (s >= kNightStart || e <= kNightEnd) {
     // The trip lies in the night window (or starts there and runs into the next day): each
     // minute counts where it falls.
-    int64_t day = Overlap(s, e, kDayStart, kDayEnd) + Overlap(s, e, kDay + kDayStart, kDay + kDayEnd);
+    int64_t day =
+        Overlap(s, e, kDayStart, kDayEnd) + Overlap(s, e, kDay + kDayStart, kDay + kDayEnd);
     int64_t night = Overlap(s, e, 0, kDayStart) + Overlap(s, e, kNightStart, kDay + kDayStart) +
                     Overlap(s, e, kDay + kNightStart, 2 * kDay);
     return {Minutes(day), Minutes(night)};
@@ -95,10 +104,12 @@ ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_vie
   return out;
 }
 
-std::string ImportTripType(float amount) { return amount > 0 ? "Debit" : "Credit"; }
+std::string ImportTripType(float amount) {
+  return amount > 0 ? "Debit" : "Credit";
+}
 
-std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber,
-                                            int rowNumber, ImportPass pass, const Culture& device,
+std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
+                                            ImportPass pass, const Culture& device,
                                             const Culture& invariant, Log& log) {
   const std::vector<std::string> fields = SplitCsvFields(record);
   const std::string where = "Line " + std::to_string(lineNumber);

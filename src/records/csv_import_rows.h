@@ -54,8 +54,8 @@ std::string ImportTripType(float amount);
 // line 1), numbered `rowNumber`, or nothing when no pattern reads its date ("Error parsing
 // date: " and the text go to the log). Throws ImportError for a line with too few fields or
 // an amount or paid flag that does not read.
-std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber,
-                                            int rowNumber, ImportPass pass, const Culture& device,
+std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
+                                            ImportPass pass, const Culture& device,
                                             const Culture& invariant, Log& log);
 
 }  // namespace kelvaro

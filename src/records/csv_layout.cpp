@@ -27,7 +27,9 @@ void AppendUtf8(std::string& out, uint32_t cp) {
   }
 }
 
-uint8_t Byte(std::string_view b, size_t i) { return static_cast<uint8_t>(b[i]); }
+uint8_t Byte(std::string_view b, size_t i) {
+  return static_cast<uint8_t>(b[i]);
+}
 
 std::string FromUtf16(std::string_view b, bool big) {
   std::string out;
@@ -60,7 +62,9 @@ std::string FromUtf32(std::string_view b, bool big) {
   return out;
 }
 
-bool StartsWith(std::string_view b, std::string_view prefix) { return b.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view b, std::string_view prefix) {
+  return b.substr(0, prefix.size()) == prefix;
+}
 
 }  // namespace
 

@@ -14,14 +14,16 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
   r.RecieptVehicleNumText = c.vehicle;
   r.RecieptDriveNameText = c.driver;
   r.RecieptTripDetailText = t.Details.value_or("");
-  r.RecieptTripMinutesText = culture.FormatShortest(t.DayMin) + "\n" + culture.FormatShortest(t.NightMin);
+  r.RecieptTripMinutesText =
+      culture.FormatShortest(t.DayMin) + "\n" + culture.FormatShortest(t.NightMin);
   r.RecieptHourChargedText = t.IsHourCharged.value_or("");
   r.RecieptSpecialText = t.IsSpecialTrip.value_or("");
   r.RecieptTripHoursText = t.TripStart.value_or("") + ":00\n" + t.TripEnd.value_or("") + ":00";
   r.RecieptTripMinuteRatesText =
       "Rf " + culture.FormatN2(c.dayRate) + "\nRf " + culture.FormatN2(c.nightRate);
-  r.RecieptTripMinutePriceText = "Rf " + culture.FormatN2(t.DayMin * static_cast<double>(c.dayRate)) +
-                                 "\nRf " + culture.FormatN2(t.NightMin * static_cast<double>(c.nightRate));
+  r.RecieptTripMinutePriceText =
+      "Rf " + culture.FormatN2(t.DayMin * static_cast<double>(c.dayRate)) + "\nRf " +
+      culture.FormatN2(t.NightMin * static_cast<double>(c.nightRate));
   const std::string minutes = culture.FormatShortest(t.DayMin + t.NightMin);
   if (!r.RecieptSpecialText.empty())
     r.RecieptTripTotalMinutesText = "Special Trip Minutes: 60\nExtra Minutes: " + minutes;

@@ -28,7 +28,7 @@ struct ReceiptTexts {
 };
 
 struct ReceiptContext {
-  float dayRate = 0;    // the rates in force now, not those that priced the trip
+  float dayRate = 0;  // the rates in force now, not those that priced the trip
   float nightRate = 0;
   std::string vehicle;  // preference "vehicle"
   std::string driver;   // preference "driver"

@@ -14,7 +14,8 @@ std::optional<DateTime> StoredDate(const TripEntry& t) {
   if (s.size() != 8) return std::nullopt;
   for (char c : s)
     if (c < '0' || c > '9') return std::nullopt;
-  const int d = std::stoi(s.substr(0, 2)), m = std::stoi(s.substr(2, 2)), y = std::stoi(s.substr(4));
+  const int d = std::stoi(s.substr(0, 2)), m = std::stoi(s.substr(2, 2)),
+            y = std::stoi(s.substr(4));
   if (!DateTime::IsValid(y, m, d)) return std::nullopt;
   return DateTime{y, m, d};
 }
@@ -79,7 +80,8 @@ std::string SearchResultText(const TripEntry& t, const Culture& culture) {
     return "Expense ID: " + std::to_string(t.TripID) + "\nDetails: " + t.Details.value_or("") +
            "\nExpense (Rf): " + culture.FormatN2(t.Expense);
   return "Trip ID: " + std::to_string(t.TripID) + "\nDetails: " + t.Details.value_or("") +
-         "\nReceived (Rf): " + culture.FormatN2(t.Amount) + "\nPaid: " + (t.IsPaid ? "True" : "False");
+         "\nReceived (Rf): " + culture.FormatN2(t.Amount) +
+         "\nPaid: " + (t.IsPaid ? "True" : "False");
 }
 
 bool YearAndMonthUsable(const std::string& year, const std::string& month, const Culture& culture) {
