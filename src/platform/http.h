@@ -57,7 +57,11 @@ inline constexpr size_t kMaxResponseBytes = size_t{64} << 20;
 // libcurl's multi interface. Nothing happens between calls to Pump; results are set during
 // Pump and so reach their waiters at the next frame boundary. Each request's method and
 // address are logged with the secrets of `settings` masked; bodies are never logged.
-// `settings.caFile`, when set, is trusted besides the system's certificate store.
+// `settings` is read at every request and must outlive the object. `settings.caFile`, when
+// set, is trusted besides the system's certificate store: it takes the place of libcurl's
+// bundle file while its certificate folder (/etc/ssl/certs on Debian) stays in use; a libcurl
+// built with a bundle file only would then trust the CA file alone, which is why the setting
+// is meant for tests and local runs.
 std::unique_ptr<Http> MakeCurlHttp(Loop& loop, Log& log, const Settings& settings,
                                    size_t maxResponseBytes = kMaxResponseBytes);
 
