@@ -85,7 +85,7 @@ void RunningApp::Type(const QString& path, const QString& text) {
   QQuickItem* item = Item(path);
   if (!item) return;
   item->forceActiveFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(window_->window(), text);
+  for (const QChar c : text) QTest::keyClick(window_->window(), c.toLatin1());
   QTest::keyClick(window_->window(), Qt::Key_Return);
 }
 

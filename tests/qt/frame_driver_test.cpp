@@ -74,7 +74,7 @@ TEST(FrameDriver, LoopTimeIsTheRealElapsedTime) {
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_GE(wall.elapsed(), 300);
   EXPECT_GE(w.loop.Time(), 0.3);
-  EXPECT_LE(w.loop.Time(), static_cast<double>(wall.elapsed()) / 1000.0);
+  EXPECT_LE(w.loop.Time(), static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
 TEST(FrameDriver, AWindowThatDoesNotDrawDoesNotStallTheLoop) {
