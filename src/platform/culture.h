@@ -1,5 +1,9 @@
 // Culture-aware formatting and reading of numbers and dates. Pattern letters: d dd M MM MMM
-// MMMM yyyy H HH h hh mm ss tt; other letters and quoted text are literal.
+// MMMM yyyy H HH h hh mm ss tt, and also ddd dddd (day names), y yy (two-digit year), m s,
+// t (first letter of the designator) and f..fffffff (fractions of a second); other characters,
+// text in '...' or "..." and a character after a backslash are literal. In reading, d M H h m s
+// take one or two digits, dd MM HH hh mm ss exactly two, yyyy exactly four; names and
+// designators match without regard to case.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +46,15 @@ class Culture {
   virtual std::string AmDesignator() const = 0;
   virtual std::string PmDesignator() const = 0;
 
-  // Exact reading with a pattern: the whole text must match, no extra white space.
+  // Exact reading with a pattern: the whole text must match, no extra white space. Fields the
+  // pattern leaves out take the start of their range (year 1, January, the 1st, midnight).
   virtual std::optional<DateTime> ParseExact(const std::string& text,
                                              const std::string& pattern) const = 0;
   // The general date reader: the general form, the short date, or "dd MMMM yyyy"
-  // (surrounding white space allowed).
+  // (surrounding white space allowed; two-digit fields also take a single digit).
   virtual std::optional<DateTime> ParseGeneral(const std::string& text) const = 0;
   // Decimal numbers: white space, sign, decimal mark, exponent and group separators allowed.
+  // A value too large for the type, and NaN or infinity, do not read; one too small reads as 0.
   virtual std::optional<double> ParseDouble(const std::string& text) const = 0;
   virtual std::optional<float> ParseFloat(const std::string& text) const = 0;
   // Whole numbers: white space, an optional sign and digits, within 32 bits.
@@ -63,9 +69,10 @@ std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log);
 // Fixed data of its own: dates "MM/dd/yyyy HH:mm:ss", English names, "." and ",".
 std::unique_ptr<Culture> MakeInvariantCulture();
 
-// Time spans as the entry form reads them: "[-][d.]hh:mm[:ss[.fffffff]]" or a bare whole
-// number of days; nothing when the text does not read. "0930" is 930 days and "24:00:00" is
-// 24 days; callers decide what range they accept.
+// Time spans as the entry form reads them: "[-][d.]hh:mm[:ss[.fffffff]]", "[-]d:hh:mm:ss[.f]"
+// or a bare whole number of days, white space around ignored; nothing when the text does not
+// read. Hours run 0-23, minutes and seconds 0-59. "0930" is 930 days and "24:00:00" is 24 days
+// (a first number past 23 in h:m:s makes it d:h:m); callers decide what range they accept.
 std::optional<TimeSpan> ParseTimeSpan(const std::string& text);
 
 }  // namespace kelvaro

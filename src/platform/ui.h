@@ -249,6 +249,7 @@ class Row : public Panel {
     T& ref = *element;
     ref.SetParent(this);
     items_[name] = std::move(element);
+    Changed("items");
     return ref;
   }
   Element* Find(const std::string& name) const;

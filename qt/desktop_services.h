@@ -1,0 +1,20 @@
+// Desktop forms of the platform services the app needs from its window: haptics have no
+// motor here and are only written to the log.
+#pragma once
+
+#include "platform/haptics.h"
+#include "platform/log.h"
+
+namespace kelvaro {
+
+class DesktopHaptics final : public Haptics {
+ public:
+  // The app's log exists only once the app does; until then plays are dropped.
+  void AttachLog(Log* log) { log_ = log; }
+  void Play(Haptic kind) override;
+
+ private:
+  Log* log_ = nullptr;
+};
+
+}  // namespace kelvaro

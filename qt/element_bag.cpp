@@ -1,0 +1,204 @@
+#include "element_bag.h"
+
+#include <QColor>
+#include <algorithm>
+
+namespace kelvaro {
+
+namespace {
+
+QVariant ToVariant(const nlohmann::json& j) {
+  switch (j.type()) {
+    case nlohmann::json::value_t::boolean:
+      return j.get<bool>();
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+      return QVariant::fromValue(j.get<qint64>());
+    case nlohmann::json::value_t::number_float:
+      return j.get<double>();
+    case nlohmann::json::value_t::string:
+      return QString::fromStdString(j.get<std::string>());
+    case nlohmann::json::value_t::array: {
+      QVariantList list;
+      for (const auto& item : j) list.push_back(ToVariant(item));
+      return list;
+    }
+    default:
+      return {};
+  }
+}
+
+// "#RRGGBBAA" as the model writes colours.
+QColor FromHex(const std::string& hex) {
+  if (hex.size() != 9 || hex[0] != '#') return {};
+  auto byte = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16); };
+  return QColor(byte(1), byte(3), byte(5), byte(7));
+}
+
+// Every key a bag can hold, with its neutral value, so that QML bindings exist before the
+// element does (a row that is made later) and follow it once it does.
+const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
+  static const std::vector<std::pair<QString, QVariant>> keys = {
+      {"exists", false},         {"kind", QString()},
+      {"visible", false},        {"interactable", false},
+      {"text", QString()},       {"placeholder", QString()},
+      {"color", QColor(Qt::black)}, {"isOn", false},
+      {"value", 0.0},            {"min", 0.0},
+      {"max", 1.0},              {"position", 1.0},
+      {"rows", 0},               {"columns", 1},
+      {"rowType", QString()},    {"animation", QString()},
+      {"animationCount", 0},     {"opacity", 1.0},
+      {"scale", QVariantList{1.0, 1.0, 1.0}}, {"blocksTouches", true},
+      {"picture", QString()},    {"hasPicture", false},
+      {"width", 0.0},            {"height", 0.0},
+  };
+  return keys;
+}
+
+bool AffectsDescendants(const std::string& property) {
+  return property == "visible" || property == "interactable" || property == "blocksTouches" ||
+         property == "groupInteractable";
+}
+
+}  // namespace
+
+ElementBag::ElementBag(UiRegistry& registry, const QString& path, QObject* parent)
+    : QQmlPropertyMap(this, parent), registry_(registry), path_(path.toStdString()) {
+  insert("path", path);
+  for (const auto& [key, value] : NeutralKeys()) insert(key, value);
+  connect(this, &QQmlPropertyMap::valueChanged, this, &ElementBag::OnWritten);
+  Bind();
+}
+
+ElementBag::~ElementBag() { Unbind(0); }
+
+void ElementBag::Bind() {
+  Element* target = registry_.Find(path_);
+  bound_ = target != nullptr;
+  // Not there yet: follow the nearest ancestor that is, to learn when its rows change.
+  for (std::string prefix = path_; !target;) {
+    const size_t cut = prefix.find_last_of(".[");
+    if (cut == std::string::npos || cut <= prefix.find('.')) break;
+    prefix.resize(cut);
+    target = registry_.Find(prefix);
+  }
+  for (Element* e = target; e; e = e->parent()) {
+    const int token = e->Listen([this](Element& source, const std::string& property) {
+      OnChange(source, property);
+    });
+    chain_.push_back({e, token});
+  }
+  Refresh();
+}
+
+void ElementBag::Unbind(size_t firstAlive) {
+  // Links below firstAlive belong to rows that are gone, and their listeners with them.
+  for (size_t i = firstAlive; i < chain_.size(); ++i) chain_[i].element->Unlisten(chain_[i].token);
+  chain_.clear();
+  bound_ = false;
+}
+
+void ElementBag::OnChange(Element& source, const std::string& property) {
+  const auto link = std::find_if(chain_.begin(), chain_.end(),
+                                 [&](const Link& l) { return l.element == &source; });
+  if (link == chain_.end()) return;
+  const size_t at = static_cast<size_t>(link - chain_.begin());
+  if (property == "rows" || property == "items") {
+    if (at == 0 && bound_) {
+      if (property == "rows") Refresh();  // our own list's row count
+      return;
+    }
+    if (property == "items" && at > 0) return;
+    // Rows or row items were made or removed on our path: it may name another element now,
+    // and a row we followed may be gone (and its listeners with it).
+    size_t firstAlive = 0;
+    if (at > 0) {
+      auto& list = static_cast<ListContainer&>(source);
+      const Element* below = chain_[at - 1].element;
+      bool alive = false;
+      for (size_t i = 0; i < list.size() && !alive; ++i) alive = &list.row(i) == below;
+      if (!alive) firstAlive = at;
+    }
+    Unbind(firstAlive);
+    Bind();
+    return;
+  }
+  if (at == 0 || AffectsDescendants(property)) Refresh();
+}
+
+void ElementBag::Refresh() {
+  Element* e = element();
+  auto set = [this](const QString& key, const QVariant& v) {
+    if (value(key) != v) insert(key, v);
+  };
+  if (!e) {
+    for (const auto& [key, neutral] : NeutralKeys()) set(key, neutral);
+    return;
+  }
+  set("exists", true);
+  const nlohmann::json described = e->Describe();
+  for (const auto& [key, item] : described.items()) {
+    const QString name = QString::fromStdString(key);
+    if (name == "color")
+      set(name, FromHex(item.get<std::string>()));
+    else
+      set(name, ToVariant(item));
+  }
+  if (auto* panel = dynamic_cast<Panel*>(e)) set("animationCount", panel->animationCount());
+}
+
+bool ElementBag::Writable(const QString& key) const {
+  const Element* e = element();
+  if (!e) return false;
+  switch (e->kind()) {
+    case ElementKind::Input:
+      return key == "text";
+    case ElementKind::Toggle:
+      return key == "isOn";
+    case ElementKind::Slider:
+      return key == "value";
+    case ElementKind::ScrollView:
+      return key == "position";
+    default:
+      return false;
+  }
+}
+
+bool ElementBag::TakesTouches() const {
+  const Element* e = element();
+  return e && e->VisibleInTree() && e->InteractableInTree();
+}
+
+QVariant ElementBag::updateValue(const QString& key, const QVariant& input) {
+  return Writable(key) ? input : value(key);
+}
+
+void ElementBag::OnWritten(const QString& key, const QVariant& written) {
+  Element* e = element();
+  if (e && Writable(key) && TakesTouches()) {
+    if (auto* input = dynamic_cast<Input*>(e))
+      input->SetText(written.toString().toStdString());
+    else if (auto* toggle = dynamic_cast<Toggle*>(e))
+      toggle->SetIsOn(written.toBool());
+    else if (auto* slider = dynamic_cast<Slider*>(e))
+      slider->SetValue(written.toFloat());
+    else if (auto* scroll = dynamic_cast<ScrollView*>(e))
+      scroll->SetPosition(written.toFloat());
+  }
+  // The model has the last word: a refused write, a clamped value or a handler's own change.
+  Refresh();
+}
+
+bool ElementBag::click() {
+  auto* button = dynamic_cast<Button*>(element());
+  if (!button || !TakesTouches()) return false;
+  button->Click();
+  return true;
+}
+
+void ElementBag::endEdit() {
+  auto* input = dynamic_cast<Input*>(element());
+  if (input && TakesTouches()) input->EndEdit();
+}
+
+}  // namespace kelvaro

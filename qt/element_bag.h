@@ -1,0 +1,58 @@
+// One screen element's properties for QML, found by its path and kept up to date from the
+// element's change notifications (and those of the panels above it, which decide whether it
+// is visible and takes touches). QML writes to an input's text, a toggle's isOn, a slider's
+// value and a scroll view's position go back to the element; every other key is read-only.
+#pragma once
+
+#include <QQmlPropertyMap>
+#include <QtQml/qqmlregistration.h>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace kelvaro {
+
+class ElementBag : public QQmlPropertyMap {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by Ui.element(path)")
+
+ public:
+  ElementBag(UiRegistry& registry, const QString& path, QObject* parent);
+  ~ElementBag() override;
+
+  // A tap on a button; runs its handlers only when it is visible and takes touches.
+  Q_INVOKABLE bool click();
+  // A person finished editing an input (Enter or the focus left it).
+  Q_INVOKABLE void endEdit();
+
+  // The element the path names now; nullptr while it does not exist (a row not yet made).
+  Element* element() const { return chain_.empty() || !bound_ ? nullptr : chain_.front().element; }
+
+ protected:
+  QVariant updateValue(const QString& key, const QVariant& input) override;
+
+ private:
+  struct Link {
+    Element* element;
+    int token;
+  };
+
+  void Bind();
+  void Unbind(size_t firstAlive);
+  void OnChange(Element& source, const std::string& property);
+  void OnWritten(const QString& key, const QVariant& value);
+  void Refresh();
+  bool Writable(const QString& key) const;
+  bool TakesTouches() const;
+
+  UiRegistry& registry_;
+  std::string path_;
+  // The element the path names (when bound_) or its nearest existing ancestor path, then
+  // every element above it.
+  std::vector<Link> chain_;
+  bool bound_ = false;
+};
+
+}  // namespace kelvaro

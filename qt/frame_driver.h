@@ -1,0 +1,48 @@
+// Runs the app's loop with the window's frames: a tick begins a frame with the real time
+// elapsed since the last one and asks the window to draw; once that frame has been drawn
+// (frameSwapped) the frame ends, which resumes the routines waiting for the end of a frame.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class QQuickWindow;
+
+namespace kelvaro {
+
+class FrameDriver : public QObject {
+  Q_OBJECT
+
+ public:
+  using BeginFrame = std::function<void(double dt)>;
+  using EndFrame = std::function<void()>;
+
+  FrameDriver(QQuickWindow& window, BeginFrame begin, EndFrame end, QObject* parent = nullptr);
+
+  void Start(int intervalMs = 16);
+  void Stop();
+  int64_t frames() const { return frames_; }
+  int64_t drawnFrames() const { return drawn_; }
+
+ private:
+  void Tick();
+  void OnSwapped();
+  void Finish();
+
+  QQuickWindow& window_;
+  BeginFrame begin_;
+  EndFrame end_;
+  QTimer timer_;
+  QElapsedTimer since_last_;
+  QElapsedTimer since_begin_;
+  bool end_pending_ = false;
+  std::atomic<bool> synced_{false};  // written on the render thread
+  int64_t frames_ = 0;
+  int64_t drawn_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The notification banner: slides down from the top while the model shows it.
+Item {
+    id: root
+    readonly property var panel: Ui.element("MainScript.NotificationPanel")
+    readonly property bool shown: panel.visible
+
+    objectName: "MainScript.NotificationPanel"
+    height: card.height
+    y: shown ? 12 : -height - 24
+    visible: shown || y > -height - 24
+    Behavior on y {
+        NumberAnimation { duration: 240; easing.type: Easing.OutCubic }
+    }
+
+    Card {
+        id: card
+        width: root.width
+        height: Math.max(72, texts.implicitHeight + 32)
+        color: Theme.banner
+        elevation: 6
+
+        Rectangle {
+            id: mark
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 36; height: 36; radius: 18
+            color: "#33F2A541"
+            Icon {
+                anchors.centerIn: parent
+                width: 20; height: 20
+                name: "info"
+                color: Theme.accent
+            }
+        }
+        Column {
+            id: texts
+            anchors { left: mark.right; leftMargin: 14; right: close.left; rightMargin: 4 }
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            ElementText {
+                path: "MainScript.NotificationText"
+                width: parent.width
+                color: Theme.onPrimary
+                font.pixelSize: 16
+                font.bold: true
+            }
+            ElementText {
+                path: "MainScript.NotificationMessage"
+                width: parent.width
+                color: "#C9D3DB"
+                font.pixelSize: 14
+                lineHeight: 1.1
+            }
+        }
+        ToolButton {
+            id: close
+            objectName: "MainScript.CloseNotification"
+            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            onClicked: Ui.call("MainScript.CloseNotification")
+            contentItem: Item {
+                Icon {
+                    anchors.centerIn: parent
+                    width: 18; height: 18
+                    name: "close"
+                    color: "#C9D3DB"
+                }
+            }
+        }
+    }
+}

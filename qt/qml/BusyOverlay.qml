@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The busy overlay: dims the screen and takes every touch while the model shows it.
+Rectangle {
+    id: root
+    readonly property var panel: Ui.element("MainScript.BusyPanel")
+
+    objectName: "MainScript.BusyPanel"
+    color: "#73101A22"
+    opacity: panel.visible ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity {
+        NumberAnimation { duration: 160 }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Card {
+        anchors.centerIn: parent
+        width: 96; height: 96
+        elevation: 6
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: root.visible
+            Material.accent: Theme.primaryLight
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls.Material.impl
+import Kelvaro
+
+// A raised, rounded surface; its children sit on top of the shadowed background.
+Item {
+    id: card
+    property color color: Theme.surface
+    property int radius: Theme.radius
+    property int elevation: 2
+    default property alias content: inner.data
+
+    Rectangle {
+        id: background
+        anchors.fill: parent
+        radius: card.radius
+        color: card.color
+        layer.enabled: card.elevation > 0
+        layer.effect: ElevationEffect {
+            elevation: card.elevation
+        }
+    }
+    Item {
+        id: inner
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The driver card: who is signed in, the driver code and vehicle kind, the place in the
+// port's queue, the gate status and when it was last brought up to date.
+Column {
+    id: root
+    spacing: 12
+
+    Card {
+        width: root.width
+        height: 168
+        elevation: 3
+        color: Theme.primary
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.primaryDark }
+                GradientStop { position: 1; color: Theme.primaryLight }
+            }
+            clip: true
+            Rectangle {
+                x: parent.width - 120; y: -60; width: 200; height: 200; radius: 100
+                color: "#12FFFFFF"
+            }
+        }
+
+        Rectangle {
+            id: avatar
+            x: 20; y: 20
+            width: 52; height: 52; radius: 26
+            color: "#2EFFFFFF"
+            Icon {
+                anchors.centerIn: parent
+                width: 28; height: 28
+                name: "truck"
+                color: Theme.onPrimary
+            }
+        }
+        Column {
+            anchors { left: avatar.right; leftMargin: 14; right: flags.left; rightMargin: 8 }
+            anchors.verticalCenter: avatar.verticalCenter
+            spacing: 2
+            ElementText {
+                path: "MainScript.VehicleNumber"
+                width: parent.width
+                color: Theme.onPrimary
+                font.pixelSize: 17
+                font.bold: true
+                elide: Text.ElideRight
+                maximumLineCount: 2
+            }
+            ElementText {
+                path: "MainScript.NameText"
+                width: parent.width
+                color: "#CFE5EA"
+                font.pixelSize: 14
+            }
+        }
+        Row {
+            id: flags
+            anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 20 }
+            spacing: 6
+            Repeater {
+                model: [
+                    { path: "MainScript.TelegramDisabledImage", icon: "chat-off" },
+                    { path: "MainScript.PushDisabledImage", icon: "bell-off" }
+                ]
+                delegate: Rectangle {
+                    id: flag
+                    required property var modelData
+                    objectName: modelData.path
+                    visible: Ui.element(modelData.path).visible
+                    width: 32; height: 32; radius: 16
+                    color: "#33FFFFFF"
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 18; height: 18
+                        name: flag.modelData.icon
+                        color: "#FFD8A8"
+                    }
+                }
+            }
+        }
+        Row {
+            anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: 20 }
+            spacing: 8
+            Repeater {
+                model: ["MainScript.ShortCodeText", "MainScript.VehicleText"]
+                delegate: Rectangle {
+                    id: pill
+                    required property string modelData
+                    visible: chip.visible && chip.text !== ""
+                    width: chip.implicitWidth + 24
+                    height: 30
+                    radius: 15
+                    color: "#2BFFFFFF"
+                    ElementText {
+                        id: chip
+                        anchors.centerIn: parent
+                        path: pill.modelData
+                        color: Theme.onPrimary
+                        font.pixelSize: 13
+                        font.bold: true
+                        font.letterSpacing: 0.4
+                        wrapMode: Text.NoWrap
+                    }
+                }
+            }
+        }
+    }
+
+    Card {
+        width: root.width
+        height: details.implicitHeight + 40
+
+        ColumnLayout {
+            id: details
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
+            spacing: 16
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: [
+                        { caption: "Queue", icon: "pin", path: "MainScript.PositionText" },
+                        { caption: "Gate", icon: "gate", path: "MainScript.GateStatusText" }
+                    ]
+                    delegate: RowLayout {
+                        id: stat
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 10
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            width: 40; height: 40; radius: 12
+                            color: Theme.surfaceTint
+                            Icon {
+                                anchors.centerIn: parent
+                                width: 22; height: 22
+                                name: stat.modelData.icon
+                                color: Theme.primaryLight
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                text: stat.modelData.caption
+                                color: Theme.textMuted
+                                font.pixelSize: 12
+                                font.bold: true
+                                font.capitalization: Font.AllUppercase
+                                font.letterSpacing: 0.6
+                            }
+                            ElementText {
+                                path: stat.modelData.path
+                                Layout.fillWidth: true
+                                font.pixelSize: 17
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+            }
+
+            ElementText {
+                path: "MainScript.OtherInfo"
+                Layout.fillWidth: true
+                visible: el.visible && text !== ""
+                color: Theme.textMuted
+                font.pixelSize: 14
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                height: 1
+                color: Theme.divider
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Icon {
+                    width: 16; height: 16
+                    name: "clock"
+                    color: Theme.textMuted
+                    stroke: 2.2
+                }
+                ElementText {
+                    path: "MainScript.LastUpdatedText"
+                    Layout.fillWidth: true
+                    color: Theme.textMuted
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+}

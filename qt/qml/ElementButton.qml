@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// A button element of the model: a tap reaches it only while it is visible and unlocked.
+Button {
+    id: button
+    required property string path
+    property string fallbackText
+    property bool primary: true
+    property string iconName
+    readonly property var el: Ui.element(path)
+
+    objectName: path
+    visible: el.visible
+    enabled: el.interactable
+    text: el.text !== "" ? el.text : fallbackText
+    onClicked: el.click()
+
+    implicitHeight: 52
+    font.pixelSize: 16
+    font.bold: true
+    font.capitalization: Font.MixedCase
+    Material.elevation: 0
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 10
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                visible: button.iconName !== ""
+                name: button.iconName
+                color: label.color
+            }
+            Label {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                font: button.font
+                color: !button.enabled ? "#9AA5AF" : button.primary ? Theme.onPrimary : Theme.primary
+            }
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 52
+        radius: Theme.radiusSmall
+        color: {
+            if (!button.primary)
+                return button.down ? "#DCE8EC" : "transparent";
+            if (!button.enabled)
+                return "#DDE3E8";
+            return button.down ? Theme.primaryDark : Theme.primary;
+        }
+        border.width: button.primary ? 0 : 1
+        border.color: Theme.divider
+        Behavior on color {
+            ColorAnimation { duration: 100 }
+        }
+    }
+}

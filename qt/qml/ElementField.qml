@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// An input element of the model: what a person types goes to the element as they type, and
+// leaving the field or pressing Enter ends the edit. The element's text is the field's text.
+TextField {
+    id: field
+    required property string path
+    property string caption
+    property string fallbackPlaceholder
+    readonly property var el: Ui.element(path)
+
+    objectName: path
+    visible: el.visible
+    enabled: el.interactable
+    text: el.text
+    placeholderText: el.placeholder !== "" ? el.placeholder : fallbackPlaceholder
+    onTextEdited: el.text = text
+    onEditingFinished: el.endEdit()
+
+    font.pixelSize: 17
+    color: Theme.text
+    placeholderTextColor: "#8A96A1"
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 14
+    bottomPadding: 14
+    implicitHeight: 54
+    selectByMouse: true
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: field.enabled ? Theme.surfaceTint : "#E6EAED"
+        border.width: field.activeFocus ? 2 : 1
+        border.color: field.activeFocus ? Theme.primaryLight : Theme.divider
+        Behavior on border.color {
+            ColorAnimation { duration: 120 }
+        }
+    }
+}

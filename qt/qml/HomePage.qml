@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The home page: the driver card first.
+Item {
+    readonly property var page: Ui.element("MainScript.HomePagePanel")
+
+    objectName: "MainScript.HomePagePanel"
+    visible: page.visible
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 16
+            DriverCard {
+                width: parent.width
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The app's one window, shaped like a phone screen.
+ApplicationWindow {
+    id: window
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 560
+    visible: true
+    title: "Kelvaro"
+    color: Theme.background
+    font.family: Theme.fontFamily
+
+    Material.theme: Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primaryLight
+    Material.foreground: Theme.text
+    Material.background: Theme.background
+
+    SignInPanel {
+        anchors.fill: parent
+    }
+    MainPanel {
+        anchors.fill: parent
+    }
+    BusyOverlay {
+        anchors.fill: parent
+    }
+    Banner {
+        anchors { left: parent.left; right: parent.right; margins: 12 }
+    }
+}

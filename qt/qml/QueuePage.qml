@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The port's vehicle queue, with its loading cover.
+Item {
+    readonly property var page: Ui.element("MainScript.VuvuvPanel")
+    readonly property var loading: Ui.element("MainScript.VuvuvLoadingPanel")
+
+    objectName: "MainScript.VuvuvPanel"
+    visible: page.visible
+
+    EmptyState {
+        anchors.centerIn: parent
+        iconName: "queue"
+        title: "Queue"
+        message: "Lorries and pickups waiting at the port."
+    }
+
+    Rectangle {
+        objectName: "MainScript.VuvuvLoadingPanel"
+        anchors.fill: parent
+        visible: loading.visible
+        color: Theme.background
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: parent.visible
+            Material.accent: Theme.primaryLight
+        }
+    }
+}

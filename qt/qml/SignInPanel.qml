@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The sign-in panel: the status line, the Telegram ID and PIN fields and the sign-in buttons.
+Item {
+    id: root
+    readonly property var panel: Ui.element("MainScript.LoginPanel")
+
+    objectName: "MainScript.LoginPanel"
+    opacity: panel.visible ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity {
+        NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, content.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Item {
+            id: content
+            width: parent.width
+            height: Math.max(root.height, implicitHeight)
+            implicitHeight: card.y + card.height + footer.height + 48
+
+            Rectangle {
+                id: hero
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 330
+                clip: true
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.primaryDark }
+                    GradientStop { position: 1; color: Theme.primaryLight }
+                }
+                Rectangle {
+                    x: -90; y: 170; width: 280; height: 280; radius: 140
+                    color: "#12FFFFFF"
+                }
+                Rectangle {
+                    x: hero.width - 150; y: -70; width: 240; height: 240; radius: 120
+                    color: "#10FFFFFF"
+                }
+
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 78
+                    spacing: 14
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 84; height: 84; radius: 26
+                        color: "#26FFFFFF"
+                        border.color: "#40FFFFFF"
+                        Icon {
+                            anchors.centerIn: parent
+                            width: 46; height: 46
+                            name: "truck"
+                            color: Theme.onPrimary
+                        }
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Kelvaro"
+                        color: Theme.onPrimary
+                        font.pixelSize: 34
+                        font.bold: true
+                        font.letterSpacing: 0.5
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Trip log for port drivers"
+                        color: "#D0E6EA"
+                        font.pixelSize: 15
+                    }
+                }
+            }
+
+            Card {
+                id: card
+                anchors { left: parent.left; right: parent.right; margins: Theme.margin }
+                y: hero.height - 60
+                height: form.implicitHeight + 48
+                elevation: 3
+
+                ColumnLayout {
+                    id: form
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+                    spacing: 14
+
+                    Label {
+                        text: "Sign in"
+                        color: Theme.text
+                        font.pixelSize: 22
+                        font.bold: true
+                    }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        visible: status.visible && status.text !== ""
+                        implicitHeight: status.implicitHeight + 24
+                        radius: Theme.radiusSmall
+                        color: "#E8F3F5"
+                        Icon {
+                            id: statusIcon
+                            x: 12; y: 12
+                            width: 20; height: 20
+                            name: "info"
+                            color: Theme.primaryLight
+                        }
+                        ElementText {
+                            id: status
+                            path: "MainScript.LoginStatusText"
+                            anchors { left: statusIcon.right; right: parent.right; top: parent.top }
+                            anchors { leftMargin: 10; rightMargin: 12; topMargin: 12 }
+                            font.pixelSize: 14
+                            color: Theme.primaryDark
+                            lineHeight: 1.15
+                        }
+                    }
+
+                    Label {
+                        visible: idField.visible
+                        text: "Telegram ID"
+                        color: Theme.textMuted
+                        font.pixelSize: 13
+                        font.bold: true
+                        Layout.topMargin: 4
+                        Layout.bottomMargin: -8
+                    }
+                    ElementField {
+                        id: idField
+                        path: "MainScript.TelegramIdInput"
+                        fallbackPlaceholder: "e.g. 123456789"
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        Layout.fillWidth: true
+                    }
+
+                    Label {
+                        visible: pinField.visible
+                        text: "PIN"
+                        color: Theme.textMuted
+                        font.pixelSize: 13
+                        font.bold: true
+                        Layout.topMargin: 4
+                        Layout.bottomMargin: -8
+                    }
+                    ElementField {
+                        id: pinField
+                        path: "MainScript.SixDigitCodeInput"
+                        fallbackPlaceholder: "6-digit PIN"
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        maximumLength: 6
+                        font.letterSpacing: 4
+                        Layout.fillWidth: true
+                    }
+
+                    ElementButton {
+                        path: "MainScript.ProceedBtn"
+                        fallbackText: "Proceed"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                    }
+                    ElementButton {
+                        path: "MainScript.SendPinBtn"
+                        fallbackText: "Send PIN"
+                        iconName: "send"
+                        Layout.fillWidth: true
+                    }
+                    ElementButton {
+                        path: "MainScript.SignInBtn"
+                        fallbackText: "Sign in"
+                        Layout.fillWidth: true
+                    }
+                    ElementButton {
+                        path: "MainScript.SignOutBtn"
+                        fallbackText: "Sign out"
+                        primary: false
+                        iconName: "logout"
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+
+            Column {
+                id: footer
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+                spacing: 2
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Not registered yet?"
+                    color: Theme.textMuted
+                    font.pixelSize: 14
+                }
+                Button {
+                    objectName: "MainScript.OpenTelegram"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    flat: true
+                    text: "Open the Telegram bot"
+                    font.pixelSize: 15
+                    font.bold: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Theme.primaryLight
+                    onClicked: Ui.call("MainScript.OpenTelegram")
+                }
+            }
+        }
+    }
+}

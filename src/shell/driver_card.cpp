@@ -1,0 +1,20 @@
+#include "shell/driver_card.h"
+
+namespace kelvaro {
+
+std::optional<std::string> CardPositionText(const UserData& user,
+                                            const std::optional<VehicleOnDatabase>& vehicle) {
+  const std::string queued = "VUVUV #: " + std::to_string(user.position);
+  if (user.position != 0) return queued;
+  if (!vehicle) return "N/A";
+  const std::string& status = vehicle->current_status;
+  if (status == "Assigned" || status == "Called") return "ON TRIP";
+  if (status == "Gate out") return queued;
+  return std::nullopt;
+}
+
+std::string CardVehicleText(int32_t shortCode) {
+  return std::to_string(shortCode).size() == 2 ? "VEHICLE: LORRY" : "VEHICLE: PICKUP";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,344 @@
+#include "shell/main_script.h"
+
+#include <stdexcept>
+
+#include "platform/clock.h"
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "shell/driver_card.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kC = "MainScript";
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+MainScript::MainScript(Services& services)
+    : LoginPanel(services.ui.Add<Panel>(kC, "LoginPanel")),
+      LoginStatusText(services.ui.Add<Text>(kC, "LoginStatusText", &LoginPanel)),
+      TelegramIdInput(services.ui.Add<Input>(kC, "TelegramIdInput", &LoginPanel)),
+      SixDigitCodeInput(services.ui.Add<Input>(kC, "SixDigitCodeInput", &LoginPanel)),
+      ProceedBtn(services.ui.Add<Button>(kC, "ProceedBtn", &LoginPanel)),
+      SendPinBtn(services.ui.Add<Button>(kC, "SendPinBtn", &LoginPanel)),
+      SignInBtn(services.ui.Add<Button>(kC, "SignInBtn", &LoginPanel)),
+      SignOutBtn(services.ui.Add<Button>(kC, "SignOutBtn", &LoginPanel)),
+      TelegramBtn(services.ui.Add<Button>(kC, "TelegramBtn", &LoginPanel)),
+      MainPanel(services.ui.Add<Panel>(kC, "MainPanel")),
+      HomePagePanel(services.ui.Add<Panel>(kC, "HomePagePanel", &MainPanel)),
+      TripsPanel(services.ui.Add<Panel>(kC, "TripsPanel", &MainPanel)),
+      VuvuvPanel(services.ui.Add<Panel>(kC, "VuvuvPanel", &MainPanel)),
+      VuvuvLoadingPanel(services.ui.Add<Panel>(kC, "VuvuvLoadingPanel", &VuvuvPanel)),
+      HomeTabBtn(services.ui.Add<Button>(kC, "HomeTabBtn", &MainPanel)),
+      TripsTabBtn(services.ui.Add<Button>(kC, "TripsTabBtn", &MainPanel)),
+      AllTripsBtn(services.ui.Add<Button>(kC, "AllTripsBtn", &MainPanel)),
+      VuvuvTabBtn(services.ui.Add<Button>(kC, "VuvuvTabBtn", &MainPanel)),
+      NameText(services.ui.Add<Text>(kC, "NameText", &HomePagePanel)),
+      ShortCodeText(services.ui.Add<Text>(kC, "ShortCodeText", &HomePagePanel)),
+      VehicleText(services.ui.Add<Text>(kC, "VehicleText", &HomePagePanel)),
+      PositionText(services.ui.Add<Text>(kC, "PositionText", &HomePagePanel)),
+      GateStatusText(services.ui.Add<Text>(kC, "GateStatusText", &HomePagePanel)),
+      LastUpdatedText(services.ui.Add<Text>(kC, "LastUpdatedText", &HomePagePanel)),
+      OtherInfo(services.ui.Add<Text>(kC, "OtherInfo", &HomePagePanel)),
+      VehicleNumber(services.ui.Add<Text>(kC, "VehicleNumber", &HomePagePanel)),
+      TelegramDisabledImage(services.ui.Add<Image>(kC, "TelegramDisabledImage", &HomePagePanel)),
+      PushDisabledImage(services.ui.Add<Image>(kC, "PushDisabledImage", &HomePagePanel)),
+      RefreshBtn(services.ui.Add<Button>(kC, "RefreshBtn", &HomePagePanel)),
+      LorryListTransform(services.ui.Add<ListContainer>(kC, "LorryListTransform", &VuvuvPanel)),
+      PickListTransform(services.ui.Add<ListContainer>(kC, "PickListTransform", &VuvuvPanel)),
+      MainSignOutPanel(services.ui.Add<Panel>(kC, "MainSignOutPanel", &MainPanel)),
+      OpenSignOutPanelBtn(services.ui.Add<Button>(kC, "OpenSignOutPanelBtn", &HomePagePanel)),
+      MainSignOutBtn(services.ui.Add<Button>(kC, "MainSignOutBtn", &MainSignOutPanel)),
+      CloseSignOutPanelBtn(services.ui.Add<Button>(kC, "CloseSignOutPanelBtn", &MainSignOutPanel)),
+      VehicleInfoPanel(services.ui.Add<Panel>(kC, "VehicleInfoPanel")),
+      DriverName(services.ui.Add<Text>(kC, "DriverName", &VehicleInfoPanel)),
+      RegistrationNumber(services.ui.Add<Text>(kC, "RegistrationNumber", &VehicleInfoPanel)),
+      TlqShortCode(services.ui.Add<Text>(kC, "TlqShortCode", &VehicleInfoPanel)),
+      GateStatus(services.ui.Add<Text>(kC, "GateStatus", &VehicleInfoPanel)),
+      VehicleType(services.ui.Add<Text>(kC, "VehicleType", &VehicleInfoPanel)),
+      EnqueueTime(services.ui.Add<Text>(kC, "EnqueueTime", &VehicleInfoPanel)),
+      TLQVehicleId(services.ui.Add<Text>(kC, "TLQVehicleId", &VehicleInfoPanel)),
+      VuvuvPosition(services.ui.Add<Text>(kC, "VuvuvPosition", &VehicleInfoPanel)),
+      VehicleInfoCloseBtn(services.ui.Add<Button>(kC, "VehicleInfoCloseBtn", &VehicleInfoPanel)),
+      NotificationPanel(services.ui.Add<Panel>(kC, "NotificationPanel")),
+      NotificationText(services.ui.Add<Text>(kC, "NotificationText", &NotificationPanel)),
+      NotificationMessage(services.ui.Add<Text>(kC, "NotificationMessage", &NotificationPanel)),
+      NotificationCloseBtn(services.ui.Add<Button>(kC, "NotificationCloseBtn", &NotificationPanel)),
+      BusyPanel(services.ui.Add<Panel>(kC, "BusyPanel")),
+      s_(services),
+      signOutStyle_(std::make_unique<ShowPanelsWithStyle>(services.loop, MainSignOutPanel)),
+      vehicleInfoStyle_(std::make_unique<ShowPanelsWithStyle>(services.loop, VehicleInfoPanel)) {
+  SetInitialLayout();
+  BindControls();
+  RegisterOperations();
+}
+
+MainScript::~MainScript() {
+  s_.loop.Forget(this);
+}
+
+// The screen as it stands before start-up sets the sign-in panel: nothing can be used yet.
+void MainScript::SetInitialLayout() {
+  for (Element* e : {static_cast<Element*>(&LoginPanel), static_cast<Element*>(&MainPanel),
+                     static_cast<Element*>(&VehicleInfoPanel),
+                     static_cast<Element*>(&NotificationPanel), static_cast<Element*>(&BusyPanel),
+                     static_cast<Element*>(&MainSignOutPanel), static_cast<Element*>(&TripsPanel),
+                     static_cast<Element*>(&VuvuvPanel), static_cast<Element*>(&VuvuvLoadingPanel),
+                     static_cast<Element*>(&SixDigitCodeInput), static_cast<Element*>(&SendPinBtn),
+                     static_cast<Element*>(&SignInBtn), static_cast<Element*>(&SignOutBtn)})
+    e->SetVisible(false);
+  TelegramIdInput.SetPlaceholder("Telegram ID");
+  SixDigitCodeInput.SetPlaceholder("6 digit PIN");
+  ProceedBtn.SetText("Proceed");
+  SendPinBtn.SetText("Send PIN");
+  SignInBtn.SetText("Sign in");
+  SignOutBtn.SetText("Sign out");
+  TelegramBtn.SetText("Open Telegram");
+  HomeTabBtn.SetText("Home");
+  TripsTabBtn.SetText("Trips");
+  AllTripsBtn.SetText("All trips");
+  VuvuvTabBtn.SetText("Vuvuv");
+  RefreshBtn.SetText("Refresh");
+  OpenSignOutPanelBtn.SetText("Sign out");
+  MainSignOutBtn.SetText("Sign out");
+  CloseSignOutPanelBtn.SetText("Cancel");
+  VehicleInfoCloseBtn.SetText("Close");
+  NotificationCloseBtn.SetText("Close");
+}
+
+void MainScript::BindControls() {
+  ProceedBtn.OnClick([this] { OnCheckIdButtonClick(); });
+  SendPinBtn.OnClick([this] { OnVerifyTelegramId(); });
+  SignInBtn.OnClick([this] { SignInWithPin(); });
+  SignOutBtn.OnClick([this] { SignOut(); });
+  TelegramBtn.OnClick([this] { OpenTelegram(); });
+  HomeTabBtn.OnClick([this] { OpenHomePage(); });
+  TripsTabBtn.OnClick([this] { OpenTripsPage(); });
+  AllTripsBtn.OnClick([this] { OpenAllTripsPage(); });
+  VuvuvTabBtn.OnClick([this] { OpenVuvuvPage(); });
+  RefreshBtn.OnClick([this] { RefreshData(); });
+  OpenSignOutPanelBtn.OnClick([this] { signOutStyle_->ShowPanel(); });
+  CloseSignOutPanelBtn.OnClick([this] { signOutStyle_->ClosePanel(); });
+  MainSignOutBtn.OnClick([this] {
+    signOutStyle_->ClosePanel();
+    SignOut();
+  });
+  VehicleInfoCloseBtn.OnClick([this] { vehicleInfoStyle_->ClosePanel(); });
+  NotificationCloseBtn.OnClick([this] { CloseNotification(); });
+}
+
+void MainScript::RegisterOperations() {
+  Operations& ops = s_.ops;
+  auto add = [&](const std::string& name, std::function<void()> fn) {
+    ops.Add(std::string(kC) + "." + name, std::move(fn));
+  };
+  auto addWithArgs = [&](const std::string& name, size_t count,
+                         std::function<void(const OperationArgs&)> fn) {
+    ops.Add(
+        std::string(kC) + "." + name,
+        Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
+          if (args.size() != count)
+            throw std::invalid_argument(name + " takes " + std::to_string(count) + " argument(s)");
+          fn(args);
+          return nlohmann::json();
+        }));
+  };
+  add("Start", [this] { Start(); });
+  add("RestartTheApplicaton", [this] { RestartTheApplicaton(); });
+  add("HideNotification", [this] { HideNotification(); });
+  add("CloseNotification", [this] { CloseNotification(); });
+  add("OpenHomePage", [this] { OpenHomePage(); });
+  add("OpenVuvuvPage", [this] { OpenVuvuvPage(); });
+  add("OpenTripsPage", [this] { OpenTripsPage(); });
+  add("OpenAllTripsPage", [this] { OpenAllTripsPage(); });
+  add("RefreshData", [this] { RefreshData(); });
+  add("SetupMainPanelStuff", [this] { SetupMainPanelStuff(); });
+  add("OnRefreshClickedChangeText", [this] { OnRefreshClickedChangeText(); });
+  add("OnCheckIdButtonClick", [this] { OnCheckIdButtonClick(); });
+  add("OnVerifyTelegramId", [this] { OnVerifyTelegramId(); });
+  add("SignInWithPin", [this] { SignInWithPin(); });
+  add("SignOut", [this] { SignOut(); });
+  add("OpenTelegram", [this] { OpenTelegram(); });
+  addWithArgs("ShowNotification", 2,
+              [this](const OperationArgs& a) { ShowNotification(a[0], a[1]); });
+  addWithArgs("CheckChatIdInJson", 1, [this](const OperationArgs& a) { CheckChatIdInJson(a[0]); });
+  addWithArgs("SignInWithChatId", 1, [this](const OperationArgs& a) { SignInWithChatId(a[0]); });
+  addWithArgs("SendTelegramMessage", 1,
+              [this](const OperationArgs& a) { SendTelegramMessage(a[0]); });
+  ops.Add(std::string(kC) + ".foundUser", Operation([this](const OperationArgs&) {
+            return nlohmann::json::parse(WriteUserData(foundUser));
+          }));
+}
+
+// --- Start-up ---------------------------------------------------------------------------
+
+void MainScript::Start() {
+  Run(ClearWindowFlags, kFullScreenFlag);
+  RestartTheApplicaton();
+}
+
+void MainScript::RestartTheApplicaton() {
+  s_.loop.Start(this, StartupRoutine());
+}
+
+Routine MainScript::StartupRoutine() {
+  const bool existed = s_.files.Exists(Files::Join(s_.files.DataFolder(), "salat.db"));
+  Run(CheckDatabase);
+  // The copy started by CheckDatabase starts this routine again once the file is in place.
+  if (!existed) co_return;
+
+  Run(EnableTrips);
+  Run(EnableWeatherScript);
+
+  if (s_.prefs.HasKey("TGID")) {
+    BusyPanel.SetVisible(true);
+    co_await EndOfFrame{};
+    LoginStatusText.SetText("You have signed in before, click Proceed to sign in");
+    TelegramIdInput.SetText(s_.prefs.GetString("TGID"));
+    TelegramIdInput.SetInteractable(false);
+    SendPinBtn.SetVisible(false);
+    SignInBtn.SetVisible(false);
+    SixDigitCodeInput.SetVisible(false);
+    SignOutBtn.SetVisible(true);
+    co_await WaitSeconds{kAutoSignInDelay};
+    OnCheckIdButtonClick();
+  } else {
+    LoginStatusText.SetText("Enter your Telegram ID to continue");
+    LoginPanel.SetVisible(true);
+    SendPinBtn.SetVisible(false);
+    SignInBtn.SetVisible(false);
+    SixDigitCodeInput.SetVisible(false);
+    SignOutBtn.SetVisible(false);
+  }
+
+  RunPushSetUp();
+}
+
+void MainScript::RunPushSetUp() {
+  Run(SetUpPushClient);
+  SetFirstPanelState();
+  Run(CheckPushPermission);
+  DriverName.SetText("");
+  OtherInfo.SetText("");
+}
+
+void MainScript::SetFirstPanelState() {
+  LoginPanel.SetVisible(true);
+  MainPanel.SetVisible(false);
+  VuvuvPanel.SetVisible(false);
+  TripsPanel.SetVisible(false);
+  VehicleInfoPanel.SetVisible(false);
+  MainSignOutPanel.SetVisible(false);
+}
+
+// --- Banner -----------------------------------------------------------------------------
+
+void MainScript::ShowNotification(const std::string& notifyTitle,
+                                  const std::string& notifyMessage) {
+  s_.haptics.Play(Haptic::Medium);
+  NotificationPanel.SetVisible(true);
+  NotificationText.SetText(notifyTitle);
+  NotificationMessage.SetText(notifyMessage);
+  // Earlier banners keep their own pending hides: the first one due hides this banner too.
+  s_.loop.Invoke(this, "HideNotification", kBannerSeconds, [this] { HideNotification(); });
+}
+
+void MainScript::HideNotification() {
+  s_.haptics.Play(Haptic::Light);
+  NotificationPanel.SetVisible(false);
+}
+
+void MainScript::CloseNotification() {
+  s_.loop.CancelInvoke(this, "HideNotification");
+  NotificationPanel.SetVisible(false);
+}
+
+// --- Pages ------------------------------------------------------------------------------
+
+void MainScript::OpenHomePage() {
+  if (HomePagePanel.visible()) return;
+  HomePagePanel.SetVisible(true);
+  TripsPanel.SetVisible(false);
+  VuvuvPanel.SetVisible(false);
+  Run(CheckMemryTrip);
+  Run(RefreshPrayerTimes);
+  s_.haptics.Play(Haptic::Light);
+}
+
+void MainScript::OpenVuvuvPage() {
+  if (VuvuvPanel.visible()) return;
+  HomePagePanel.SetVisible(false);
+  TripsPanel.SetVisible(false);
+  VuvuvPanel.SetVisible(true);
+  VuvuvLoadingPanel.SetVisible(true);
+  Run(FetchData);
+  s_.haptics.Play(Haptic::Light);
+}
+
+void MainScript::OpenTripsPage() {
+  if (TripsPanel.visible()) return;
+  HomePagePanel.SetVisible(false);
+  TripsPanel.SetVisible(true);
+  VuvuvPanel.SetVisible(false);
+  VuvuvLoadingPanel.SetVisible(false);
+  Run(OpenCurrentMonthTrips);
+  s_.haptics.Play(Haptic::Light);
+}
+
+void MainScript::OpenAllTripsPage() {
+  if (TripsPanel.visible()) return;
+  HomePagePanel.SetVisible(false);
+  TripsPanel.SetVisible(true);
+  VuvuvPanel.SetVisible(false);
+  VuvuvLoadingPanel.SetVisible(false);
+  Run(LoadtheTrips);
+  s_.haptics.Play(Haptic::Light);
+}
+
+// --- Driver record and card -------------------------------------------------------------
+
+void MainScript::RefreshData() {
+  foundUser = UserData{};
+  SignInWithChatId(TelegramIdInput.text());
+  Run(RefreshPrayerTimes);
+  s_.haptics.Play(Haptic::Light);
+}
+
+void MainScript::SetupMainPanelStuff() {
+  if (foundUser.vehicle_type)
+    Run(OnLoggedInGetFoundUserVehicleData);
+  else
+    ShowNotification("ERROR", "The user object is missing the type of Vehicle");
+  NameText.SetText(std::to_string(foundUser.chat_id));
+  if (auto position = CardPositionText(foundUser, FoundUserVehicle))
+    PositionText.SetText(*position);
+  ShortCodeText.SetText("CODE: " + std::to_string(foundUser.short_code));
+  VehicleText.SetText(CardVehicleText(foundUser.short_code));
+  TelegramDisabledImage.SetVisible(!foundUser.notify);
+  PushDisabledImage.SetVisible(!foundUser.push);
+  // Three minutes ahead of the device clock, not the clock itself.
+  LastUpdatedText.SetText("Last updated: " +
+                          s_.culture.FormatGeneral(s_.loop.clock().LocalNow().AddSeconds(180)));
+}
+
+void MainScript::OnRefreshClickedChangeText() {
+  GateStatusText.SetText("...");
+  PositionText.SetText("...");
+}
+
+std::string MainScript::Loggable(const std::string& text) const {
+  return s_.settings.Redact(text);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,228 @@
+// MainScript: signing in with a Telegram chat ID and a PIN sent to that chat.
+#include <string>
+
+#include "platform/haptics.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "shell/main_script.h"
+#include "shell/sign_in_rules.h"
+
+namespace kelvaro {
+
+namespace {
+
+template <typename Hook, typename... Args>
+void Run(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+const char* const kFoundTitle = "Telegram ID Found!";
+const char* const kFoundMessage = "We have your Telegram ID on our Database. Proceed with the PIN";
+
+}  // namespace
+
+void MainScript::OnCheckIdButtonClick() {
+  TelegramIdInput.SetInteractable(false);
+  ProceedBtn.SetInteractable(false);
+  const std::string id = TelegramIdInput.text();
+  if (s_.prefs.HasKey("TGID")) {
+    SignInWithChatId(id);
+    return;
+  }
+  BusyPanel.SetVisible(false);
+  const std::string& reviewId = s_.settings.reviewChatId;
+  if (!reviewId.empty() && id == reviewId) {
+    ReviewPath();
+    return;
+  }
+  CheckChatIdInJson(id);
+}
+
+void MainScript::ReviewPath() {
+  foundUser = ReviewUserData();
+  ShowNotification(kFoundTitle, kFoundMessage);
+  LoginStatusText.SetText("App review team account accessed.");
+  SendPinBtn.SetVisible(false);
+  SixDigitCodeInput.SetVisible(true);
+  SignInBtn.SetVisible(true);
+}
+
+void MainScript::UnlockIdAndProceed() {
+  TelegramIdInput.SetInteractable(true);
+  ProceedBtn.SetInteractable(true);
+}
+
+void MainScript::ShowNotRegistered() {
+  ShowNotification("Telegram ID not found!",
+                   "The Telegram ID entered is not registered with TLQ Vuvuv App yet. First get "
+                   "registered.");
+  LoginStatusText.SetText("The ID entered is not registered yet.");
+  UnlockIdAndProceed();
+}
+
+void MainScript::CheckChatIdInJson(const std::string& chatId) {
+  s_.loop.Start(this, CheckChatIdInJsonRoutine(chatId));
+}
+
+Routine MainScript::CheckChatIdInJsonRoutine(std::string chatId) {
+  LoginStatusText.SetText("Checking Database, please wait!");
+  const HttpResponse r = co_await s_.http.Get(
+      LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
+  if (!r.ok()) {
+    s_.log.Warning("Telegram ID lookup failed: " + Loggable(r.error));
+    // No retry: the ID field and Proceed stay locked until the app starts again.
+    LoginStatusText.SetText("An error occured - Check network");
+    co_return;
+  }
+  if (IsRefusal(r.body)) {
+    ShowNotRegistered();
+    co_return;
+  }
+  auto user = ReadUserData(r.body);
+  if (!user) {
+    // Answered, but not with a record: reported as a failed request, and the driver may try
+    // again at once.
+    s_.log.Warning("Telegram ID lookup answered with an unreadable record");
+    LoginStatusText.SetText("An error occured - Check network");
+    UnlockIdAndProceed();
+    co_return;
+  }
+  foundUser = *user;
+  ShowNotification(kFoundTitle, kFoundMessage);
+  LoginStatusText.SetText("Your ID is found, press Send Pin to proceed!");
+  SixDigitCodeInput.SetVisible(true);
+  SendPinBtn.SetVisible(true);
+}
+
+void MainScript::OnVerifyTelegramId() {
+  SendPinBtn.SetInteractable(false);
+  LoginStatusText.SetText("Sending PIN to your Telegram");
+  const auto pin = DrawPin();
+  if (!pin) {
+    s_.log.Error("No PIN could be drawn: the secure random source failed");
+    LoginStatusText.SetText("Error: the PIN could not be made");
+    ShowNotification("An Error Occured!", "The PIN could not be made");
+    UnlockIdAndProceed();
+    return;
+  }
+  generatedPin = *pin;
+  SendTelegramMessage(TelegramMessageData{TelegramIdInput.text(), generatedPin}.ToJson());
+}
+
+void MainScript::SendTelegramMessage(const std::string& json) {
+  s_.loop.Start(this, SendTelegramMessageRoutine(json));
+}
+
+Routine MainScript::SendTelegramMessageRoutine(std::string json) {
+  // The body holds the PIN: it is sent, never logged.
+  const HttpResponse r = co_await s_.http.PostBody(s_.settings.phpUrl, json, "application/json");
+  if (!r.ok()) {
+    s_.log.Warning("PIN message failed: " + Loggable(r.error));
+    LoginStatusText.SetText("Error: " + r.error);
+    ShowNotification("An Error Occured!", r.error);
+    UnlockIdAndProceed();
+    co_return;
+  }
+  ShowNotification("PIN Code Sent!",
+                   "We've sent a 6 digit PIN code to your Telegram, please enter the PIN to "
+                   "continue.");
+  LoginStatusText.SetText("We've sent a PIN code to your Telegram");
+  SixDigitCodeInput.SetInteractable(true);
+  SignInBtn.SetVisible(true);
+}
+
+void MainScript::SignInWithPin() {
+  const std::string& typed = SixDigitCodeInput.text();
+  // The fixed review PIN opens the review account only.
+  const Settings& settings = s_.settings;
+  if (!settings.reviewPin.empty() && !settings.reviewChatId.empty() &&
+      TelegramIdInput.text() == settings.reviewChatId && typed == settings.reviewPin) {
+    SignInSuccess();
+    return;
+  }
+  const auto pin = ReadPin(typed);
+  if (pin && generatedPin != 0 && *pin == generatedPin) {
+    SignInSuccess();
+    return;
+  }
+  ShowNotification("Incorrect PIN",
+                   "The PIN entered is incorrect! Please check your Telegram again.");
+}
+
+void MainScript::SignInSuccess() {
+  s_.prefs.SetString("TGID", TelegramIdInput.text());
+  s_.prefs.Save();
+  ShowNotification("Success", "Great! You're successfully logged in.");
+  MainPanel.SetVisible(true);
+  LoginPanel.SetVisible(false);
+  RefreshData();
+}
+
+void MainScript::SignInWithChatId(const std::string& chatId) {
+  s_.loop.Start(this, SignInWithChatIdRoutine(chatId));
+}
+
+Routine MainScript::SignInWithChatIdRoutine(std::string chatId) {
+  OnRefreshClickedChangeText();
+  const HttpResponse r = co_await s_.http.Get(
+      LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
+  if (!r.ok()) {
+    s_.log.Warning("Driver record request failed: " + Loggable(r.error));
+    ShowNotification("Error!", "Cannot get data from Server");
+  } else if (IsRefusal(r.body)) {
+    ShowNotRegistered();
+    Run(HideTripsBusyPanel);
+  } else if (auto user = ReadUserData(r.body)) {
+    foundUser = *user;
+    MainPanel.SetVisible(true);
+    LoginPanel.SetVisible(false);
+    AfterSignIn();
+    Run(SetupUser, foundUser);
+    Run(HideTripsBusyPanel);
+    ShowNotification("Updated!", "New data has been pulled from the server.");
+  } else {
+    // Answered, but not with a record: reported as a failed request, and nothing stays locked.
+    s_.log.Warning("Driver record request answered with an unreadable record");
+    ShowNotification("Error!", "Cannot get data from Server");
+    UnlockIdAndProceed();
+    Run(HideTripsBusyPanel);
+  }
+  BusyPanel.SetVisible(false);
+}
+
+void MainScript::AfterSignIn() {
+  const std::string shortCode = std::to_string(foundUser.short_code);
+  Run(PushLogin, shortCode);
+  Run(UpdateUserShortCode, shortCode);
+  SetupMainPanelStuff();
+}
+
+void MainScript::SignOut() {
+  s_.prefs.DeleteKey("TGID");
+  s_.prefs.Save();
+  ShowNotification("Signed Out!",
+                   "You have successfully signed out. You may sign in again with your Telegram ID");
+  foundUser = UserData{};
+  LoginStatusText.SetText("Enter your Telegram ID to continue");
+  MainPanel.SetVisible(false);
+  LoginPanel.SetVisible(true);
+  ProceedBtn.SetVisible(true);
+  SixDigitCodeInput.SetVisible(false);
+  SendPinBtn.SetVisible(false);
+  SignInBtn.SetVisible(false);
+  SignOutBtn.SetVisible(false);
+  TelegramIdInput.SetText("");
+  TelegramIdInput.SetInteractable(true);
+  ProceedBtn.SetInteractable(true);
+  SendPinBtn.SetInteractable(true);
+  SixDigitCodeInput.SetText("");
+  SixDigitCodeInput.SetInteractable(true);
+}
+
+void MainScript::OpenTelegram() {
+  Run(OpenLink, std::string(kTelegramLink));
+}
+
+}  // namespace kelvaro

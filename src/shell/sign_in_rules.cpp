@@ -1,0 +1,76 @@
+#include "shell/sign_in_rules.h"
+
+#include <sys/random.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <limits>
+
+namespace kelvaro {
+
+namespace {
+
+// RFC 3986 unreserved characters stay, every other byte is percent-encoded.
+std::string PercentEncode(const std::string& value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : value) {
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (alnum || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string LookupUrl(const std::string& base, const std::string& key, const std::string& value,
+                      const std::string& secret) {
+  return base + "?" + key + "=" + PercentEncode(value) + "&secret_code=" + PercentEncode(secret);
+}
+
+bool IsRefusal(const std::string& body) {
+  return body.find("error") != std::string::npos;
+}
+
+std::optional<int32_t> ReadPin(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  if (begin < end && text[begin] == '+') ++begin;
+  if (begin == end) return std::nullopt;
+  int32_t value = 0;
+  const char* first = text.data() + begin;
+  const char* last = text.data() + end;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last) return std::nullopt;
+  return value;
+}
+
+bool SecureRandomWord(uint32_t& word) {
+  for (;;) {
+    const ssize_t n = getrandom(&word, sizeof word, 0);
+    if (n == static_cast<ssize_t>(sizeof word)) return true;
+    if (n < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
+std::optional<int32_t> DrawPin(const RandomWords& source) {
+  constexpr uint64_t range = static_cast<uint64_t>(kPinHigh - kPinLow) + 1;
+  constexpr uint64_t words = uint64_t{1} << 32;
+  constexpr uint64_t limit = words - words % range;  // words below this map evenly
+  for (;;) {
+    uint32_t word = 0;
+    if (!source(word)) return std::nullopt;
+    if (word < limit) return static_cast<int32_t>(kPinLow + word % range);
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,148 @@
+// SalatMv: the database manager. It owns the one connection to salat.db for the app's life,
+// puts the database in place at start-up (copying the read-only asset on the first launch),
+// and serves the trip store: the writes and every query and total over TripEntry.
+//
+// Errors: reads catch their own failures, log them and answer a neutral value. Writes that
+// are documented as throwing let SqliteError reach the caller, whose step then stops; inside a
+// routine the loop logs it and ends that routine only.
+#pragma once
+
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/sqlite.h"
+#include "storage/month_groups.h"
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class Slider;
+class TripReader;
+class SalatMv;
+
+// Every entry of the table, read afresh each time it is walked. A failure (no connection, a
+// broken table) is thrown as SqliteError from begin() or ++ and reaches the walker.
+class TripSequence {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = TripEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TripEntry*;
+    using reference = const TripEntry&;
+
+    iterator() = default;
+    const TripEntry& operator*() const { return current_; }
+    const TripEntry* operator->() const { return &current_; }
+    iterator& operator++();
+    void operator++(int) { ++*this; }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.cursor_ == b.cursor_; }
+
+   private:
+    friend class TripSequence;
+    struct Cursor;
+    explicit iterator(std::shared_ptr<Cursor> cursor);
+    std::shared_ptr<Cursor> cursor_;
+    TripEntry current_;
+  };
+
+  explicit TripSequence(SalatMv& owner) : owner_(owner) {}
+  iterator begin() const;
+  iterator end() const { return {}; }
+  std::vector<TripEntry> ToVector() const { return {begin(), end()}; }
+
+ private:
+  SalatMv& owner_;
+};
+
+class SalatMv {
+ public:
+  explicit SalatMv(Services& services);
+  ~SalatMv();
+  SalatMv(const SalatMv&) = delete;
+  SalatMv& operator=(const SalatMv&) = delete;
+
+  // Hand-overs to other components, wired by the app; an empty one does nothing.
+  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
+  std::function<void()> ComputePrayerTimes;  // the day's prayer times from the open connection
+  std::function<void()> RestartStartup;      // start-up again from its first step
+
+  // --- Bootstrap -------------------------------------------------------------------------
+  // Opens the file in the data folder when it exists; otherwise starts the copy of the
+  // read-only asset and returns at once. True when the copy was started. Throws what
+  // ContinueNormal throws.
+  bool CheckDatabase();
+  // The copy routine: reads the asset (completing on a later frame), writes it to `target`
+  // and goes on with CreateTripsTableAndContinue.
+  Routine CopyDatabaseToPersistentPath(std::string target);
+  // The first-launch open; ends with RestartStartup. Throws SqliteError when the file does
+  // not open as a database or the table cannot be created.
+  void CreateTripsTableAndContinue();
+  // Creates the trip table when absent and writes "DBOK" = 1. Throws SqliteError.
+  void CreateTripsTableOneTime();
+  // The open on every launch whose file exists. Throws SqliteError as above.
+  void ContinueNormal();
+  void CloseTheConnectionToDB();
+  // The copy routine while it runs.
+  bool IsCopying() const;
+
+  // --- Writes ----------------------------------------------------------------------------
+  // Updates the row with trip.TripID when there is one, inserts otherwise. An insert lets the
+  // database choose the number and writes it back into trip.TripID. A failed update is
+  // logged; a failed insert throws SqliteError.
+  void InsertOrUpdateTrip(TripEntry& trip);
+  // Throws SqliteError.
+  void DeleteTripEntryID(int Id);
+  // Drops the table with its rows and creates it again, empty. Throws SqliteError.
+  void DropTripsTable();
+  // The number to show for the next new entry: 0 for an empty table (or one that cannot be
+  // counted), otherwise the highest TripID plus 1. Sets NoDataYet.
+  int GetNextTripID();
+
+  // --- Reads -----------------------------------------------------------------------------
+  TripSequence GetAllTrips() { return TripSequence(*this); }
+  int CountTripDataEntry();
+  double GetTotalDayMin();
+  double GetTotalNightMin();
+  float GetTotalAmount();
+  float GetTotalExtraChargeAmount();
+  float GetTotalExpense();
+  // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
+  std::optional<DateTime> ParseDate(const std::string& dateStr);
+  MonthGroups GetTripsGroupedByMonth();
+  std::vector<TripEntry> GetTripsForMonthFromAll(const std::string& monthYear);
+
+  // --- State -----------------------------------------------------------------------------
+  const std::string& dbPath() const { return dbPath_; }
+  const std::string& dbFileName() const { return dbFileName_; }
+  bool NoDataYet() const { return noDataYet_; }
+  // The open connection, or nullptr; other readers of salat.db (prayer times) use it.
+  SqliteDb* Connection() const { return connection_.get(); }
+  Slider& SalatAdjuster() { return salatAdjuster_; }
+
+ private:
+  friend class TripSequence;
+  SqliteDb& Db() const;  // throws SqliteError when no connection is open
+  bool OpenDatabase();   // false (with the banner) when the file is missing
+  void KeepSalatAdjust();
+  double Total(const char* sql, const char* errorPrefix, bool banner);
+  void RegisterOperations();
+
+  Services& s_;
+  std::string dbPath_;
+  const std::string dbFileName_ = "salat.db";
+  std::unique_ptr<SqliteDb> connection_;
+  bool noDataYet_ = false;
+  RoutineId copyRoutine_ = 0;
+  Slider& salatAdjuster_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,113 @@
+// Putting salat.db in place and opening it.
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/ui.h"
+#include "storage/salat_mv.h"
+#include "storage/trip_table.h"
+
+namespace kelvaro {
+
+namespace {
+
+struct AssetRead {
+  std::optional<Bytes> bytes;
+  std::string error;
+};
+
+}  // namespace
+
+SalatMv::SalatMv(Services& services)
+    : s_(services), salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
+  RegisterOperations();
+}
+
+SalatMv::~SalatMv() {
+  s_.loop.Forget(this);
+}
+
+SqliteDb& SalatMv::Db() const {
+  if (!connection_) throw SqliteError("no database connection is open");
+  return *connection_;
+}
+
+bool SalatMv::CheckDatabase() {
+  dbPath_ = s_.files.DataFolder() + "/salat.db";
+  if (s_.files.Exists(dbPath_)) {
+    s_.log.Info("SALAT DB EXIST");
+    ContinueNormal();
+    return false;
+  }
+  copyRoutine_ = s_.loop.Start(this, CopyDatabaseToPersistentPath(dbPath_));
+  return true;
+}
+
+bool SalatMv::IsCopying() const {
+  return copyRoutine_ != 0 && s_.loop.IsRunning(copyRoutine_);
+}
+
+Routine SalatMv::CopyDatabaseToPersistentPath(std::string target) {
+  // The asset store answers on a later frame, as the phone's does.
+  Promise<AssetRead> read(s_.loop);
+  {
+    AssetRead result;
+    result.bytes = s_.files.Read(Files::Join(s_.files.AssetsFolder(), dbFileName_), &result.error);
+    read.Set(std::move(result));
+  }
+  const AssetRead asset = co_await read.GetFuture();
+  if (!asset.bytes) {
+    s_.log.Error("Failed to copy database: " + asset.error);
+    co_return;
+  }
+  // A data folder that cannot be written fails the same way as an unreadable asset.
+  if (FileResult written = s_.files.Write(target, *asset.bytes); !written.ok) {
+    s_.log.Error("Failed to copy database: " + written.error);
+    co_return;
+  }
+  s_.log.Info("Database copied successfully to Persistent path.");
+  CreateTripsTableAndContinue();
+}
+
+bool SalatMv::OpenDatabase() {
+  if (!s_.files.Exists(dbPath_)) {
+    if (ShowNotification) ShowNotification("DATABASE ERROR", "Could not connect to database!");
+    return false;
+  }
+  // No create flag: the existence test above guards a missing file.
+  auto opened = std::make_unique<SqliteDb>(dbPath_, SqliteDb::Mode::ReadWrite);
+  connection_ = std::move(opened);
+  return true;
+}
+
+void SalatMv::KeepSalatAdjust() {
+  if (s_.prefs.HasKey("SalatAdjust")) return;
+  s_.prefs.SetInt("SalatAdjust", 0);
+  salatAdjuster_.SetValue(0);
+}
+
+void SalatMv::CreateTripsTableAndContinue() {
+  if (!OpenDatabase()) return;
+  KeepSalatAdjust();
+  CreateTripsTableOneTime();
+  if (ComputePrayerTimes) ComputePrayerTimes();
+  if (RestartStartup) RestartStartup();
+}
+
+void SalatMv::CreateTripsTableOneTime() {
+  CreateTripTable(Db());
+  s_.prefs.SetInt("DBOK", 1);
+}
+
+void SalatMv::ContinueNormal() {
+  if (!OpenDatabase()) return;
+  KeepSalatAdjust();
+  s_.log.Warning("TRIPS TABEL CREATED");
+  CreateTripTable(Db());
+  if (ComputePrayerTimes) ComputePrayerTimes();
+}
+
+void SalatMv::CloseTheConnectionToDB() {
+  connection_.reset();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,80 @@
+// Writes to the trip table and the next trip number.
+#include "platform/log.h"
+#include "storage/error_text.h"
+#include "storage/salat_mv.h"
+#include "storage/trip_table.h"
+
+namespace kelvaro {
+
+void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
+  SqliteDb& db = Db();
+  bool exists = false;
+  try {
+    SqliteStatement check(db, "SELECT EXISTS(SELECT 1 FROM TripEntry WHERE TripID = ?)");
+    check.Bind(1, trip.TripID);
+    exists = check.Step() && check.Int(0) != 0;
+  } catch (const std::exception& e) {
+    s_.log.Error(FullErrorText(e));
+  }
+
+  if (exists) {
+    s_.log.Info("TRIP Exists");
+    try {
+      SqliteStatement update(db,
+                             "UPDATE TripEntry SET TripType = ?, Date = ?, Details = ?, "
+                             "TripStart = ?, TripEnd = ?, DayMin = ?, NightMin = ?, Amount = ?, "
+                             "Expense = ?, IsPaid = ?, IsHourCharged = ?, IsSpecialTrip = ?, "
+                             "ExtraCharge = ?, ExtraChargeAmount = ? WHERE TripID = ?");
+      BindTripFields(update, trip);
+      update.Bind(15, trip.TripID);
+      update.Run();
+    } catch (const std::exception& e) {
+      s_.log.Error(e.what());
+    }
+    return;
+  }
+
+  SqliteStatement insert(db,
+                         "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, "
+                         "DayMin, NightMin, Amount, Expense, IsPaid, IsHourCharged, "
+                         "IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  BindTripFields(insert, trip);
+  insert.Run();
+  trip.TripID = static_cast<int32_t>(db.LastInsertRowId());
+}
+
+void SalatMv::DeleteTripEntryID(int Id) {
+  SqliteStatement remove(Db(), "DELETE FROM TripEntry WHERE TripID = ?");
+  remove.Bind(1, Id);
+  remove.Run();
+}
+
+void SalatMv::DropTripsTable() {
+  DropAndCreateTripTable(Db());
+}
+
+int SalatMv::GetNextTripID() {
+  noDataYet_ = true;
+  int64_t count = 0;
+  try {
+    SqliteStatement counter(Db(), "SELECT COUNT(*) FROM TripEntry");
+    if (counter.Step()) count = counter.Int(0);
+  } catch (const std::exception& e) {
+    s_.log.Info(std::string("Error checking table: ") + e.what());
+    return 0;
+  }
+  noDataYet_ = count == 0;
+  if (count == 0) return 0;
+
+  try {
+    SqliteStatement highest(Db(), "SELECT IFNULL(MAX(TripID), 0) FROM TripEntry");
+    if (!highest.Step()) throw SqliteError("no result");
+    return static_cast<int>(highest.Int(0)) + 1;
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Error retrieving next TripID: ") + e.what());
+    return 1;
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+#include "storage/trip_entry.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace kelvaro {
+
+namespace {
+
+double ShortestAsDouble(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+  if (ec != std::errc()) return value;
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
+
+nlohmann::json OptionalText(const std::optional<std::string>& text) {
+  return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
+}
+
+template <typename T>
+void ReadField(const nlohmann::json& json, const char* key, T& field) {
+  auto it = json.find(key);
+  if (it != json.end() && !it->is_null()) field = it->get<T>();
+}
+
+void ReadText(const nlohmann::json& json, const char* key, std::optional<std::string>& field) {
+  auto it = json.find(key);
+  if (it != json.end() && !it->is_null()) field = it->get<std::string>();
+}
+
+}  // namespace
+
+nlohmann::json ToJson(const TripEntry& trip) {
+  return nlohmann::json{
+      {"TripID", trip.TripID},
+      {"TripType", OptionalText(trip.TripType)},
+      {"Date", OptionalText(trip.Date)},
+      {"Details", OptionalText(trip.Details)},
+      {"TripStart", OptionalText(trip.TripStart)},
+      {"TripEnd", OptionalText(trip.TripEnd)},
+      {"DayMin", trip.DayMin},
+      {"NightMin", trip.NightMin},
+      {"Amount", ShortestAsDouble(trip.Amount)},
+      {"Expense", ShortestAsDouble(trip.Expense)},
+      {"IsPaid", trip.IsPaid},
+      {"IsHourCharged", OptionalText(trip.IsHourCharged)},
+      {"IsSpecialTrip", OptionalText(trip.IsSpecialTrip)},
+      {"ExtraCharge", OptionalText(trip.ExtraCharge)},
+      {"ExtraChargeAmount", ShortestAsDouble(trip.ExtraChargeAmount)},
+  };
+}
+
+TripEntry TripEntryFromJson(const nlohmann::json& json) {
+  TripEntry trip;
+  ReadField(json, "TripID", trip.TripID);
+  ReadText(json, "TripType", trip.TripType);
+  ReadText(json, "Date", trip.Date);
+  ReadText(json, "Details", trip.Details);
+  ReadText(json, "TripStart", trip.TripStart);
+  ReadText(json, "TripEnd", trip.TripEnd);
+  ReadField(json, "DayMin", trip.DayMin);
+  ReadField(json, "NightMin", trip.NightMin);
+  ReadField(json, "Amount", trip.Amount);
+  ReadField(json, "Expense", trip.Expense);
+  ReadField(json, "IsPaid", trip.IsPaid);
+  ReadText(json, "IsHourCharged", trip.IsHourCharged);
+  ReadText(json, "IsSpecialTrip", trip.IsSpecialTrip);
+  ReadText(json, "ExtraCharge", trip.ExtraCharge);
+  ReadField(json, "ExtraChargeAmount", trip.ExtraChargeAmount);
+  return trip;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,120 @@
+#include "storage/trip_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace kelvaro {
+
+const std::array<TripColumn, 15> kTripColumns{{
+    {"TripID", "integer primary key autoincrement not null"},
+    {"TripType", "varchar"},
+    {"Date", "varchar"},
+    {"Details", "varchar"},
+    {"TripStart", "varchar"},
+    {"TripEnd", "varchar"},
+    {"DayMin", "float"},
+    {"NightMin", "float"},
+    {"Amount", "float"},
+    {"Expense", "float"},
+    {"IsPaid", "integer"},
+    {"IsHourCharged", "varchar"},
+    {"IsSpecialTrip", "varchar"},
+    {"ExtraCharge", "varchar"},
+    {"ExtraChargeAmount", "float"},
+}};
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string CreateStatement() {
+  std::string sql = "create table if not exists \"TripEntry\"(";
+  for (size_t i = 0; i < kTripColumns.size(); ++i) {
+    if (i) sql += ", ";
+    sql += '"';
+    sql += kTripColumns[i].name;
+    sql += "\" ";
+    sql += kTripColumns[i].declaration;
+  }
+  return sql + ")";
+}
+
+}  // namespace
+
+void CreateTripTable(SqliteDb& db) {
+  db.Exec(CreateStatement());
+
+  std::set<std::string> present;
+  SqliteStatement info(db, "pragma table_info(\"TripEntry\")");
+  while (info.Step()) present.insert(Lower(info.Text(1)));
+
+  for (const auto& column : kTripColumns) {
+    if (present.count(Lower(column.name))) continue;
+    db.Exec(std::string("alter table \"TripEntry\" add column \"") + column.name + "\" " +
+            column.declaration);
+  }
+}
+
+void DropAndCreateTripTable(SqliteDb& db) {
+  db.Exec("drop table if exists \"TripEntry\"");
+  CreateTripTable(db);
+}
+
+TripReader::TripReader(const SqliteStatement& statement) {
+  index_.fill(-1);
+  const int count = statement.ColumnCount();
+  for (int c = 0; c < count; ++c) {
+    const std::string name = Lower(statement.ColumnName(c));
+    for (size_t i = 0; i < kTripColumns.size(); ++i)
+      if (index_[i] < 0 && name == Lower(kTripColumns[i].name)) index_[i] = c;
+  }
+}
+
+TripEntry TripReader::Read(const SqliteStatement& s) const {
+  TripEntry trip;
+  auto text = [&](int field, std::optional<std::string>& out) {
+    if (index_[field] >= 0) out = s.OptText(index_[field]);
+  };
+  auto real = [&](int field) { return index_[field] >= 0 ? s.Double(index_[field]) : 0.0; };
+
+  if (index_[0] >= 0) trip.TripID = static_cast<int32_t>(s.Int(index_[0]));
+  text(1, trip.TripType);
+  text(2, trip.Date);
+  text(3, trip.Details);
+  text(4, trip.TripStart);
+  text(5, trip.TripEnd);
+  trip.DayMin = real(6);
+  trip.NightMin = real(7);
+  trip.Amount = static_cast<float>(real(8));
+  trip.Expense = static_cast<float>(real(9));
+  trip.IsPaid = index_[10] >= 0 && s.Int(index_[10]) != 0;
+  text(11, trip.IsHourCharged);
+  text(12, trip.IsSpecialTrip);
+  text(13, trip.ExtraCharge);
+  trip.ExtraChargeAmount = static_cast<float>(real(14));
+  return trip;
+}
+
+void BindTripFields(SqliteStatement& s, const TripEntry& trip, int first) {
+  s.Bind(first + 0, trip.TripType);
+  s.Bind(first + 1, trip.Date);
+  s.Bind(first + 2, trip.Details);
+  s.Bind(first + 3, trip.TripStart);
+  s.Bind(first + 4, trip.TripEnd);
+  s.Bind(first + 5, trip.DayMin);
+  s.Bind(first + 6, trip.NightMin);
+  s.Bind(first + 7, static_cast<double>(trip.Amount));
+  s.Bind(first + 8, static_cast<double>(trip.Expense));
+  s.Bind(first + 9, trip.IsPaid ? 1 : 0);
+  s.Bind(first + 10, trip.IsHourCharged);
+  s.Bind(first + 11, trip.IsSpecialTrip);
+  s.Bind(first + 12, trip.ExtraCharge);
+  s.Bind(first + 13, static_cast<double>(trip.ExtraChargeAmount));
+}
+
+}  // namespace kelvaro

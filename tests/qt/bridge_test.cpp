@@ -1,0 +1,226 @@
+// The bridge between QML and the screen-element model, on a small model of its own and small
+// QML scenes that bind to it as the app's screens do.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQmlExpression>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <memory>
+
+#include "ui_bridge.h"
+
+namespace kelvaro {
+namespace {
+
+class BridgeTest : public ::testing::Test {
+ protected:
+  BridgeTest() : bridge_(ui_, ops_) {}
+
+  // Loads a scene (the body of an Item that imports the app's module) and keeps it.
+  QObject* Load(const QString& body) {
+    component_ = std::make_unique<QQmlComponent>(&engine_);
+    component_->setData(("import QtQuick\nimport QtQuick.Controls\nimport Kelvaro\nItem {\n" +
+                         body + "\n}\n")
+                            .toUtf8(),
+                        QUrl("qrc:/kelvaro-tests/scene.qml"));
+    EXPECT_TRUE(component_->isReady()) << component_->errorString().toStdString();
+    root_.reset(component_->create());
+    EXPECT_TRUE(root_) << component_->errorString().toStdString();
+    return root_.get();
+  }
+  QVariant Read(const QString& expression) {
+    QQmlExpression expr(engine_.rootContext(), root_.get(), expression);
+    QVariant v = expr.evaluate();
+    EXPECT_FALSE(expr.hasError()) << expr.error().toString().toStdString();
+    return v;
+  }
+  void Run(const QString& statement) { Read("(function(){ " + statement + " })()"); }
+
+  UiRegistry ui_;
+  Operations ops_;
+  UiBridge bridge_;
+  QQmlEngine engine_;
+  std::unique_ptr<QQmlComponent> component_;
+  std::unique_ptr<QObject> root_;
+};
+
+TEST_F(BridgeTest, BindingsFollowTheModelAndTheVisibilityOfEnclosingPanels) {
+  auto& panel = ui_.Add<Panel>("MainScript", "LoginPanel");
+  auto& status = ui_.Add<Text>("MainScript", "LoginStatusText", &panel);
+  auto& proceed = ui_.Add<Button>("MainScript", "ProceedBtn", &panel);
+  status.SetText("Enter your Telegram ID to continue");
+  Load(R"(
+    readonly property var status: Ui.element("MainScript.LoginStatusText")
+    readonly property var proceed: Ui.element("MainScript.ProceedBtn")
+    Label { objectName: "label"; text: status.text; visible: status.visible; color: status.color }
+    Button { objectName: "button"; enabled: proceed.interactable; visible: proceed.visible }
+  )");
+  auto* label = root_->findChild<QObject*>("label");
+  auto* button = root_->findChild<QObject*>("button");
+  EXPECT_EQ(label->property("text").toString(), "Enter your Telegram ID to continue");
+  EXPECT_EQ(Read("status.kind").toString(), "text");
+
+  status.SetText("Checking Database, please wait!");
+  status.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(label->property("text").toString(), "Checking Database, please wait!");
+  EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::red));
+
+  proceed.SetInteractable(false);
+  EXPECT_FALSE(button->property("enabled").toBool());
+  proceed.SetInteractable(true);
+  panel.SetBlocksTouches(false);
+  EXPECT_FALSE(button->property("enabled").toBool());
+  panel.SetBlocksTouches(true);
+  EXPECT_TRUE(button->property("enabled").toBool());
+
+  // A hidden panel hides what it holds, though their own flags stay on.
+  panel.SetVisible(false);
+  EXPECT_FALSE(Read("status.visible").toBool());
+  EXPECT_FALSE(Read("proceed.visible").toBool());
+  panel.SetVisible(true);
+  EXPECT_TRUE(Read("status.visible").toBool());
+  EXPECT_TRUE(bridge_.unknownPaths().isEmpty());
+}
+
+TEST_F(BridgeTest, WritesFromQmlReachInputsTogglesSlidersAndScrollViews) {
+  auto& input = ui_.Add<Input>("MainScript", "TelegramIdInput");
+  auto& toggle = ui_.Add<Toggle>("UserUPdate", "PushToggle");
+  auto& slider = ui_.Add<Slider>("SalatMv", "SalatAdjuster");
+  auto& scroll = ui_.Add<ScrollView>("Trips", "TripsScroll");
+  auto& status = ui_.Add<Text>("MainScript", "LoginStatusText");
+  slider.SetRange(-10, 10, true);
+  std::vector<std::string> changes, ends;
+  input.OnChanged([&](const std::string& t) { changes.push_back(t); });
+  input.OnEndEdit([&](const std::string& t) { ends.push_back(t); });
+  Load(R"(
+    readonly property var input: Ui.element("MainScript.TelegramIdInput")
+    readonly property var toggle: Ui.element("UserUPdate.PushToggle")
+    readonly property var slider: Ui.element("SalatMv.SalatAdjuster")
+    readonly property var scroll: Ui.element("Trips.TripsScroll")
+    readonly property var status: Ui.element("MainScript.LoginStatusText")
+    TextField { objectName: "field"; text: input.text; onTextEdited: input.text = text }
+  )");
+
+  Run("input.text = '318'; input.text = '3185'; input.endEdit();");
+  EXPECT_EQ(input.text(), "3185");
+  EXPECT_EQ(changes, (std::vector<std::string>{"318", "3185"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"3185"}));
+
+  // A change handler that rewrites the text: the field shows the model's text.
+  input.OnChanged([&](const std::string& t) {
+    if (t == "bad") input.SetTextWithoutNotify("");
+  });
+  Run("input.text = 'bad'");
+  EXPECT_EQ(Read("input.text").toString(), "");
+  EXPECT_EQ(root_->findChild<QObject*>("field")->property("text").toString(), "");
+
+  Run("toggle.isOn = true; slider.value = 14.6; scroll.position = 0.25;");
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_EQ(slider.value(), 10);
+  EXPECT_EQ(Read("slider.value").toDouble(), 10);
+  EXPECT_FLOAT_EQ(scroll.position(), 0.25f);
+
+  // Locked controls and read-only keys keep the model's values.
+  input.SetInteractable(false);
+  Run("input.text = 'typed while locked'; input.endEdit();");
+  EXPECT_EQ(input.text(), "");
+  EXPECT_EQ(Read("input.text").toString(), "");
+  EXPECT_EQ(ends.size(), 1u);
+  status.SetText("kept");
+  Run("status.text = 'changed from QML'; input.visible = false;");
+  EXPECT_EQ(status.text(), "kept");
+  EXPECT_EQ(Read("status.text").toString(), "kept");
+  EXPECT_TRUE(Read("input.visible").toBool());
+}
+
+TEST_F(BridgeTest, TapsReachOnlyVisibleUnlockedButtons) {
+  auto& panel = ui_.Add<Panel>("MainScript", "LoginPanel");
+  auto& button = ui_.Add<Button>("MainScript", "SignInBtn", &panel);
+  ui_.Add<Text>("MainScript", "NameText");
+  int clicks = 0;
+  button.OnClick([&] { ++clicks; });
+  Load(R"(
+    readonly property var button: Ui.element("MainScript.SignInBtn")
+    readonly property var name: Ui.element("MainScript.NameText")
+  )");
+  EXPECT_TRUE(Read("button.click()").toBool());
+  button.SetVisible(false);
+  EXPECT_FALSE(Read("button.click()").toBool());
+  button.SetVisible(true);
+  button.SetInteractable(false);
+  EXPECT_FALSE(Read("button.click()").toBool());
+  button.SetInteractable(true);
+  panel.SetVisible(false);
+  EXPECT_FALSE(Read("button.click()").toBool());
+  EXPECT_FALSE(Read("name.click()").toBool());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(BridgeTest, RowPathsFollowRowsAsTheyAreMadeAndRemoved) {
+  auto& list = ui_.Add<ListContainer>("Trips", "TripsTransform");
+  Load(R"(
+    readonly property var details: Ui.element("Trips.TripsTransform[1].Details")
+    readonly property var list: Ui.element("Trips.TripsTransform")
+    Repeater {
+      objectName: "repeater"
+      model: list.rows
+      delegate: Label {
+        required property int index
+        text: Ui.element("Trips.TripsTransform[" + index + "].Details").text
+      }
+    }
+  )");
+  EXPECT_FALSE(Read("details.exists").toBool());
+  EXPECT_EQ(Read("details.text").toString(), "");
+
+  list.AddRow("TripRow").Add<Text>("Details").SetText("first");
+  list.AddRow("TripRow").Add<Text>("Details").SetText("second");
+  list.AddRow("TripRow").Add<Text>("Details").SetText("third");
+  EXPECT_TRUE(Read("details.exists").toBool());
+  EXPECT_EQ(Read("details.text").toString(), "second");
+  EXPECT_EQ(Read("list.rows").toInt(), 3);
+  EXPECT_EQ(root_->findChild<QObject*>("repeater")->property("count").toInt(), 3);
+
+  // Removing a row before it moves the path on to the next one; its changes still show.
+  list.RemoveRow(0);
+  EXPECT_EQ(Read("details.text").toString(), "third");
+  list.row(1).Get<Text>("Details")->SetText("third, edited");
+  EXPECT_EQ(Read("details.text").toString(), "third, edited");
+  list.RemoveRow(1);
+  EXPECT_FALSE(Read("details.exists").toBool());
+
+  list.Clear();
+  EXPECT_EQ(Read("list.rows").toInt(), 0);
+  list.AddRow("TripRow").Add<Text>("Details").SetText("again");
+  list.AddRow("TripRow").Add<Text>("Details").SetText("again, second");
+  EXPECT_EQ(Read("details.text").toString(), "again, second");
+  list.row(1).SetVisible(false);
+  EXPECT_FALSE(Read("details.visible").toBool());
+}
+
+TEST_F(BridgeTest, OperationsRunByNameAndMisspeltNamesAreReported) {
+  int refreshed = 0;
+  ops_.Add("MainScript.RefreshData", [&] { ++refreshed; });
+  ops_.Add("Trips.Count", [](const OperationArgs& args) {
+    return nlohmann::json{{"count", args.size()}, {"first", args.empty() ? "" : args[0]}};
+  });
+  ui_.Add<Panel>("MainScript", "MainPanel");
+  Load(R"(
+    readonly property var ui: Ui
+    readonly property var typo: Ui.element("MainScript.MainPanle")
+    readonly property var row: Ui.element("Trips.TripsTransform[0].Details")
+  )");
+  Run("ui.call('MainScript.RefreshData')");
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(Read("ui.call('Trips.Count', ['a', 'b']).count").toInt(), 2);
+  EXPECT_EQ(Read("ui.call('Trips.Count', ['a', 'b']).first").toString(), "a");
+  Run("ui.call('MainScript.OpenHomPage')");
+  EXPECT_EQ(bridge_.unknownPaths(), QStringList{"MainScript.MainPanle"});
+  EXPECT_EQ(bridge_.unknownOperations(), QStringList{"MainScript.OpenHomPage"});
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,137 @@
+// The start-up routine: the database check, the components it enables, the two sign-in
+// hand-overs and their timing, and the push set-up at its end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell_fixture.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The shell with the real database manager behind its database check.
+struct StartupWithDatabase : ::testing::Test {
+  explicit StartupWithDatabase(std::string assets = AssetsDir()) : env(TestSettings(), assets) {
+    hooks.Wire(shell);
+    shell.CheckDatabase = [this] {
+      hooks.calls.push_back("CheckDatabase");
+      salat.CheckDatabase();
+    };
+    salat.RestartStartup = [this] { shell.RestartTheApplicaton(); };
+  }
+  ShellEnvironment env;
+  SalatMv salat{env.services};
+  MainScript shell{env.services};
+  HookTrace hooks;
+};
+
+TEST_F(StartupWithDatabase, FirstLaunchCopiesTheDatabaseThenRunsAgainToTheSignInPanel) {
+  shell.Start();
+  // The copy is under way: nothing past the database check has run.
+  EXPECT_EQ(hooks.Take(), (Strings{"ClearWindowFlags 1024", "CheckDatabase"}));
+  EXPECT_FALSE(shell.LoginPanel.visible());
+
+  for (int i = 0; i < 5; ++i) env.Frame();
+  EXPECT_TRUE(env.files.Exists(env.dir.File("salat.db")));
+  EXPECT_EQ(env.prefs->GetInt("DBOK"), 1);
+  EXPECT_TRUE(env.log.Contains("SALAT DB EXIST"));
+  EXPECT_EQ(hooks.Take(), (Strings{"CheckDatabase", "EnableTrips", "EnableWeatherScript",
+                                   "SetUpPushClient", "CheckPushPermission"}));
+  EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
+  EXPECT_TRUE(shell.LoginPanel.visible());
+  EXPECT_TRUE(env.http.requests().empty());
+}
+
+struct StartupWithoutAsset : StartupWithDatabase {
+  StartupWithoutAsset() : StartupWithDatabase("/nonexistent-kelvaro-assets") {}
+};
+
+TEST_F(StartupWithoutAsset, StopsAfterTheFailedCopyWithTheScreenAsItStarted) {
+  shell.Start();
+  for (int i = 0; i < 10; ++i) env.Frame();
+  EXPECT_TRUE(env.log.Contains("Failed to copy database: "));
+  EXPECT_EQ(hooks.Take(), (Strings{"ClearWindowFlags 1024", "CheckDatabase"}));
+  EXPECT_FALSE(shell.LoginPanel.visible());
+  EXPECT_FALSE(shell.MainPanel.visible());
+  EXPECT_EQ(shell.LoginStatusText.text(), "");
+}
+
+// A later launch: the database file is already in place.
+struct LaterLaunch : ShellTest {
+  LaterLaunch() { env.files.WriteText(env.dir.File("salat.db"), ""); }
+};
+
+TEST_F(LaterLaunch, WithoutStoredIdPreparesTheFreshSignInPanelAndSetsTheFirstPanelState) {
+  shell.MainPanel.SetVisible(true);
+  shell.VehicleInfoPanel.SetVisible(true);
+  shell.DriverName.SetText("Someone");
+  shell.OtherInfo.SetText("TR-ID: 5");
+  shell.Start();
+  EXPECT_EQ(hooks.Take(),
+            (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips", "EnableWeatherScript",
+                     "SetUpPushClient", "CheckPushPermission"}));
+  EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
+  EXPECT_TRUE(shell.LoginPanel.visible());
+  EXPECT_TRUE(shell.TelegramIdInput.visible());
+  EXPECT_TRUE(shell.TelegramIdInput.interactable());
+  EXPECT_TRUE(shell.ProceedBtn.visible());
+  for (Element* e :
+       {static_cast<Element*>(&shell.SendPinBtn), static_cast<Element*>(&shell.SignInBtn),
+        static_cast<Element*>(&shell.SixDigitCodeInput), static_cast<Element*>(&shell.SignOutBtn),
+        static_cast<Element*>(&shell.MainPanel), static_cast<Element*>(&shell.VehicleInfoPanel),
+        static_cast<Element*>(&shell.MainSignOutPanel), static_cast<Element*>(&shell.TripsPanel),
+        static_cast<Element*>(&shell.VuvuvPanel), static_cast<Element*>(&shell.BusyPanel)})
+    EXPECT_FALSE(e->visible()) << e->name();
+  EXPECT_EQ(shell.DriverName.text(), "");
+  EXPECT_EQ(shell.OtherInfo.text(), "");
+  EXPECT_TRUE(env.http.requests().empty());
+}
+
+TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
+  env.prefs->SetString("TGID", "600000001");
+  shell.Start();
+  // The overlay comes first; the panel's texts wait for the end of the frame.
+  EXPECT_TRUE(shell.BusyPanel.visible());
+  EXPECT_EQ(shell.LoginStatusText.text(), "");
+  EXPECT_EQ(hooks.Take(), (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips",
+                                   "EnableWeatherScript"}));
+  env.loop.EndFrame();
+  EXPECT_EQ(shell.LoginStatusText.text(), "You have signed in before, click Proceed to sign in");
+  EXPECT_EQ(shell.TelegramIdInput.text(), "600000001");
+  EXPECT_TRUE(shell.TelegramIdInput.visible());
+  EXPECT_FALSE(shell.TelegramIdInput.interactable());
+  EXPECT_FALSE(shell.SendPinBtn.visible());
+  EXPECT_FALSE(shell.SignInBtn.visible());
+  EXPECT_FALSE(shell.SixDigitCodeInput.visible());
+  EXPECT_TRUE(shell.SignOutBtn.visible());
+
+  env.RunFor(0.45);
+  EXPECT_TRUE(env.http.requests().empty());
+  env.RunFor(0.1);
+  // Proceed has started the record request, and the push set-up ran right after it.
+  ASSERT_EQ(env.http.requests().size(), 1u);
+  EXPECT_EQ(env.http.last().method, "GET");
+  EXPECT_EQ(env.http.last().url.rfind("http://signin.test/localdb.json?chat_id=600000001&", 0), 0u);
+  EXPECT_EQ(hooks.Take(), (Strings{"SetUpPushClient", "CheckPushPermission"}));
+  EXPECT_TRUE(shell.LoginPanel.visible());
+  EXPECT_FALSE(shell.MainPanel.visible());
+  EXPECT_FALSE(shell.ProceedBtn.interactable());
+  EXPECT_TRUE(shell.BusyPanel.visible());
+  EXPECT_EQ(shell.GateStatusText.text(), "...");
+
+  env.Answer(ScriptedHttp::Body(
+      R"({"id":1,"chat_id":600000001,"push":true,"approved":true,"short_code":42,)"
+      R"("position":3,"vehicle_type":"Lorry","notify":true})"));
+  EXPECT_TRUE(shell.MainPanel.visible());
+  EXPECT_FALSE(shell.LoginPanel.visible());
+  EXPECT_FALSE(shell.BusyPanel.visible());
+  EXPECT_EQ(shell.NotificationText.text(), "Updated!");
+  EXPECT_EQ(shell.PositionText.text(), "VUVUV #: 3");
+}
+
+}  // namespace
+}  // namespace kelvaro::test

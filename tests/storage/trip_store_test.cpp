@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "storage_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using Store = test::OpenStore;
+
+TripEntry FullTrip() {
+  TripEntry trip;
+  trip.TripType = "Debit";
+  trip.Date = "15032024";
+  trip.Details = "Harbour to airport";
+  trip.TripStart = "21:40";
+  trip.TripEnd = "23:05";
+  trip.DayMin = 20.5;
+  trip.NightMin = 64.25;
+  trip.Amount = 6.1f;  // not exact in binary: must come back as the same float
+  trip.Expense = 0;
+  trip.IsPaid = true;
+  trip.IsHourCharged = "Trip was charged: 90.00 MVR for 60 minuntes";
+  trip.IsSpecialTrip = "";
+  trip.ExtraCharge = "Waiting";
+  trip.ExtraChargeAmount = 12.3f;
+  return trip;
+}
+
+TEST_F(Store, EveryFieldSurvivesTheRoundTrip) {
+  TripEntry trip = FullTrip();
+  salat().InsertOrUpdateTrip(trip);
+  EXPECT_EQ(trip.TripID, 1);  // written back from the insert
+
+  TripEntry bare;  // every string absent
+  salat().InsertOrUpdateTrip(bare);
+  EXPECT_EQ(bare.TripID, 2);
+
+  auto trips = salat().GetAllTrips().ToVector();
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_EQ(trips[0], trip);
+  EXPECT_EQ(trips[1], bare);
+  EXPECT_EQ(trips[1].Details, std::nullopt);
+
+  auto raw = Raw();
+  SqliteStatement s(
+      raw, "SELECT IsPaid, typeof(Amount), Details IS NULL FROM TripEntry ORDER BY TripID");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(0), 1);
+  EXPECT_EQ(s.Text(1), "real");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(2), 1);  // absent text is NULL, not ""
+}
+
+TEST_F(Store, UpdateOverwritesEveryColumnOfTheRowWithTheSameNumber) {
+  TripEntry trip = FullTrip();
+  salat().InsertOrUpdateTrip(trip);
+  TripEntry other = test::Trip("16032024", 50);
+  salat().InsertOrUpdateTrip(other);
+
+  TripEntry cleared;  // zero and absent values overwrite too
+  cleared.TripID = trip.TripID;
+  cleared.TripType = "Credit";
+  salat().InsertOrUpdateTrip(cleared);
+  EXPECT_TRUE(log().Contains("TRIP Exists"));
+  EXPECT_EQ(cleared.TripID, 1);
+
+  auto trips = salat().GetAllTrips().ToVector();
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_EQ(trips[0], cleared);
+  EXPECT_EQ(trips[1], other);
+}
+
+TEST_F(Store, InsertIgnoresTheGivenNumberAndLetsTheDatabaseChoose) {
+  TripEntry first = test::Trip("15032024", 10);
+  first.TripID = 42;
+  salat().InsertOrUpdateTrip(first);
+  EXPECT_EQ(first.TripID, 1);
+  EXPECT_FALSE(log().Contains("TRIP Exists"));
+}
+
+TEST_F(Store, TripNumbersFollowTheAutoincrementRules) {
+  EXPECT_EQ(salat().GetNextTripID(), 0);  // empty table: 0, not 1
+  EXPECT_TRUE(salat().NoDataYet());
+
+  for (int i = 0; i < 5; ++i) {
+    TripEntry trip = test::Trip("15032024", 10);
+    trip.TripID = 0;
+    salat().InsertOrUpdateTrip(trip);
+    EXPECT_EQ(trip.TripID, i + 1);
+  }
+  EXPECT_EQ(salat().GetNextTripID(), 6);
+  EXPECT_FALSE(salat().NoDataYet());
+
+  salat().DeleteTripEntryID(5);
+  salat().DeleteTripEntryID(99);  // no such row: nothing changes
+  EXPECT_EQ(salat().GetNextTripID(), 5);
+  TripEntry next = test::Trip("15032024", 10);
+  next.TripID = 5;
+  salat().InsertOrUpdateTrip(next);
+  EXPECT_EQ(next.TripID, 6);  // a delete does not lower the count
+  EXPECT_EQ(salat().CountTripDataEntry(), 5);
+
+  salat().DropTripsTable();
+  EXPECT_EQ(salat().GetNextTripID(), 0);
+  EXPECT_TRUE(salat().NoDataYet());
+  TripEntry afterDrop = test::Trip("15032024", 10);
+  salat().InsertOrUpdateTrip(afterDrop);
+  EXPECT_EQ(afterDrop.TripID, 1);
+}
+
+TEST_F(Store, NextNumberOfATableThatCannotBeCountedIsZero) {
+  TripEntry trip = test::Trip("15032024", 10);
+  salat().InsertOrUpdateTrip(trip);
+  Raw().Exec("DROP TABLE TripEntry");
+  EXPECT_EQ(salat().GetNextTripID(), 0);
+  EXPECT_TRUE(salat().NoDataYet());
+  EXPECT_TRUE(log().Contains("Error checking table: no such table: TripEntry"));
+}
+
+// The existence check passes, the update is refused by the database.
+TEST_F(Store, FailedUpdateIsLoggedAndNeitherChangesNorInserts) {
+  TripEntry trip = test::Trip("15032024", 10, "before");
+  salat().InsertOrUpdateTrip(trip);
+  Raw().Exec(
+      "CREATE TRIGGER keep BEFORE UPDATE ON TripEntry BEGIN SELECT RAISE(ABORT, 'row is "
+      "locked'); END");
+  TripEntry changed = trip;
+  changed.Details = "after";
+  salat().InsertOrUpdateTrip(changed);
+  EXPECT_TRUE(log().Contains("row is locked"));
+  auto trips = salat().GetAllTrips().ToVector();
+  ASSERT_EQ(trips.size(), 1u);
+  EXPECT_EQ(trips[0].Details, "before");
+}
+
+TEST_F(Store, FailedInsertReachesTheCaller) {
+  Raw().Exec(
+      "CREATE TRIGGER full BEFORE INSERT ON TripEntry BEGIN SELECT RAISE(ABORT, 'disk is "
+      "full'); END");
+  TripEntry trip = test::Trip("15032024", 10);
+  EXPECT_THROW(salat().InsertOrUpdateTrip(trip), SqliteError);
+  EXPECT_EQ(trip.TripID, 0);
+
+  salat().CloseTheConnectionToDB();
+  EXPECT_THROW(salat().InsertOrUpdateTrip(trip), SqliteError);
+  EXPECT_THROW(salat().DeleteTripEntryID(1), SqliteError);
+  EXPECT_THROW(salat().GetAllTrips().begin(), SqliteError);
+}
+
+TEST_F(Store, AllTripsAreReadAfreshEachWalk) {
+  auto all = salat().GetAllTrips();
+  EXPECT_EQ(std::distance(all.begin(), all.end()), 0);
+  TripEntry trip = test::Trip("15032024", 10);
+  salat().InsertOrUpdateTrip(trip);
+  EXPECT_EQ(std::distance(all.begin(), all.end()), 1);
+}
+
+}  // namespace
+}  // namespace kelvaro
