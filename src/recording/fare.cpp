@@ -14,11 +14,15 @@ namespace {
 constexpr TimeSpan kOneDay{TimeSpan::kTicksPerDay};
 constexpr TimeSpan kOneMinute{TimeSpan::kTicksPerMinute};
 
-double MinutesBetween(TimeSpan from, TimeSpan to) { return (to - from).TotalMinutes(); }
+double MinutesBetween(TimeSpan from, TimeSpan to) {
+  return (to - from).TotalMinutes();
+}
 
 // Minute counts are shown as whole numbers, halves to the even neighbour (the default
 // rounding mode); adding 0.0 turns a rounded -0 into 0.
-double Whole(double minutes) { return std::nearbyint(minutes) + 0.0; }
+double Whole(double minutes) {
+  return std::nearbyint(minutes) + 0.0;
+}
 
 }  // namespace
 
@@ -26,7 +30,9 @@ bool IsPickup(const std::string& vehicleType) {
   return vehicleType == "Pickup" || vehicleType == "pickup";
 }
 
-float RarurUdidPerMinute(float hourly) { return hourly / 60.0f; }
+float RarurUdidPerMinute(float hourly) {
+  return hourly / 60.0f;
+}
 
 std::optional<TimeSpan> ReadTimeOfDay(const std::string& text) {
   std::optional<TimeSpan> span = ParseTimeSpan(text);
@@ -136,8 +142,7 @@ Fare PriceTrip(TimeSpan start, TimeSpan end, Rates rates, std::optional<float> s
   return f;
 }
 
-FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source,
-                       const Culture& culture) {
+FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const Culture& culture) {
   auto whole = [&](double minutes) { return culture.FormatShortest(Whole(minutes)); };
   auto money = [&](float amount) { return culture.FormatN2(static_cast<double>(amount)); };
   const float shown = source == Source::Form ? fare.payment + extraCharge : fare.payment;
@@ -208,8 +213,7 @@ std::string FormatSpan(TimeSpan span) {
     std::snprintf(buf, sizeof buf, "%" PRId64 ".", days);
     out += buf;
   }
-  std::snprintf(buf, sizeof buf, "%02" PRId64 ":%02" PRId64 ":%02" PRId64, hours, minutes,
-                seconds);
+  std::snprintf(buf, sizeof buf, "%02" PRId64 ":%02" PRId64 ":%02" PRId64, hours, minutes, seconds);
   out += buf;
   if (fraction) {
     std::snprintf(buf, sizeof buf, ".%07" PRId64, fraction);
@@ -218,5 +222,4 @@ std::string FormatSpan(TimeSpan span) {
   return out;
 }
 
-}  // namespace fare
-}  // namespace kelvaro
+}  // namespace kelvaro::fare

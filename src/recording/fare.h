@@ -94,8 +94,7 @@ struct FareTexts {
 };
 
 // `extraCharge` is the accepted extra charge; a timed trip's amount text leaves it out.
-FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source,
-                       const Culture& culture);
+FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const Culture& culture);
 
 // The warning logged when a trip is raised to the one-hour minimum.
 std::string MinimumChargeWarning(const Fare& fare, const Culture& culture);
@@ -110,7 +109,8 @@ std::string SystemRatesLine(Rates rates, const Culture& culture);
 std::string MoneyText(float amount, const Culture& culture);
 
 // The placeholders of the result texts before anything is priced.
-inline constexpr const char* kBlankBreakdown = "Day Minutes: -\nNight Minutes: -\nTotal Cost: - MVR";
+inline constexpr const char* kBlankBreakdown =
+    "Day Minutes: -\nNight Minutes: -\nTotal Cost: - MVR";
 inline constexpr const char* kInvalidTime = "Invalid Time";
 
 // A span written as the diagnostic log shows it: "[-][d.]hh:mm:ss[.fffffff]".

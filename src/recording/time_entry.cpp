@@ -6,7 +6,9 @@ namespace kelvaro {
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 bool IsWholeNumber(const std::string& text) {
   size_t i = 0;

@@ -134,14 +134,18 @@ Trips::Trips(Services& services, SalatMv& store)
   RegisterOperations();
 }
 
-Trips::~Trips() { s_.loop.Forget(this); }
+Trips::~Trips() {
+  s_.loop.Forget(this);
+}
 
 void Trips::Bind() {
   RarurUdidToggle.OnChanged([this](bool) { OnRarurUdidToggle(); });
   SpecialTripToggle.OnChanged([this](bool) { OnSpecialTrip(); });
   tripNameInput.OnChanged([this](const std::string&) { OnTripNameChange(); });
-  tripStartTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripStartTimeInput, true); });
-  tripEndTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripEndTimeInput, false); });
+  tripStartTimeInput.OnEndEdit(
+      [this](const std::string&) { TimeInputEdited(tripStartTimeInput, true); });
+  tripEndTimeInput.OnEndEdit(
+      [this](const std::string&) { TimeInputEdited(tripEndTimeInput, false); });
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });

@@ -26,9 +26,13 @@ std::string Trips::Today() const {
 
 // --- Opening ---------------------------------------------------------------------------------
 
-void Trips::CreateTrip() { OpenNewEntry(false); }
+void Trips::CreateTrip() {
+  OpenNewEntry(false);
+}
 
-void Trips::CreateExpense() { OpenNewEntry(true); }
+void Trips::CreateExpense() {
+  OpenNewEntry(true);
+}
 
 void Trips::OpenNewEntry(bool expense) {
   s_.haptics.Play(Haptic::Light);
@@ -207,7 +211,8 @@ void Trips::SaveTheTrip() {
   }
 
   const bool editing = EditingTripId != 0;
-  const std::string& dateText = editing ? TripRecordedDateText.text() : AndroidDatePickerText.text();
+  const std::string& dateText =
+      editing ? TripRecordedDateText.text() : AndroidDatePickerText.text();
   const std::optional<DateTime> date = culture.ParseGeneral(dateText);
   if (!date) {
     Refuse("Check Fields", "Enter a valid date in the date field!");
@@ -369,7 +374,9 @@ void Trips::ShowThelogsAndHideRecordPanel() {
   ViewPanel.SetVisible(true);
 }
 
-void Trips::LateHideRecord() { RecordPanel.SetVisible(false); }
+void Trips::LateHideRecord() {
+  RecordPanel.SetVisible(false);
+}
 
 void Trips::OnTripEntryMinimize() {
   RecordPanel.Play("Minimize");
@@ -399,7 +406,9 @@ void Trips::ClearTripEntryForm() {
   paymentReceivedToggle.SetIsOn(false);
 }
 
-void Trips::OnTripNameChange() { s_.prefs.SetString("TripName", tripNameInput.text()); }
+void Trips::OnTripNameChange() {
+  s_.prefs.SetString("TripName", tripNameInput.text());
+}
 
 void Trips::CloseApp() {
   if (Quit) Quit();
@@ -453,7 +462,9 @@ void Trips::TimeInputEdited(Input& input, bool start) {
   CalculateTrip();
 }
 
-void Trips::OpenTimePicker(bool start) { s_.loop.Start(this, TimePickerRoutine(start)); }
+void Trips::OpenTimePicker(bool start) {
+  s_.loop.Start(this, TimePickerRoutine(start));
+}
 
 Routine Trips::TimePickerRoutine(bool start) {
   Input& input = start ? tripStartTimeInput : tripEndTimeInput;
@@ -466,7 +477,9 @@ Routine Trips::TimePickerRoutine(bool start) {
   CalculateTrip();
 }
 
-void Trips::OpenDatePicker() { s_.loop.Start(this, DatePickerRoutine()); }
+void Trips::OpenDatePicker() {
+  s_.loop.Start(this, DatePickerRoutine());
+}
 
 // The date dialog answers "yyyy-MM-dd"; the form shows the date as the general reader takes it.
 Routine Trips::DatePickerRoutine() {

@@ -17,7 +17,9 @@ void Trips::Enable() {
   StartUp();
 }
 
-void Trips::Disable() { enabled_ = false; }
+void Trips::Disable() {
+  enabled_ = false;
+}
 
 void Trips::StartUp() {
   Preferences& prefs = s_.prefs;

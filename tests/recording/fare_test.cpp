@@ -37,7 +37,9 @@ TEST_P(RegularFare, SplitsPricesAndShowsTheMinutes) {
   EXPECT_EQ(f.nightMinutes, c.nightMinutes);
   EXPECT_EQ(f.payment, c.payment);
   EXPECT_EQ(f.isHourCharged, c.hourCharged);
-  if (c.hourCharged) EXPECT_EQ(f.isNightCharged, c.nightCharged);
+  if (c.hourCharged) {
+    EXPECT_EQ(f.isNightCharged, c.nightCharged);
+  }
   FareTexts t = DescribeFare(f, 0, Source::Form, *culture);
   EXPECT_EQ(t.totalMinutes, c.totalMinutes);
   EXPECT_EQ(t.amount, culture->FormatN2(c.payment));
@@ -62,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RegularCase{"21:00", "02:00", 119, 181, 119, 181, 2162, false, false, "300"},
                     RegularCase{"23:30", "07:00", 0, 450, 0, 450, 3600, false, false, "450"},
                     // Equal times are a whole day.
-                    RegularCase{"10:00", "10:00", 779, 661, 779, 661, 9962, false, false,
-                                "1440"},
+                    RegularCase{"10:00", "10:00", 779, 661, 779, 661, 9962, false, false, "1440"},
                     // Under a minute on the form counts as one day minute, then the minimum.
                     RegularCase{"10:00:30", "10:01", 1, 0, 60, 0, 360, true, false, "1"}));
 
@@ -71,8 +72,9 @@ TEST(RegularFareTexts, HourChargedTripShowsFourLinesAndTheNote) {
   auto culture = MakeInvariantCulture();
   Fare f = PriceTrip(At("10:00"), At("10:30"), kPickup, std::nullopt, Source::Form);
   FareTexts t = DescribeFare(f, 0, Source::Form, *culture);
-  EXPECT_EQ(t.breakdown,
-            "Day Minutes: 30\nNight Minutes: 0\nTotal Cost: 360.00 MVR\nTRIP IS CHARGED FOR 1 HOUR");
+  EXPECT_EQ(
+      t.breakdown,
+      "Day Minutes: 30\nNight Minutes: 0\nTotal Cost: 360.00 MVR\nTRIP IS CHARGED FOR 1 HOUR");
   EXPECT_EQ(t.hourCharged, "Trip was charged: 360.00 MVR for 60 minuntes");
   EXPECT_EQ(t.amount, "360.00");
   EXPECT_EQ(MinimumChargeWarning(f, *culture),
@@ -167,8 +169,7 @@ TEST_P(SpecialFare, FirstHourAtTheSpecialAmountThenPerMinute) {
 INSTANTIATE_TEST_SUITE_P(Amount300, SpecialFare,
                          testing::Values(SpecialCase{"10:00", "10:45", 45, 0, 45, 0, 0, 0, 300},
                                          SpecialCase{"10:00", "11:30", 90, 0, 30, 0, 30, 0, 480},
-                                         SpecialCase{"22:30", "23:45", 29, 46, -31, 46, 15, 0,
-                                                     390},
+                                         SpecialCase{"22:30", "23:45", 29, 46, -31, 46, 15, 0, 390},
                                          SpecialCase{"23:30", "01:30", 0, 120, -60, 120, 0, 60,
                                                      780}));
 
@@ -222,17 +223,17 @@ TEST(TimerFare, DiffersFromTheFormInThreeWays) {
 TEST(FareNotes, TheSplitLogsTheBlocksItRan) {
   Fare day = PriceTrip(At("22:00"), At("23:00"), kPickup, std::nullopt, Source::Form);
   EXPECT_EQ(day.notes, (std::vector<std::string>{"Daytime Calculation", "00:59:00",
-                                                  "But its 2300 so adding 1 minutes"}));
+                                                 "But its 2300 so adding 1 minutes"}));
   Fare dawn = PriceTrip(At("05:00"), At("06:00"), kPickup, std::nullopt, Source::Form);
   EXPECT_EQ(dawn.notes,
             (std::vector<std::string>{"Fallin to Night to Day with 1 minute", "00:01:00"}));
   Fare night = PriceTrip(At("23:30"), At("01:00"), kPickup, std::nullopt, Source::Form);
-  EXPECT_EQ(night.notes,
-            (std::vector<std::string>{"Night time Calculation",
-                                      "Night time Calculation - nightstart greater than night end"}));
+  EXPECT_EQ(night.notes, (std::vector<std::string>{
+                             "Night time Calculation",
+                             "Night time Calculation - nightstart greater than night end"}));
   Fare across = PriceTrip(At("05:00"), At("07:00"), kPickup, std::nullopt, Source::Form);
   EXPECT_EQ(across.notes, (std::vector<std::string>{"Daytime Calculation", "01:00:00",
-                                                     "Fallin to Night to Day", "01:00:00"}));
+                                                    "Fallin to Night to Day", "01:00:00"}));
 }
 
 TEST(TimeOfDay, OnlyTimesWithinOneDayRead) {
