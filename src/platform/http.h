@@ -2,6 +2,8 @@
 // redirects; TLS is verified.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +12,14 @@
 
 namespace kelvaro {
 
+class Log;
+struct Settings;
+
 struct HttpResponse {
-  bool connectionError = false;  // no answer: refused, unreachable, TLS failure, time-out
-  bool protocolError = false;    // an HTTP error status (400 and above)
+  // No usable answer: refused, unreachable, TLS failure, time-out, a scheme other than http or
+  // https, or a body too large to take.
+  bool connectionError = false;
+  bool protocolError = false;  // an HTTP error status (400 and above)
   long status = 0;
   std::string error;  // readable text when one of the flags is set
   std::string body;
@@ -40,5 +47,22 @@ class Http {
 
 // Percent-encodes a query or form value (RFC 3986 unreserved characters stay as they are).
 std::string UrlEncode(const std::string& value);
+
+// The body of a form post: name=value pairs in order, both percent-encoded, joined by "&".
+std::string FormBody(const FormFields& fields);
+
+// A response body larger than this is refused as a failure (a CSV download cannot fill memory).
+inline constexpr size_t kMaxResponseBytes = size_t{64} << 20;
+
+// libcurl's multi interface. Nothing happens between calls to Pump; results are set during
+// Pump and so reach their waiters at the next frame boundary. Each request's method and
+// address are logged with the secrets of `settings` masked; bodies are never logged.
+// `settings` is read at every request and must outlive the object. `settings.caFile`, when
+// set, is trusted besides the system's certificate store: it takes the place of libcurl's
+// bundle file while its certificate folder (/etc/ssl/certs on Debian) stays in use; a libcurl
+// built with a bundle file only would then trust the CA file alone, which is why the setting
+// is meant for tests and local runs.
+std::unique_ptr<Http> MakeCurlHttp(Loop& loop, Log& log, const Settings& settings,
+                                   size_t maxResponseBytes = kMaxResponseBytes);
 
 }  // namespace kelvaro

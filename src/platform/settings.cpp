@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/http.h"
+
 #ifndef KELVARO_DEFAULT_SIGNIN_BASE
 #define KELVARO_DEFAULT_SIGNIN_BASE "https://signin.kelvaro.invalid"
 #endif
@@ -113,10 +115,15 @@ std::optional<Settings> Settings::FromFile(const std::string& path, std::string&
 }
 
 std::string Settings::Redact(std::string text) const {
+  auto mask = [&text](const std::string& secret) {
+    if (secret.empty()) return;
+    for (size_t pos = text.find(secret); pos != std::string::npos; pos = text.find(secret, pos))
+      text.replace(pos, secret.size(), "***");
+  };
   for (const std::string* secret : {&secretCode, &apiKey, &reviewPin}) {
-    if (secret->empty()) continue;
-    for (size_t pos = text.find(*secret); pos != std::string::npos; pos = text.find(*secret, pos))
-      text.replace(pos, secret->size(), "***");
+    // Addresses carry the secrets percent-encoded; mask that form too.
+    mask(UrlEncode(*secret));
+    mask(*secret);
   }
   return text;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,17 @@ class UiRegistry {
     if (parent) ref.SetParent(parent);
     Insert(component + "." + name, std::move(element));
     return ref;
+  }
+
+  // The element at this path when one exists (it must be of kind T), otherwise a new one:
+  // for elements that two classes of one component both reach, whichever is built first.
+  template <typename T>
+  T& Ensure(const std::string& component, const std::string& name, Element* parent = nullptr) {
+    if (Element* existing = Find(component + "." + name)) {
+      if (T* typed = dynamic_cast<T*>(existing)) return *typed;
+      throw std::logic_error("screen element " + component + "." + name + " has another kind");
+    }
+    return Add<T>(component, name, parent);
   }
 
   Element* Find(const std::string& path) const;

@@ -1,0 +1,243 @@
+// The web layer on libcurl's multi interface: every transfer runs inside Pump, on the UI
+// thread, so no callback here ever races the components.
+#include <curl/curl.h>
+
+#include <list>
+#include <mutex>
+
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The app adds no time limit of its own; these only keep a dead server from holding a request
+// (and the busy overlay) for good.
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kStallSeconds = 60;
+constexpr long kMaxRedirects = 10;
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string SizeText(size_t bytes) {
+  constexpr size_t kMiB = size_t{1} << 20;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string Trim(std::string s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+struct Transfer {
+  explicit Transfer(Loop& loop) : promise(loop) {}
+  ~Transfer() {
+    if (headers) curl_slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  Promise<HttpResponse> promise;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string what;  // method and redacted address, for the log
+  std::string requestBody;
+  std::string body;
+  std::string statusLine;  // of the last response, after any redirects
+  size_t maxBytes = 0;
+  bool tooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  if (t->body.size() + n > t->maxBytes) {
+    t->tooLarge = true;
+    return 0;  // stops the transfer with a write error
+  }
+  t->body.append(data, n);
+  return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  std::string line(data, n);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new response starts (the first one, or the next after a redirect): its body replaces
+    // whatever the redirect answer carried.
+    t->statusLine = Trim(line);
+    t->body.clear();
+  }
+  return n;
+}
+
+class CurlHttp final : public Http {
+ public:
+  CurlHttp(Loop& loop, Log& log, const Settings& settings, size_t maxBytes)
+      : loop_(loop), log_(log), settings_(settings), maxBytes_(maxBytes) {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+  }
+
+  ~CurlHttp() override {
+    // Transfers still running are dropped; their futures never complete, as with an app that
+    // is closing.
+    for (auto& t : transfers_) curl_multi_remove_handle(multi_, t->easy);
+    transfers_.clear();
+    curl_multi_cleanup(multi_);
+  }
+
+  Future<HttpResponse> Get(const std::string& url) override {
+    return Start("GET", url, nullptr, "");
+  }
+
+  Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) override {
+    const std::string body = FormBody(fields);
+    return Start("POST", url, &body, "application/x-www-form-urlencoded");
+  }
+
+  Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
+                                const std::string& contentType) override {
+    return Start("POST", url, &body, contentType);
+  }
+
+  void Pump() override {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      Finish(msg->easy_handle, msg->data.result);
+    }
+  }
+
+  size_t InFlight() const override { return transfers_.size(); }
+
+  void WaitForActivity(int ms) override {
+    if (transfers_.empty()) return;
+    curl_multi_poll(multi_, nullptr, 0, ms, nullptr);
+  }
+
+ private:
+  Future<HttpResponse> Start(const char* method, const std::string& url, const std::string* body,
+                             const std::string& contentType) {
+    auto t = std::make_unique<Transfer>(loop_);
+    t->what = std::string(method) + " " + settings_.Redact(url);
+    t->maxBytes = maxBytes_;
+    Future<HttpResponse> future = t->promise.GetFuture();
+    log_.Info("HTTP " + t->what);
+
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+      Fail(*t, "the web request could not be set up");
+      return future;
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.caFile.empty()) {
+      // The file replaces libcurl's bundle file, while its certificate folder (the system's
+      // store, /etc/ssl/certs on Debian) stays in use, so the CA file is trusted in addition.
+      curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str());
+      const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+      if (info && info->capath) curl_easy_setopt(e, CURLOPT_CAPATH, info->capath);
+    }
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Kelvaro/0.1");
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    if (body) {
+      t->requestBody = *body;
+      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->requestBody.c_str());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(t->requestBody.size()));
+      t->headers = curl_slist_append(t->headers, ("Content-Type: " + contentType).c_str());
+      // No "Expect: 100-continue" round trip for larger bodies.
+      t->headers = curl_slist_append(t->headers, "Expect:");
+      curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    }
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+      Fail(*t, "the web request could not be started");
+      return future;
+    }
+    transfers_.push_back(std::move(t));
+    return future;
+  }
+
+  void Fail(Transfer& t, const std::string& error) {
+    HttpResponse r;
+    r.connectionError = true;
+    r.error = error;
+    log_.Warning("HTTP " + t.what + " failed: " + r.error);
+    t.promise.Set(std::move(r));
+  }
+
+  void Finish(CURL* easy, CURLcode code) {
+    auto it = transfers_.begin();
+    while (it != transfers_.end() && (*it)->easy != easy) ++it;
+    if (it == transfers_.end()) return;
+    std::unique_ptr<Transfer> t = std::move(*it);
+    transfers_.erase(it);
+    curl_multi_remove_handle(multi_, easy);
+
+    HttpResponse r;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (code != CURLE_OK) {
+      r.connectionError = true;
+      if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        r.error = "The answer is larger than " + SizeText(t->maxBytes);
+      else
+        r.error = t->errorText[0] ? Trim(t->errorText) : curl_easy_strerror(code);
+      r.error = settings_.Redact(r.error);
+      log_.Warning("HTTP " + t->what + " failed: " + r.error);
+    } else if (r.status >= 400) {
+      r.protocolError = true;
+      r.error = t->statusLine.empty() ? "HTTP " + std::to_string(r.status) : t->statusLine;
+      r.body = std::move(t->body);
+      log_.Warning("HTTP " + t->what + " failed: " + r.error);
+    } else {
+      r.body = std::move(t->body);
+    }
+    t->promise.Set(std::move(r));
+  }
+
+  Loop& loop_;
+  Log& log_;
+  const Settings& settings_;
+  size_t maxBytes_;
+  CURLM* multi_ = nullptr;
+  std::list<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Http> MakeCurlHttp(Loop& loop, Log& log, const Settings& settings,
+                                   size_t maxResponseBytes) {
+  return std::make_unique<CurlHttp>(loop, log, settings, maxResponseBytes);
+}
+
+}  // namespace kelvaro

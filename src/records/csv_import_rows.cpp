@@ -1,0 +1,172 @@
+#include "records/csv_import_rows.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "records/csv_layout.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int64_t kHour = TimeSpan::kTicksPerHour;
+constexpr int64_t kMinute = TimeSpan::kTicksPerMinute;
+constexpr int64_t kDayStart = 6 * kHour;                 // 06:00
+constexpr int64_t kDayEnd = 22 * kHour + 59 * kMinute;   // 22:59
+constexpr int64_t kNightStart = 23 * kHour;              // 23:00
+constexpr int64_t kNightEnd = 5 * kHour + 59 * kMinute;  // 05:59
+constexpr int64_t kDay = TimeSpan::kTicksPerDay;
+
+std::string_view Trim(std::string_view s) {
+  const char* ws = " \t\r\n\v\f";
+  const size_t first = s.find_first_not_of(ws);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(ws) - first + 1);
+}
+
+// A time of day written with hours and minutes ("10:25", "7:05:30").
+std::optional<int64_t> TimeOfDay(std::string_view text) {
+  if (text.find(':') == std::string_view::npos) return std::nullopt;
+  auto span = ParseTimeSpan(std::string(text));
+  if (!span || span->ticks < 0 || span->ticks >= kDay) return std::nullopt;
+  return span->ticks;
+}
+
+int64_t Overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+  return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+}
+
+double Minutes(int64_t ticks) {
+  return static_cast<double>(ticks) / kMinute;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ImportDatePatterns(ImportPass pass) {
+  static const std::vector<std::string> first = {"M/d/yyyy h:mm:ss tt",
+                                                 "M/d/yyyy hh:mm:ss tt",
+                                                 "M/dd/yyyy h:mm:ss tt",
+                                                 "MM/dd/yyyy h:mm:ss tt",
+                                                 "M/d/yyyy",
+                                                 "d/M/yyyy h:mm:ss tt",
+                                                 "d/M/yyyy hh:mm:ss tt",
+                                                 "d/MM/yyyy h:mm:ss tt",
+                                                 "dd/MM/yyyy h:mm:ss tt",
+                                                 "dd/MM/yyyy HH:mm:ss",
+                                                 "d/M/yyyy"};
+  static const std::vector<std::string> second = {"d/M/yyyy h:mm:ss tt", "d/M/yyyy hh:mm:ss tt",
+                                                  "d/MM/yyyy h:mm:ss tt", "dd/MM/yyyy h:mm:ss tt",
+                                                  "d/M/yyyy"};
+  return pass == ImportPass::First ? first : second;
+}
+
+std::optional<DateTime> ReadImportDate(std::string_view text, ImportPass pass,
+                                       const Culture& device, const Culture& invariant) {
+  const std::string value(text);
+  for (const auto& pattern : ImportDatePatterns(pass))
+    if (auto date = invariant.ParseExact(value, pattern)) return date->Date();
+  const std::string shortDate = device.ShortDatePattern();
+  if (auto date = device.ParseExact(value, shortDate + " " + device.LongTimePattern()))
+    return date->Date();
+  if (auto date = device.ParseExact(value, shortDate)) return date->Date();
+  return std::nullopt;
+}
+
+ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_view tripEnd) {
+  const auto start = TimeOfDay(tripStart);
+  const auto end = TimeOfDay(tripEnd);
+  if (!start || !end) return {};
+  const int64_t s = *start;
+  const int64_t e = *end <= s ? *end + kDay : *end;
+
+  if (s >= kNightStart || e <= kNightEnd) {
+    // The trip lies in the night window (or starts there and runs into the next day): each
+    // minute counts where it falls.
+    int64_t day =
+        Overlap(s, e, kDayStart, kDayEnd) + Overlap(s, e, kDay + kDayStart, kDay + kDayEnd);
+    int64_t night = Overlap(s, e, 0, kDayStart) + Overlap(s, e, kNightStart, kDay + kDayStart) +
+                    Overlap(s, e, kDay + kNightStart, 2 * kDay);
+    return {Minutes(day), Minutes(night)};
+  }
+
+  ImportMinutes out;
+  if (s < kNightStart && e > kDayStart) {
+    const int64_t a = s < kDayStart ? kDayStart : s;
+    const int64_t b = e > kDayEnd ? kDayEnd : e;
+    if (a < b) out.day = Minutes(b - a);
+  }
+  if (s < kNightStart && e > kNightStart)
+    out.night += Minutes(e - kNightStart);
+  else if (s < kDayStart && e > kDayStart)
+    out.night += Minutes(kDayStart - s);
+  return out;
+}
+
+std::string ImportTripType(float amount) {
+  return amount > 0 ? "Debit" : "Credit";
+}
+
+std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
+                                            ImportPass pass, const Culture& device,
+                                            const Culture& invariant, Log& log) {
+  const std::vector<std::string> fields = SplitCsvFields(record);
+  const std::string where = "Line " + std::to_string(lineNumber);
+  // Columns are read in the order the row is built, so a short line fails at the first
+  // column it lacks.
+  auto field = [&](size_t i) -> const std::string& {
+    if (i >= fields.size())
+      throw ImportError(where + " has " + std::to_string(fields.size()) +
+                        " fields; at least 11 are needed");
+    return fields[i];
+  };
+  auto amount = [&](size_t i, const char* column) -> float {
+    const std::string_view text = Trim(field(i));
+    if (text.empty()) return 0;
+    auto value = device.ParseFloat(std::string(text));
+    if (!value)
+      throw ImportError(where + ": " + column + " \"" + std::string(text) + "\" is not a number");
+    return *value;
+  };
+
+  const std::string kind = ImportTripType(amount(8, "Amount"));
+  const ImportMinutes minutes = CalculateImportMinutes(field(4), field(5));
+
+  std::string_view dateText = field(2);
+  if (pass == ImportPass::First)
+    dateText = Trim(dateText);
+  else
+    log.Info(std::string(dateText));
+  const auto date = ReadImportDate(dateText, pass, device, invariant);
+  if (!date) {
+    log.Error("Error parsing date: " + std::string(dateText));
+    return std::nullopt;
+  }
+
+  TripEntry trip;
+  trip.TripID = rowNumber;
+  trip.TripType = kind;
+  trip.Date = invariant.FormatDate(*date, "ddMMyyyy");
+  trip.Details = std::string(Trim(field(3)));
+  auto time = [](const std::string& text) -> std::optional<std::string> {
+    if (Trim(text).empty()) return std::nullopt;
+    return text;
+  };
+  trip.TripStart = time(field(4));
+  trip.TripEnd = time(field(5));
+  trip.DayMin = minutes.day;
+  trip.NightMin = minutes.night;
+  trip.Amount = amount(8, "Amount");
+  trip.Expense = amount(9, "Expense");
+  std::string paid(Trim(field(10)));
+  std::string lower = paid;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower != "true" && lower != "false")
+    throw ImportError(where + ": IsPaid \"" + paid + "\" is not True or False");
+  trip.IsPaid = lower == "true";
+  return trip;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,61 @@
+// Reading one data line of an imported file into an entry: its kind from the amount, its day
+// and night minutes recomputed from its times, its date by a list of patterns.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class Culture;
+class Log;
+
+// A line that cannot be read fails the whole pass; the message says which line and why.
+class ImportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The first pass reads dates month first and trims them; the second reads them day first,
+// untrimmed, and logs each before reading it.
+enum class ImportPass { First, Second };
+
+const std::vector<std::string>& ImportDatePatterns(ImportPass pass);
+
+// The pass's patterns in order with the invariant culture, then the device culture's own
+// general date-and-time form and its short date (so the app's own exports read back under
+// every culture). The time of day is dropped.
+std::optional<DateTime> ReadImportDate(std::string_view text, ImportPass pass,
+                                       const Culture& device, const Culture& invariant);
+
+struct ImportMinutes {
+  double day = 0;
+  double night = 0;
+  friend bool operator==(const ImportMinutes&, const ImportMinutes&) = default;
+};
+
+// Day minutes fall between 06:00 and 22:59, night minutes after 23:00 up to 06:00; an end at
+// or before the start is on the next day. Times that do not read as hours and minutes of a
+// day give 0 and 0. A trip that straddles 06:00 or 23:00 counts as the import always has
+// (only one of the two night spans is added); one that starts at or after 23:00 or ends by
+// 05:59 counts each of its minutes in the window it lies in.
+ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_view tripEnd);
+
+// "Debit" for an amount above 0, "Credit" otherwise.
+std::string ImportTripType(float amount);
+
+// The entry for one data line (`lineNumber` counts the file's lines from 1, the header being
+// line 1), numbered `rowNumber`, or nothing when no pattern reads its date ("Error parsing
+// date: " and the text go to the log). Throws ImportError for a line with too few fields or
+// an amount or paid flag that does not read.
+std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
+                                            ImportPass pass, const Culture& device,
+                                            const Culture& invariant, Log& log);
+
+}  // namespace kelvaro

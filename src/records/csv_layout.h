@@ -1,0 +1,52 @@
+// The comma-separated layout of the log: the export's lines, the sample file, and the reading
+// of a file back into records and fields.
+//
+// Fields are written as they are, except that a field holding a comma, a double quote or a
+// line break is quoted (RFC 4180: in double quotes, inner quotes doubled). Without that such
+// a field would shift the columns after it; every other line is unchanged by the quoting.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class Culture;
+
+inline constexpr std::string_view kExportHeader =
+    "TripID,TripType,Date,Details,TripStart,TripEnd,DayMin,NightMin,Amount,Expense,IsPaid,"
+    "IsHourCharged,IsSpecialTrip,ExtraCharge,ExtraChargeAmount";
+
+// The sample a driver downloads to see what the import accepts: four lines, no line feed
+// after the last one.
+inline constexpr std::string_view kSampleCsv =
+    "TripID,TripType,Date,Details,TripStart,TripEnd,DayMin,NightMin,Amount,Expense,IsPaid\n"
+    "1,Debit,8/1/2024 12:00:00 AM,Lotus Fihaara 1,10:25,11:20,55,0,330,0,True\n"
+    "2,Debit,8/1/2024 12:00:00 AM,MHA Trip,22:50,23:55,9,55,494,0,True\n"
+    "3,Credit,8/2/2024 12:00:00 AM,Fuel,,,0,0,0,55,False";
+
+// The field as written: quoted only when it holds a comma, a double quote, CR or LF.
+std::string CsvField(std::string_view text);
+
+// One export line for the entry, "\n" included. The date is the stored "ddMMyyyy" day at
+// 00:00:00 in the culture's general date-and-time form; numbers in their shortest form and
+// the paid flag as "True"/"False", in the culture. Nothing when the stored date does not read.
+std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& culture);
+
+// The file's text as UTF-8: a UTF-8 byte-order mark is dropped; a UTF-16 or UTF-32 one
+// names the encoding the rest is converted from. Without a mark the bytes are UTF-8.
+std::string DecodeCsvText(std::string_view bytes);
+
+// The file's records. A record ends at LF, CR LF or CR outside double quotes; a terminator at
+// the very end opens no further record, so "a\nb\n" holds two.
+std::vector<std::string> SplitCsvRecords(std::string_view text);
+
+// The fields of one record, split at each comma outside double quotes; an empty piece is
+// still a field. A quoted field loses its quotes and reads "" as one quote.
+std::vector<std::string> SplitCsvFields(std::string_view record);
+
+}  // namespace kelvaro

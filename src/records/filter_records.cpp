@@ -1,0 +1,117 @@
+#include "records/filter_records.h"
+
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+FilterRecords::FilterRecords(Services& services, SalatMv& salat)
+    : FilterRecordsBtn(services.ui.Ensure<Button>("Trips", "FilterRecordsBtn")),
+      FilterPanel(services.ui.Add<Panel>("FilterRecords", "FilterPanel")),
+      YearInput(services.ui.Add<Input>("FilterRecords", "YearInput", &FilterPanel)),
+      MonthInput(services.ui.Add<Input>("FilterRecords", "MonthInput", &FilterPanel)),
+      FilterYearMonthButton(
+          services.ui.Add<Button>("FilterRecords", "FilterYearMonthButton", &FilterPanel)),
+      ShowMonthlyBtn(services.ui.Add<Button>("FilterRecords", "ShowMonthlyBtn", &FilterPanel)),
+      ShowYearlyBtn(services.ui.Add<Button>("FilterRecords", "ShowYearlyBtn", &FilterPanel)),
+      TripIdInput(services.ui.Add<Input>("FilterRecords", "TripIdInput", &FilterPanel)),
+      SearchTripIdBtn(services.ui.Add<Button>("FilterRecords", "SearchTripIdBtn", &FilterPanel)),
+      StatusText(services.ui.Add<Text>("FilterRecords", "StatusText", &FilterPanel)),
+      CloseFilterPanelBtn(
+          services.ui.Add<Button>("FilterRecords", "CloseFilterPanelBtn", &FilterPanel)),
+      s_(services),
+      salat_(salat) {
+  FilterPanel.SetVisible(false);
+  // Empty inputs: nothing can run until they read as numbers, and no summary until a filter
+  // finds entries.
+  for (Button* b : {&FilterYearMonthButton, &ShowMonthlyBtn, &ShowYearlyBtn, &SearchTripIdBtn})
+    b->SetInteractable(false);
+  FilterRecordsBtn.OnClick([this] { LoadFilterPanel(); });
+  YearInput.OnChanged([this](const std::string&) { CheckYearAndMonthInput(); });
+  MonthInput.OnChanged([this](const std::string&) { CheckYearAndMonthInput(); });
+  TripIdInput.OnChanged([this](const std::string&) { CheckTripIdInput(); });
+  FilterYearMonthButton.OnClick([this] { FilterByYearMonth(); });
+  ShowMonthlyBtn.OnClick([this] { MonthlySummary(); });
+  ShowYearlyBtn.OnClick([this] { YearlySummary(); });
+  SearchTripIdBtn.OnClick([this] { SearchTripId(); });
+  CloseFilterPanelBtn.OnClick([this] { CloseFilterPanel(); });
+  RegisterOperations();
+}
+
+void FilterRecords::LoadFilterPanel() {
+  TripDataList snapshot;
+  try {
+    snapshot.tripData = salat_.GetAllTrips().ToVector();
+  } catch (const std::exception& e) {
+    // The panel still opens; its answers cover what could be read (nothing).
+    s_.log.Error(std::string("Error reading the trips for the filter: ") + e.what());
+  }
+  tripDataList_ = std::move(snapshot);
+  FilterPanel.SetVisible(true);
+}
+
+void FilterRecords::CloseFilterPanel() {
+  TripIdInput.SetText("");
+  filteredByYear_.clear();
+  filteredByMonth_.clear();
+  ShowMonthlyBtn.SetInteractable(false);
+  ShowYearlyBtn.SetInteractable(false);
+  FilterPanel.SetVisible(false);
+}
+
+void FilterRecords::CheckYearAndMonthInput() {
+  FilterYearMonthButton.SetInteractable(
+      YearAndMonthUsable(YearInput.text(), MonthInput.text(), s_.culture));
+}
+
+void FilterRecords::CheckTripIdInput() {
+  SearchTripIdBtn.SetInteractable(TripIdUsable(TripIdInput.text(), s_.culture));
+}
+
+void FilterRecords::FilterByYearMonth() {
+  auto year = s_.culture.ParseInt(YearInput.text());
+  auto month = s_.culture.ParseInt(MonthInput.text());
+  if (!year || !month) return;
+  filteredByYear_ = FilterByYear(tripDataList_, *year);
+  filteredByMonth_ = FilterByMonth(filteredByYear_, *month);
+  ShowYearlyBtn.SetInteractable(!filteredByYear_.empty());
+  ShowMonthlyBtn.SetInteractable(!filteredByMonth_.empty());
+}
+
+void FilterRecords::MonthlySummary() {
+  if (filteredByMonth_.empty()) return;
+  StatusText.SetText(SummaryText(SummaryKind::Monthly, filteredByMonth_, s_.culture));
+}
+
+void FilterRecords::YearlySummary() {
+  if (filteredByYear_.empty()) return;
+  StatusText.SetText(SummaryText(SummaryKind::Yearly, filteredByYear_, s_.culture));
+}
+
+void FilterRecords::SearchTripId() {
+  if (TripIdInput.text().empty()) return;
+  auto id = s_.culture.ParseInt(TripIdInput.text());
+  if (!id) return;
+  auto trip = SearchTripByID(tripDataList_, *id);
+  if (!trip) {
+    s_.log.Info("Trip not found");
+    return;
+  }
+  StatusText.SetText(SearchResultText(*trip, s_.culture));
+}
+
+void FilterRecords::RegisterOperations() {
+  Operations& ops = s_.ops;
+  ops.Add("FilterRecords.LoadFilterPanel", [this] { LoadFilterPanel(); });
+  ops.Add("FilterRecords.CloseFilterPanel", [this] { CloseFilterPanel(); });
+  ops.Add("FilterRecords.CheckYearAndMonthInput", [this] { CheckYearAndMonthInput(); });
+  ops.Add("FilterRecords.CheckTripIdInput", [this] { CheckTripIdInput(); });
+  ops.Add("FilterRecords.FilterByYearMonth", [this] { FilterByYearMonth(); });
+  ops.Add("FilterRecords.MonthlySummary", [this] { MonthlySummary(); });
+  ops.Add("FilterRecords.YearlySummary", [this] { YearlySummary(); });
+  ops.Add("FilterRecords.SearchTripId", [this] { SearchTripId(); });
+}
+
+}  // namespace kelvaro

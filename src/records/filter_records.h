@@ -1,0 +1,55 @@
+// The filter panel: totals of one month of a year, of one year, and one entry by its number,
+// over a snapshot of the log taken when the panel opens. It never changes the log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "records/summaries.h"
+
+namespace kelvaro {
+
+class SalatMv;
+
+class FilterRecords {
+ public:
+  FilterRecords(Services& services, SalatMv& salat);
+
+  void LoadFilterPanel();
+  void CloseFilterPanel();
+  void CheckYearAndMonthInput();
+  void CheckTripIdInput();
+  void FilterByYearMonth();
+  void MonthlySummary();
+  void YearlySummary();
+  void SearchTripId();
+
+  const TripDataList& tripDataList() const { return tripDataList_; }
+  const std::vector<TripEntry>& filteredByYear() const { return filteredByYear_; }
+  const std::vector<TripEntry>& filteredByMonth() const { return filteredByMonth_; }
+
+  Button& FilterRecordsBtn;  // on the trips page
+  Panel& FilterPanel;
+  Input& YearInput;
+  Input& MonthInput;
+  Button& FilterYearMonthButton;
+  Button& ShowMonthlyBtn;
+  Button& ShowYearlyBtn;
+  Input& TripIdInput;
+  Button& SearchTripIdBtn;
+  Text& StatusText;
+  Button& CloseFilterPanelBtn;
+
+ private:
+  void RegisterOperations();
+
+  Services& s_;
+  SalatMv& salat_;
+  TripDataList tripDataList_;
+  std::vector<TripEntry> filteredByYear_;
+  std::vector<TripEntry> filteredByMonth_;
+};
+
+}  // namespace kelvaro

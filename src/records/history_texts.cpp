@@ -1,0 +1,56 @@
+#include "records/history_texts.h"
+
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace kelvaro {
+
+MonthCardTexts MakeMonthCard(const std::string& monthKey, const std::vector<TripEntry>& trips,
+                             const Culture& culture) {
+  double minutes = 0;
+  float total = 0, expense = 0;
+  for (const auto& t : trips) {
+    minutes += t.DayMin + t.NightMin;
+    total += t.Amount;
+    expense += t.Expense;
+  }
+  const float profit = total - expense;
+  MonthCardTexts card;
+  card.MonthYear = monthKey;
+  card.TripsAmount = std::to_string(trips.size()) + " trips";
+  card.Minutes = "Total Minutes: " + culture.FormatShortest(minutes);
+  card.Amounts = "Total " + culture.FormatN2(total) + "\nExpense " + culture.FormatN2(expense) +
+                 "\nProfit " + culture.FormatN2(profit);
+  return card;
+}
+
+TripRowTexts MakeTripRow(const TripEntry& t, const Culture& culture) {
+  TripRowTexts row;
+  row.TripId = "ID: " + std::to_string(t.TripID);
+  row.Date = FormatRowDate(t.Date.value_or(""), culture);
+  row.Details = t.Details.value_or("");
+  row.expense = t.IsExpense();
+  if (row.expense) {
+    row.TripTime = "~ Expense ~";
+    row.Amount = "MVR" + culture.FormatN2(t.Expense);
+  } else {
+    row.TripTime = "Start: " + t.TripStart.value_or("") + " End: " + t.TripEnd.value_or("");
+    row.Minutes = "Minutes: " + culture.FormatShortest(t.DayMin + t.NightMin);
+    row.Amount = "MVR" + culture.FormatN2(t.Income());
+    row.paid = t.IsPaid;
+  }
+  return row;
+}
+
+std::string FormatRowDate(const std::string& stored, const Culture& culture) {
+  auto date = culture.ParseExact(stored, "ddMMyyyy");
+  if (!date) return stored;
+  return UpperCase(culture.FormatDate(*date, "dd MMMM yyyy"), culture.Name());
+}
+
+std::string BillPhotoPath(const std::string& dataFolder, const std::string& entryNumber) {
+  return dataFolder + "/MarkReceipts/Mark_" + entryNumber + ".jpg";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,81 @@
+// The import: replaces the whole log with the rows of a CSV file picked on the device or
+// downloaded from a link. A first pass reads dates month first; when it fails a second pass
+// reads them day first. Each pass reads and stores inside one transaction that is rolled back
+// when the pass fails, so a failed import leaves the earlier log exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "records/csv_import_rows.h"
+
+namespace kelvaro {
+
+class SalatMv;
+
+class ImportRecords {
+ public:
+  ImportRecords(Services& services, SalatMv& salat);
+  ~ImportRecords();
+  ImportRecords(const ImportRecords&) = delete;
+  ImportRecords& operator=(const ImportRecords&) = delete;
+
+  // Hand-overs wired by the app; an empty one does nothing.
+  std::function<void(bool shown)> SetBusy;
+  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
+  std::function<void()> RefreshData;   // the shell's reload; hides the busy overlay when done
+  std::function<void()> LoadtheTrips;  // the history's month list; hides the busy overlay
+
+  static constexpr size_t kMaxDownloadBytes = size_t{64} << 20;
+
+  // Start-up: the picker's type for .csv files.
+  void Start();
+  void PickFilesFromDevice();
+  Routine RequestPermissionAsynchronously(bool readPermissionOnly);
+  void OpenImportFile();
+  Routine DownloadCSV();
+  void ImportCSV(const std::string& filePath);
+  void RetryImport(const std::string& filePath);
+  // The sample file that shows the layout the import accepts.
+  void DownloadSampleCSV();
+
+  std::string GetTripType(float Amount) const { return ImportTripType(Amount); }
+  int GenerateNewTripID() { return ++currentTripID; }
+  void CalculateTrip(const std::string& TripStart, const std::string& TripEnd);
+
+  int32_t currentTripID = 0;
+  double tempDayMin = 0;
+  double tempNightMin = 0;
+  std::string localFilePath;
+  std::string csvFileType;
+  bool pickerOpen() const { return pickerOpen_; }
+  bool downloading() const { return downloading_; }
+
+  Button& ImportRecordsBtn;  // on the trips page
+  Panel& ImportPanel;
+  Input& fileUrl;
+  Button& PickFileButton;
+  Button& OpenImportFileButton;
+  Button& DownloadSampleButton;
+  Button& CloseImportPanelButton;
+
+ private:
+  // Reads the file and replaces the log with its rows; throws with the reason on failure,
+  // after the transaction has rolled the log back. Answers the number of rows stored.
+  int RunPass(const std::string& filePath, ImportPass pass);
+  void Busy(bool shown);
+  void Notify(const std::string& title, const std::string& message);
+  void RegisterOperations();
+
+  Services& s_;
+  SalatMv& salat_;
+  bool pickerOpen_ = false;
+  bool downloading_ = false;
+};
+
+}  // namespace kelvaro

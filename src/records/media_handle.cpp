@@ -1,0 +1,273 @@
+#include "records/media_handle.h"
+
+#include "platform/cropper.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/share.h"
+#include "records/history_texts.h"
+
+namespace kelvaro {
+
+namespace {
+
+// A whole number in decimal, as entry numbers are written.
+bool IsEntryNumber(const std::string& text) {
+  if (text.empty() || text.size() > 11) return false;
+  size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+std::optional<std::string> OptionalArg(const OperationArgs& args) {
+  if (args.empty() || args[0].empty()) return std::nullopt;
+  return args[0];
+}
+
+}  // namespace
+
+MediaHandle::MediaHandle(Services& services, Share& share)
+    : CameraAndGalleryPanel(services.ui.Add<Panel>("MediaHandle", "CameraAndGalleryPanel")),
+      CameraButton(services.ui.Add<Button>("MediaHandle", "CameraButton", &CameraAndGalleryPanel)),
+      GalleryButton(
+          services.ui.Add<Button>("MediaHandle", "GalleryButton", &CameraAndGalleryPanel)),
+      TripAttachmentButton(services.ui.Add<Button>("MediaHandle", "TripAttachmentButton")),
+      croppedImageHolder(services.ui.Add<Image>("MediaHandle", "croppedImageHolder")),
+      RecordImageViewerPanel(services.ui.Add<Panel>("MediaHandle", "RecordImageViewerPanel")),
+      EntryImageText(
+          services.ui.Add<Text>("MediaHandle", "EntryImageText", &RecordImageViewerPanel)),
+      imageDisplay(services.ui.Add<Image>("MediaHandle", "imageDisplay", &RecordImageViewerPanel)),
+      ShareAttachmentButton(
+          services.ui.Add<Button>("MediaHandle", "ShareAttachmentButton", &RecordImageViewerPanel)),
+      DeleteAttachmentButton(services.ui.Add<Button>("MediaHandle", "DeleteAttachmentButton",
+                                                     &RecordImageViewerPanel)),
+      CloseViewerButton(
+          services.ui.Add<Button>("MediaHandle", "CloseViewerButton", &RecordImageViewerPanel)),
+      s_(services),
+      share_(share) {
+  CameraAndGalleryPanel.SetVisible(false);
+  TripAttachmentButton.SetVisible(false);
+  croppedImageHolder.SetVisible(false);
+  RecordImageViewerPanel.SetVisible(false);
+  CameraButton.OnClick([this] { SelectPhotoFromCamera(); });
+  GalleryButton.OnClick([this] { GetImageFromGallery(); });
+  TripAttachmentButton.OnClick([this] { OpenAttachment(); });
+  ShareAttachmentButton.OnClick([this] { ShareAttachment(); });
+  DeleteAttachmentButton.OnClick([this] { DeleteImageWhileViewing(); });
+  CloseViewerButton.OnClick([this] { RecordImageViewerPanel.SetVisible(false); });
+  RegisterOperations();
+}
+
+MediaHandle::~MediaHandle() {
+  s_.loop.Forget(this);
+}
+
+void MediaHandle::Notify(const std::string& title, const std::string& message) {
+  if (ShowNotification) ShowNotification(title, message);
+}
+
+void MediaHandle::NameMediaFile(const std::string& fileName) {
+  if (!IsEntryNumber(fileName)) {
+    s_.log.Warning("Bill photo name refused, not an entry number: " + fileName);
+    return;
+  }
+  thisFileName_ = fileName;
+}
+
+std::string MediaHandle::PhotoPath() const {
+  return BillPhotoPath(s_.files.DataFolder(), thisFileName_);
+}
+
+void MediaHandle::SelectPhotoFromCamera() {
+  CameraAndGalleryPanel.SetVisible(false);
+  // No size limit, saved as JPEG, the default camera.
+  auto take = [](MediaHandle* self) -> Routine {
+    self->OnImageTaken(co_await self->s_.dialogs.Ask("camera", "jpeg"));
+  };
+  s_.loop.Start(this, take(this));
+}
+
+void MediaHandle::GetImageFromGallery() {
+  CameraAndGalleryPanel.SetVisible(false);
+  auto pick = [](MediaHandle* self) -> Routine {
+    self->OnImagePicked(co_await self->s_.dialogs.Ask("gallery", "image/*"));
+  };
+  s_.loop.Start(this, pick(this));
+}
+
+void MediaHandle::OnImageTaken(const std::optional<std::string>& path) {
+  if (path && !path->empty()) CropTheImage(*path);
+}
+
+void MediaHandle::OnImagePicked(const std::optional<std::string>& path) {
+  if (path && !path->empty()) CropTheImage(*path);
+}
+
+void MediaHandle::CropTheImage(const std::string& path) {
+  if (cropperOpen_ || path.empty()) return;
+  cropperOpen_ = true;
+  s_.loop.Start(this, LoadTheImageAndCrop(path));
+}
+
+Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
+  cropperOpen_ = true;
+  co_await EndOfFrame{};
+  std::string error;
+  std::optional<Bitmap> source;
+  if (auto bytes = s_.files.Read(path, &error)) source = DecodeImage(*bytes, &error);
+  if (!source) {
+    cropperOpen_ = false;
+    s_.log.Error("The picture could not be read: " + error);
+    s_.haptics.Play(Haptic::Failure);
+    Notify("ERROR!", "The picture could not be read.");
+    co_return;
+  }
+  const DialogAnswer answer = co_await s_.dialogs.Ask("cropper", path);
+  cropperOpen_ = false;
+  std::optional<CropRect> selection;
+  if (answer) {
+    selection = ParseCropAnswer(*answer, source->width, source->height, 9, 16);
+    if (!selection) s_.log.Warning("Cropper answer not understood: " + *answer);
+  }
+  if (!selection) {
+    croppedImageHolder.SetVisible(false);
+    co_return;
+  }
+  const Bitmap cropped =
+      Resize(Crop(*source, selection->x, selection->y, selection->width, selection->height),
+             kPhotoWidth, kPhotoHeight);
+  source.reset();
+  croppedImageHolder.SetVisible(true);
+  if (auto preview = EncodeJpeg(cropped, 100))
+    croppedImageHolder.SetPictureBytes(std::move(*preview));
+  const float w = static_cast<float>(cropped.width), h = static_cast<float>(cropped.height);
+  if (w < h)
+    croppedImageHolder.SetSize(w / h * kPreviewSide, kPreviewSide);
+  else
+    croppedImageHolder.SetSize(kPreviewSide, h / w * kPreviewSide);
+  UploadAvatar(cropped);
+}
+
+void MediaHandle::UploadAvatar(const Bitmap& cropped) {
+  const std::string folder = s_.files.DataFolder() + "/MarkReceipts/";
+  FileResult result{true, {}};
+  if (!s_.files.IsFolder(folder)) result = s_.files.CreateFolders(folder);
+  if (result.ok) {
+    // The encoder is asked for the top of its scale.
+    if (auto jpeg = EncodeJpeg(cropped, 512, &result.error))
+      result = s_.files.Write(folder + "Mark_" + thisFileName_ + ".jpg", *jpeg);
+    else
+      result.ok = false;
+  }
+  if (!result.ok) {
+    s_.log.Error("The bill photo could not be saved: " + result.error);
+    s_.haptics.Play(Haptic::Failure);
+    Notify("ERROR!", "The photo could not be saved.");
+    return;
+  }
+  TripAttachmentButton.SetVisible(true);
+  s_.haptics.Play(Haptic::Success);
+}
+
+void MediaHandle::CheckIfImageExits() {
+  TripAttachmentButton.SetVisible(s_.files.Exists(PhotoPath()));
+}
+
+void MediaHandle::OpenAttachment() {
+  const std::string path = PhotoPath();
+  std::optional<Bytes> bytes;
+  if (s_.files.Exists(path)) bytes = s_.files.Read(path);
+  if (!bytes) {
+    s_.haptics.Play(Haptic::Failure);
+    Notify("NOT FOUND", "File not found on device!");
+    return;
+  }
+  std::string error;
+  if (!DecodeImage(*bytes, &error)) {
+    s_.log.Error("The bill photo could not be read: " + error);
+    s_.haptics.Play(Haptic::Failure);
+    Notify("ERROR!", "The photo could not be read.");
+    return;
+  }
+  imageDisplay.SetPictureBytes(std::move(*bytes));
+  EntryImageText.SetText("Entry ID: " + thisFileName_);
+  RecordImageViewerPanel.SetVisible(true);
+  s_.haptics.Play(Haptic::Success);
+}
+
+void MediaHandle::ShareAttachment() {
+  share_.Open({PhotoPath(), "TLQ Vuvuv App - Attachment", "Veruzida Bill #:" + thisFileName_});
+}
+
+void MediaHandle::DeleteImageWhileViewing() {
+  TripAttachmentButton.SetVisible(false);
+  RecordImageViewerPanel.SetVisible(false);
+  imageDisplay.SetPictureBytes({});
+  const std::string path = PhotoPath();
+  if (s_.files.Exists(path)) {
+    if (auto removed = s_.files.Delete(path); !removed.ok) {
+      s_.log.Error("The bill photo could not be deleted: " + removed.error);
+      s_.haptics.Play(Haptic::Failure);
+      Notify("ERROR!", "The image could not be deleted.");
+      return;
+    }
+  }
+  s_.haptics.Play(Haptic::Success);
+  Notify("DELETED!", "The image has been deleted!");
+}
+
+void MediaHandle::DeleteTheImageAfterCancel() {
+  const std::string path = PhotoPath();
+  if (s_.files.Exists(path)) {
+    if (auto removed = s_.files.Delete(path); !removed.ok)
+      s_.log.Error("The bill photo could not be deleted: " + removed.error);
+  }
+  TripAttachmentButton.SetVisible(false);
+}
+
+void MediaHandle::DeleteMediaFile(const std::string& Url) {
+  if (!IsEntryNumber(Url)) return;
+  const std::string path = BillPhotoPath(s_.files.DataFolder(), Url);
+  if (!s_.files.Exists(path)) return;
+  if (auto removed = s_.files.Delete(path); !removed.ok)
+    s_.log.Error("The bill photo of entry " + Url + " could not be deleted: " + removed.error);
+  else
+    s_.log.Info("Bill photo of entry " + Url + " deleted");
+}
+
+void MediaHandle::RegisterOperations() {
+  Operations& ops = s_.ops;
+  auto withText = [](std::function<void(const std::string&)> fn) -> Operation {
+    return [fn = std::move(fn)](const OperationArgs& args) {
+      fn(args.empty() ? std::string() : args[0]);
+      return nlohmann::json();
+    };
+  };
+  ops.Add("Trips.NameMediaFile",
+          withText([this](const std::string& name) { NameMediaFile(name); }));
+  ops.Add("MediaHandle.SelectPhotoFromCamera", [this] { SelectPhotoFromCamera(); });
+  ops.Add("MediaHandle.GetImageFromGallery", [this] { GetImageFromGallery(); });
+  ops.Add("MediaHandle.OnImageTaken", [this](const OperationArgs& args) {
+    OnImageTaken(OptionalArg(args));
+    return nlohmann::json();
+  });
+  ops.Add("MediaHandle.OnImagePicked", [this](const OperationArgs& args) {
+    OnImagePicked(OptionalArg(args));
+    return nlohmann::json();
+  });
+  ops.Add("MediaHandle.CropTheImage", withText([this](const std::string& p) { CropTheImage(p); }));
+  ops.Add("MediaHandle.CheckIfImageExits", [this] { CheckIfImageExits(); });
+  ops.Add("MediaHandle.OpenAttachment", [this] { OpenAttachment(); });
+  ops.Add("MediaHandle.ShareAttachment", [this] { ShareAttachment(); });
+  ops.Add("MediaHandle.DeleteImageWhileViewing", [this] { DeleteImageWhileViewing(); });
+  ops.Add("MediaHandle.DeleteTheImageAfterCancel", [this] { DeleteTheImageAfterCancel(); });
+  ops.Add("MediaHandle.DeleteMediaFile",
+          withText([this](const std::string& u) { DeleteMediaFile(u); }));
+  ops.Add("MediaHandle.ShowChooser", [this] { CameraAndGalleryPanel.SetVisible(true); });
+}
+
+}  // namespace kelvaro

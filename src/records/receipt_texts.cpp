@@ -1,0 +1,52 @@
+#include "records/receipt_texts.h"
+
+#include "platform/culture.h"
+
+namespace kelvaro {
+
+ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const Culture& culture) {
+  ReceiptTexts r;
+  r.RecieptTripIdText = "Trip Number: " + std::to_string(t.TripID);
+  r.RecieptTripPaidStatusText = t.IsPaid ? "PAID" : "UNPAID";
+  const std::string stored = t.Date.value_or("");
+  auto date = culture.ParseExact(stored, "ddMMyyyy");
+  r.RecieptDateText = date ? culture.FormatDate(*date, "dd MMMM yyyy") : stored;
+  r.RecieptVehicleNumText = c.vehicle;
+  r.RecieptDriveNameText = c.driver;
+  r.RecieptTripDetailText = t.Details.value_or("");
+  r.RecieptTripMinutesText =
+      culture.FormatShortest(t.DayMin) + "\n" + culture.FormatShortest(t.NightMin);
+  r.RecieptHourChargedText = t.IsHourCharged.value_or("");
+  r.RecieptSpecialText = t.IsSpecialTrip.value_or("");
+  r.RecieptTripHoursText = t.TripStart.value_or("") + ":00\n" + t.TripEnd.value_or("") + ":00";
+  r.RecieptTripMinuteRatesText =
+      "Rf " + culture.FormatN2(c.dayRate) + "\nRf " + culture.FormatN2(c.nightRate);
+  r.RecieptTripMinutePriceText =
+      "Rf " + culture.FormatN2(t.DayMin * static_cast<double>(c.dayRate)) + "\nRf " +
+      culture.FormatN2(t.NightMin * static_cast<double>(c.nightRate));
+  const std::string minutes = culture.FormatShortest(t.DayMin + t.NightMin);
+  if (!r.RecieptSpecialText.empty())
+    r.RecieptTripTotalMinutesText = "Special Trip Minutes: 60\nExtra Minutes: " + minutes;
+  else if (!r.RecieptHourChargedText.empty())
+    r.RecieptTripTotalMinutesText = "Charged for Minutes: 60";
+  else
+    r.RecieptTripTotalMinutesText = "Total Minutes: " + minutes;
+  // N2 rounds the exact value half to even, as the two-decimal rounding before it would.
+  if (t.ExtraCharge && !t.ExtraCharge->empty())
+    r.RecieptExtraChargeText = *t.ExtraCharge + " - Rf " + culture.FormatN2(t.ExtraChargeAmount);
+  r.RecieptTripTotalAmountText = "Total MVR " + culture.FormatN2(t.Income());
+  return r;
+}
+
+std::string ReceiptQrPayload(const std::string& shortCode, int tripId) {
+  return shortCode + "|" + std::to_string(tripId);
+}
+
+std::string ReceiptFileName(const TripEntry& trip) {
+  std::string digits;
+  for (char c : trip.Date.value_or(""))
+    if (c >= '0' && c <= '9') digits += c;
+  return digits + "_" + std::to_string(trip.TripID) + ".png";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,168 @@
+#include "records/receipts.h"
+
+#include "platform/capture.h"
+#include "platform/files.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/preferences.h"
+#include "platform/qr.h"
+#include "platform/share.h"
+
+namespace kelvaro {
+
+QRCodeGenerator::QRCodeGenerator(Services& services, Element* parent)
+    : qrCodeImage(services.ui.Add<Image>("QRCodeGenerator", "qrCodeImage", parent)), s_(services) {}
+
+bool QRCodeGenerator::GenerateQRCode(const std::string& text) {
+  std::string error;
+  std::optional<Bytes> png;
+  if (auto pixels = RenderQrCode(text, {QrErrorLevel::L, 1, 256}, &error))
+    png = EncodePng(*pixels, &error);
+  if (!png) {
+    s_.log.Error("QR code could not be made: " + error);
+    qrCodeImage.SetPictureBytes({});
+    return false;
+  }
+  qrCodeImage.SetPictureBytes(std::move(*png));
+  qrCodeImage.SetSize(256, 256);
+  return true;
+}
+
+Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture)
+    : CreateReceiptButton(services.ui.Ensure<Button>("Trips", "CreateReceiptButton")),
+      ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel")),
+      SaveBtn(services.ui.Add<Button>("Trips", "SaveBtn", &ReceiptPanel)),
+      CloseBtn(services.ui.Add<Button>("Trips", "CloseBtn", &ReceiptPanel)),
+      RecieptTripIdText(services.ui.Add<Text>("Trips", "RecieptTripIdText", &ReceiptPanel)),
+      RecieptTripPaidStatusText(
+          services.ui.Add<Text>("Trips", "RecieptTripPaidStatusText", &ReceiptPanel)),
+      RecieptDateText(services.ui.Add<Text>("Trips", "RecieptDateText", &ReceiptPanel)),
+      RecieptVehicleNumText(services.ui.Add<Text>("Trips", "RecieptVehicleNumText", &ReceiptPanel)),
+      RecieptDriveNameText(services.ui.Add<Text>("Trips", "RecieptDriveNameText", &ReceiptPanel)),
+      RecieptTripDetailText(services.ui.Add<Text>("Trips", "RecieptTripDetailText", &ReceiptPanel)),
+      RecieptTripHoursText(services.ui.Add<Text>("Trips", "RecieptTripHoursText", &ReceiptPanel)),
+      RecieptTripMinutesText(
+          services.ui.Add<Text>("Trips", "RecieptTripMinutesText", &ReceiptPanel)),
+      RecieptTripMinuteRatesText(
+          services.ui.Add<Text>("Trips", "RecieptTripMinuteRatesText", &ReceiptPanel)),
+      RecieptTripMinutePriceText(
+          services.ui.Add<Text>("Trips", "RecieptTripMinutePriceText", &ReceiptPanel)),
+      RecieptTripTotalMinutesText(
+          services.ui.Add<Text>("Trips", "RecieptTripTotalMinutesText", &ReceiptPanel)),
+      RecieptSpecialText(services.ui.Add<Text>("Trips", "RecieptSpecialText", &ReceiptPanel)),
+      RecieptHourChargedText(
+          services.ui.Add<Text>("Trips", "RecieptHourChargedText", &ReceiptPanel)),
+      RecieptExtraChargeText(
+          services.ui.Add<Text>("Trips", "RecieptExtraChargeText", &ReceiptPanel)),
+      RecieptTripTotalAmountText(
+          services.ui.Add<Text>("Trips", "RecieptTripTotalAmountText", &ReceiptPanel)),
+      RecieptTripFooterText(services.ui.Add<Text>("Trips", "RecieptTripFooterText", &ReceiptPanel)),
+      qrCodeGenerator(services, &ReceiptPanel),
+      s_(services),
+      share_(share),
+      capture_(capture) {
+  ReceiptPanel.SetVisible(false);
+  RecieptTripFooterText.SetText("Thank you for riding with us.");
+  CreateReceiptButton.OnClick([this] { CreateReceipt(); });
+  SaveBtn.OnClick([this] { SaveTheReceipt(); });
+  CloseBtn.OnClick([this] { ReceiptPanel.SetVisible(false); });
+  RegisterOperations();
+}
+
+Receipts::~Receipts() {
+  s_.loop.Forget(this);
+}
+
+void Receipts::CreateReceipt() {
+  std::optional<TripEntry> trip = CurrentSelectedTrip ? CurrentSelectedTrip() : std::nullopt;
+  if (!trip) {
+    s_.log.Warning("No trip is open for a receipt");
+    return;
+  }
+  trip_ = trip;
+  s_.haptics.Play(Haptic::Light);
+  ReceiptPanel.SetVisible(true);
+  const std::string code = ShortCode ? ShortCode() : std::string("12345");
+  s_.log.Info("QrString");
+  qrCodeGenerator.GenerateQRCode(ReceiptQrPayload(code, trip->TripID));
+
+  ReceiptContext context;
+  context.dayRate = DayRate ? DayRate() : 0;
+  context.nightRate = NightRate ? NightRate() : 0;
+  context.vehicle = s_.prefs.GetString("vehicle");
+  context.driver = s_.prefs.GetString("driver");
+  const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
+  RecieptTripIdText.SetText(t.RecieptTripIdText);
+  RecieptTripPaidStatusText.SetText(t.RecieptTripPaidStatusText);
+  RecieptDateText.SetText(t.RecieptDateText);
+  RecieptVehicleNumText.SetText(t.RecieptVehicleNumText);
+  RecieptDriveNameText.SetText(t.RecieptDriveNameText);
+  RecieptTripDetailText.SetText(t.RecieptTripDetailText);
+  RecieptTripMinutesText.SetText(t.RecieptTripMinutesText);
+  RecieptHourChargedText.SetText(t.RecieptHourChargedText);
+  RecieptSpecialText.SetText(t.RecieptSpecialText);
+  RecieptTripHoursText.SetText(t.RecieptTripHoursText);
+  RecieptTripMinuteRatesText.SetText(t.RecieptTripMinuteRatesText);
+  RecieptTripMinutePriceText.SetText(t.RecieptTripMinutePriceText);
+  RecieptTripTotalMinutesText.SetText(t.RecieptTripTotalMinutesText);
+  RecieptExtraChargeText.SetText(t.RecieptExtraChargeText);
+  RecieptTripTotalAmountText.SetText(t.RecieptTripTotalAmountText);
+}
+
+void Receipts::SaveTheReceipt() {
+  if (!trip_ || saving_) return;
+  SaveBtn.SetVisible(false);
+  CloseBtn.SetVisible(false);
+  s_.loop.Start(this, ie_SaveTheReceipt());
+}
+
+void Receipts::Fail(const std::string& reason) {
+  s_.log.Error("The receipt could not be saved: " + reason);
+  SaveBtn.SetVisible(true);
+  CloseBtn.SetVisible(true);
+  saving_ = false;
+  if (ShowNotification) ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
+}
+
+Routine Receipts::ie_SaveTheReceipt() {
+  saving_ = true;
+  const TripEntry trip = *trip_;
+  // The panel is drawn once without its two buttons before the capture.
+  co_await EndOfFrame{};
+  const std::string path = Files::Join(s_.files.DataFolder(), ReceiptFileName(trip));
+  std::string error;
+  std::optional<Bytes> png;
+  {
+    std::optional<Bitmap> screen = capture_.Capture(&error);
+    if (screen) png = EncodePng(ToRgb(*screen), &error);
+  }  // the captured pixels are released here
+  if (!png) {
+    Fail(error.empty() ? "the screen could not be captured" : error);
+    co_return;
+  }
+  if (auto written = s_.files.Write(path, *png); !written.ok) {
+    Fail(written.error);
+    co_return;
+  }
+  png.reset();
+  s_.log.Info("Screenshot saved at: " + path);
+  co_await EndOfFrame{};
+  share_.Open({path, "TLQ Vuvuv App - Receipt", "Veruzida Bill #:" + std::to_string(trip.TripID)});
+  SaveBtn.SetVisible(true);
+  CloseBtn.SetVisible(true);
+  ReceiptPanel.SetVisible(false);
+  saving_ = false;
+  if (ScrollToBottom) ScrollToBottom();
+}
+
+void Receipts::RegisterOperations() {
+  Operations& ops = s_.ops;
+  ops.Add("Trips.CreateReceipt", [this] { CreateReceipt(); });
+  ops.Add("Trips.SaveTheReceipt", [this] { SaveTheReceipt(); });
+  ops.Add("QRCodeGenerator.GenerateQRCode", [this](const OperationArgs& args) {
+    return nlohmann::json(qrCodeGenerator.GenerateQRCode(args.empty() ? "" : args[0]));
+  });
+}
+
+}  // namespace kelvaro

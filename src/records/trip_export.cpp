@@ -1,0 +1,74 @@
+#include "records/trip_export.h"
+
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/share.h"
+#include "records/csv_layout.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+TripExport::TripExport(Services& services, SalatMv& salat, Share& share)
+    : ExportRecordsBtn(services.ui.Ensure<Button>("Trips", "ExportRecordsBtn")),
+      s_(services),
+      salat_(salat),
+      share_(share) {
+  ExportRecordsBtn.OnClick([this] { ExportRecords(); });
+  s_.ops.Add("Trips.ExportRecords", [this] { ExportRecords(); });
+}
+
+void TripExport::Busy(bool shown) {
+  if (SetBusy) SetBusy(shown);
+}
+
+void TripExport::Notify(const std::string& title, const std::string& message) {
+  if (ShowNotification) ShowNotification(title, message);
+}
+
+std::string TripExport::ExportPath() const {
+  return Files::Join(
+      s_.files.DataFolder(),
+      "ExportTrips_" + s_.invariant.FormatDate(s_.loop.clock().LocalNow(), "ddMMyyyy") + ".csv");
+}
+
+void TripExport::ExportRecords() {
+  Busy(true);
+  const std::string path = ExportPath();
+  std::string text(kExportHeader);
+  text += '\n';
+  std::string failure;
+  try {
+    for (const TripEntry& trip : salat_.GetAllTrips()) {
+      auto line = ExportLine(trip, s_.culture);
+      if (!line) {
+        failure = "entry " + std::to_string(trip.TripID) +
+                  " has a date that does not read: " + trip.Date.value_or("");
+        break;
+      }
+      text += *line;
+    }
+  } catch (const std::exception& e) {
+    failure = std::string("the trips could not be read: ") + e.what();
+  }
+  if (failure.empty()) {
+    // Written whole beside the target and then moved over it, so a failed write leaves an
+    // earlier export as it was.
+    if (auto written = s_.files.WriteText(path, text); !written.ok) failure = written.error;
+  }
+  if (!failure.empty()) {
+    s_.log.Error("Export failed: " + failure);
+    Busy(false);
+    Notify("EXPORT FAILED!", "The trips could not be exported as a CSV file: " + failure);
+    return;
+  }
+  s_.log.Info("Trip data exported to: " + path);
+  Busy(false);
+  const std::string code = ShortCode ? ShortCode() : std::string("12345");
+  share_.Open({path, "KelvaroApp - Export", "Trips History for TLQ Code:" + code});
+  Notify("Success!",
+         "All the trips recorded on the database has been exported as a CSV file succesfully!");
+}
+
+}  // namespace kelvaro

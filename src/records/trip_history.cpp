@@ -1,0 +1,217 @@
+#include "records/trip_history.h"
+
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "records/history_texts.h"
+#include "records/media_handle.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+namespace {
+
+const std::string& Arg(const OperationArgs& args, size_t index, const char* what) {
+  if (args.size() <= index) throw std::invalid_argument(std::string("missing argument: ") + what);
+  return args[index];
+}
+
+}  // namespace
+
+TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media)
+    : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel")),
+      RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel")),
+      TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel)),
+      TripsTransform(services.ui.Add<ListContainer>("Trips", "TripsTransform", &TripsScroll)),
+      ShowAllTripsButton(services.ui.Ensure<Button>("Trips", "ShowAllTripsButton")),
+      ShowMonthsButton(services.ui.Ensure<Button>("Trips", "ShowMonthsButton")),
+      TripConfigButton(services.ui.Ensure<Button>("Trips", "TripConfigButton")),
+      MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack")),
+      s_(services),
+      salat_(salat),
+      media_(media) {
+  // Both open the month list; where TripConfigButton and MainGoBack lead belongs to the form
+  // and the shell.
+  ShowAllTripsButton.OnClick([this] { LoadtheTrips(); });
+  ShowMonthsButton.OnClick([this] { LoadtheTrips(); });
+  RegisterOperations();
+}
+
+TripHistory::~TripHistory() {
+  s_.loop.Forget(this);
+}
+
+void TripHistory::Busy(bool shown) {
+  if (SetBusy) SetBusy(shown);
+}
+
+void TripHistory::ClearList() {
+  TripsTransform.Clear();
+  rowTrips_.clear();
+}
+
+void TripHistory::AddPlaceholder() {
+  TripsTransform.AddRow("EmptyList");
+}
+
+void TripHistory::StartFill(Routine routine) {
+  // One view at a time: a fill still adding rows stops before another begins.
+  s_.loop.Stop(fill_);
+  fill_ = s_.loop.Start(this, std::move(routine));
+}
+
+void TripHistory::OpenCurrentMonthTrips() {
+  StartFill(LoadCurrentMonthTrip());
+}
+
+Routine TripHistory::LoadCurrentMonthTrip() {
+  Busy(true);
+  ClearList();
+  const std::string key = s_.culture.FormatDate(s_.loop.clock().LocalNow(), "MMMM yyyy");
+  s_.log.Info("Loading trips for: " + key);
+  const std::vector<TripEntry> trips = salat_.GetTripsForMonthFromAll(key);
+  if (trips.empty()) {
+    AddPlaceholder();
+  } else {
+    for (const auto& trip : trips) {
+      AddTripRow(trip);
+      co_await NextFrame{};
+    }
+    ScrollToBottom();
+  }
+  ShowAllTripsButton.SetVisible(true);
+  Busy(false);
+}
+
+void TripHistory::LoadtheTrips() {
+  s_.loop.Stop(fill_);
+  Busy(true);
+  ShowAllTripsButton.SetVisible(false);
+  ShowMonthsButton.SetVisible(false);
+  TripConfigButton.SetVisible(true);
+  ClearList();
+  tripsByMonth_ = salat_.GetTripsGroupedByMonth();
+  if (tripsByMonth_.empty()) {
+    AddPlaceholder();
+    Busy(false);
+    return;
+  }
+  for (const auto& group : tripsByMonth_) {
+    const MonthCardTexts texts = MakeMonthCard(group.monthKey, group.trips, s_.culture);
+    Row& card = TripsTransform.AddRow("MonthCard");
+    card.Add<Text>("MonthYear").SetText(texts.MonthYear);
+    card.Add<Text>("TripsAmount").SetText(texts.TripsAmount);
+    card.Add<Text>("Minutes").SetText(texts.Minutes);
+    card.Add<Text>("Amounts").SetText(texts.Amounts);
+    card.Add<Button>("CardButton").OnClick([this, key = group.monthKey] { OnMonthSelected(key); });
+  }
+  ScrollToBottom();
+  Busy(false);
+}
+
+void TripHistory::OnMonthSelected(const std::string& selectedMonth) {
+  ShowMonthsButton.SetVisible(true);
+  MainGoBack.SetVisible(false);
+  TripConfigButton.SetVisible(false);
+  StartFill(DisplayTripsForMonth(selectedMonth));
+}
+
+Routine TripHistory::DisplayTripsForMonth(std::string monthKey) {
+  Busy(true);
+  co_await EndOfFrame{};
+  ClearList();
+  co_await EndOfFrame{};
+  const std::vector<TripEntry> trips = salat_.GetTripsForMonthFromAll(monthKey);
+  if (trips.empty()) {
+    AddPlaceholder();
+  } else {
+    for (const auto& trip : trips) {
+      AddTripRow(trip);
+      co_await NextFrame{};
+    }
+  }
+  Busy(false);
+  ScrollToBottom();
+}
+
+void TripHistory::ScrollToBottom(ScrollView& scroll) {
+  // The model lays out on every change, so the position can be set at once.
+  scroll.SetPosition(0);
+}
+
+void TripHistory::ShowMonthButtonInTrips() {
+  ShowMonthsButton.SetVisible(true);
+  TripConfigButton.SetVisible(false);
+}
+
+void TripHistory::HideMonthButtonInTrips() {
+  ShowMonthsButton.SetVisible(false);
+  TripConfigButton.SetVisible(true);
+}
+
+void TripHistory::AddTripRow(const TripEntry& trip) {
+  const TripRowTexts texts = MakeTripRow(trip, s_.culture);
+  const size_t index = TripsTransform.size();
+  Row& row = TripsTransform.AddRow("TripRow");
+  row.Add<Text>("TripId").SetText(texts.TripId);
+  row.Add<Text>("Details").SetText(texts.Details);
+  row.Add<Text>("Date").SetText(texts.Date);
+  row.Add<Text>("TripTime").SetText(texts.TripTime);
+  Text& amount = row.Add<Text>("Amount");
+  amount.SetText(texts.Amount);
+  amount.SetColor(texts.expense ? ExpenseCol : IncomeCol);
+  row.Add<Text>("Minutes").SetText(texts.Minutes);
+  // Markers start hidden, as in the row's template; the setup shows the ones that apply.
+  for (const char* marker :
+       {"PaidSeal", "UnpaidSeal", "ExpenseObj", "Credit", "Debit", "Attachment"})
+    row.Add<Image>(marker).SetVisible(false);
+  if (texts.expense) {
+    row.Get<Image>("Credit")->SetVisible(true);
+    row.Get<Image>("ExpenseObj")->SetVisible(true);
+  } else {
+    row.Get<Image>("Debit")->SetVisible(true);
+    row.Get<Image>(texts.paid ? "PaidSeal" : "UnpaidSeal")->SetVisible(true);
+  }
+  if (s_.files.Exists(BillPhotoPath(s_.files.DataFolder(), std::to_string(trip.TripID))))
+    row.Get<Image>("Attachment")->SetVisible(true);
+  row.Add<Button>("ViewBtn").OnClick([this, index] { EditTrip(index); });
+  rowTrips_.resize(index + 1);
+  rowTrips_[index] = trip;
+}
+
+void TripHistory::EditTrip(size_t rowIndex) {
+  if (rowIndex >= rowTrips_.size() || rowIndex >= TripsTransform.size() ||
+      TripsTransform.row(rowIndex).type() != "TripRow")
+    return;
+  const TripEntry trip = rowTrips_[rowIndex];
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(true);
+  if (EditTripEntry) EditTripEntry(trip);
+  media_.NameMediaFile(std::to_string(trip.TripID));
+  media_.CheckIfImageExits();
+}
+
+void TripHistory::RegisterOperations() {
+  Operations& ops = s_.ops;
+  ops.Add("Trips.OpenCurrentMonthTrips", [this] { OpenCurrentMonthTrips(); });
+  ops.Add("Trips.LoadCurrentMonthTrip", [this] { StartFill(LoadCurrentMonthTrip()); });
+  ops.Add("Trips.LoadtheTrips", [this] { LoadtheTrips(); });
+  ops.Add("Trips.OnMonthSelected", [this](const OperationArgs& args) {
+    OnMonthSelected(Arg(args, 0, "month key"));
+    return nlohmann::json();
+  });
+  ops.Add("Trips.DisplayTripsForMonth", [this](const OperationArgs& args) {
+    StartFill(DisplayTripsForMonth(Arg(args, 0, "month key")));
+    return nlohmann::json();
+  });
+  ops.Add("Trips.ScrollToBottom", [this] { ScrollToBottom(); });
+  ops.Add("Trips.ShowMonthButtonInTrips", [this] { ShowMonthButtonInTrips(); });
+  ops.Add("Trips.HideMonthButtonInTrips", [this] { HideMonthButtonInTrips(); });
+  ops.Add("Trips.EditTrip", [this](const OperationArgs& args) {
+    EditTrip(static_cast<size_t>(std::stoul(Arg(args, 0, "row index"))));
+    return nlohmann::json();
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,76 @@
+// The trips page's history list: the current month's entries, all months as cards, or one
+// month's entries. Rows are added one per frame so a long month does not freeze the page;
+// cards, one per month, in one pass. Reads the log and never writes it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "storage/month_groups.h"
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class SalatMv;
+class MediaHandle;
+
+class TripHistory {
+ public:
+  TripHistory(Services& services, SalatMv& salat, MediaHandle& media);
+  ~TripHistory();
+  TripHistory(const TripHistory&) = delete;
+  TripHistory& operator=(const TripHistory&) = delete;
+
+  // Hand-overs wired by the app; an empty one does nothing.
+  std::function<void(bool shown)> SetBusy;              // the busy overlay
+  std::function<void(const TripEntry&)> EditTripEntry;  // the entry form opens an entry
+
+  void OpenCurrentMonthTrips();
+  Routine LoadCurrentMonthTrip();
+  void LoadtheTrips();
+  void OnMonthSelected(const std::string& selectedMonth);
+  Routine DisplayTripsForMonth(std::string monthKey);
+  void ScrollToBottom(ScrollView& scroll);
+  void ScrollToBottom() { ScrollToBottom(TripsScroll); }
+  void ShowMonthButtonInTrips();
+  void HideMonthButtonInTrips();
+  // The view button of the row at this index.
+  void EditTrip(size_t rowIndex);
+
+  const MonthGroups& tripsByMonth() const { return tripsByMonth_; }
+  // The entry each trip row shows, in list order (cards and the placeholder have none).
+  const std::vector<TripEntry>& rowTrips() const { return rowTrips_; }
+
+  Panel& ViewPanel;
+  Panel& RecordPanel;
+  ScrollView& TripsScroll;
+  ListContainer& TripsTransform;
+  Button& ShowAllTripsButton;
+  Button& ShowMonthsButton;
+  Button& TripConfigButton;
+  Button& MainGoBack;
+
+  static constexpr Color IncomeCol{0.12f, 0.55f, 0.24f, 1};
+  static constexpr Color ExpenseCol{0.78f, 0.16f, 0.16f, 1};
+
+ private:
+  void Busy(bool shown);
+  void ClearList();
+  void AddPlaceholder();
+  void AddTripRow(const TripEntry& trip);
+  void StartFill(Routine routine);
+  void RegisterOperations();
+
+  Services& s_;
+  SalatMv& salat_;
+  MediaHandle& media_;
+  MonthGroups tripsByMonth_;
+  std::vector<TripEntry> rowTrips_;
+  RoutineId fill_ = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/test_support.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
+  std::string error;
+  auto s = Settings::FromJson(R"({"jsonUrl": "http://127.0.0.1:9/localdb.json",
+                                  "secretCode": "abc", "apiKey": "k", "consentRequired": true,
+                                  "reviewChatId": "", "caFile": "/tmp/ca.pem",
+                                  "culture": "dv-MV"})",
+                              error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->jsonUrl, "http://127.0.0.1:9/localdb.json");
+  EXPECT_EQ(s->secretCode, "abc");
+  EXPECT_EQ(s->apiKey, "k");
+  EXPECT_TRUE(s->consentRequired);
+  EXPECT_EQ(s->reviewChatId, "");  // an empty value turns the review path off
+  EXPECT_EQ(s->caFile, "/tmp/ca.pem");
+  EXPECT_EQ(s->culture, "dv-MV");
+  const Settings defaults = Settings::Defaults();
+  EXPECT_EQ(s->phpUrl, defaults.phpUrl);
+  EXPECT_EQ(s->reviewPin, defaults.reviewPin);
+}
+
+TEST(Settings, BadOverridesAreRefusedWithAMessage) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"jsonURL": "x"})", "unknown setting \"jsonURL\""},
+      {R"({"secretCode": 5})", "setting \"secretCode\" must be a string"},
+      {R"({"consentRequired": "yes"})", "setting \"consentRequired\" must be true or false"},
+      {R"(["jsonUrl"])", "the settings file is not a JSON object"},
+      {"{", "the settings file is not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_FALSE(Settings::FromJson(c.text, error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(Settings, FileErrorsNameTheFile) {
+  test::TempDir dir;
+  const std::string path = dir.File("config.json");
+  std::ofstream(path) << R"({"weatherUrl": "http://127.0.0.1:1", "colour": "red"})";
+  std::string error;
+  EXPECT_FALSE(Settings::FromFile(path, error));
+  EXPECT_EQ(error, path + ": unknown setting \"colour\"");
+  EXPECT_FALSE(Settings::FromFile(dir.File("missing.json"), error));
+  EXPECT_NE(error.find("missing.json"), std::string::npos);
+}
+
+TEST(Settings, RedactMasksSecretsAlsoWhenPercentEncoded) {
+  Settings s;
+  s.secretCode = "se cr&t";
+  s.apiKey = "0123abcd";
+  s.reviewPin = "860391";
+  EXPECT_EQ(s.Redact("a?secret_code=se%20cr%26t&appid=0123abcd"), "a?secret_code=***&appid=***");
+  EXPECT_EQ(s.Redact("pin 860391, secret se cr&t"), "pin ***, secret ***");
+  s.secretCode.clear();  // an empty secret masks nothing
+  EXPECT_EQ(s.Redact("plain text"), "plain text");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "records/csv_import_rows.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(ImportMinutes, DayAndNightFromTheTimes) {
+  struct Case {
+    const char* start;
+    const char* end;
+    ImportMinutes expected;
+  } cases[] = {
+      {"10:25", "11:20", {55, 0}},
+      {"22:50", "23:55", {9, 55}},  // 22:59 to 23:00 counts in neither
+      {"04:00", "07:00", {60, 120}},
+      {"", "", {0, 0}},
+      {"10:00", "10:00", {779, 660}},  // the same time is a whole day: 06:00..22:59 and after 23:00
+      {"9:05:30", "9:35", {29.5, 0}},
+      {"ten", "11:00", {0, 0}},
+      {"0930", "11:00", {0, 0}},  // not a time of day
+      // Wholly in the night window: every minute is a night minute.
+      {"23:10", "00:30", {0, 80}},
+      {"01:00", "02:00", {0, 60}},
+      {"23:00", "05:59", {0, 419}},
+      {"00:00", "05:59", {0, 359}},
+      // Starting in the night and running into the day: each minute where it falls.
+      {"23:30", "07:00", {60, 390}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CalculateImportMinutes(c.start, c.end), c.expected) << c.start << "-" << c.end;
+}
+
+class ImportDates : public ::testing::Test {
+ protected:
+  Log log;
+  std::unique_ptr<Culture> invariant = MakeInvariantCulture();
+};
+
+TEST_F(ImportDates, ListedPatternsThenTheCulturesOwnForms) {
+  struct Case {
+    const char* culture;
+    ImportPass pass;
+    const char* text;
+    std::optional<DateTime> expected;
+  } cases[] = {
+      {"en-US", ImportPass::First, "1/2/2024 12:00:00 AM", DateTime{2024, 1, 2}},    // month first
+      {"en-US", ImportPass::First, "13/1/2024 12:00:00 AM", DateTime{2024, 1, 13}},  // pattern 6
+      {"en-US", ImportPass::First, "08/01/2024 00:00:00", DateTime{2024, 1, 8}},     // pattern 10
+      {"en-US", ImportPass::First, "8/1/2024", DateTime{2024, 8, 1}},
+      {"en-US", ImportPass::First, "8/1/2024 3:15:00 PM", DateTime{2024, 8, 1}},    // time dropped
+      {"en-US", ImportPass::Second, "1/2/2024 12:00:00 AM", DateTime{2024, 2, 1}},  // day first
+      {"en-US", ImportPass::Second, "08/01/2024 00:00:00", std::nullopt},
+      {"en-US", ImportPass::First, "2024-08-01", std::nullopt},
+      // The export under en-MV and de-DE reads back through the culture's own forms.
+      {"en-MV", ImportPass::First, "5-3-2024 00:00:00", DateTime{2024, 3, 5}},
+      {"en-MV", ImportPass::Second, "5-3-2024", DateTime{2024, 3, 5}},
+      {"de-DE", ImportPass::First, "05.03.2024 00:00:00", DateTime{2024, 3, 5}},
+      {"en-US", ImportPass::First, "5-3-2024 00:00:00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto device = MakeCulture(c.culture, &log);
+    EXPECT_EQ(ReadImportDate(c.text, c.pass, *device, *invariant), c.expected)
+        << c.culture << " " << c.text;
+  }
+}
+
+class ImportRow : public ::testing::Test {
+ protected:
+  std::optional<TripEntry> Build(const std::string& line, ImportPass pass = ImportPass::First) {
+    return BuildImportedEntry(line, 2, 1, pass, *us, *invariant, log);
+  }
+  Log log;
+  std::unique_ptr<Culture> us = MakeCulture("en-US", &log);
+  std::unique_ptr<Culture> invariant = MakeInvariantCulture();
+};
+
+TEST_F(ImportRow, KindComesFromTheAmountAndMinutesFromTheTimes) {
+  struct Case {
+    const char* line;
+    const char* kind;
+    float amount;
+    float expense;
+  } cases[] = {
+      {"9,Credit,8/1/2024 12:00:00 AM,Run,10:25,11:20,999,999,330,0,True", "Debit", 330, 0},
+      {"9,Debit,8/1/2024 12:00:00 AM,Run,10:25,11:20,0,0,0,55,True", "Credit", 0, 55},
+      {"9,Debit,8/1/2024 12:00:00 AM,Run,10:25,11:20,0,0,,,True", "Credit", 0, 0},
+      {"9,Debit,8/1/2024 12:00:00 AM,Run,10:25,11:20,0,0,-20,,True", "Credit", -20, 0},
+  };
+  for (const auto& c : cases) {
+    auto t = Build(c.line);
+    ASSERT_TRUE(t) << c.line;
+    EXPECT_EQ(t->TripType, c.kind) << c.line;
+    EXPECT_EQ(t->Amount, c.amount) << c.line;
+    EXPECT_EQ(t->Expense, c.expense) << c.line;
+    EXPECT_EQ(t->DayMin, 55) << "the file's DayMin is ignored";
+    EXPECT_EQ(t->NightMin, 0);
+  }
+}
+
+TEST_F(ImportRow, FieldsAreTrimmedAndTheRestLeftEmpty) {
+  auto t = Build(
+      "1,Debit, 8/1/2024 12:00:00 AM ,  Lotus Fihaara 1 ,10:25,11:20,55,0,330,0, true ,"
+      "Trip was charged,Special,Crane,12");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->TripID, 1);
+  EXPECT_EQ(t->Date, "01082024");
+  EXPECT_EQ(t->Details, "Lotus Fihaara 1");
+  EXPECT_EQ(t->TripStart, "10:25");
+  EXPECT_TRUE(t->IsPaid);
+  EXPECT_FALSE(t->IsHourCharged);
+  EXPECT_FALSE(t->IsSpecialTrip);
+  EXPECT_FALSE(t->ExtraCharge);
+  EXPECT_EQ(t->ExtraChargeAmount, 0);
+
+  auto expense = Build("3,Credit,8/2/2024 12:00:00 AM,Fuel,,,0,0,0,55,FALSE");
+  ASSERT_TRUE(expense);
+  EXPECT_FALSE(expense->TripStart);
+  EXPECT_FALSE(expense->TripEnd);
+  EXPECT_FALSE(expense->IsPaid);
+
+  auto quoted =
+      Build("4,Debit,8/1/2024 12:00:00 AM,\"Male, Hulhumale\",10:00,10:30,30,0,180,0,True");
+  ASSERT_TRUE(quoted);
+  EXPECT_EQ(quoted->Details, "Male, Hulhumale");
+  EXPECT_EQ(quoted->Amount, 180);
+}
+
+TEST_F(ImportRow, AnUnreadableDateSkipsTheLineAndOtherFaultsFailThePass) {
+  EXPECT_FALSE(Build("1,Debit,2024-08-01,x,10:25,11:20,55,0,330,0,True"));
+  EXPECT_TRUE(log.Contains("Error parsing date: 2024-08-01"));
+  // The second pass logs the date untrimmed before reading it.
+  EXPECT_FALSE(
+      Build("1,Debit, 8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,0,True", ImportPass::Second));
+  EXPECT_TRUE(log.Contains("Error parsing date:  8/1/2024 12:00:00 AM"));
+
+  for (const char* line :
+       {"1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,0", "1,Debit,8/1/2024", "",
+        "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,abc,0,True",
+        "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,zero,True",
+        "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,0,yes"}) {
+    try {
+      Build(line);
+      ADD_FAILURE() << "no failure for " << line;
+    } catch (const ImportError& e) {
+      EXPECT_NE(std::string(e.what()).find("Line 2"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
