@@ -43,7 +43,9 @@ bool AppWindow::Show(std::string& error) {
   first_frame_ = QObject::connect(
       window_, &QQuickWindow::frameSwapped, window_,
       [this] {
+        // Several frames may have been drawn before the first queued call arrives.
         QObject::disconnect(first_frame_);
+        if (started_) return;
         started_ = true;
         app_->Start();
       },

@@ -13,6 +13,14 @@
 Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
 
 int main(int argc, char** argv) {
+  // Qt would abort with a message about platform plugins; say what is missing instead.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "kelvaro: no display to open a window on ($DISPLAY and $WAYLAND_DISPLAY are "
+                 "empty); the headless driver, kelvaro-driver, runs the app without one.\n");
+    return 1;
+  }
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Kelvaro");
   QQuickStyle::setStyle("Material");
