@@ -1,0 +1,97 @@
+// The composition root: builds the platform services and every component, wires them
+// together and runs start-up. The Qt app and the headless driver both drive one App.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/scripted_dialogs.h"
+#include "platform/clock.h"
+#include "platform/culture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/haptics.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/loop.h"
+#include "platform/operations.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/share.h"
+#include "platform/ui.h"
+
+namespace kelvaro {
+
+struct AppOptions {
+  std::string dataFolder;              // empty: the platform default
+  std::string assetsFolder;            // the read-only assets (salat.db)
+  std::string culture;                 // empty: settings.culture, then the system's
+  std::optional<DateTime> virtualNow;  // set: a virtual clock starting at this local time
+  Settings settings = Settings::Defaults();
+  bool logToStderr = true;
+};
+
+// Services the renderer supplies: the desktop forms in the Qt app, scripted ones in the driver.
+struct AppPorts {
+  Haptics* haptics = nullptr;
+  Dialogs* dialogs = nullptr;
+  Share* share = nullptr;
+};
+
+class App {
+ public:
+  App(AppOptions options, AppPorts ports);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The first screen is shown: the shell's start-up runs.
+  void Start();
+
+  // One frame: web transfers are moved on, then the loop's frame; EndFrame after drawing.
+  void BeginFrame(double dt);
+  void EndFrame() { loop_.EndFrame(); }
+
+  Services& services() { return *services_; }
+  Loop& loop() { return loop_; }
+  Log& log() { return log_; }
+  Clock& clock() { return *clock_; }
+  Files& files() { return files_; }
+  Preferences& prefs() { return *prefs_; }
+  Culture& culture() { return *culture_; }
+  UiRegistry& ui() { return ui_; }
+  Operations& ops() { return ops_; }
+  Http& http() { return *http_; }
+  const Settings& settings() const { return settings_; }
+  // The app's own haptics and dialogs when the renderer supplied none (driver, tests).
+  RecordingHaptics* recordedHaptics() { return own_haptics_.get(); }
+  ScriptedDialogs* scriptedDialogs() { return own_dialogs_.get(); }
+  RecordingShare* recordedShare() { return own_share_.get(); }
+  Share& share() { return *share_; }
+
+ private:
+  void Wire();
+
+  Settings settings_;
+  Log log_;
+  std::unique_ptr<Clock> clock_;
+  Loop loop_;
+  Files files_;
+  std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<Culture> culture_;
+  std::unique_ptr<Culture> invariant_;
+  std::unique_ptr<RecordingHaptics> own_haptics_;
+  std::unique_ptr<ScriptedDialogs> own_dialogs_;
+  std::unique_ptr<RecordingShare> own_share_;
+  Share* share_ = nullptr;
+  UiRegistry ui_;
+  Operations ops_;
+  std::unique_ptr<Http> http_;
+  std::unique_ptr<Services> services_;
+
+  // Components, in construction order (see app.cpp).
+};
+
+}  // namespace kelvaro
