@@ -62,6 +62,7 @@ App::~App() = default;
 
 void App::Wire() {
   // Components are constructed and linked here as they are added.
+  salat_ = std::make_unique<SalatMv>(*services_);
 }
 
 void App::Start() {

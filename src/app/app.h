@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "storage/salat_mv.h"
 
 namespace kelvaro {
 
@@ -55,6 +56,7 @@ class App {
   void EndFrame() { loop_.EndFrame(); }
 
   Services& services() { return *services_; }
+  SalatMv& salat() { return *salat_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -92,6 +94,7 @@ class App {
   std::unique_ptr<Services> services_;
 
   // Components, in construction order (see app.cpp).
+  std::unique_ptr<SalatMv> salat_;
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,270 @@
+// Trips: the trip component. It holds the rates in use and the fare results, prices the entry
+// form's times (and a timed trip's) through the fare arithmetic, runs the trip and expense
+// entry form with its save, edit and delete paths, and refreshes the home totals.
+//
+// Files by concern: trips.cpp (screen elements, bindings, operations by name),
+// trips_rates.cpp (start-up, rate choice, trip setup), trips_calculation.cpp (pricing and the
+// extra charge), trips_form.cpp (the entry form), trips_home.cpp (home totals, account status).
+//
+// Work that belongs to other components reaches them through the hooks below, which the app
+// wires; a hook left empty does nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "recording/fare.h"
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class SalatMv;
+
+class Trips {
+ public:
+  // Delayed hides of the form's panels.
+  static constexpr double kLateSeconds = 0.3;
+
+  // The pages of the main panel, owned by the shell.
+  enum class Page { Home, Trips, Queue, QueueLoading };
+
+  // What the form needs of the signed-in driver's record.
+  struct DriverRecord {
+    std::optional<std::string> vehicle_type;
+    bool approved = false;
+    int64_t chat_id = 0;
+    int32_t short_code = 0;
+  };
+
+  Trips(Services& services, SalatMv& store);
+  ~Trips();
+  Trips(const Trips&) = delete;
+  Trips& operator=(const Trips&) = delete;
+
+  // --- Hooks, wired by the app ----------------------------------------------------------
+  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
+  std::function<void(Page page, bool visible)> SetPageVisible;
+  std::function<DriverRecord()> FoundUser;  // the shell's foundUser
+  // Trip-name suggestions: load them for a new form; hide their list.
+  std::function<void()> LoadTheTripsForDropDown;
+  std::function<void()> HideSuggestions;
+  // The remembered form: its check, its clearing when going back, and its handlers of the
+  // time inputs (they take the input itself).
+  std::function<void()> CheckMemryTrip;
+  std::function<void()> NormalGoBack;
+  std::function<void(Input& input)> TripStartTimeChanged;
+  std::function<void(Input& input)> TripEndTimeChanged;
+  // History: the reload of the current month.
+  std::function<void()> ReloadCurrentMonth;
+  // The auto trip's step after its record was stored.
+  std::function<void()> OnAutoTripSaved;
+  // Bill photos: the photo's name follows the entry the form works on.
+  std::function<void(const std::string& fileName)> NameMediaFile;
+  std::function<void()> CheckIfImageExits;
+  std::function<void(const std::string& url)> DeleteMediaFile;
+  // Quits the app.
+  std::function<void()> Quit;
+
+  // --- Life cycle -------------------------------------------------------------------------
+  // The component is enabled: the start-up work runs the first time.
+  void Enable();
+  // Picker answers that arrive while disabled are dropped.
+  void Disable();
+
+  // --- Rates and fares ----------------------------------------------------------------------
+  void OnRarurUdidToggle();
+  void SetupTripConfirgurations();
+  void CalculateTrip();
+  void CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime);
+  void OnSpecialTrip();
+  void CheckExtraChargeFields();
+  void ExtraChargeClear();
+  void StartCalculationOnValueChange();
+  void ResetTripAmounts();
+
+  // --- Entry form -----------------------------------------------------------------------------
+  void CreateTrip();
+  void CreateExpense();
+  void CreateNewRecord();
+  void TripTypeToggleChange(bool isOn);
+  void EditTripEntry(const TripEntry& trip);
+  void SaveTheTrip();
+  // Stores the record and runs the after-save steps. `autoTrip`: the record of an auto trip
+  // being ended, whose own after-save step then runs. False (with the "ERROR" banner, the
+  // busy cover hidden and the form as it was) when the row was not written.
+  bool CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip = false);
+  void SaveTripData(bool autoTrip = false);
+  void ClearTripRecordPanel();
+  void ClearTripEntryForm();
+  void AskForDelete();
+  void DeleteRecordEntry();
+  void GoBack();
+  void ShowThelogsAndHideRecordPanel();
+  void LateHideRecord();
+  void OnTripEntryMinimize();
+  void LateMinimizeRecordPanel();
+  void OnTripNameChange();
+  void OpenTripSetup();
+  void CloseApp();
+  void CloseThePanel(Panel& panel);
+  void LateClose();
+  // The remembered form, form side.
+  void OpenMemoryTrip();
+  void CloseMemoryTrip();
+  // The platform dialogs behind the form's time and date controls.
+  void OpenTimePicker(bool start);
+  void OpenDatePicker();
+
+  // --- Home totals and account ------------------------------------------------------------
+  void LoadTripDataNew();
+  void UpdateTotalAmountText();
+  void UpdateUserShortCode(const std::string& ShortCode);
+
+  // --- Rates and fare results -------------------------------------------------------------
+  float dayRate = fare::kPickupDayRate;
+  float nightRate = fare::kPickupNightRate;
+  float minimumCharge = 0;
+  bool isNightCharged = false;
+  double DayMinutes = 0;
+  double NightMinutes = 0;
+  float PaymentAmount = 0;
+  bool isHourCharged = false;
+  std::string HourChargedTripDetails;
+  std::string SpecialTripDetails;
+  bool isCalulationOk = false;
+  float ExtraChargeAmountFloat = 0;
+  std::string ExtraChargeDetailsString;
+  std::string screenshotDirectory;
+
+  // --- Form state -------------------------------------------------------------------------
+  int32_t EditingTripId = 0;
+  TripEntry CurrentSelectedTrip;
+  bool isTripExpense = false;
+  bool isDeleting = false;
+  int32_t TripDataCount = 0;
+  std::string shortCode = "12345";
+  Panel* CloseThis = nullptr;
+
+  // --- Screen elements --------------------------------------------------------------------
+  // Trips page panels.
+  Panel& RecordPanel;
+  Panel& ViewPanel;
+  Panel& SettingPanel;
+  Panel& BusyPanel;
+  Panel& SuspendedPanel;
+  Text& TheUserInfo;
+
+  // Entry form.
+  Text& TripIdText;
+  Button& AndroidDatePicker;  // opens the date dialog
+  Input& AndroidDatePickerText;
+  Text& TripRecordedDateText;
+  Panel& TripDateObject;
+  Input& tripNameInput;
+  Text& TripOrExpensePlaceholderText;
+  Input& tripStartTimeInput;
+  Input& tripEndTimeInput;
+  Button& timePickerStartButton;
+  Button& timePickerEndButton;
+  Toggle& paymentReceivedToggle;
+  Panel& TripExpensePanel;
+  Input& TripExpenseInput;
+  Panel& SwitchTrip;
+  Button& SwitchTripButton;
+  Panel& SwitchExpense;
+  Button& SwitchExpenseButton;
+  Toggle& SpecialTripToggle;
+  Panel& SpecialTripObject;
+  Input& SpecialTripInput;
+  Toggle& RarurUdidToggle;
+  Text& ChargeBreakdownText;
+  Text& TotalMinutesText;
+  Text& AmountText;
+  Text& ExtraAmountText;
+  Text& CurrentRatesText;
+  Button& ExtraChargeBtn;
+  Panel& ExtraChargePanel;
+  Input& ExtraChargeDetails;
+  Input& ExtraChargeAmount;
+  Button& ExtraChargeConfirmButton;
+  Button& ExtraChargeClearButton;
+  Button& SaveTripButton;
+  Button& ClearTripButton;
+  Button& GoBackButton;
+  Button& MinimizeButton;
+  Button& ShowTripsLogButton;
+  Button& DeleteRecordButton;
+  Panel& DeleteConfirmPanel;
+  Button& DeleteConfirmYes;
+  Button& DeleteConfirmNo;
+  Button& CreateReceiptButton;
+  Button& GoBackToViewTrips;
+  Button& ShowAllTripsButton;
+  Button& ShowMonthsButton;
+  Button& MainGoBack;
+
+  // Trip setup.
+  Button& OpenTripSetupButton;
+  Input& DayPerMinuteInput;
+  Input& NightPerMinuteInput;
+  Input& DayPerMinuteInputLorry;
+  Input& NightPerMinuteInputLorry;
+  Input& RarurUdidChargesInput;
+  Input& VehicleRegInput;
+  Input& DriverNameInput;
+  Text& SystemratesText;
+  Button& SaveTripSetupButton;
+  Button& CloseAppButton;
+
+  // Trips page controls unlocked once the log is loaded.
+  Button& ImportRecordsBtn;
+  Button& ExportRecordsBtn;
+  Button& FilterRecordsBtn;
+
+  // Home totals.
+  Text& TotatTripsHomeText;
+  Text& TotalDayMinutesHomeText;
+  Text& TotalNightMinutesHomeText;
+  Text& TotalIncomeHomeText;
+  Text& TotalExpenseHomeText;
+  Text& TotalProfitHomeText;
+  Text& BalanceText;
+
+ private:
+  void Bind();
+  void RegisterOperations();
+  void StartUp();
+  // New trip or new expense, from the home page's create controls.
+  void OpenNewEntry(bool expense);
+  // The rates for the driver's vehicle from the preferences (no RarurUdid).
+  fare::Rates VehicleRates() const;
+  bool IsPickupDriver() const;
+  // Resets the flags and notes a calculation starts from.
+  void ResetCalculationFlags();
+  // Copies a priced trip into the result fields and texts.
+  void ApplyFare(const fare::Fare& priced, fare::Source source);
+  // The special amount from its input: an empty text is 0; nothing when it does not read.
+  std::optional<float> ReadSpecialAmount() const;
+  // Shows a refusal with its failure haptic.
+  void Refuse(const std::string& title, const std::string& message);
+  void Notify(const std::string& title, const std::string& message);
+  void ShowPage(Page page, bool visible);
+  std::string Today() const;
+  // Whether the table holds the row exactly as it was just written.
+  bool StoredAsSaved(const TripEntry& trip);
+  void TimeInputEdited(Input& input, bool start);
+  Routine TimePickerRoutine(bool start);
+  Routine DatePickerRoutine();
+
+  Services& s_;
+  SalatMv& store_;
+  bool enabled_ = false;
+  bool startedUp_ = false;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,155 @@
+// Trips: pricing the form's times and a timed trip's, and the extra charge.
+#include <cmath>
+
+#include "platform/culture.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "recording/trips.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr const char* kInvalidAmount = "Invalid Amount";
+}  // namespace
+
+void Trips::ResetCalculationFlags() {
+  isHourCharged = false;
+  minimumCharge = 0;
+  isNightCharged = false;
+  SpecialTripDetails.clear();
+  HourChargedTripDetails.clear();
+}
+
+std::optional<float> Trips::ReadSpecialAmount() const {
+  const std::string& text = SpecialTripInput.text();
+  if (text.empty()) return 0.0f;
+  std::optional<float> amount = s_.culture.ParseFloat(text);
+  if (amount && !std::isfinite(*amount)) return std::nullopt;
+  return amount;
+}
+
+void Trips::ApplyFare(const fare::Fare& priced, fare::Source source) {
+  for (const std::string& note : priced.notes) s_.log.Info(note);
+  if (priced.isHourCharged) s_.log.Warning(fare::MinimumChargeWarning(priced, s_.culture));
+
+  const fare::FareTexts texts =
+      fare::DescribeFare(priced, ExtraChargeAmountFloat, source, s_.culture);
+  DayMinutes = priced.dayMinutes;
+  NightMinutes = priced.nightMinutes;
+  PaymentAmount = priced.payment;
+  minimumCharge = priced.minimumCharge;
+  isNightCharged = priced.isNightCharged;
+  isHourCharged = priced.isHourCharged;
+  HourChargedTripDetails = texts.hourCharged;
+  SpecialTripDetails = texts.specialDetails;
+  ChargeBreakdownText.SetText(texts.breakdown);
+  if (source == fare::Source::Form) isCalulationOk = true;
+  TotalMinutesText.SetText(texts.totalMinutes);
+  AmountText.SetText(texts.amount);
+}
+
+void Trips::CalculateTrip() {
+  ExtraAmountText.SetText(fare::MoneyText(ExtraChargeAmountFloat, s_.culture));
+  ResetCalculationFlags();
+
+  // A time that is not a time of day (also a day count) is refused like unreadable text.
+  const auto start = fare::ReadTimeOfDay(tripStartTimeInput.text());
+  const auto end = start ? fare::ReadTimeOfDay(tripEndTimeInput.text()) : std::nullopt;
+  if (!start || !end) {
+    TotalMinutesText.SetText(fare::kInvalidTime);
+    AmountText.SetText(fare::kInvalidTime);
+    isCalulationOk = false;
+    return;
+  }
+
+  std::optional<float> special;
+  if (SpecialTripToggle.isOn()) {
+    special = ReadSpecialAmount();
+    if (!special) {
+      // Nothing is priced from an amount that does not read; the save refuses the trip.
+      AmountText.SetText(kInvalidAmount);
+      isCalulationOk = false;
+      s_.log.Warning("Special trip amount does not read as a number: " + SpecialTripInput.text());
+      Refuse("Special Trip", "Enter a valid amount in the special trip field!");
+      return;
+    }
+  }
+
+  ApplyFare(fare::PriceTrip(*start, *end, {dayRate, nightRate}, special, fare::Source::Form),
+            fare::Source::Form);
+}
+
+void Trips::CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime) {
+  ResetCalculationFlags();
+  const auto start = fare::ReadTimeOfDay(TheStartTime);
+  const auto end = start ? fare::ReadTimeOfDay(TheEndTime) : std::nullopt;
+  std::optional<float> special;
+  bool readable = start && end;
+  if (readable && SpecialTripToggle.isOn()) {
+    special = ReadSpecialAmount();
+    readable = special.has_value();
+  }
+  if (!readable) {
+    s_.log.Error("Auto Calulator Call Error");
+    return;
+  }
+  ApplyFare(fare::PriceTrip(*start, *end, {dayRate, nightRate}, special, fare::Source::Timer),
+            fare::Source::Timer);
+}
+
+void Trips::OnSpecialTrip() {
+  SpecialTripObject.SetVisible(SpecialTripToggle.isOn());
+  CalculateTrip();
+  s_.haptics.Play(Haptic::Light);
+}
+
+void Trips::CheckExtraChargeFields() {
+  if (ExtraChargeDetails.text().empty()) {
+    Refuse("Extra Charge", "Please enter the extra charge details");
+    return;
+  }
+  if (ExtraChargeAmount.text().empty()) {
+    Refuse("Extra Charge", "Please enter the extra amount");
+    return;
+  }
+  std::optional<float> amount = s_.culture.ParseFloat(ExtraChargeAmount.text());
+  if (!amount || !std::isfinite(*amount)) {
+    Refuse("Extra Charge", "Please enter the extra amount as a number");
+    return;
+  }
+  if (*amount == 0) {
+    Refuse("Extra Charge", "Extra charge cannot be ZERO");
+    return;
+  }
+  ExtraChargeDetailsString = ExtraChargeDetails.text();
+  ExtraChargeAmountFloat = *amount;
+  ExtraChargePanel.Play("Close");
+  CloseThePanel(ExtraChargePanel);
+  s_.haptics.Play(Haptic::Light);
+  CalculateTrip();
+}
+
+void Trips::ExtraChargeClear() {
+  ExtraChargeDetails.SetText("");
+  ExtraChargeAmount.SetText("");
+  ExtraChargeDetailsString.clear();
+  ExtraChargeAmountFloat = 0;
+  ExtraChargePanel.SetVisible(false);
+  s_.haptics.Play(Haptic::Failure);
+}
+
+void Trips::StartCalculationOnValueChange() {
+  TotalMinutesText.SetText("-");
+  AmountText.SetText("-");
+  ChargeBreakdownText.SetText(fare::kBlankBreakdown);
+}
+
+void Trips::ResetTripAmounts() {
+  DayMinutes = 0;
+  NightMinutes = 0;
+  PaymentAmount = 0;
+  SpecialTripDetails.clear();
+  HourChargedTripDetails.clear();
+}
+
+}  // namespace kelvaro

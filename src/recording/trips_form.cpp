@@ -1,0 +1,499 @@
+// Trips: the trip and expense entry form: opening it new or for editing, saving, deleting,
+// leaving, and the time and date dialogs behind its controls.
+#include <exception>
+
+#include "platform/culture.h"
+#include "platform/dialogs.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "recording/time_entry.h"
+#include "recording/trips.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kShownDate = "dd MMMM yyyy";
+constexpr const char* kStoredDate = "ddMMyyyy";
+
+}  // namespace
+
+std::string Trips::Today() const {
+  return s_.culture.FormatDate(s_.loop.clock().LocalNow(), kShownDate);
+}
+
+// --- Opening ---------------------------------------------------------------------------------
+
+void Trips::CreateTrip() {
+  OpenNewEntry(false);
+}
+
+void Trips::CreateExpense() {
+  OpenNewEntry(true);
+}
+
+void Trips::OpenNewEntry(bool expense) {
+  s_.haptics.Play(Haptic::Light);
+  ShowPage(Page::Home, false);
+  ShowPage(Page::Trips, true);
+  ShowPage(Page::Queue, false);
+  ShowPage(Page::QueueLoading, false);
+  CreateNewRecord();
+  TripTypeToggleChange(expense);
+  ExtraChargeBtn.SetInteractable(true);
+  ExtraChargePanel.SetVisible(false);
+  ExtraChargeAmount.SetText("");
+  ExtraChargeDetails.SetText("");
+  ExtraChargeAmountFloat = 0;
+  ExtraChargeDetailsString.clear();
+  if (LoadTheTripsForDropDown) LoadTheTripsForDropDown();
+  // Set without its handler, which runs once here: rates, rate line, calculation, haptic.
+  RarurUdidToggle.SetIsOnWithoutNotify(false);
+  OnRarurUdidToggle();
+}
+
+void Trips::CreateNewRecord() {
+  AndroidDatePicker.SetVisible(true);
+  AndroidDatePickerText.SetText(Today());
+
+  const fare::Rates rates = VehicleRates();
+  dayRate = rates.day;
+  nightRate = rates.night;
+
+  MinimizeButton.SetVisible(true);
+  ShowTripsLogButton.SetVisible(false);
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(true);
+  RecordPanel.Play("Open");
+  SettingPanel.SetVisible(false);
+
+  EditingTripId = 0;
+  const std::string next = std::to_string(store_.GetNextTripID());
+  TripIdText.SetText("Entry Number: " + next);
+  if (NameMediaFile) NameMediaFile(next);
+  if (CheckIfImageExits) CheckIfImageExits();
+
+  TripTypeToggleChange(false);
+  TripRecordedDateText.SetVisible(false);
+  TripRecordedDateText.SetText("");
+  ClearTripEntryForm();
+  StartCalculationOnValueChange();
+
+  SwitchTripButton.SetInteractable(true);
+  SwitchExpenseButton.SetInteractable(true);
+  SpecialTripToggle.SetInteractable(true);
+  DeleteRecordButton.SetVisible(false);
+  CreateReceiptButton.SetVisible(false);
+  SpecialTripToggle.SetIsOnWithoutNotify(false);
+  SpecialTripObject.SetVisible(false);
+
+  // The special amount a new form starts with: the one remembered, or the first one the
+  // input held when nothing was remembered yet.
+  Preferences& prefs = s_.prefs;
+  if (prefs.HasKey("specialtrip")) {
+    SpecialTripInput.SetText(s_.culture.FormatShortest(prefs.GetFloat("specialtrip")));
+  } else {
+    if (!SpecialTripInput.text().empty()) {
+      if (auto amount = s_.culture.ParseFloat(SpecialTripInput.text()))
+        prefs.SetFloat("specialtrip", *amount);
+      else
+        s_.log.Warning("Special trip amount not remembered, it does not read: " +
+                       SpecialTripInput.text());
+    }
+    SpecialTripInput.SetText("0");
+  }
+}
+
+void Trips::TripTypeToggleChange(bool isOn) {
+  if (isOn) {
+    SwitchTrip.SetVisible(false);
+    SwitchExpense.SetVisible(true);
+    isTripExpense = true;
+    TripExpensePanel.SetVisible(true);
+    TripOrExpensePlaceholderText.SetText("Expense details goes here");
+  } else {
+    isTripExpense = false;
+    TripExpensePanel.SetVisible(false);
+    SwitchTrip.SetVisible(true);
+    SwitchExpense.SetVisible(false);
+    TripOrExpensePlaceholderText.SetText("Trip details goes here");
+  }
+}
+
+void Trips::EditTripEntry(const TripEntry& trip) {
+  MinimizeButton.SetVisible(false);
+  ShowTripsLogButton.SetVisible(true);
+  s_.haptics.Play(Haptic::Light);
+
+  CurrentSelectedTrip = trip;
+  EditingTripId = trip.TripID;
+  TripIdText.SetText("Record #: " + std::to_string(trip.TripID));
+  if (NameMediaFile) NameMediaFile(std::to_string(trip.TripID));
+
+  const std::string stored = trip.Date.value_or("");
+  const std::optional<DateTime> date = s_.culture.ParseExact(stored, kStoredDate);
+  SpecialTripObject.SetVisible(false);
+  SpecialTripToggle.SetInteractable(false);
+  AndroidDatePicker.SetVisible(false);
+  TripDateObject.SetVisible(false);
+  TripRecordedDateText.SetVisible(true);
+  if (date) {
+    TripRecordedDateText.SetText(s_.culture.FormatDate(*date, kShownDate));
+  } else {
+    // Shown as stored; a save then refuses the date until it is mended.
+    s_.log.Warning("Stored date does not read: " + stored);
+    TripRecordedDateText.SetText(stored);
+  }
+
+  tripNameInput.SetText(trip.Details.value_or(""));
+  paymentReceivedToggle.SetIsOn(trip.IsPaid);
+  HourChargedTripDetails = trip.IsHourCharged.value_or("");
+  SpecialTripDetails = trip.IsSpecialTrip.value_or("");
+
+  if (trip.TripType && *trip.TripType == "Debit") {
+    CreateReceiptButton.SetVisible(true);
+    TripTypeToggleChange(false);
+    tripStartTimeInput.SetText(trip.TripStart.value_or(""));
+    tripEndTimeInput.SetText(trip.TripEnd.value_or(""));
+    CalculateTrip();
+  } else {
+    CreateReceiptButton.SetVisible(false);
+    TripTypeToggleChange(true);
+    TripExpenseInput.SetText(s_.culture.FormatShortest(trip.Expense));
+  }
+
+  SwitchTripButton.SetInteractable(false);
+  SwitchExpenseButton.SetInteractable(false);
+  DeleteRecordButton.SetVisible(true);
+  if (HideSuggestions) HideSuggestions();
+  ShowAllTripsButton.SetVisible(false);
+  GoBackToViewTrips.SetVisible(false);
+  RecordPanel.Play("Open");
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+void Trips::SaveTheTrip() {
+  const Culture& culture = s_.culture;
+  if (isTripExpense) {
+    if (tripNameInput.text().empty()) {
+      Refuse("Check Fields", "Expense details is required in order to continue!");
+      return;
+    }
+    if (TripExpenseInput.text().empty()) {
+      Refuse("Check Fields", "Expense amount is required in order to continue!");
+      return;
+    }
+    const std::optional<int32_t> whole = culture.ParseInt(TripExpenseInput.text());
+    if (!whole || *whole <= 0) {
+      Refuse("Expense Fields", "Enter a valid amount in the expense field!");
+      return;
+    }
+  } else {
+    if (tripNameInput.text().empty()) {
+      Refuse("Check Fields", "Trip details is required in order to continue!");
+      return;
+    }
+    if (tripStartTimeInput.text().empty()) {
+      Refuse("Check Fields", "Trip started time is required in order to continue!");
+      return;
+    }
+    if (tripEndTimeInput.text().empty()) {
+      Refuse("Check Fields", "Trip ended time is required in order to continue!");
+      return;
+    }
+    if (!isCalulationOk) {
+      Refuse("ERROR", "Calculation Error! Check again!");
+      return;
+    }
+  }
+
+  const bool editing = EditingTripId != 0;
+  const std::string& dateText =
+      editing ? TripRecordedDateText.text() : AndroidDatePickerText.text();
+  const std::optional<DateTime> date = culture.ParseGeneral(dateText);
+  if (!date) {
+    Refuse("Check Fields", "Enter a valid date in the date field!");
+    return;
+  }
+
+  TripEntry record;
+  record.TripID = editing ? EditingTripId : store_.GetNextTripID();
+  record.TripType = isTripExpense ? "Credit" : "Debit";
+  record.Date = s_.invariant.FormatDate(*date, kStoredDate);
+  record.Details = tripNameInput.text();
+  record.TripStart = tripStartTimeInput.text();
+  record.TripEnd = tripEndTimeInput.text();
+  record.DayMin = DayMinutes;
+  record.NightMin = NightMinutes;
+  record.Amount = isTripExpense ? 0 : PaymentAmount;
+  record.Expense = 0;
+  if (isTripExpense) {
+    if (auto expense = culture.ParseFloat(TripExpenseInput.text())) record.Expense = *expense;
+  }
+  record.IsPaid = paymentReceivedToggle.isOn();
+  record.IsHourCharged = HourChargedTripDetails;
+  record.IsSpecialTrip = SpecialTripDetails;
+  record.ExtraCharge = ExtraChargeDetailsString;
+  record.ExtraChargeAmount = ExtraChargeAmountFloat;
+  CreateOrUpdateTrip(record);
+}
+
+bool Trips::StoredAsSaved(const TripEntry& trip) {
+  for (const TripEntry& stored : store_.GetAllTrips())
+    if (stored.TripID == trip.TripID) return stored == trip;
+  return false;
+}
+
+bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
+  BusyPanel.SetVisible(true);
+  bool written = false;
+  try {
+    store_.InsertOrUpdateTrip(newTrip);
+    written = StoredAsSaved(newTrip);
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Entry not saved: ") + e.what());
+  }
+  if (!written) {
+    // The store logs its own failures; the driver keeps the form to try again.
+    s_.log.Error("Entry " + std::to_string(newTrip.TripID) + " was not written");
+    BusyPanel.SetVisible(false);
+    Refuse("ERROR", "The entry was not saved! Please try again.");
+    return false;
+  }
+  SaveTripData(autoTrip);
+  return true;
+}
+
+void Trips::SaveTripData(bool autoTrip) {
+  LoadTripDataNew();
+
+  if (EditingTripId != 0) {
+    EditingTripId = 0;
+    AndroidDatePicker.SetVisible(true);
+    AndroidDatePickerText.SetText(Today());
+    TripRecordedDateText.SetVisible(false);
+    TripRecordedDateText.SetText("");
+    SwitchTripButton.SetInteractable(true);
+    SwitchExpenseButton.SetInteractable(true);
+  }
+
+  DayMinutes = 0;
+  NightMinutes = 0;
+  PaymentAmount = 0;
+  TripExpenseInput.SetText("");
+
+  RecordPanel.SetVisible(false);
+  ViewPanel.SetVisible(true);
+  TripTypeToggleChange(false);
+  BusyPanel.SetVisible(false);
+
+  ClearTripEntryForm();
+  StartCalculationOnValueChange();
+
+  if (isDeleting) {
+    isDeleting = false;
+    Notify("Deleted", "The trip entry was succesfully deleted!");
+    s_.haptics.Play(Haptic::Success);
+    if (ReloadCurrentMonth) ReloadCurrentMonth();
+  } else {
+    Notify("Success", "The record was succesfully updated!");
+    s_.haptics.Play(Haptic::Success);
+    if (ReloadCurrentMonth) ReloadCurrentMonth();
+    if (autoTrip && OnAutoTripSaved) OnAutoTripSaved();
+  }
+
+  // The stored entry is no longer half-typed, so the remembered form goes; "TripName" also
+  // names a running auto trip and stays while one runs.
+  Preferences& prefs = s_.prefs;
+  prefs.DeleteKey("StartTime");
+  prefs.DeleteKey("EndTime");
+  if (!prefs.HasKey("AutoTrip")) prefs.DeleteKey("TripName");
+  if (CheckMemryTrip) CheckMemryTrip();
+
+  ResetCalculationFlags();
+  ExtraAmountText.SetText("");
+  ExtraChargeAmount.SetText("0");
+  ExtraChargeAmountFloat = 0;
+  ExtraChargeDetailsString.clear();
+}
+
+// --- Deleting --------------------------------------------------------------------------------
+
+void Trips::AskForDelete() {
+  s_.haptics.Play(Haptic::Warning);
+  DeleteConfirmPanel.SetVisible(true);
+}
+
+void Trips::DeleteRecordEntry() {
+  const int id = CurrentSelectedTrip.TripID;
+  const std::string number = std::to_string(id);
+  if (DeleteMediaFile) DeleteMediaFile(number);
+  try {
+    store_.DeleteTripEntryID(id);
+  } catch (const std::exception& e) {
+    s_.log.Error("Trip with TripID " + number + " not removed: " + e.what());
+    Refuse("ERROR", "The entry was not deleted! Please try again.");
+    return;
+  }
+  const std::string removed = "Trip with TripID " + number + " removed.";
+  s_.log.Info(removed);
+  Notify("ENTRY DELETED", removed);
+  s_.haptics.Play(Haptic::Success);
+
+  ResetTripAmounts();
+  isDeleting = true;
+  SaveTripData();
+
+  GoBackToViewTrips.SetVisible(false);
+  ShowMonthsButton.SetVisible(false);
+  MainGoBack.SetVisible(true);
+}
+
+// --- Leaving ---------------------------------------------------------------------------------
+
+void Trips::GoBack() {
+  if (RecordPanel.visible()) {
+    if (NormalGoBack) NormalGoBack();
+    RecordPanel.SetVisible(false);
+    ShowPage(Page::Trips, true);
+    ViewPanel.SetVisible(true);
+  }
+  if (ViewPanel.visible()) {
+    ShowPage(Page::Trips, false);
+    ShowPage(Page::Home, true);
+  }
+  if (SettingPanel.visible()) SettingPanel.SetVisible(false);
+}
+
+void Trips::ShowThelogsAndHideRecordPanel() {
+  RecordPanel.Play("Close");
+  s_.loop.Invoke(this, "LateHideRecord", kLateSeconds, [this] { LateHideRecord(); });
+  ViewPanel.SetVisible(true);
+}
+
+void Trips::LateHideRecord() {
+  RecordPanel.SetVisible(false);
+}
+
+void Trips::OnTripEntryMinimize() {
+  RecordPanel.Play("Minimize");
+  ShowPage(Page::Home, true);
+  s_.loop.Invoke(this, "LateMinimizeRecordPanel", kLateSeconds,
+                 [this] { LateMinimizeRecordPanel(); });
+  s_.haptics.Play(Haptic::Light);
+}
+
+void Trips::LateMinimizeRecordPanel() {
+  RecordPanel.SetVisible(false);
+  ShowPage(Page::Trips, false);
+}
+
+// --- Other form operations -------------------------------------------------------------------
+
+void Trips::ClearTripRecordPanel() {
+  s_.haptics.Play(Haptic::Light);
+  ClearTripEntryForm();
+  StartCalculationOnValueChange();
+}
+
+void Trips::ClearTripEntryForm() {
+  tripNameInput.SetText("");
+  tripStartTimeInput.SetText("");
+  tripEndTimeInput.SetText("");
+  paymentReceivedToggle.SetIsOn(false);
+}
+
+void Trips::OnTripNameChange() {
+  s_.prefs.SetString("TripName", tripNameInput.text());
+}
+
+void Trips::CloseApp() {
+  if (Quit) Quit();
+}
+
+void Trips::CloseThePanel(Panel& panel) {
+  CloseThis = &panel;
+  s_.loop.Invoke(this, "LateClose", kLateSeconds, [this] { LateClose(); });
+}
+
+void Trips::LateClose() {
+  if (!CloseThis) return;
+  CloseThis->SetVisible(false);
+  CloseThis = nullptr;
+}
+
+void Trips::OpenMemoryTrip() {
+  ShowPage(Page::Trips, true);
+  ShowPage(Page::Home, false);
+  AndroidDatePicker.SetVisible(true);
+  AndroidDatePickerText.SetText(Today());
+  SpecialTripObject.SetVisible(SpecialTripToggle.isOn());
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(true);
+  RecordPanel.Play("Maximize");
+  SettingPanel.SetVisible(false);
+  CreateReceiptButton.SetVisible(false);
+  DeleteRecordButton.SetVisible(false);
+  EditingTripId = 0;
+  if (NameMediaFile) NameMediaFile(std::to_string(store_.GetNextTripID()));
+}
+
+void Trips::CloseMemoryTrip() {
+  ShowPage(Page::Home, true);
+  ViewPanel.SetVisible(true);
+  RecordPanel.Play("Close");
+  s_.loop.Invoke(this, "LateMinimizeRecordPanel", kLateSeconds,
+                 [this] { LateMinimizeRecordPanel(); });
+  SettingPanel.SetVisible(false);
+  ResetTripAmounts();
+  CreateReceiptButton.SetVisible(false);
+  DeleteRecordButton.SetVisible(false);
+}
+
+// --- Time and date controls ------------------------------------------------------------------
+
+void Trips::TimeInputEdited(Input& input, bool start) {
+  input.SetText(FormatTimeText(input.text()));
+  if (start && TripStartTimeChanged) TripStartTimeChanged(input);
+  if (!start && TripEndTimeChanged) TripEndTimeChanged(input);
+  CalculateTrip();
+}
+
+void Trips::OpenTimePicker(bool start) {
+  s_.loop.Start(this, TimePickerRoutine(start));
+}
+
+Routine Trips::TimePickerRoutine(bool start) {
+  Input& input = start ? tripStartTimeInput : tripEndTimeInput;
+  const DialogAnswer answer =
+      co_await s_.dialogs.Ask(start ? "timePickerStart" : "timePickerEnd", input.text());
+  if (!answer || !enabled_) co_return;
+  input.SetText(*answer);
+  if (start && TripStartTimeChanged) TripStartTimeChanged(input);
+  if (!start && TripEndTimeChanged) TripEndTimeChanged(input);
+  CalculateTrip();
+}
+
+void Trips::OpenDatePicker() {
+  s_.loop.Start(this, DatePickerRoutine());
+}
+
+// The date dialog answers "yyyy-MM-dd"; the form shows the date as the general reader takes it.
+Routine Trips::DatePickerRoutine() {
+  std::string current;
+  if (auto shown = s_.culture.ParseGeneral(AndroidDatePickerText.text()))
+    current = s_.invariant.FormatDate(*shown, "yyyy-MM-dd");
+  const DialogAnswer answer = co_await s_.dialogs.Ask("AndroidDatePicker", current);
+  if (!answer) co_return;
+  const std::optional<DateTime> picked = s_.invariant.ParseExact(*answer, "yyyy-MM-dd");
+  if (!picked) {
+    s_.log.Warning("Date picker answer does not read: " + *answer);
+    co_return;
+  }
+  AndroidDatePickerText.SetText(s_.culture.FormatDate(*picked, kShownDate));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,52 @@
+// Trips: the home page's totals and the account-status check.
+#include "platform/culture.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "recording/trips.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+void Trips::LoadTripDataNew() {
+  // Asked first: it refreshes the store's empty-table flag that the count and sums rely on.
+  const int next = store_.GetNextTripID();
+  TripDataCount = store_.CountTripDataEntry();
+  ImportRecordsBtn.SetInteractable(true);
+  ExportRecordsBtn.SetInteractable(true);
+  FilterRecordsBtn.SetInteractable(true);
+  TotatTripsHomeText.SetText("Total Entries: " + std::to_string(TripDataCount));
+  TripIdText.SetText("Entry Number: " + std::to_string(TripDataCount + 1));
+  if (NameMediaFile) NameMediaFile(std::to_string(next));
+  UpdateTotalAmountText();
+}
+
+void Trips::UpdateTotalAmountText() {
+  const Culture& culture = s_.culture;
+  TotalDayMinutesHomeText.SetText(culture.FormatF0(store_.GetTotalDayMin()));
+  TotalNightMinutesHomeText.SetText(culture.FormatF0(store_.GetTotalNightMin()));
+  const float income = store_.GetTotalAmount() + store_.GetTotalExtraChargeAmount();
+  const float expense = store_.GetTotalExpense();
+  const float profit = income - expense;
+  TotalIncomeHomeText.SetText(culture.FormatN2(income));
+  TotalExpenseHomeText.SetText(culture.FormatN2(expense));
+  BalanceText.SetText(culture.FormatN2(profit));
+  TotalProfitHomeText.SetText(culture.FormatN2(profit));
+}
+
+void Trips::UpdateUserShortCode(const std::string& ShortCode) {
+  shortCode = ShortCode;
+  const DriverRecord driver = FoundUser ? FoundUser() : DriverRecord{};
+  s_.log.Info(std::string("Checking if user status is active: ") +
+              (driver.approved ? "True" : "False"));
+  if (driver.approved) {
+    SuspendedPanel.SetVisible(false);
+    LoadTripDataNew();
+    return;
+  }
+  SuspendedPanel.SetVisible(true);
+  TheUserInfo.SetText("Telegram ID: " + std::to_string(driver.chat_id) + "\n" +
+                      " TLQ Code: " + std::to_string(driver.short_code));
+  s_.haptics.Play(Haptic::Warning);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,147 @@
+// Trips: start-up work, the choice of rates and the trip-setup panel.
+#include <cmath>
+
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "recording/trips.h"
+
+namespace kelvaro {
+
+void Trips::Enable() {
+  enabled_ = true;
+  if (startedUp_) return;
+  startedUp_ = true;
+  StartUp();
+}
+
+void Trips::Disable() {
+  enabled_ = false;
+}
+
+void Trips::StartUp() {
+  Preferences& prefs = s_.prefs;
+
+  // A folder kept for screenshots of receipts; nothing writes into it.
+  screenshotDirectory = Files::Join(s_.files.DataFolder(), "KelvaroReceipts");
+  if (!s_.files.Exists(screenshotDirectory)) {
+    if (FileResult made = s_.files.CreateFolders(screenshotDirectory); !made.ok)
+      s_.log.Warning("Cannot create " + screenshotDirectory + ": " + made.error);
+  }
+
+  TripTypeToggleChange(false);
+
+  if (!prefs.HasKey("nightRate")) {
+    prefs.SetFloat("dayRate", fare::kPickupDayRate);
+    prefs.SetFloat("nightRate", fare::kPickupNightRate);
+  }
+  if (!prefs.HasKey("dayRateLorry")) {
+    prefs.SetFloat("dayRateLorry", fare::kLorryDayRate);
+    prefs.SetFloat("nightRateLorry", fare::kLorryNightRate);
+  }
+  if (!prefs.HasKey("RarurUdid")) prefs.SetFloat("RarurUdid", fare::kRarurUdidHourly);
+  if (!prefs.HasKey("vehicle")) {
+    prefs.SetString("vehicle", "VEHICLE REG.#");
+    prefs.SetString("driver", "YOUR NAME");
+  }
+
+  // Export and filter wait until the log has been loaded.
+  ImportRecordsBtn.SetInteractable(true);
+  ExportRecordsBtn.SetInteractable(false);
+  FilterRecordsBtn.SetInteractable(false);
+
+  const Culture& culture = s_.culture;
+  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
+  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
+
+  // The rates in use are still those of construction here.
+  CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
+  BusyPanel.SetVisible(false);
+  SystemratesText.SetText(fare::SystemRatesLine({dayRate, nightRate}, culture));
+
+  AndroidDatePicker.SetVisible(true);
+  RecordPanel.SetVisible(false);
+}
+
+bool Trips::IsPickupDriver() const {
+  if (!FoundUser) return false;
+  const DriverRecord driver = FoundUser();
+  return driver.vehicle_type && fare::IsPickup(*driver.vehicle_type);
+}
+
+fare::Rates Trips::VehicleRates() const {
+  if (IsPickupDriver()) return {s_.prefs.GetFloat("dayRate"), s_.prefs.GetFloat("nightRate")};
+  return {s_.prefs.GetFloat("dayRateLorry"), s_.prefs.GetFloat("nightRateLorry")};
+}
+
+void Trips::OnRarurUdidToggle() {
+  if (RarurUdidToggle.isOn()) {
+    const float perMinute = fare::RarurUdidPerMinute(s_.prefs.GetFloat("RarurUdid"));
+    dayRate = perMinute;
+    nightRate = perMinute;
+    CurrentRatesText.SetText(fare::RarurUdidLine(perMinute, s_.culture));
+  } else {
+    const fare::Rates rates = VehicleRates();
+    dayRate = rates.day;
+    nightRate = rates.night;
+    CurrentRatesText.SetText(fare::RateLine(rates, s_.culture));
+  }
+  CalculateTrip();
+  s_.haptics.Play(Haptic::Light);
+}
+
+void Trips::SetupTripConfirgurations() {
+  const Culture& culture = s_.culture;
+  auto read = [&](const Input& input) -> std::optional<float> {
+    std::optional<float> v = culture.ParseFloat(input.text());
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+  };
+  const auto day = read(DayPerMinuteInput);
+  const auto night = read(NightPerMinuteInput);
+  const auto lorryDay = read(DayPerMinuteInputLorry);
+  const auto lorryNight = read(NightPerMinuteInputLorry);
+  const auto rarurUdid = read(RarurUdidChargesInput);
+  if (!day || !night || !lorryDay || !lorryNight || !rarurUdid) {
+    s_.log.Warning("Trip setup not saved: a rate does not read as a number");
+    return;
+  }
+
+  Preferences& prefs = s_.prefs;
+  prefs.SetFloat("dayRate", *day);
+  prefs.SetFloat("nightRate", *night);
+  prefs.SetFloat("dayRateLorry", *lorryDay);
+  prefs.SetFloat("nightRateLorry", *lorryNight);
+  prefs.SetString("vehicle", VehicleRegInput.text());
+  prefs.SetString("driver", DriverNameInput.text());
+  prefs.SetFloat("RarurUdid", *rarurUdid);
+
+  // By vehicle type only; the RarurUdid toggle is not consulted here.
+  if (IsPickupDriver()) {
+    dayRate = *day;
+    nightRate = *night;
+  } else {
+    dayRate = *lorryDay;
+    nightRate = *lorryNight;
+  }
+  CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
+  Notify("Updated", "Day and Night minute rate is updated and will be used in the future entries!");
+  SettingPanel.SetVisible(false);
+  ViewPanel.SetVisible(true);
+  s_.haptics.Play(Haptic::Light);
+}
+
+void Trips::OpenTripSetup() {
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(false);
+  SettingPanel.SetVisible(true);
+  VehicleRegInput.SetText(s_.prefs.GetString("vehicle"));
+  DriverNameInput.SetText(s_.prefs.GetString("driver"));
+}
+
+}  // namespace kelvaro
