@@ -63,10 +63,19 @@ App::~App() = default;
 void App::Wire() {
   // Components are constructed and linked here as they are added.
   salat_ = std::make_unique<SalatMv>(*services_);
+  mainScript_ = std::make_unique<MainScript>(*services_);
+
+  MainScript& shell = *mainScript_;
+  shell.CheckDatabase = [this] { salat_->CheckDatabase(); };
+  salat_->RestartStartup = [&shell] { shell.RestartTheApplicaton(); };
+  salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
+    shell.ShowNotification(title, message);
+  };
 }
 
 void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
+  mainScript_->Start();
 }
 
 void App::BeginFrame(double dt) {

@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -57,6 +58,7 @@ class App {
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
+  MainScript& mainScript() { return *mainScript_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -95,6 +97,7 @@ class App {
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
+  std::unique_ptr<MainScript> mainScript_;
 };
 
 }  // namespace kelvaro
