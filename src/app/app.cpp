@@ -50,6 +50,11 @@ App::App(AppOptions options, AppPorts ports)
     own_share_ = std::make_unique<RecordingShare>();
     share_ = own_share_.get();
   }
+  capture_ = ports.capture;
+  if (!capture_) {
+    own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
+    capture_ = own_capture_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -63,10 +68,22 @@ App::~App() = default;
 void App::Wire() {
   // Components are constructed and linked here as they are added.
   salat_ = std::make_unique<SalatMv>(*services_);
+
+  // Records. Trips adds the trips page's panels and buttons these reach (ViewPanel,
+  // RecordPanel, the page's buttons); build it before them so they find its elements.
+  media_ = std::make_unique<MediaHandle>(*services_, *share_);
+  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_);
+  filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
+  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_);
+  import_ = std::make_unique<ImportRecords>(*services_, *salat_);
+  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_);
+  import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
+  receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
 }
 
 void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
+  import_->Start();
 }
 
 void App::BeginFrame(double dt) {
