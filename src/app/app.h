@@ -28,6 +28,7 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
+#include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -65,6 +66,7 @@ class App {
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
+  MainScript& mainScript() { return *mainScript_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -110,6 +112,7 @@ class App {
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
+  std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<MediaHandle> media_;
   std::unique_ptr<TripHistory> history_;
   std::unique_ptr<FilterRecords> filter_;
