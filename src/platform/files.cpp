@@ -64,8 +64,11 @@ std::optional<std::string> Files::ReadText(const std::string& path, std::string*
 FileResult Files::Write(const std::string& path, const Bytes& content) const {
   const fs::path target(path);
   std::random_device rd;
-  const fs::path temp =
-      target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
+  // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
+  std::string tempName = ".";
+  tempName += target.filename().string();
+  tempName += ".tmp" + std::to_string(rd());
+  const fs::path temp = target.parent_path() / tempName;
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return {false, "cannot write " + path + ": " + std::error_code(errno, std::generic_category()).message()};
   const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();

@@ -142,10 +142,8 @@ void Trips::Bind() {
   RarurUdidToggle.OnChanged([this](bool) { OnRarurUdidToggle(); });
   SpecialTripToggle.OnChanged([this](bool) { OnSpecialTrip(); });
   tripNameInput.OnChanged([this](const std::string&) { OnTripNameChange(); });
-  tripStartTimeInput.OnEndEdit(
-      [this](const std::string&) { TimeInputEdited(tripStartTimeInput, true); });
-  tripEndTimeInput.OnEndEdit(
-      [this](const std::string&) { TimeInputEdited(tripEndTimeInput, false); });
+  tripStartTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripStartTimeInput); });
+  tripEndTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripEndTimeInput); });
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });

@@ -119,6 +119,9 @@ class Trips {
   // The platform dialogs behind the form's time and date controls.
   void OpenTimePicker(bool start);
   void OpenDatePicker();
+  // A time chosen in a picker or the wheel selector is an edit of that input: the remembered
+  // form records it and the trip is priced again.
+  void TimePicked(Input& input);
 
   // --- Home totals and account ------------------------------------------------------------
   void LoadTripDataNew();
@@ -257,7 +260,7 @@ class Trips {
   std::string Today() const;
   // Whether the table holds the row exactly as it was just written.
   bool StoredAsSaved(const TripEntry& trip);
-  void TimeInputEdited(Input& input, bool start);
+  void TimeInputEdited(Input& input);
   Routine TimePickerRoutine(bool start);
   Routine DatePickerRoutine();
 

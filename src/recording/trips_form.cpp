@@ -455,11 +455,9 @@ void Trips::CloseMemoryTrip() {
 
 // --- Time and date controls ------------------------------------------------------------------
 
-void Trips::TimeInputEdited(Input& input, bool start) {
+void Trips::TimeInputEdited(Input& input) {
   input.SetText(FormatTimeText(input.text()));
-  if (start && TripStartTimeChanged) TripStartTimeChanged(input);
-  if (!start && TripEndTimeChanged) TripEndTimeChanged(input);
-  CalculateTrip();
+  TimePicked(input);
 }
 
 void Trips::OpenTimePicker(bool start) {
@@ -472,8 +470,12 @@ Routine Trips::TimePickerRoutine(bool start) {
       co_await s_.dialogs.Ask(start ? "timePickerStart" : "timePickerEnd", input.text());
   if (!answer || !enabled_) co_return;
   input.SetText(*answer);
-  if (start && TripStartTimeChanged) TripStartTimeChanged(input);
-  if (!start && TripEndTimeChanged) TripEndTimeChanged(input);
+  TimePicked(input);
+}
+
+void Trips::TimePicked(Input& input) {
+  if (&input == &tripStartTimeInput && TripStartTimeChanged) TripStartTimeChanged(input);
+  if (&input == &tripEndTimeInput && TripEndTimeChanged) TripEndTimeChanged(input);
   CalculateTrip();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/sqlite.h"
 #include "storage/month_groups.h"
+#include "storage/statement_cache.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -57,7 +58,8 @@ class TripSequence {
   explicit TripSequence(SalatMv& owner) : owner_(owner) {}
   iterator begin() const;
   iterator end() const { return {}; }
-  std::vector<TripEntry> ToVector() const { return {begin(), end()}; }
+  // The whole walk at once, without a copy per row.
+  std::vector<TripEntry> ToVector() const;
 
  private:
   SalatMv& owner_;
@@ -140,6 +142,7 @@ class SalatMv {
   std::string dbPath_;
   const std::string dbFileName_ = "salat.db";
   std::unique_ptr<SqliteDb> connection_;
+  StatementCache statements_;  // on connection_; cleared before it is replaced
   bool noDataYet_ = false;
   RoutineId copyRoutine_ = 0;
   Slider& salatAdjuster_;

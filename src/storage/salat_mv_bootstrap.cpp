@@ -38,6 +38,7 @@ bool SalatMv::CheckDatabase() {
     ContinueNormal();
     return false;
   }
+  if (IsCopying()) return true;  // one copy at a time
   copyRoutine_ = s_.loop.Start(this, CopyDatabaseToPersistentPath(dbPath_));
   return true;
 }
@@ -75,6 +76,7 @@ bool SalatMv::OpenDatabase() {
   }
   // No create flag: the existence test above guards a missing file.
   auto opened = std::make_unique<SqliteDb>(dbPath_, SqliteDb::Mode::ReadWrite);
+  statements_.Clear();
   connection_ = std::move(opened);
   return true;
 }

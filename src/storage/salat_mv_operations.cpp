@@ -52,11 +52,12 @@ void SalatMv::RegisterOperations() {
   ops.Add("SalatMv.GetTotalNightMin",
           [this](const OperationArgs&) { return nlohmann::json(GetTotalNightMin()); });
   ops.Add("SalatMv.GetTotalAmount",
-          [this](const OperationArgs&) { return nlohmann::json(GetTotalAmount()); });
-  ops.Add("SalatMv.GetTotalExtraChargeAmount",
-          [this](const OperationArgs&) { return nlohmann::json(GetTotalExtraChargeAmount()); });
+          [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalAmount())); });
+  ops.Add("SalatMv.GetTotalExtraChargeAmount", [this](const OperationArgs&) {
+    return nlohmann::json(FloatForJson(GetTotalExtraChargeAmount()));
+  });
   ops.Add("SalatMv.GetTotalExpense",
-          [this](const OperationArgs&) { return nlohmann::json(GetTotalExpense()); });
+          [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalExpense())); });
   ops.Add("SalatMv.ParseDate", [this](const OperationArgs& args) {
     auto date = ParseDate(Arg(args, 0, "date"));
     return date ? nlohmann::json(date->ToIso()) : nlohmann::json();

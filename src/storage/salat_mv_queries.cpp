@@ -34,6 +34,11 @@ TripSequence::iterator TripSequence::begin() const {
   return iterator(std::make_shared<iterator::Cursor>(owner_.Db()));
 }
 
+std::vector<TripEntry> TripSequence::ToVector() const {
+  SqliteStatement select(owner_.Db(), "SELECT * FROM TripEntry");
+  return ReadTrips(select);
+}
+
 int SalatMv::CountTripDataEntry() {
   if (noDataYet_) return 0;
   try {
@@ -130,10 +135,7 @@ std::vector<TripEntry> SalatMv::GetTripsForMonthFromAll(const std::string& month
 
     SqliteStatement select(Db(), "SELECT * FROM TripEntry WHERE SUBSTR(Date, 3, 6) = ?");
     select.Bind(1, std::string(monthText));
-    TripReader reader(select);
-    std::vector<TripEntry> trips;
-    while (select.Step()) trips.push_back(reader.Read(select));
-    return trips;
+    return ReadTrips(select);
   } catch (const std::exception& e) {
     s_.log.Error("Error retrieving trips for month " + monthYear + ": " + e.what());
     return {};

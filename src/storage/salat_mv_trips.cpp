@@ -10,9 +10,10 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
   SqliteDb& db = Db();
   bool exists = false;
   try {
-    SqliteStatement check(db, "SELECT EXISTS(SELECT 1 FROM TripEntry WHERE TripID = ?)");
-    check.Bind(1, trip.TripID);
-    exists = check.Step() && check.Int(0) != 0;
+    StatementCache::Use check(
+        statements_.Get(db, "SELECT EXISTS(SELECT 1 FROM TripEntry WHERE TripID = ?)"));
+    check->Bind(1, trip.TripID);
+    exists = check->Step() && check->Int(0) != 0;
   } catch (const std::exception& e) {
     s_.log.Error(FullErrorText(e));
   }
@@ -20,27 +21,29 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
   if (exists) {
     s_.log.Info("TRIP Exists");
     try {
-      SqliteStatement update(db,
-                             "UPDATE TripEntry SET TripType = ?, Date = ?, Details = ?, "
-                             "TripStart = ?, TripEnd = ?, DayMin = ?, NightMin = ?, Amount = ?, "
-                             "Expense = ?, IsPaid = ?, IsHourCharged = ?, IsSpecialTrip = ?, "
-                             "ExtraCharge = ?, ExtraChargeAmount = ? WHERE TripID = ?");
-      BindTripFields(update, trip);
-      update.Bind(15, trip.TripID);
-      update.Run();
+      StatementCache::Use update(
+          statements_.Get(db,
+                          "UPDATE TripEntry SET TripType = ?, Date = ?, Details = ?, "
+                          "TripStart = ?, TripEnd = ?, DayMin = ?, NightMin = ?, Amount = ?, "
+                          "Expense = ?, IsPaid = ?, IsHourCharged = ?, IsSpecialTrip = ?, "
+                          "ExtraCharge = ?, ExtraChargeAmount = ? WHERE TripID = ?"));
+      BindTripFields(*update, trip);
+      update->Bind(15, trip.TripID);
+      update->Run();
     } catch (const std::exception& e) {
       s_.log.Error(e.what());
     }
     return;
   }
 
-  SqliteStatement insert(db,
-                         "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, "
-                         "DayMin, NightMin, Amount, Expense, IsPaid, IsHourCharged, "
-                         "IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  BindTripFields(insert, trip);
-  insert.Run();
+  StatementCache::Use insert(
+      statements_.Get(db,
+                      "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, "
+                      "DayMin, NightMin, Amount, Expense, IsPaid, IsHourCharged, "
+                      "IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  BindTripFields(*insert, trip);
+  insert->Run();
   trip.TripID = static_cast<int32_t>(db.LastInsertRowId());
 }
 

@@ -5,15 +5,15 @@
 
 namespace kelvaro {
 
-namespace {
-
-double ShortestAsDouble(float value) {
+double FloatForJson(float value) {
   char buffer[32];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
   if (ec != std::errc()) return value;
   *end = '\0';
   return std::strtod(buffer, nullptr);
 }
+
+namespace {
 
 nlohmann::json OptionalText(const std::optional<std::string>& text) {
   return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
@@ -42,13 +42,13 @@ nlohmann::json ToJson(const TripEntry& trip) {
       {"TripEnd", OptionalText(trip.TripEnd)},
       {"DayMin", trip.DayMin},
       {"NightMin", trip.NightMin},
-      {"Amount", ShortestAsDouble(trip.Amount)},
-      {"Expense", ShortestAsDouble(trip.Expense)},
+      {"Amount", FloatForJson(trip.Amount)},
+      {"Expense", FloatForJson(trip.Expense)},
       {"IsPaid", trip.IsPaid},
       {"IsHourCharged", OptionalText(trip.IsHourCharged)},
       {"IsSpecialTrip", OptionalText(trip.IsSpecialTrip)},
       {"ExtraCharge", OptionalText(trip.ExtraCharge)},
-      {"ExtraChargeAmount", ShortestAsDouble(trip.ExtraChargeAmount)},
+      {"ExtraChargeAmount", FloatForJson(trip.ExtraChargeAmount)},
   };
 }
 

@@ -41,4 +41,7 @@ nlohmann::json ToJson(const TripEntry& trip);
 // nlohmann::json::exception when a value has the wrong type.
 TripEntry TripEntryFromJson(const nlohmann::json& json);
 
+// A float as the double its shortest decimal form reads as, for JSON.
+double FloatForJson(float value);
+
 }  // namespace kelvaro

@@ -100,6 +100,13 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
   return trip;
 }
 
+std::vector<TripEntry> ReadTrips(SqliteStatement& statement) {
+  TripReader reader(statement);
+  std::vector<TripEntry> trips;
+  while (statement.Step()) trips.push_back(reader.Read(statement));
+  return trips;
+}
+
 void BindTripFields(SqliteStatement& s, const TripEntry& trip, int first) {
   s.Bind(first + 0, trip.TripType);
   s.Bind(first + 1, trip.Date);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/sqlite.h"
 #include "storage/trip_entry.h"
@@ -36,6 +37,9 @@ class TripReader {
  private:
   std::array<int, 15> index_;  // statement column of each TripEntry column, -1 when absent
 };
+
+// Steps the statement to its end, one record per row.
+std::vector<TripEntry> ReadTrips(SqliteStatement& statement);
 
 // Binds the 14 columns after TripID, in column order, to parameters first..first+13.
 void BindTripFields(SqliteStatement& statement, const TripEntry& trip, int first = 1);

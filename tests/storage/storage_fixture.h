@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,54 +63,6 @@ class NoDialogs final : public Dialogs {
   Loop& loop_;
 };
 
-// Stands in until the culture layer is on main; these tests never format or read dates.
-class CultureNotUsed final : public Culture {
- public:
-  std::string Name() const override { return Fail<std::string>(); }
-  std::string FormatN2(double) const override { return Fail<std::string>(); }
-  std::string FormatF0(double) const override { return Fail<std::string>(); }
-  std::string FormatShortest(double) const override { return Fail<std::string>(); }
-  std::string FormatShortest(float) const override { return Fail<std::string>(); }
-  std::string FormatD2(int) const override { return Fail<std::string>(); }
-  std::string FormatDate(const DateTime&, const std::string&) const override {
-    return Fail<std::string>();
-  }
-  std::string FormatGeneral(const DateTime&) const override { return Fail<std::string>(); }
-  std::string ShortDatePattern() const override { return Fail<std::string>(); }
-  std::string LongTimePattern() const override { return Fail<std::string>(); }
-  std::string MonthName(int) const override { return Fail<std::string>(); }
-  std::string AbbreviatedMonthName(int) const override { return Fail<std::string>(); }
-  std::string DayName(int) const override { return Fail<std::string>(); }
-  std::string AbbreviatedDayName(int) const override { return Fail<std::string>(); }
-  std::string AmDesignator() const override { return Fail<std::string>(); }
-  std::string PmDesignator() const override { return Fail<std::string>(); }
-  std::optional<DateTime> ParseExact(const std::string&, const std::string&) const override {
-    return Fail<std::optional<DateTime>>();
-  }
-  std::optional<DateTime> ParseGeneral(const std::string&) const override {
-    return Fail<std::optional<DateTime>>();
-  }
-  std::optional<double> ParseDouble(const std::string&) const override {
-    return Fail<std::optional<double>>();
-  }
-  std::optional<float> ParseFloat(const std::string&) const override {
-    return Fail<std::optional<float>>();
-  }
-  std::optional<int32_t> ParseInt(const std::string&) const override {
-    return Fail<std::optional<int32_t>>();
-  }
-
- private:
-  template <typename T>
-  [[noreturn]] static T Fail() {
-    throw std::logic_error("culture used by a test that does not set one up");
-  }
-};
-
-inline std::unique_ptr<Culture> TestCulture(const std::string&, Log&) {
-  return std::make_unique<CultureNotUsed>();
-}
-
 // One launch of the app's storage over a data folder that outlives it.
 struct Launch {
   Launch(const std::string& dataFolder, const std::string& assetsFolder,
@@ -120,8 +71,8 @@ struct Launch {
         loop(clock, log),
         files(dataFolder, assetsFolder),
         prefs(OpenSqlitePreferences(Files::Join(dataFolder, "preferences.db"), log)),
-        deviceCulture(TestCulture(culture, log)),
-        invariantCulture(TestCulture("", log)),
+        deviceCulture(MakeCulture(culture, &log)),
+        invariantCulture(MakeInvariantCulture()),
         http(loop),
         dialogs(loop),
         settings(Settings::Defaults()),

@@ -155,5 +155,21 @@ TEST_F(Store, AllTripsAreReadAfreshEachWalk) {
   EXPECT_EQ(std::distance(all.begin(), all.end()), 1);
 }
 
+// The driver's month query answers rows as JSON: floats in their shortest form, absent text
+// as null, and the record reads back the same.
+TEST_F(Store, MonthQueryOperationAnswersRowsAsJson) {
+  TripEntry trip = FullTrip();
+  trip.ExtraCharge.reset();
+  salat().InsertOrUpdateTrip(trip);
+  const Operation* op = launch->ops.Find("SalatMv.GetTripsForMonthFromAll");
+  ASSERT_NE(op, nullptr);
+  nlohmann::json rows = (*op)({"March 2024"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["Amount"].dump(), "6.1");
+  EXPECT_TRUE(rows[0]["ExtraCharge"].is_null());
+  EXPECT_EQ(rows[0]["IsPaid"], true);
+  EXPECT_EQ(TripEntryFromJson(rows[0]), trip);
+}
+
 }  // namespace
 }  // namespace kelvaro

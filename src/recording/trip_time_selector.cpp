@@ -1,0 +1,94 @@
+#include "recording/trip_time_selector.h"
+
+#include <stdexcept>
+
+#include "platform/loop.h"
+#include "platform/operations.h"
+#include "recording/time_entry.h"
+#include "recording/trips.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr const char* kC = "TripTimeSelector";
+}  // namespace
+
+TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent)
+    : trips(tripsComponent),
+      startTimeField(tripsComponent.tripStartTimeInput),
+      endTimeField(tripsComponent.tripEndTimeInput),
+      timePanel(services.ui.Add<Panel>(kC, "timePanel")),
+      hourScroll(services.ui.Add<ScrollView>(kC, "hourScroll", &timePanel)),
+      minuteScroll(services.ui.Add<ScrollView>(kC, "minuteScroll", &timePanel)),
+      confirmButton(services.ui.Add<Button>(kC, "confirmButton", &timePanel)),
+      s_(services) {
+  timePanel.SetVisible(false);
+  confirmButton.SetText("OK");
+  RegisterOperations();
+}
+
+void TripTimeSelector::Enable() {
+  timePanel.SetVisible(false);
+  if (!confirmBound_) {
+    confirmButton.OnClick([this] { ConfirmTimeSelection(); });
+    confirmBound_ = true;
+  }
+}
+
+void TripTimeSelector::Disable() {
+  timePanel.SetVisible(false);
+}
+
+void TripTimeSelector::OpenTimeSelector(Input& field) {
+  if (HideKeyboardLine) HideKeyboardLine(field);
+  currentField = &field;
+  timePanel.SetVisible(true);
+  InitializeTimeScrollers();
+}
+
+void TripTimeSelector::InitializeTimeScrollers() {
+  if (!currentField) return;
+  if (currentField->text().empty()) {
+    const DateTime now = s_.loop.clock().LocalNow();
+    selectedHour = now.hour;
+    selectedMinute = now.minute;
+  } else {
+    // A text that is not two whole numbers around one colon leaves the wheels where they are.
+    const auto time = ReadWheelTime(currentField->text(), s_.culture);
+    if (!time) return;
+    selectedHour = time->first;
+    selectedMinute = time->second;
+  }
+  hourScroll.SetPosition(WheelPosition(selectedHour, kWheelHours));
+  minuteScroll.SetPosition(WheelPosition(selectedMinute, kWheelMinutes));
+}
+
+void TripTimeSelector::ConfirmTimeSelection() {
+  selectedHour = WheelValue(hourScroll.position(), kWheelHours);
+  selectedMinute = WheelValue(minuteScroll.position(), kWheelMinutes);
+  timePanel.SetVisible(false);
+  if (!currentField) return;
+  currentField->SetText(WheelTimeText(selectedHour, selectedMinute));
+  trips.TimePicked(*currentField);
+}
+
+void TripTimeSelector::DisableMobileInput() {
+  if (HideKeyboardLineEverywhere) HideKeyboardLineEverywhere();
+}
+
+void TripTimeSelector::RegisterOperations() {
+  const std::string prefix = std::string(kC) + ".";
+  s_.ops.Add(prefix + "OpenTimeSelector", [this](const OperationArgs& args) {
+    if (args.size() != 1 || (args[0] != "start" && args[0] != "end"))
+      throw std::invalid_argument("OpenTimeSelector takes start or end");
+    OpenTimeSelector(args[0] == "start" ? startTimeField : endTimeField);
+    return nlohmann::json();
+  });
+  s_.ops.Add(prefix + "InitializeTimeScrollers", [this] { InitializeTimeScrollers(); });
+  s_.ops.Add(prefix + "ConfirmTimeSelection", [this] { ConfirmTimeSelection(); });
+  s_.ops.Add(prefix + "DisableMobileInput", [this] { DisableMobileInput(); });
+  s_.ops.Add(prefix + "Enable", [this] { Enable(); });
+  s_.ops.Add(prefix + "Disable", [this] { Disable(); });
+}
+
+}  // namespace kelvaro

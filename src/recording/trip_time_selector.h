@@ -1,0 +1,53 @@
+// TripTimeSelector: the in-app time selector with an hour wheel and a minute wheel. It opens
+// on one of the entry form's time inputs, starts at that input's time (or the present time
+// when the input is empty), and on confirmation writes the chosen time into the input and has
+// the trip component price the trip again.
+#pragma once
+
+#include <functional>
+
+#include "platform/services.h"
+#include "platform/ui.h"
+
+namespace kelvaro {
+
+class Trips;
+
+class TripTimeSelector {
+ public:
+  TripTimeSelector(Services& services, Trips& trips);
+  TripTimeSelector(const TripTimeSelector&) = delete;
+  TripTimeSelector& operator=(const TripTimeSelector&) = delete;
+
+  // Hooks, wired by the renderer; empty ones do nothing. The on-screen keyboard's own text
+  // line, hidden for one input or for every input of the app.
+  std::function<void(Input& field)> HideKeyboardLine;
+  std::function<void()> HideKeyboardLineEverywhere;
+
+  void Enable();
+  void Disable();
+  void OpenTimeSelector(Input& field);
+  void InitializeTimeScrollers();
+  void ConfirmTimeSelection();
+  void DisableMobileInput();
+
+  Trips& trips;
+  Input& startTimeField;
+  Input& endTimeField;
+  Input* currentField = nullptr;
+  int selectedHour = 0;
+  int selectedMinute = 0;
+
+  Panel& timePanel;
+  ScrollView& hourScroll;
+  ScrollView& minuteScroll;
+  Button& confirmButton;
+
+ private:
+  void RegisterOperations();
+
+  Services& s_;
+  bool confirmBound_ = false;
+};
+
+}  // namespace kelvaro
