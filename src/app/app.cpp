@@ -77,8 +77,12 @@ void App::Wire() {
     shell.ShowNotification(title, message);
   };
 
-  // Records. Trips adds the trips page's panels and buttons these reach (ViewPanel,
-  // RecordPanel, the page's buttons); build it before them so they find its elements.
+  // Trips adds the trips page's panels and buttons that the records components reach
+  // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
+  trips_ = std::make_unique<Trips>(*services_, *salat_);
+  Trips& trips = *trips_;
+
+  // Records.
   auto banner = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);
   };
@@ -99,6 +103,20 @@ void App::Wire() {
   import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
   receipts_->ShowNotification = banner;
   receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
+  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
+  receipts_->CurrentSelectedTrip = [&trips] {
+    return std::optional<TripEntry>(trips.CurrentSelectedTrip);
+  };
+  receipts_->ShortCode = [&trips] { return trips.shortCode; };
+  receipts_->DayRate = [&trips] { return trips.dayRate; };
+  receipts_->NightRate = [&trips] { return trips.nightRate; };
+  export_->ShortCode = [&trips] { return trips.shortCode; };
+  trips.ShowNotification = banner;
+  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
+  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
+  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
+  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
+  shell.EnableTrips = [&trips] { trips.Enable(); };
   shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
 }

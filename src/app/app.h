@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/trips.h"
 #include "records/filter_records.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
@@ -113,6 +114,7 @@ class App {
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<MainScript> mainScript_;
+  std::unique_ptr<Trips> trips_;
   std::unique_ptr<MediaHandle> media_;
   std::unique_ptr<TripHistory> history_;
   std::unique_ptr<FilterRecords> filter_;
