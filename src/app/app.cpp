@@ -55,6 +55,11 @@ App::App(AppOptions options, AppPorts ports)
     own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
     capture_ = own_capture_.get();
   }
+  keyboard_line_ = ports.keyboardLine;
+  if (!keyboard_line_) {
+    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
+    keyboard_line_ = own_keyboard_line_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -119,6 +124,8 @@ void App::Wire() {
   shell.EnableTrips = [&trips] { trips.Enable(); };
   shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
+
+  time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 }
 
 void App::Start() {
