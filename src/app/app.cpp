@@ -55,6 +55,11 @@ App::App(AppOptions options, AppPorts ports)
     own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
     capture_ = own_capture_.get();
   }
+  keyboard_line_ = ports.keyboardLine;
+  if (!keyboard_line_) {
+    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
+    keyboard_line_ = own_keyboard_line_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -77,8 +82,12 @@ void App::Wire() {
     shell.ShowNotification(title, message);
   };
 
-  // Records. Trips adds the trips page's panels and buttons these reach (ViewPanel,
-  // RecordPanel, the page's buttons); build it before them so they find its elements.
+  // Trips adds the trips page's panels and buttons that the records components reach
+  // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
+  trips_ = std::make_unique<Trips>(*services_, *salat_);
+  Trips& trips = *trips_;
+
+  // Records.
   auto banner = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);
   };
@@ -99,8 +108,24 @@ void App::Wire() {
   import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
   receipts_->ShowNotification = banner;
   receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
+  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
+  receipts_->CurrentSelectedTrip = [&trips] {
+    return std::optional<TripEntry>(trips.CurrentSelectedTrip);
+  };
+  receipts_->ShortCode = [&trips] { return trips.shortCode; };
+  receipts_->DayRate = [&trips] { return trips.dayRate; };
+  receipts_->NightRate = [&trips] { return trips.nightRate; };
+  export_->ShortCode = [&trips] { return trips.shortCode; };
+  trips.ShowNotification = banner;
+  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
+  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
+  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
+  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
+  shell.EnableTrips = [&trips] { trips.Enable(); };
   shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
+
+  time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 }
 
 void App::Start() {
