@@ -50,6 +50,16 @@ App::App(AppOptions options, AppPorts ports)
     own_share_ = std::make_unique<RecordingShare>();
     share_ = own_share_.get();
   }
+  capture_ = ports.capture;
+  if (!capture_) {
+    own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
+    capture_ = own_capture_.get();
+  }
+  keyboard_line_ = ports.keyboardLine;
+  if (!keyboard_line_) {
+    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
+    keyboard_line_ = own_keyboard_line_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -71,10 +81,56 @@ void App::Wire() {
   salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);
   };
+
+  // Trips adds the trips page's panels and buttons that the records components reach
+  // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
+  trips_ = std::make_unique<Trips>(*services_, *salat_);
+  Trips& trips = *trips_;
+
+  // Records.
+  auto banner = [&shell](const std::string& title, const std::string& message) {
+    shell.ShowNotification(title, message);
+  };
+  auto busy = [&shell](bool shown) { shell.BusyPanel.SetVisible(shown); };
+  media_ = std::make_unique<MediaHandle>(*services_, *share_);
+  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_);
+  filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
+  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_);
+  import_ = std::make_unique<ImportRecords>(*services_, *salat_);
+  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_);
+  media_->ShowNotification = banner;
+  history_->SetBusy = busy;
+  export_->SetBusy = busy;
+  export_->ShowNotification = banner;
+  import_->SetBusy = busy;
+  import_->ShowNotification = banner;
+  import_->RefreshData = [&shell] { shell.RefreshData(); };
+  import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
+  receipts_->ShowNotification = banner;
+  receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
+  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
+  receipts_->CurrentSelectedTrip = [&trips] {
+    return std::optional<TripEntry>(trips.CurrentSelectedTrip);
+  };
+  receipts_->ShortCode = [&trips] { return trips.shortCode; };
+  receipts_->DayRate = [&trips] { return trips.dayRate; };
+  receipts_->NightRate = [&trips] { return trips.nightRate; };
+  export_->ShortCode = [&trips] { return trips.shortCode; };
+  trips.ShowNotification = banner;
+  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
+  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
+  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
+  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
+  shell.EnableTrips = [&trips] { trips.Enable(); };
+  shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
+  shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
+
+  time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 }
 
 void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
+  import_->Start();
   mainScript_->Start();
 }
 

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "app/scripted_dialogs.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/haptics.h"
 #include "platform/http.h"
+#include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 #include "platform/operations.h"
@@ -21,6 +23,14 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/trips.h"
+#include "records/filter_records.h"
+#include "records/import_records.h"
+#include "records/media_handle.h"
+#include "records/receipts.h"
+#include "records/trip_export.h"
+#include "records/trip_history.h"
+#include "recording/time_update_input.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
@@ -40,6 +50,8 @@ struct AppPorts {
   Haptics* haptics = nullptr;
   Dialogs* dialogs = nullptr;
   Share* share = nullptr;
+  ScreenCapture* capture = nullptr;
+  KeyboardLine* keyboardLine = nullptr;
 };
 
 class App {
@@ -74,6 +86,13 @@ class App {
   ScriptedDialogs* scriptedDialogs() { return own_dialogs_.get(); }
   RecordingShare* recordedShare() { return own_share_.get(); }
   Share& share() { return *share_; }
+  ScreenCapture& capture() { return *capture_; }
+  RecordingKeyboardLine* recordedKeyboardLine() { return own_keyboard_line_.get(); }
+  KeyboardLine& keyboardLine() { return *keyboard_line_; }
+
+  // The headless screen, as the driver's capture draws it.
+  static constexpr int kScreenWidth = 720;
+  static constexpr int kScreenHeight = 1280;
 
  private:
   void Wire();
@@ -91,6 +110,10 @@ class App {
   std::unique_ptr<RecordingShare> own_share_;
   Share* share_ = nullptr;
   UiRegistry ui_;
+  std::unique_ptr<ScreenCapture> own_capture_;
+  ScreenCapture* capture_ = nullptr;
+  std::unique_ptr<RecordingKeyboardLine> own_keyboard_line_;
+  KeyboardLine* keyboard_line_ = nullptr;
   Operations ops_;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Services> services_;
@@ -98,6 +121,14 @@ class App {
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<MainScript> mainScript_;
+  std::unique_ptr<Trips> trips_;
+  std::unique_ptr<MediaHandle> media_;
+  std::unique_ptr<TripHistory> history_;
+  std::unique_ptr<FilterRecords> filter_;
+  std::unique_ptr<TripExport> export_;
+  std::unique_ptr<ImportRecords> import_;
+  std::unique_ptr<Receipts> receipts_;
+  std::unique_ptr<TimeUpdateInput> time_update_input_;
 };
 
 }  // namespace kelvaro
