@@ -63,6 +63,11 @@ App::~App() = default;
 void App::Wire() {
   // Components are constructed and linked here as they are added.
   salat_ = std::make_unique<SalatMv>(*services_);
+  // Trips starts its own work when the shell enables it; its hooks into the shell, the
+  // remembered form, history and bill photos are linked as those components arrive.
+  trips_ = std::make_unique<Trips>(*services_, *salat_);
+  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, *trips_);
+  trip_time_selector_->Enable();
 }
 
 void App::Start() {

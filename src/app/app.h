@@ -21,6 +21,8 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/trip_time_selector.h"
+#include "recording/trips.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -57,6 +59,8 @@ class App {
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
+  Trips& trips() { return *trips_; }
+  TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -95,6 +99,8 @@ class App {
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
+  std::unique_ptr<Trips> trips_;
+  std::unique_ptr<TripTimeSelector> trip_time_selector_;
 };
 
 }  // namespace kelvaro
