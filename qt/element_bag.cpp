@@ -39,18 +39,30 @@ QColor FromHex(const std::string& hex) {
 // element does (a row that is made later) and follow it once it does.
 const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
   static const std::vector<std::pair<QString, QVariant>> keys = {
-      {"exists", false},         {"kind", QString()},
-      {"visible", false},        {"interactable", false},
-      {"text", QString()},       {"placeholder", QString()},
-      {"color", QColor(Qt::black)}, {"isOn", false},
-      {"value", 0.0},            {"min", 0.0},
-      {"max", 1.0},              {"position", 1.0},
-      {"rows", 0},               {"columns", 1},
-      {"rowType", QString()},    {"animation", QString()},
-      {"animationCount", 0},     {"opacity", 1.0},
-      {"scale", QVariantList{1.0, 1.0, 1.0}}, {"blocksTouches", true},
-      {"picture", QString()},    {"hasPicture", false},
-      {"width", 0.0},            {"height", 0.0},
+      {"exists", false},
+      {"kind", QString()},
+      {"visible", false},
+      {"interactable", false},
+      {"text", QString()},
+      {"placeholder", QString()},
+      {"color", QColor(Qt::black)},
+      {"isOn", false},
+      {"value", 0.0},
+      {"min", 0.0},
+      {"max", 1.0},
+      {"position", 1.0},
+      {"rows", 0},
+      {"columns", 1},
+      {"rowType", QString()},
+      {"animation", QString()},
+      {"animationCount", 0},
+      {"opacity", 1.0},
+      {"scale", QVariantList{1.0, 1.0, 1.0}},
+      {"blocksTouches", true},
+      {"picture", QString()},
+      {"hasPicture", false},
+      {"width", 0.0},
+      {"height", 0.0},
   };
   return keys;
 }
@@ -70,7 +82,9 @@ ElementBag::ElementBag(UiRegistry& registry, const QString& path, QObject* paren
   Bind();
 }
 
-ElementBag::~ElementBag() { Unbind(0); }
+ElementBag::~ElementBag() {
+  Unbind(0);
+}
 
 void ElementBag::Bind() {
   Element* target = registry_.Find(path_);
@@ -83,9 +97,8 @@ void ElementBag::Bind() {
     target = registry_.Find(prefix);
   }
   for (Element* e = target; e; e = e->parent()) {
-    const int token = e->Listen([this](Element& source, const std::string& property) {
-      OnChange(source, property);
-    });
+    const int token = e->Listen(
+        [this](Element& source, const std::string& property) { OnChange(source, property); });
     chain_.push_back({e, token});
   }
   Refresh();

@@ -4,8 +4,9 @@
 // value and a scroll view's position go back to the element; every other key is read-only.
 #pragma once
 
-#include <QQmlPropertyMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <QQmlPropertyMap>
 #include <string>
 #include <vector>
 

@@ -16,8 +16,9 @@ FrameDriver::FrameDriver(QQuickWindow& window, BeginFrame begin, EndFrame end, Q
   connect(&timer_, &QTimer::timeout, this, &FrameDriver::Tick);
   // Under the threaded render loop both come from the render thread. The scene is synced
   // while the UI thread waits, so a sync after BeginFrame holds that frame's changes.
-  connect(&window_, &QQuickWindow::afterSynchronizing, this, [this] { synced_ = true; },
-          Qt::DirectConnection);
+  connect(
+      &window_, &QQuickWindow::afterSynchronizing, this, [this] { synced_ = true; },
+      Qt::DirectConnection);
   connect(&window_, &QQuickWindow::frameSwapped, this, &FrameDriver::OnSwapped,
           Qt::QueuedConnection);
 }

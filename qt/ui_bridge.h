@@ -3,10 +3,11 @@
 // the banner's close control). It holds no behaviour of its own.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <map>
 
 #include "element_bag.h"

@@ -44,7 +44,7 @@ Item {
             ElementText {
                 path: "MainScript.NotificationText"
                 width: parent.width
-                color: Theme.onPrimary
+                color: Theme.textOnPrimary
                 font.pixelSize: 16
                 font.bold: true
             }
@@ -56,19 +56,12 @@ Item {
                 lineHeight: 1.1
             }
         }
-        ToolButton {
+        ElementIconButton {
             id: close
-            objectName: "MainScript.CloseNotification"
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-            onClicked: Ui.call("MainScript.CloseNotification")
-            contentItem: Item {
-                Icon {
-                    anchors.centerIn: parent
-                    width: 18; height: 18
-                    name: "close"
-                    color: "#C9D3DB"
-                }
-            }
+            path: "MainScript.NotificationCloseBtn"
+            iconName: "close"
+            iconColor: "#C9D3DB"
         }
     }
 }

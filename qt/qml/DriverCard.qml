@@ -39,7 +39,7 @@ Column {
                 anchors.centerIn: parent
                 width: 28; height: 28
                 name: "truck"
-                color: Theme.onPrimary
+                color: Theme.textOnPrimary
             }
         }
         Column {
@@ -49,7 +49,7 @@ Column {
             ElementText {
                 path: "MainScript.VehicleNumber"
                 width: parent.width
-                color: Theme.onPrimary
+                color: Theme.textOnPrimary
                 font.pixelSize: 17
                 font.bold: true
                 elide: Text.ElideRight
@@ -104,7 +104,7 @@ Column {
                         id: chip
                         anchors.centerIn: parent
                         path: pill.modelData
-                        color: Theme.onPrimary
+                        color: Theme.textOnPrimary
                         font.pixelSize: 13
                         font.bold: true
                         font.letterSpacing: 0.4
@@ -132,38 +132,40 @@ Column {
                         { caption: "Queue", icon: "pin", path: "MainScript.PositionText" },
                         { caption: "Gate", icon: "gate", path: "MainScript.GateStatusText" }
                     ]
-                    delegate: RowLayout {
+                    delegate: Rectangle {
                         id: stat
                         required property var modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        spacing: 10
-                        Rectangle {
-                            Layout.alignment: Qt.AlignTop
-                            width: 40; height: 40; radius: 12
-                            color: Theme.surfaceTint
-                            Icon {
-                                anchors.centerIn: parent
-                                width: 22; height: 22
-                                name: stat.modelData.icon
-                                color: Theme.primaryLight
-                            }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Label {
-                                text: stat.modelData.caption
-                                color: Theme.textMuted
-                                font.pixelSize: 12
-                                font.bold: true
-                                font.capitalization: Font.AllUppercase
-                                font.letterSpacing: 0.6
+                        implicitHeight: statColumn.implicitHeight + 28
+                        radius: 14
+                        color: Theme.surfaceTint
+                        Column {
+                            id: statColumn
+                            x: 14; y: 14
+                            width: parent.width - 28
+                            spacing: 8
+                            Row {
+                                spacing: 6
+                                Icon {
+                                    width: 18; height: 18
+                                    name: stat.modelData.icon
+                                    color: Theme.primaryLight
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: stat.modelData.caption
+                                    color: Theme.textMuted
+                                    font.pixelSize: 12
+                                    font.bold: true
+                                    font.capitalization: Font.AllUppercase
+                                    font.letterSpacing: 0.6
+                                }
                             }
                             ElementText {
                                 path: stat.modelData.path
-                                Layout.fillWidth: true
-                                font.pixelSize: 17
+                                width: parent.width
+                                font.pixelSize: 18
                                 font.bold: true
                             }
                         }
@@ -199,6 +201,13 @@ Column {
                     Layout.fillWidth: true
                     color: Theme.textMuted
                     font.pixelSize: 13
+                }
+                ElementIconButton {
+                    path: "MainScript.RefreshBtn"
+                    iconName: "refresh"
+                    iconColor: Theme.primaryLight
+                    Layout.topMargin: -8
+                    Layout.bottomMargin: -8
                 }
             }
         }

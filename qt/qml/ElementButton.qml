@@ -6,7 +6,6 @@ import Kelvaro
 Button {
     id: button
     required property string path
-    property string fallbackText
     property bool primary: true
     property string iconName
     readonly property var el: Ui.element(path)
@@ -14,7 +13,7 @@ Button {
     objectName: path
     visible: el.visible
     enabled: el.interactable
-    text: el.text !== "" ? el.text : fallbackText
+    text: el.text
     onClicked: el.click()
 
     implicitHeight: 52
@@ -43,7 +42,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
                 font: button.font
-                color: !button.enabled ? "#9AA5AF" : button.primary ? Theme.onPrimary : Theme.primary
+                color: !button.enabled ? "#9AA5AF" : button.primary ? Theme.textOnPrimary : Theme.primary
             }
         }
     }

@@ -7,15 +7,13 @@ import Kelvaro
 TextField {
     id: field
     required property string path
-    property string caption
-    property string fallbackPlaceholder
     readonly property var el: Ui.element(path)
 
     objectName: path
     visible: el.visible
     enabled: el.interactable
     text: el.text
-    placeholderText: el.placeholder !== "" ? el.placeholder : fallbackPlaceholder
+    placeholderText: el.placeholder
     onTextEdited: el.text = text
     onEditingFinished: el.endEdit()
 

@@ -10,7 +10,9 @@ Item {
     readonly property var home: Ui.element("MainScript.HomePagePanel")
     readonly property var trips: Ui.element("MainScript.TripsPanel")
     readonly property var queue: Ui.element("MainScript.VuvuvPanel")
-    readonly property string title: trips.visible ? "Trips" : queue.visible ? "Queue" : "Home"
+    readonly property string title: Ui.element(trips.visible ? "MainScript.TripsTabBtn"
+                                               : queue.visible ? "MainScript.VuvuvTabBtn"
+                                               : "MainScript.HomeTabBtn").text
 
     objectName: "MainScript.MainPanel"
     opacity: panel.visible ? 1 : 0
@@ -34,22 +36,15 @@ Item {
         Label {
             anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
             text: root.title
-            color: Theme.onPrimary
+            color: Theme.textOnPrimary
             font.pixelSize: 22
             font.bold: true
         }
-        ToolButton {
-            objectName: "MainScript.RefreshData"
+        ElementIconButton {
             anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            onClicked: Ui.call("MainScript.RefreshData")
-            contentItem: Item {
-                Icon {
-                    anchors.centerIn: parent
-                    width: 24; height: 24
-                    name: "refresh"
-                    color: Theme.onPrimary
-                }
-            }
+            path: "MainScript.OpenSignOutPanelBtn"
+            iconName: "logout"
+            iconColor: Theme.textOnPrimary
         }
     }
 
@@ -71,5 +66,10 @@ Item {
     NavBar {
         id: nav
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+
+    SignOutSheet {
+        anchors.fill: parent
+        z: 2
     }
 }

@@ -19,19 +19,22 @@ Rectangle {
         anchors.topMargin: 1
         Repeater {
             model: [
-                { label: "Home", icon: "home", page: "MainScript.HomePagePanel", open: "MainScript.OpenHomePage" },
-                { label: "Trips", icon: "trips", page: "MainScript.TripsPanel", open: "MainScript.OpenTripsPage" },
-                { label: "Queue", icon: "queue", page: "MainScript.VuvuvPanel", open: "MainScript.OpenVuvuvPage" }
+                { icon: "home", page: "MainScript.HomePagePanel", button: "MainScript.HomeTabBtn" },
+                { icon: "trips", page: "MainScript.TripsPanel", button: "MainScript.TripsTabBtn" },
+                { icon: "queue", page: "MainScript.VuvuvPanel", button: "MainScript.VuvuvTabBtn" }
             ]
             delegate: AbstractButton {
                 id: tab
                 required property var modelData
+                readonly property var el: Ui.element(modelData.button)
                 readonly property bool selected: Ui.element(modelData.page).visible
 
-                objectName: modelData.open
+                objectName: modelData.button
                 width: bar.width / 3
                 height: bar.height - 1
-                onClicked: Ui.call(modelData.open)
+                visible: el.visible
+                enabled: el.interactable
+                onClicked: el.click()
 
                 contentItem: Item {
                     Rectangle {
@@ -41,7 +44,7 @@ Rectangle {
                         width: tab.selected ? 64 : 32
                         height: 32
                         radius: 16
-                        color: tab.selected ? "#D4EBEF" : "transparent"
+                        color: tab.selected ? "#D4EBEF" : tab.down ? "#ECF1F3" : "transparent"
                         Behavior on width {
                             NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
                         }
@@ -54,7 +57,7 @@ Rectangle {
                     }
                     Label {
                         anchors { horizontalCenter: parent.horizontalCenter; top: pill.bottom; topMargin: 4 }
-                        text: tab.modelData.label
+                        text: tab.el.text
                         font.pixelSize: 12
                         font.bold: tab.selected
                         color: tab.selected ? Theme.primary : Theme.textMuted

@@ -4,6 +4,8 @@ import Kelvaro
 
 // The port's vehicle queue, with its loading cover.
 Item {
+    id: root
+    readonly property var tab: Ui.element("MainScript.VuvuvTabBtn")
     readonly property var page: Ui.element("MainScript.VuvuvPanel")
     readonly property var loading: Ui.element("MainScript.VuvuvLoadingPanel")
 
@@ -13,14 +15,14 @@ Item {
     EmptyState {
         anchors.centerIn: parent
         iconName: "queue"
-        title: "Queue"
+        title: root.tab.text
         message: "Lorries and pickups waiting at the port."
     }
 
     Rectangle {
         objectName: "MainScript.VuvuvLoadingPanel"
         anchors.fill: parent
-        visible: loading.visible
+        visible: root.loading.visible
         color: Theme.background
         BusyIndicator {
             anchors.centerIn: parent

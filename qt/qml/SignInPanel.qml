@@ -63,13 +63,13 @@ Item {
                             anchors.centerIn: parent
                             width: 46; height: 46
                             name: "truck"
-                            color: Theme.onPrimary
+                            color: Theme.textOnPrimary
                         }
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Kelvaro"
-                        color: Theme.onPrimary
+                        color: Theme.textOnPrimary
                         font.pixelSize: 34
                         font.bold: true
                         font.letterSpacing: 0.5
@@ -138,8 +138,7 @@ Item {
                     ElementField {
                         id: idField
                         path: "MainScript.TelegramIdInput"
-                        fallbackPlaceholder: "e.g. 123456789"
-                        inputMethodHints: Qt.ImhDigitsOnly
+                                                inputMethodHints: Qt.ImhDigitsOnly
                         Layout.fillWidth: true
                     }
 
@@ -155,33 +154,28 @@ Item {
                     ElementField {
                         id: pinField
                         path: "MainScript.SixDigitCodeInput"
-                        fallbackPlaceholder: "6-digit PIN"
-                        inputMethodHints: Qt.ImhDigitsOnly
+                                                inputMethodHints: Qt.ImhDigitsOnly
                         maximumLength: 6
-                        font.letterSpacing: 4
+                        font.letterSpacing: text !== "" ? 4 : 0
                         Layout.fillWidth: true
                     }
 
                     ElementButton {
                         path: "MainScript.ProceedBtn"
-                        fallbackText: "Proceed"
                         Layout.fillWidth: true
                         Layout.topMargin: 6
                     }
                     ElementButton {
                         path: "MainScript.SendPinBtn"
-                        fallbackText: "Send PIN"
                         iconName: "send"
                         Layout.fillWidth: true
                     }
                     ElementButton {
                         path: "MainScript.SignInBtn"
-                        fallbackText: "Sign in"
                         Layout.fillWidth: true
                     }
                     ElementButton {
                         path: "MainScript.SignOutBtn"
-                        fallbackText: "Sign out"
                         primary: false
                         iconName: "logout"
                         Layout.fillWidth: true
@@ -199,16 +193,12 @@ Item {
                     color: Theme.textMuted
                     font.pixelSize: 14
                 }
-                Button {
-                    objectName: "MainScript.OpenTelegram"
+                ElementButton {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    flat: true
-                    text: "Open the Telegram bot"
-                    font.pixelSize: 15
-                    font.bold: true
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.primaryLight
-                    onClicked: Ui.call("MainScript.OpenTelegram")
+                    path: "MainScript.TelegramBtn"
+                    primary: false
+                    iconName: "send"
+                    background: null
                 }
             }
         }

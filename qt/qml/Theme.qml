@@ -13,7 +13,7 @@ QtObject {
     readonly property color text: "#17232D"
     readonly property color textMuted: "#5E6B77"
     readonly property color divider: "#E1E6EB"
-    readonly property color onPrimary: "#FFFFFF"
+    readonly property color textOnPrimary: "#FFFFFF"
     readonly property color banner: "#1C2731"
     readonly property color danger: "#C0392B"
 

@@ -4,9 +4,9 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlExpression>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <memory>
 
@@ -22,10 +22,10 @@ class BridgeTest : public ::testing::Test {
   // Loads a scene (the body of an Item that imports the app's module) and keeps it.
   QObject* Load(const QString& body) {
     component_ = std::make_unique<QQmlComponent>(&engine_);
-    component_->setData(("import QtQuick\nimport QtQuick.Controls\nimport Kelvaro\nItem {\n" +
-                         body + "\n}\n")
-                            .toUtf8(),
-                        QUrl("qrc:/kelvaro-tests/scene.qml"));
+    component_->setData(
+        ("import QtQuick\nimport QtQuick.Controls\nimport Kelvaro\nItem {\n" + body + "\n}\n")
+            .toUtf8(),
+        QUrl("qrc:/kelvaro-tests/scene.qml"));
     EXPECT_TRUE(component_->isReady()) << component_->errorString().toStdString();
     root_.reset(component_->create());
     EXPECT_TRUE(root_) << component_->errorString().toStdString();

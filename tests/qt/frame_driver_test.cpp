@@ -19,14 +19,16 @@ namespace {
 
 bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
   QDeadlineTimer deadline(ms);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
 struct LoopOnWindow {
   LoopOnWindow()
       : loop(clock, log),
-        driver(window, [this](double dt) { loop.BeginFrame(dt); }, [this] { loop.EndFrame(); }) {
+        driver(
+            window, [this](double dt) { loop.BeginFrame(dt); }, [this] { loop.EndFrame(); }) {
     window.resize(200, 200);
   }
   RealClock clock;
@@ -72,7 +74,7 @@ TEST(FrameDriver, LoopTimeIsTheRealElapsedTime) {
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_GE(wall.elapsed(), 300);
   EXPECT_GE(w.loop.Time(), 0.3);
-  EXPECT_LE(w.loop.Time(), static_cast<double>(wall.elapsed()) / 1000.0);
+  EXPECT_LE(w.loop.Time(), static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
 TEST(FrameDriver, AWindowThatDoesNotDrawDoesNotStallTheLoop) {

@@ -1,9 +1,9 @@
 // The Qt tests' main: one QGuiApplication for the whole program, Material style as the app.
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KelvaroPlugin)
 

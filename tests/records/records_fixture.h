@@ -75,7 +75,7 @@ struct RecordsApp {
       : clock(DateTime{2024, 8, 20, 9, 0, 0}, 5 * 3600),
         loop(clock, log),
         files(dataFolder, dataFolder + "/assets"),
-        prefs(OpenSqlitePreferences(Files::Join(dataFolder, "preferences.db"), log)),
+        prefs(OpenPrefs(dataFolder, log)),
         culture(MakeCulture(cultureName, &log)),
         invariant(MakeInvariantCulture()),
         dialogs(loop),
@@ -115,6 +115,11 @@ struct RecordsApp {
     receipts.ScrollToBottom = [this] { history.ScrollToBottom(); };
     exporter.ShortCode = [this] { return shortCode; };
     importer.Start();
+  }
+
+  static std::unique_ptr<Preferences> OpenPrefs(const std::string& dataFolder, Log& log) {
+    std::filesystem::create_directories(dataFolder);
+    return OpenSqlitePreferences(Files::Join(dataFolder, "preferences.db"), log);
   }
 
   static std::unique_ptr<SalatMv> MakeSalat(Services& services, const std::string& dataFolder) {

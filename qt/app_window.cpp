@@ -1,0 +1,58 @@
+#include "app_window.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace kelvaro {
+
+AppWindow::AppWindow(AppOptions options) {
+  AppPorts ports;
+  ports.haptics = &haptics_;
+  app_ = std::make_unique<App>(std::move(options), ports);
+  haptics_.AttachLog(&app_->log());
+  bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
+}
+
+AppWindow::~AppWindow() {
+  if (frames_) frames_->Stop();
+  // The screens and their bags go before the model they follow.
+  frames_.reset();
+  engine_.reset();
+  bridge_.reset();
+}
+
+bool AppWindow::Show(std::string& error) {
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  QStringList problems;
+  QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings,
+                   [&problems](const QList<QQmlError>& warnings) {
+                     for (const QQmlError& w : warnings) problems.push_back(w.toString());
+                   });
+  engine_->load(QUrl(QStringLiteral("qrc:/Kelvaro/Main.qml")));
+  if (engine_->rootObjects().isEmpty()) {
+    error = "the screens cannot be loaded: " + problems.join("; ").toStdString();
+    return false;
+  }
+  window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+  if (!window_) {
+    error = "the screens' root is not a window";
+    return false;
+  }
+  frames_ = std::make_unique<FrameDriver>(
+      *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
+  first_frame_ = QObject::connect(
+      window_, &QQuickWindow::frameSwapped, window_,
+      [this] {
+        // Several frames may have been drawn before the first queued call arrives.
+        QObject::disconnect(first_frame_);
+        if (started_) return;
+        started_ = true;
+        app_->Start();
+      },
+      Qt::QueuedConnection);
+  frames_->Start();
+  window_->show();
+  return true;
+}
+
+}  // namespace kelvaro

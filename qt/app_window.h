@@ -1,0 +1,47 @@
+// The window app: one App, drawn by the Qt Quick screens through the bridge, its loop run by
+// the window's frames. The app starts once its first screen has been drawn.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "desktop_services.h"
+#include "frame_driver.h"
+#include "ui_bridge.h"
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace kelvaro {
+
+class AppWindow {
+ public:
+  explicit AppWindow(AppOptions options);
+  ~AppWindow();
+  AppWindow(const AppWindow&) = delete;
+  AppWindow& operator=(const AppWindow&) = delete;
+
+  // Loads the screens and shows the window; false, with the reason in `error`, when the
+  // screens cannot be loaded.
+  bool Show(std::string& error);
+
+  App& app() { return *app_; }
+  UiBridge& bridge() { return *bridge_; }
+  QQuickWindow* window() { return window_; }
+  FrameDriver& frames() { return *frames_; }
+  bool started() const { return started_; }
+
+ private:
+  DesktopHaptics haptics_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<UiBridge> bridge_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  std::unique_ptr<FrameDriver> frames_;
+  QMetaObject::Connection first_frame_;
+  bool started_ = false;
+};
+
+}  // namespace kelvaro

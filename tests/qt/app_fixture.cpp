@@ -1,0 +1,121 @@
+#include "app_fixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+namespace kelvaro::test {
+
+namespace {
+
+// The sample data with the app-review account added, as the real back end holds it.
+std::string WriteReviewData(const TempDir& dir) {
+  std::ifstream in(KELVARO_SOURCE_DIR "/tools/devserver/sample-data.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json data = nlohmann::json::parse(text.str());
+  data["users"].push_back({{"id", 500},
+                           {"chat_id", 3185207964LL},
+                           {"push", true},
+                           {"approved", true},
+                           {"short_code", 287},
+                           {"position", 0},
+                           {"vehicle_type", "Pickup"},
+                           {"notify", false},
+                           {"token_notify", 0}});
+  const std::string path = dir.File("devserver-data.json");
+  std::ofstream(path) << data.dump(2);
+  return path;
+}
+
+}  // namespace
+
+RunningApp::RunningApp() : data_(std::make_unique<TempDir>()) {
+  DevServerOptions serverOptions;
+  serverOptions.dataFile = WriteReviewData(*data_);
+  server_ = std::make_unique<DevServer>(serverOptions);
+
+  AppOptions options;
+  options.dataFolder = data_->File("data");
+  options.assetsFolder = AssetsDir();
+  options.culture = "en-GB";
+  options.settings = server_->AppSettings();
+  options.logToStderr = false;
+  window_ = std::make_unique<AppWindow>(std::move(options));
+  std::string error;
+  if (!window_->Show(error)) throw std::runtime_error(error);
+}
+
+RunningApp::~RunningApp() {
+  window_.reset();
+  server_.reset();
+}
+
+bool RunningApp::RunUntil(const std::function<bool()>& done, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+void RunningApp::Settle(int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QQuickItem* RunningApp::Item(const QString& path) const {
+  return window_->window()->contentItem()->findChild<QQuickItem*>(path);
+}
+
+bool RunningApp::Shown(const QString& path) const {
+  QQuickItem* item = Item(path);
+  if (!item || !item->isVisible()) return false;
+  for (QQuickItem* i = item; i; i = i->parentItem())
+    if (i->opacity() <= 0) return false;
+  return true;
+}
+
+void RunningApp::Type(const QString& path, const QString& text) {
+  QQuickItem* item = Item(path);
+  if (!item) return;
+  item->forceActiveFocus(Qt::MouseFocusReason);
+  for (const QChar c : text) QTest::keyClick(window_->window(), c.toLatin1());
+  QTest::keyClick(window_->window(), Qt::Key_Return);
+}
+
+void RunningApp::Tap(const QString& path) {
+  QQuickItem* item = Item(path);
+  if (!item) return;
+  const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  QTest::mouseClick(window_->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QString RunningApp::TextOf(const QString& path) const {
+  QQuickItem* item = Item(path);
+  return item ? item->property("text").toString() : QString();
+}
+
+::testing::AssertionResult RunningApp::SignInForReview() {
+  const QString status = "MainScript.LoginStatusText";
+  if (!RunUntil([&] { return Shown("MainScript.ProceedBtn") && TextOf(status) != ""; }))
+    return ::testing::AssertionFailure() << "the sign-in panel did not come up";
+  Type("MainScript.TelegramIdInput", kReviewChatId);
+  Tap("MainScript.ProceedBtn");
+  if (!RunUntil([&] { return Shown("MainScript.SignInBtn"); }))
+    return ::testing::AssertionFailure()
+           << "no Sign in button; status: " << TextOf(status).toStdString();
+  Type("MainScript.SixDigitCodeInput", kReviewPin);
+  Tap("MainScript.SignInBtn");
+  if (!RunUntil([&] { return TextOf("MainScript.NameText") == kReviewChatId; }))
+    return ::testing::AssertionFailure() << "the driver record did not load; banner: "
+                                         << TextOf("MainScript.NotificationText").toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace kelvaro::test

@@ -1,0 +1,58 @@
+// The whole window app against the stand-in back ends on loopback, driven as a person would:
+// keys typed into the screens' fields and taps on their buttons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app_window.h"
+#include "support/devserver.h"
+#include "support/test_support.h"
+
+class QQuickItem;
+
+namespace kelvaro::test {
+
+// The app-review account as the sign-in back end knows it, beside the sample drivers.
+constexpr const char* kReviewChatId = "3185207964";
+constexpr const char* kReviewPin = "860391";
+
+class RunningApp {
+ public:
+  RunningApp();
+  ~RunningApp();
+
+  AppWindow& window() { return *window_; }
+  App& app() { return window_->app(); }
+  DevServer& server() { return *server_; }
+
+  // Processes events (and so frames) until `done` holds; false when it does not in time.
+  bool RunUntil(const std::function<bool()>& done, int ms = 15000);
+  // Lets the window draw a few frames and its animations settle.
+  void Settle(int ms = 600);
+
+  // The screen item bound to an element path.
+  QQuickItem* Item(const QString& path) const;
+  // Whether the item is on screen: it and every item above it visible, with some opacity.
+  bool Shown(const QString& path) const;
+  // Focuses the field, types the text key by key and presses Enter.
+  void Type(const QString& path, const QString& text);
+  // A left click in the middle of the item.
+  void Tap(const QString& path);
+  // The text the screen shows for an element.
+  QString TextOf(const QString& path) const;
+
+  // Signs in through the app-review path and waits until the driver record has been loaded.
+  ::testing::AssertionResult SignInForReview();
+
+ private:
+  std::unique_ptr<TempDir> data_;
+  std::unique_ptr<DevServer> server_;
+  std::unique_ptr<AppWindow> window_;
+};
+
+}  // namespace kelvaro::test

@@ -1,0 +1,304 @@
+// The export, the sample file and the import, on real files and a real salat.db.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "records/csv_layout.h"
+#include "records/records_fixture.h"
+#include "support/devserver.h"
+
+namespace kelvaro {
+namespace {
+
+using test::Expense;
+using test::RecordsApp;
+using test::TempDir;
+using test::Trip;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class CsvFiles : public ::testing::Test {
+ protected:
+  std::string ExportFile() { return app.files.DataFolder() + "/ExportTrips_20082024.csv"; }
+  // Picks a file through the file picker, as the import panel's button does.
+  void Pick(const std::string& path) {
+    app.importer.PickFileButton.Click();
+    app.Frames(1);
+    ASSERT_EQ(app.dialogs.LastArgument("file-picker"), "text/csv");
+    ASSERT_TRUE(app.dialogs.Answer("file-picker", path));
+    app.Frames(2);
+  }
+  std::string Fixture(const std::string& name, const std::string& text) {
+    const std::string path = dir.File(name);
+    WriteFile(path, text);
+    return path;
+  }
+
+  TempDir dir;
+  RecordsApp app{dir.File("data")};
+};
+
+TEST_F(CsvFiles, ExportWritesEveryEntryAndSharesTheFile) {
+  TripEntry hour = Trip("01082024", "Lotus Fihaara 1", "10:25", "11:20", 55, 0, 330);
+  hour.IsHourCharged = "Trip was charged: 330.00 MVR for 60 minuntes";
+  TripEntry extra = Trip("01082024", "Male, Hulhumale", "22:50", "23:55", 9, 55, 494);
+  extra.ExtraCharge = "Crane";
+  extra.ExtraChargeAmount = 12.5f;
+  app.Store({hour, extra, Expense("02082024", "Fuel", 55)});
+  app.importer.ImportPanel.SetVisible(false);
+  app.ui.Get<Button>("Trips.ExportRecordsBtn")->Click();
+
+  EXPECT_EQ(
+      ReadFile(ExportFile()),
+      "TripID,TripType,Date,Details,TripStart,TripEnd,DayMin,NightMin,Amount,Expense,IsPaid,"
+      "IsHourCharged,IsSpecialTrip,ExtraCharge,ExtraChargeAmount\n"
+      "1,Debit,8/1/2024 12:00:00 AM,Lotus Fihaara 1,10:25,11:20,55,0,330,0,True,"
+      "Trip was charged: 330.00 MVR for 60 minuntes,,,0\n"
+      "2,Debit,8/1/2024 12:00:00 AM,\"Male, Hulhumale\",22:50,23:55,9,55,494,0,True,,,Crane,12.5\n"
+      "3,Credit,8/2/2024 12:00:00 AM,Fuel,,,0,0,0,55,False,,,,0\n");
+  ASSERT_EQ(app.share.shared().size(), 1u);
+  EXPECT_EQ(app.share.shared()[0].file, ExportFile());
+  EXPECT_EQ(app.share.shared()[0].subject, "KelvaroApp - Export");
+  EXPECT_EQ(app.share.shared()[0].text, "Trips History for TLQ Code:12345");
+  EXPECT_EQ(app.LastBanner(),
+            "Success! / All the trips recorded on the database has been exported as a CSV file "
+            "succesfully!");
+  EXPECT_FALSE(app.busy);
+  EXPECT_TRUE(app.log.Contains("Trip data exported to: " + ExportFile()));
+}
+
+TEST_F(CsvFiles, AnEmptyLogExportsTheHeaderAndALaterExportReplacesIt) {
+  app.shortCode = "";
+  app.exporter.ExportRecords();
+  EXPECT_EQ(ReadFile(ExportFile()), std::string(kExportHeader) + "\n");
+  EXPECT_EQ(app.share.shared().back().text, "Trips History for TLQ Code:");
+  app.Store({Expense("02082024", "Fuel", 55)});
+  app.exporter.ExportRecords();
+  EXPECT_EQ(
+      ReadFile(ExportFile()),
+      std::string(kExportHeader) + "\n1,Credit,8/2/2024 12:00:00 AM,Fuel,,,0,0,0,55,False,,,,0\n");
+  EXPECT_EQ(app.share.shared().size(), 2u);
+}
+
+TEST_F(CsvFiles, AnExportThatCannotBeWrittenSaysSoAndSharesNothing) {
+  std::filesystem::create_directories(ExportFile());  // a folder where the file should go
+  app.Store({Expense("02082024", "Fuel", 55)});
+  app.exporter.ExportRecords();
+  EXPECT_TRUE(app.share.shared().empty());
+  ASSERT_FALSE(app.banners.empty());
+  EXPECT_EQ(app.banners.back().first, "EXPORT FAILED!");
+  EXPECT_FALSE(app.busy);
+}
+
+TEST_F(CsvFiles, TheSampleIsWrittenByteForByteWithoutBannerOrShare) {
+  app.importer.DownloadSampleButton.Click();
+  EXPECT_EQ(ReadFile(app.files.DataFolder() + "/SampleData.csv"), std::string(kSampleCsv));
+  EXPECT_TRUE(app.banners.empty());
+  EXPECT_TRUE(app.share.shared().empty());
+  EXPECT_TRUE(app.log.Contains("Sample CSV file generated at: "));
+}
+
+TEST_F(CsvFiles, TheSampleImportsThreeEntries) {
+  app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+  app.importer.ImportRecordsBtn.Click();
+  EXPECT_TRUE(app.importer.ImportPanel.visible());
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+
+  auto all = app.All();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].TripID, 1);
+  EXPECT_EQ(all[0].Date, "01082024");
+  EXPECT_EQ(all[0].TripType, "Debit");
+  EXPECT_EQ(all[0].DayMin, 55);
+  EXPECT_EQ(all[0].NightMin, 0);
+  EXPECT_EQ(all[1].DayMin, 9);
+  EXPECT_EQ(all[1].NightMin, 55);
+  EXPECT_EQ(all[1].Amount, 494);
+  EXPECT_EQ(all[2].TripType, "Credit");
+  EXPECT_EQ(all[2].Date, "02082024");
+  EXPECT_EQ(all[2].Expense, 55);
+  EXPECT_FALSE(all[2].TripStart);
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
+  EXPECT_FALSE(app.importer.ImportPanel.visible());
+  EXPECT_EQ(app.refreshes, 1);
+  EXPECT_FALSE(app.busy);
+  EXPECT_EQ(app.importer.currentTripID, 0);
+  EXPECT_TRUE(app.log.Contains("CSV import completed. Records added: 3"));
+  EXPECT_TRUE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
+}
+
+TEST_F(CsvFiles, ASkippedLineIsLeftOutOfTheCountAndTheNumbers) {
+  Pick(Fixture("skip.csv",
+               "any header\n"
+               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"
+               "2,Debit,2024-08-02,B,10:00,11:00,0,0,360,0,True\n"
+               "3,Debit,8/3/2024 12:00:00 AM,C,10:00,11:00,999,0,360,0,False\n"));
+  auto all = app.All();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1].TripID, 2);
+  EXPECT_EQ(all[1].Details, "C");
+  EXPECT_EQ(all[1].DayMin, 60);
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 2");
+  EXPECT_TRUE(app.log.Contains("Error parsing date: 2024-08-02"));
+}
+
+TEST_F(CsvFiles, AHeaderAloneEmptiesTheLog) {
+  app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+  Pick(Fixture("header.csv", "TripID,TripType\n"));
+  EXPECT_TRUE(app.All().empty());
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 0");
+}
+
+TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
+  TripEntry kept = Trip("01012023", "Old, kept", "10:00", "11:00", 60, 0, 1);
+  kept.ExtraCharge = "Crane";
+  kept.ExtraChargeAmount = 5;
+  app.Store({kept, Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"short line",
+       "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n2,Debit,8/1/2024\n"},
+      {"bad amount", "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
+      {"no date reads", "h\n1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    app.banners.clear();
+    app.importer.ImportPanel.SetVisible(true);
+    Pick(Fixture("bad.csv", c.text));
+    EXPECT_EQ(app.All(), before) << c.name;
+    ASSERT_EQ(app.banners.size(), 2u) << c.name;
+    EXPECT_EQ(app.banners[0].first, "Error ") << c.name;
+    EXPECT_EQ(app.banners[1].first, "Error") << c.name;
+    EXPECT_TRUE(app.importer.ImportPanel.visible()) << c.name;
+    EXPECT_FALSE(app.busy) << c.name;
+    EXPECT_TRUE(app.log.Contains("IMPORT IS RETRYING")) << c.name;
+  }
+}
+
+TEST_F(CsvFiles, CancelledPickAndMissingFile) {
+  app.busy = true;
+  app.importer.PickFilesFromDevice();
+  app.importer.PickFilesFromDevice();  // the picker is already open
+  app.Frames(1);
+  EXPECT_EQ(app.dialogs.Pending("file-picker"), 1u);
+  app.dialogs.Answer("file-picker", std::nullopt);
+  app.Frames(2);
+  EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
+  EXPECT_TRUE(app.log.Contains("Operation cancelled"));
+  EXPECT_FALSE(app.busy);
+
+  Pick(dir.File("nowhere.csv"));
+  EXPECT_EQ(app.LastBanner(), "Error  / File not found!");
+  EXPECT_TRUE(app.log.Contains("CSV Import Error"));
+  EXPECT_FALSE(app.busy);
+}
+
+// Every field the import reads survives an export and an import, in any culture.
+TEST(CsvRoundTrip, ExportThenImportKeepsWhatTheImportReads) {
+  for (const char* culture : {"en-US", "en-GB", "en-MV", "de-DE"}) {
+    TempDir dir;
+    RecordsApp app(dir.File("data"), culture);
+    TripEntry comma =
+        Trip("13012024", "Male, Hulhumale \"night\"", "22:50", "23:55", 9, 55, 494.5f, false);
+    comma.ExtraCharge = "Crane, big";
+    comma.ExtraChargeAmount = 12.5f;
+    app.Store({Trip("01082024", "Lotus Fihaara 1", "10:25", "11:20", 55, 0, 330), comma,
+               Expense("31122024", "Fuel\nand oil", 55.25f),
+               Trip("05032024", "Night", "23:10", "00:30", 0, 80, 640)});
+    const auto before = app.All();
+    app.exporter.ExportRecords();
+    const std::string file = app.files.DataFolder() + "/ExportTrips_20082024.csv";
+    app.importer.ImportCSV(file);
+    const auto after = app.All();
+    ASSERT_EQ(after.size(), before.size()) << culture;
+    for (size_t i = 0; i < before.size(); ++i) {
+      SCOPED_TRACE(std::string(culture) + " row " + std::to_string(i));
+      EXPECT_EQ(after[i].TripID, before[i].TripID);
+      EXPECT_EQ(after[i].TripType, before[i].TripType);
+      EXPECT_EQ(after[i].Date, before[i].Date);
+      EXPECT_EQ(after[i].Details, before[i].Details);
+      EXPECT_EQ(after[i].TripStart, before[i].TripStart);
+      EXPECT_EQ(after[i].TripEnd, before[i].TripEnd);
+      EXPECT_EQ(after[i].DayMin, before[i].DayMin);
+      EXPECT_EQ(after[i].NightMin, before[i].NightMin);
+      EXPECT_EQ(after[i].Amount, before[i].Amount);
+      EXPECT_EQ(after[i].Expense, before[i].Expense);
+      EXPECT_EQ(after[i].IsPaid, before[i].IsPaid);
+      EXPECT_FALSE(after[i].ExtraCharge);  // not restored by the import
+    }
+    EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 4") << culture;
+  }
+}
+
+class CsvDownload : public ::testing::Test {
+ protected:
+  CsvDownload() { WriteFile(files.File("trips.csv"), std::string(kSampleCsv)); }
+
+  // Frames on real time, with the web layer pumped, until the download has ended.
+  void RunDownload() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    app.Frames(1);
+    while (app.importer.downloading() && std::chrono::steady_clock::now() < deadline) {
+      app.http->WaitForActivity(10);
+      app.http->Pump();
+      app.Frames(1);
+    }
+    app.Frames(2);
+    ASSERT_FALSE(app.importer.downloading());
+  }
+
+  TempDir files;
+  test::DevServer server{
+      {false, "test-secret", "0123456789abcdef0123456789abcdef", "", {"--files", files.path()}}};
+  TempDir dir;
+  RecordsApp app{dir.File("data"), "en-US", server.AppSettings()};
+};
+
+TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
+  app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
+  app.importer.OpenImportFileButton.Click();
+  EXPECT_TRUE(app.busy);
+  RunDownload();
+  EXPECT_EQ(ReadFile(app.files.DataFolder() + "/downloadedFile.csv"), std::string(kSampleCsv));
+  EXPECT_EQ(app.All().size(), 3u);
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
+  EXPECT_TRUE(app.log.Contains("CSV file downloaded and saved to: "));
+}
+
+TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  app.importer.fileUrl.SetText("");
+  app.importer.OpenImportFile();
+  EXPECT_EQ(app.LastBanner(), "BLANK / Enter the CSV url properly");
+
+  app.importer.fileUrl.SetText(server.Url("/files/missing.csv"));
+  app.importer.OpenImportFile();
+  RunDownload();
+  EXPECT_EQ(app.banners.back().first, "NOT FOUND");
+  EXPECT_FALSE(app.busy);
+  EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
+
+  app.importer.fileUrl.SetText("file:///etc/passwd");
+  app.importer.OpenImportFile();
+  EXPECT_EQ(app.LastBanner(), "NOT FOUND / Only http and https links can be imported.");
+  EXPECT_FALSE(app.importer.downloading());
+  EXPECT_EQ(app.All().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvaro

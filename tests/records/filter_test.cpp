@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "records/records_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using test::Expense;
+using test::RecordsApp;
+using test::TempDir;
+using test::Trip;
+
+class Filter : public ::testing::Test {
+ protected:
+  Filter() {
+    TripEntry extra = Trip("10032024", "Port", "10:00", "11:00", 60, 0, 360);
+    extra.ExtraChargeAmount = 40;
+    app.Store({extra, Expense("11032024", "Fuel", 55),
+               Trip("01022024", "Feb", "10:00", "11:00", 60, 0, 100)});
+    app.filter.LoadFilterPanel();
+  }
+  void Filter_(const std::string& year, const std::string& month) {
+    f.YearInput.SetText(year);
+    f.MonthInput.SetText(month);
+    if (f.FilterYearMonthButton.interactable()) f.FilterYearMonthButton.Click();
+  }
+
+  TempDir dir;
+  RecordsApp app{dir.path()};
+  FilterRecords& f = app.filter;
+};
+
+TEST_F(Filter, MonthAndYearSummariesCountExtraCharges) {
+  EXPECT_TRUE(f.FilterPanel.visible());
+  EXPECT_FALSE(f.FilterYearMonthButton.interactable());
+  Filter_("2024", "3");
+  EXPECT_TRUE(f.ShowMonthlyBtn.interactable());
+  EXPECT_TRUE(f.ShowYearlyBtn.interactable());
+  EXPECT_EQ(f.StatusText.text(), "");
+  f.ShowMonthlyBtn.Click();
+  EXPECT_EQ(
+      f.StatusText.text(),
+      "Month: 3\nTotal Minutes: 60\nAmount (Rf): 400.00\nExpense (Rf): 55.00\nProfit (Rf): 345.00");
+  f.ShowYearlyBtn.Click();
+  EXPECT_EQ(f.StatusText.text(),
+            "Year: 2024\nTotal Minutes: 120\nAmount (Rf): 500.00\nExpense (Rf): 55.00\nProfit "
+            "(Rf): 445.00");
+}
+
+TEST_F(Filter, MonthThirteenAndAnEmptyMonthLeaveTheirButtonsLocked) {
+  Filter_("2024", "13");
+  EXPECT_TRUE(f.FilterYearMonthButton.interactable());
+  EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
+  EXPECT_TRUE(f.ShowYearlyBtn.interactable());
+  Filter_("2023", "3");
+  EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
+  EXPECT_FALSE(f.ShowYearlyBtn.interactable());
+  Filter_("2024", "5");
+  EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
+  EXPECT_TRUE(f.ShowYearlyBtn.interactable());
+  f.YearInput.SetText("24");
+  EXPECT_FALSE(f.FilterYearMonthButton.interactable());
+}
+
+TEST_F(Filter, SearchShowsTheFareAloneAndKeepsTheLastAnswerWhenNothingIsFound) {
+  f.TripIdInput.SetText("0");
+  EXPECT_FALSE(f.SearchTripIdBtn.interactable());
+  f.TripIdInput.SetText("1");
+  ASSERT_TRUE(f.SearchTripIdBtn.interactable());
+  f.SearchTripIdBtn.Click();
+  EXPECT_EQ(f.StatusText.text(), "Trip ID: 1\nDetails: Port\nReceived (Rf): 360.00\nPaid: True");
+  f.TripIdInput.SetText("99");
+  f.SearchTripIdBtn.Click();
+  EXPECT_EQ(f.StatusText.text(), "Trip ID: 1\nDetails: Port\nReceived (Rf): 360.00\nPaid: True");
+  EXPECT_TRUE(app.log.Contains("Trip not found"));
+}
+
+TEST_F(Filter, TheSnapshotIsTakenWhenThePanelOpens) {
+  app.Store({Trip("12032024", "Later", "10:00", "11:00", 60, 0, 1)});
+  f.TripIdInput.SetText("4");
+  f.SearchTripIdBtn.Click();
+  EXPECT_EQ(f.StatusText.text(), "");
+  Filter_("2024", "3");
+  f.CloseFilterPanelBtn.Click();
+  EXPECT_FALSE(f.FilterPanel.visible());
+  EXPECT_EQ(f.TripIdInput.text(), "");
+  EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
+  EXPECT_FALSE(f.ShowYearlyBtn.interactable());
+  EXPECT_EQ(f.YearInput.text(), "2024");
+
+  app.ui.Get<Button>("Trips.FilterRecordsBtn")->Click();
+  f.TripIdInput.SetText("4");
+  f.SearchTripIdBtn.Click();
+  EXPECT_EQ(f.StatusText.text(), "Trip ID: 4\nDetails: Later\nReceived (Rf): 1.00\nPaid: True");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "records/records_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using test::Expense;
+using test::RecordsApp;
+using test::TempDir;
+using test::Trip;
+
+class History : public ::testing::Test {
+ protected:
+  Text& TextAt(size_t row, const std::string& name) {
+    return *app.history.TripsTransform.row(row).Get<Text>(name);
+  }
+  bool Shown(size_t row, const std::string& name) {
+    return app.history.TripsTransform.row(row).Find(name)->visible();
+  }
+  std::string RowType(size_t row) { return app.history.TripsTransform.row(row).type(); }
+  void WritePhoto(int id) {
+    std::filesystem::create_directories(app.files.DataFolder() + "/MarkReceipts");
+    std::ofstream(app.files.DataFolder() + "/MarkReceipts/Mark_" + std::to_string(id) + ".jpg")
+        << "x";
+  }
+
+  TempDir dir;
+  RecordsApp app{dir.path()};
+};
+
+TEST_F(History, AnEmptyLogShowsThePlaceholderInBothViews) {
+  app.history.LoadtheTrips();
+  ASSERT_EQ(app.history.TripsTransform.size(), 1u);
+  EXPECT_EQ(RowType(0), "EmptyList");
+  EXPECT_FALSE(app.busy);
+
+  app.history.ShowAllTripsButton.SetVisible(false);
+  app.history.OpenCurrentMonthTrips();
+  ASSERT_EQ(app.history.TripsTransform.size(), 1u);
+  EXPECT_EQ(RowType(0), "EmptyList");
+  EXPECT_TRUE(app.history.ShowAllTripsButton.visible());
+  EXPECT_FALSE(app.busy);
+  EXPECT_TRUE(app.log.Contains("Loading trips for: August 2024"));
+}
+
+TEST_F(History, TheCurrentMonthFillsOneRowPerFrameThenScrollsToTheBottom) {
+  TripEntry extra = Trip("05082024", "Port", "10:00", "11:00", 60, 0, 360, false);
+  extra.ExtraChargeAmount = 40;
+  app.Store({Trip("01072024", "July", "10:00", "11:00", 60, 0, 100), extra,
+             Expense("06082024", "Fuel", 55),
+             Trip("07082024", "MHA", "22:50", "23:55", 9, 55, 494)});
+  app.history.TripsScroll.SetPosition(1);
+  app.history.ShowAllTripsButton.SetVisible(false);
+
+  app.history.OpenCurrentMonthTrips();
+  EXPECT_EQ(app.history.TripsTransform.size(), 1u);
+  EXPECT_TRUE(app.busy);
+  app.Frames(1);
+  EXPECT_EQ(app.history.TripsTransform.size(), 2u);
+  EXPECT_FALSE(app.history.ShowAllTripsButton.visible());
+  app.Frames(2);
+  ASSERT_EQ(app.history.TripsTransform.size(), 3u);
+  EXPECT_FALSE(app.busy);
+  EXPECT_TRUE(app.history.ShowAllTripsButton.visible());
+  EXPECT_EQ(app.history.TripsScroll.position(), 0);
+
+  // The trip with an extra charge shows it in its amount, drawn as income.
+  EXPECT_EQ(TextAt(0, "TripId").text(), "ID: 2");
+  EXPECT_EQ(TextAt(0, "Amount").text(), "MVR400.00");
+  EXPECT_EQ(TextAt(0, "Amount").color(), TripHistory::IncomeCol);
+  EXPECT_TRUE(Shown(0, "UnpaidSeal"));
+  EXPECT_FALSE(Shown(0, "PaidSeal"));
+  EXPECT_TRUE(Shown(0, "Debit"));
+  EXPECT_FALSE(Shown(0, "Credit"));
+  // The expense: its own marker and colour, no seal, no minutes.
+  EXPECT_EQ(TextAt(1, "TripTime").text(), "~ Expense ~");
+  EXPECT_EQ(TextAt(1, "Amount").color(), TripHistory::ExpenseCol);
+  EXPECT_EQ(TextAt(1, "Minutes").text(), "");
+  EXPECT_TRUE(Shown(1, "Credit"));
+  EXPECT_TRUE(Shown(1, "ExpenseObj"));
+  EXPECT_FALSE(Shown(1, "PaidSeal"));
+  EXPECT_FALSE(Shown(1, "UnpaidSeal"));
+  EXPECT_TRUE(Shown(2, "PaidSeal"));
+  EXPECT_EQ(TextAt(2, "Date").text(), "07 AUGUST 2024");
+  EXPECT_NE(app.ui.Find("Trips.TripsTransform[2].Details"), nullptr);
+}
+
+TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
+  TripEntry extra = Trip("05082024", "Port", "10:00", "11:00", 60, 0, 360);
+  extra.ExtraChargeAmount = 40;
+  app.Store({extra, Expense("01072024", "Fuel", 55), Expense("02072024", "Oil", 20),
+             Trip("07082024", "MHA", "22:50", "23:55", 9, 55, 494)});
+  app.history.LoadtheTrips();
+  ASSERT_EQ(app.history.TripsTransform.size(), 2u);
+  EXPECT_FALSE(app.history.ShowAllTripsButton.visible());
+  EXPECT_FALSE(app.history.ShowMonthsButton.visible());
+  EXPECT_TRUE(app.history.TripConfigButton.visible());
+  EXPECT_EQ(TextAt(0, "MonthYear").text(), "August 2024");
+  EXPECT_EQ(TextAt(0, "TripsAmount").text(), "2 trips");
+  EXPECT_EQ(TextAt(0, "Minutes").text(), "Total Minutes: 124");
+  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 854.00\nExpense 0.00\nProfit 854.00");
+  EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 0.00\nExpense 75.00\nProfit -75.00");
+  EXPECT_FALSE(app.busy);
+
+  app.ui.Get<Button>("Trips.TripsTransform[1].CardButton")->Click();
+  EXPECT_TRUE(app.history.ShowMonthsButton.visible());
+  EXPECT_FALSE(app.history.MainGoBack.visible());
+  EXPECT_FALSE(app.history.TripConfigButton.visible());
+  app.Frames(5);
+  ASSERT_EQ(app.history.TripsTransform.size(), 2u);
+  EXPECT_EQ(TextAt(0, "Details").text(), "Fuel");
+  EXPECT_EQ(TextAt(1, "Details").text(), "Oil");
+  EXPECT_FALSE(app.busy);
+}
+
+TEST_F(History, AStartedFillStopsWhenAnotherViewIsAskedFor) {
+  app.Store({Trip("05082024", "A", "10:00", "11:00", 60, 0, 1),
+             Trip("06082024", "B", "10:00", "11:00", 60, 0, 1),
+             Trip("07082024", "C", "10:00", "11:00", 60, 0, 1)});
+  app.history.OpenCurrentMonthTrips();
+  app.history.LoadtheTrips();
+  app.Frames(5);
+  ASSERT_EQ(app.history.TripsTransform.size(), 1u);
+  EXPECT_EQ(RowType(0), "MonthCard");
+  EXPECT_FALSE(app.busy);
+}
+
+TEST_F(History, TheAttachmentMarkerFollowsThePhotoFile) {
+  app.Store({Trip("05082024", "A", "10:00", "11:00", 60, 0, 1)});
+  WritePhoto(1);
+  app.history.OpenCurrentMonthTrips();
+  app.Frames(2);
+  EXPECT_TRUE(Shown(0, "Attachment"));
+  std::filesystem::remove(app.files.DataFolder() + "/MarkReceipts/Mark_1.jpg");
+  app.history.OpenCurrentMonthTrips();
+  app.Frames(2);
+  EXPECT_FALSE(Shown(0, "Attachment"));
+}
+
+TEST_F(History, TheViewButtonOpensTheEntryWithItsPhotoState) {
+  app.Store({Trip("05082024", "A", "10:00", "11:00", 60, 0, 1),
+             Trip("06082024", "B", "10:00", "11:00", 60, 0, 2)});
+  WritePhoto(2);
+  app.history.OpenCurrentMonthTrips();
+  app.Frames(3);
+  app.ui.Get<Button>("Trips.TripsTransform[1].ViewBtn")->Click();
+  ASSERT_EQ(app.edited.size(), 1u);
+  EXPECT_EQ(app.edited[0].Details, "B");
+  EXPECT_FALSE(app.history.ViewPanel.visible());
+  EXPECT_TRUE(app.history.RecordPanel.visible());
+  EXPECT_EQ(app.media.ThisFileName(), "2");
+  EXPECT_TRUE(app.media.TripAttachmentButton.visible());
+  app.ui.Get<Button>("Trips.TripsTransform[0].ViewBtn")->Click();
+  EXPECT_FALSE(app.media.TripAttachmentButton.visible());
+}
+
+TEST(HistoryCulture, MonthKeysFollowTheDevicesMonthNames) {
+  TempDir dir;
+  RecordsApp app(dir.path(), "fr-FR");
+  app.Store({Trip("05082024", "A", "10:00", "11:00", 60, 0, 1)});
+  app.history.LoadtheTrips();
+  EXPECT_EQ(app.ui.Get<Text>("Trips.TripsTransform[0].MonthYear")->text(), "ao\xC3\xBBt 2024");
+  app.ui.Get<Button>("Trips.TripsTransform[0].CardButton")->Click();
+  app.Frames(4);
+  EXPECT_EQ(app.ui.Get<Text>("Trips.TripsTransform[0].Date")->text(), "05 AO\xC3\x9BT 2024");
+}
+
+}  // namespace
+}  // namespace kelvaro
