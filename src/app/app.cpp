@@ -63,15 +63,54 @@ App::~App() = default;
 void App::Wire() {
   // Components are constructed and linked here as they are added.
   salat_ = std::make_unique<SalatMv>(*services_);
-  // Trips starts its own work when the shell enables it; its hooks into the shell, the
-  // remembered form, history and bill photos are linked as those components arrive.
+  mainScript_ = std::make_unique<MainScript>(*services_);
+
+  MainScript& shell = *mainScript_;
+  shell.CheckDatabase = [this] { salat_->CheckDatabase(); };
+  salat_->RestartStartup = [&shell] { shell.RestartTheApplicaton(); };
+  salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
+    shell.ShowNotification(title, message);
+  };
+
+  // Trips; its hooks into the remembered form, history and bill photos are linked as those
+  // components arrive.
   trips_ = std::make_unique<Trips>(*services_, *salat_);
   trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, *trips_);
   trip_time_selector_->Enable();
+  Trips& trips = *trips_;
+  trips.ShowNotification = [&shell](const std::string& title, const std::string& message) {
+    shell.ShowNotification(title, message);
+  };
+  trips.SetPageVisible = [&shell](Trips::Page page, bool visible) {
+    switch (page) {
+      case Trips::Page::Home:
+        shell.HomePagePanel.SetVisible(visible);
+        break;
+      case Trips::Page::Trips:
+        shell.TripsPanel.SetVisible(visible);
+        break;
+      case Trips::Page::Queue:
+        shell.VuvuvPanel.SetVisible(visible);
+        break;
+      case Trips::Page::QueueLoading:
+        shell.VuvuvLoadingPanel.SetVisible(visible);
+        break;
+    }
+  };
+  trips.FoundUser = [&shell] {
+    const UserData& user = shell.foundUser;
+    return Trips::DriverRecord{user.vehicle_type, user.approved, user.chat_id, user.short_code};
+  };
+  shell.EnableTrips = [&trips] { trips.Enable(); };
+  shell.UpdateUserShortCode = [&trips](const std::string& code) {
+    trips.UpdateUserShortCode(code);
+  };
+  shell.HideTripsBusyPanel = [&trips] { trips.BusyPanel.SetVisible(false); };
 }
 
 void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
+  mainScript_->Start();
 }
 
 void App::BeginFrame(double dt) {

@@ -23,6 +23,7 @@
 #include "platform/ui.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
+#include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -59,6 +60,7 @@ class App {
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
+  MainScript& mainScript() { return *mainScript_; }
   Trips& trips() { return *trips_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
@@ -99,6 +101,7 @@ class App {
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
+  std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<Trips> trips_;
   std::unique_ptr<TripTimeSelector> trip_time_selector_;
 };

@@ -7,32 +7,13 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/http.h"
+
 namespace kelvaro {
-
-namespace {
-
-// RFC 3986 unreserved characters stay, every other byte is percent-encoded.
-std::string PercentEncode(const std::string& value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (alnum || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string LookupUrl(const std::string& base, const std::string& key, const std::string& value,
                       const std::string& secret) {
-  return base + "?" + key + "=" + PercentEncode(value) + "&secret_code=" + PercentEncode(secret);
+  return base + "?" + key + "=" + UrlEncode(value) + "&secret_code=" + UrlEncode(secret);
 }
 
 bool IsRefusal(const std::string& body) {

@@ -109,9 +109,14 @@ TEST_F(DriverFlow, TripIsEnteredSavedEditedAndDeletedThroughTheForm) {
   Run("tap Trips.DeleteConfirmYes");
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(Text("Trips.TotatTripsHomeText"), "Total Entries: 0");
-  const json haptics = Run("haptics")["haptics"];
-  EXPECT_EQ(haptics.back(), "success");
-  EXPECT_EQ(haptics[haptics.size() - 2], "success");
+  // After the confirmation's warning: each of the two banners with its own haptic, then the
+  // deletion's success.
+  json haptics = Run("haptics")["haptics"];
+  std::vector<std::string> afterWarning;
+  for (auto it = haptics.rbegin(); it != haptics.rend() && *it != "warning"; ++it)
+    afterWarning.insert(afterWarning.begin(), it->get<std::string>());
+  EXPECT_EQ(afterWarning, (std::vector<std::string>{"medium", "success", "medium", "success"}));
+  EXPECT_EQ(Text("MainScript.NotificationText"), "Deleted");
 }
 
 }  // namespace

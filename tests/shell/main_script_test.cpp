@@ -211,17 +211,25 @@ TEST_F(DriverCardTest, MissingVehicleTypeWarnsAndStillFillsTheCard) {
   EXPECT_TRUE(shell.PushDisabledImage.visible());
 }
 
-TEST_F(ShellTest, RefreshEmptiesTheRecordAndReloadsItWithTheTypedId) {
+struct Refresh : ShellTest {
+  Refresh() : ShellTest(WithServer()) {}
+};
+
+TEST_F(Refresh, EmptiesTheRecordAndReloadsItWithTheTypedId) {
   shell.foundUser.chat_id = 5;
-  shell.TelegramIdInput.SetText("600000001");
+  shell.TelegramIdInput.SetText("600000002");
   shell.RefreshBtn.Click();
   EXPECT_EQ(shell.foundUser, UserData{});
   EXPECT_EQ(shell.GateStatusText.text(), "...");
   EXPECT_EQ(shell.PositionText.text(), "...");
-  ASSERT_EQ(env.http.requests().size(), 1u);
-  EXPECT_NE(env.http.last().url.find("chat_id=600000001&"), std::string::npos);
   EXPECT_EQ(hooks.Take(), Strings{"RefreshPrayerTimes"});
   EXPECT_EQ(env.TakeHaptics(), Strings{"light"});
+  EXPECT_EQ(env.http->InFlight(), 1u);
+
+  env.Settle();
+  EXPECT_EQ(FieldOf(env.LastRequest("/localdb.json"), "chat_id"), "600000002");
+  EXPECT_EQ(shell.foundUser.short_code, 315);
+  EXPECT_EQ(shell.VehicleText.text(), "VEHICLE: PICKUP");
 }
 
 TEST_F(ShellTest, PanelClosesAfterItsAnimation) {

@@ -1,10 +1,16 @@
 // A MainScript on the virtual clock with real preferences and files in a temporary folder,
-// recorded haptics and a scripted web layer whose answers the test gives.
+// recorded haptics, and real web requests to the stand-in back ends on loopback.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,68 +28,10 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "shell/main_script.h"
+#include "support/devserver.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
-
-// Records every request and answers each one when the test says so.
-class ScriptedHttp final : public Http {
- public:
-  struct Request {
-    std::string method;
-    std::string url;
-    std::string body;
-    std::string contentType;
-    Promise<HttpResponse> promise;
-  };
-
-  explicit ScriptedHttp(Loop& loop) : loop_(loop) {}
-
-  Future<HttpResponse> Get(const std::string& url) override { return Add("GET", url, "", ""); }
-  Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) override {
-    std::string body;
-    for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + name + "=" + value;
-    return Add("POST", url, body, "application/x-www-form-urlencoded");
-  }
-  Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
-                                const std::string& contentType) override {
-    return Add("POST", url, body, contentType);
-  }
-  void Pump() override {}
-
-  std::vector<std::unique_ptr<Request>>& requests() { return requests_; }
-  Request& last() { return *requests_.back(); }
-
-  static HttpResponse Body(const std::string& body) {
-    HttpResponse r;
-    r.status = 200;
-    r.body = body;
-    return r;
-  }
-  static HttpResponse Refused(const std::string& error) {
-    HttpResponse r;
-    r.connectionError = true;
-    r.error = error;
-    return r;
-  }
-  static HttpResponse Status(long status, const std::string& error) {
-    HttpResponse r;
-    r.protocolError = true;
-    r.status = status;
-    r.error = error;
-    return r;
-  }
-
- private:
-  Future<HttpResponse> Add(const std::string& method, const std::string& url,
-                           const std::string& body, const std::string& contentType) {
-    requests_.push_back(std::make_unique<Request>(
-        Request{method, url, body, contentType, Promise<HttpResponse>(loop_)}));
-    return requests_.back()->promise.GetFuture();
-  }
-  Loop& loop_;
-  std::vector<std::unique_ptr<Request>> requests_;
-};
 
 // The shell opens no platform dialog.
 class NoDialogs final : public Dialogs {
@@ -97,23 +45,28 @@ class NoDialogs final : public Dialogs {
   Loop& loop_;
 };
 
-inline Settings TestSettings() {
-  Settings s = Settings::Defaults();
-  s.jsonUrl = "http://signin.test/localdb.json";
-  s.phpUrl = "http://signin.test/kv_sendPinCode.php";
-  s.secretCode = "k3lv4r0t3stsecret0123456zz";
-  s.reviewChatId = "3185207964";
-  s.reviewPin = "860391";
-  return s;
-}
+// A secret of the real one's form, so that the log checks look for something distinctive.
+inline constexpr const char* kTestSecret = "k3lv4r0t3stsecret0123456zz";
+
+struct EnvironmentOptions {
+  bool server = false;  // start kelvaro-devserver and point the settings at it
+  std::string assets = AssetsDir();
+  // Files the server serves under /files/, by name.
+  std::map<std::string, std::string> servedFiles;
+  // Changes to the settings once the server's addresses are in them.
+  std::function<void(Settings&, DevServer*)> adjust;
+};
 
 struct ShellEnvironment {
   static constexpr double kFrame = 1.0 / 60;
 
-  explicit ShellEnvironment(Settings s = TestSettings(), std::string assets = AssetsDir())
-      : settings(std::move(s)), files(dir.path(), std::move(assets)) {}
+  explicit ShellEnvironment(EnvironmentOptions o = {})
+      : server(o.server ? std::make_unique<DevServer>(ServerOptions(o, dir)) : nullptr),
+        settings(MakeSettings(o, server.get())),
+        files(dir.path(), o.assets) {}
 
   TempDir dir;
+  std::unique_ptr<DevServer> server;
   Settings settings;
   VirtualClock clock{DateTime{2024, 3, 10, 8, 0, 0}, 5 * 3600};
   Log log;
@@ -126,23 +79,66 @@ struct ShellEnvironment {
   NoDialogs dialogs{loop};
   UiRegistry ui;
   Operations ops;
-  ScriptedHttp http{loop};
+  std::unique_ptr<Http> http = MakeCurlHttp(loop, log, settings);
   Services services{loop,    log,     files, *prefs, *culture, *invariant,
-                    haptics, dialogs, ui,    ops,    http,     settings};
+                    haptics, dialogs, ui,    ops,    *http,    settings};
 
-  void Frame() { loop.RunFrame(kFrame); }
+  // One frame as the app runs it: web transfers move on, then the loop's frame.
+  void Frame() {
+    http->Pump();
+    loop.RunFrame(kFrame);
+  }
   void RunFor(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
   }
-  // Answers the last request and lets the answer arrive.
-  void Answer(const HttpResponse& response) {
-    http.last().promise.Set(response);
-    Frame();
+  // Lets every request under way be answered and handled, without moving the virtual clock
+  // more than a frame per answer.
+  void Settle(double seconds = 15) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+      while (http->InFlight() > 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer in time";
+        http->WaitForActivity(10);
+        http->Pump();
+      }
+      Frame();
+    } while (http->InFlight() > 0);
   }
   std::vector<std::string> TakeHaptics() {
     std::vector<std::string> names;
     for (Haptic h : haptics.Take()) names.push_back(HapticName(h));
     return names;
+  }
+  // The last request the stand-in back ends received at `path`.
+  nlohmann::json LastRequest(const std::string& path) {
+    auto r = server->LastRequest(path);
+    return r ? *r : nlohmann::json();
+  }
+
+ private:
+  static DevServerOptions ServerOptions(const EnvironmentOptions& o, const TempDir& dir) {
+    DevServerOptions d;
+    d.secret = kTestSecret;
+    if (!o.servedFiles.empty()) {
+      const std::string folder = dir.File("served");
+      std::filesystem::create_directories(folder);
+      for (const auto& [name, content] : o.servedFiles)
+        std::ofstream(folder + "/" + name, std::ios::binary) << content;
+      d.extraArgs = {"--files", folder};
+    }
+    return d;
+  }
+  static Settings MakeSettings(const EnvironmentOptions& o, DevServer* server) {
+    Settings s = server ? server->AppSettings() : Settings::Defaults();
+    if (!server) {
+      s.jsonUrl = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/localdb.json";
+      s.phpUrl = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/kv_sendPinCode.php";
+      s.secretCode = kTestSecret;
+    }
+    s.reviewChatId = "3185207964";
+    s.reviewPin = "860391";
+    if (o.adjust) o.adjust(s, server);
+    return s;
   }
 };
 
@@ -181,10 +177,24 @@ struct HookTrace {
 
 // The environment with a shell built on it and every hook traced.
 struct ShellTest : ::testing::Test {
+  explicit ShellTest(EnvironmentOptions o = {}) : env(std::move(o)) { hooks.Wire(shell); }
   ShellEnvironment env;
   MainScript shell{env.services};
   HookTrace hooks;
-  ShellTest() { hooks.Wire(shell); }
 };
+
+// The same with the stand-in back ends running.
+inline EnvironmentOptions WithServer(EnvironmentOptions o = {}) {
+  o.server = true;
+  return o;
+}
+
+// The value of `key` in a recorded request's query or form fields.
+inline std::string FieldOf(const nlohmann::json& request, const std::string& key,
+                           const char* where = "query") {
+  for (const auto& pair : request.value(where, nlohmann::json::array()))
+    if (pair[0] == key) return pair[1].get<std::string>();
+  return "(missing)";
+}
 
 }  // namespace kelvaro::test

@@ -15,13 +15,18 @@ using Strings = std::vector<std::string>;
 
 // The shell with the real database manager behind its database check.
 struct StartupWithDatabase : ::testing::Test {
-  explicit StartupWithDatabase(std::string assets = AssetsDir()) : env(TestSettings(), assets) {
+  explicit StartupWithDatabase(std::string assets = AssetsDir()) : env(Assets(assets)) {
     hooks.Wire(shell);
     shell.CheckDatabase = [this] {
       hooks.calls.push_back("CheckDatabase");
       salat.CheckDatabase();
     };
     salat.RestartStartup = [this] { shell.RestartTheApplicaton(); };
+  }
+  static EnvironmentOptions Assets(std::string folder) {
+    EnvironmentOptions o;
+    o.assets = std::move(folder);
+    return o;
   }
   ShellEnvironment env;
   SalatMv salat{env.services};
@@ -43,7 +48,7 @@ TEST_F(StartupWithDatabase, FirstLaunchCopiesTheDatabaseThenRunsAgainToTheSignIn
                                    "SetUpPushClient", "CheckPushPermission"}));
   EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
   EXPECT_TRUE(shell.LoginPanel.visible());
-  EXPECT_TRUE(env.http.requests().empty());
+  EXPECT_EQ(env.http->InFlight(), 0u);
 }
 
 struct StartupWithoutAsset : StartupWithDatabase {
@@ -62,7 +67,7 @@ TEST_F(StartupWithoutAsset, StopsAfterTheFailedCopyWithTheScreenAsItStarted) {
 
 // A later launch: the database file is already in place.
 struct LaterLaunch : ShellTest {
-  LaterLaunch() { env.files.WriteText(env.dir.File("salat.db"), ""); }
+  LaterLaunch() : ShellTest(WithServer()) { env.files.WriteText(env.dir.File("salat.db"), ""); }
 };
 
 TEST_F(LaterLaunch, WithoutStoredIdPreparesTheFreshSignInPanelAndSetsTheFirstPanelState) {
@@ -88,7 +93,7 @@ TEST_F(LaterLaunch, WithoutStoredIdPreparesTheFreshSignInPanelAndSetsTheFirstPan
     EXPECT_FALSE(e->visible()) << e->name();
   EXPECT_EQ(shell.DriverName.text(), "");
   EXPECT_EQ(shell.OtherInfo.text(), "");
-  EXPECT_TRUE(env.http.requests().empty());
+  EXPECT_EQ(env.http->InFlight(), 0u);
 }
 
 TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
@@ -110,12 +115,10 @@ TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
   EXPECT_TRUE(shell.SignOutBtn.visible());
 
   env.RunFor(0.45);
-  EXPECT_TRUE(env.http.requests().empty());
+  EXPECT_EQ(env.http->InFlight(), 0u);
   env.RunFor(0.1);
   // Proceed has started the record request, and the push set-up ran right after it.
-  ASSERT_EQ(env.http.requests().size(), 1u);
-  EXPECT_EQ(env.http.last().method, "GET");
-  EXPECT_EQ(env.http.last().url.rfind("http://signin.test/localdb.json?chat_id=600000001&", 0), 0u);
+  EXPECT_EQ(env.http->InFlight(), 1u);
   EXPECT_EQ(hooks.Take(), (Strings{"SetUpPushClient", "CheckPushPermission"}));
   EXPECT_TRUE(shell.LoginPanel.visible());
   EXPECT_FALSE(shell.MainPanel.visible());
@@ -123,9 +126,10 @@ TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
   EXPECT_TRUE(shell.BusyPanel.visible());
   EXPECT_EQ(shell.GateStatusText.text(), "...");
 
-  env.Answer(ScriptedHttp::Body(
-      R"({"id":1,"chat_id":600000001,"push":true,"approved":true,"short_code":42,)"
-      R"("position":3,"vehicle_type":"Lorry","notify":true})"));
+  env.Settle();
+  const auto request = env.LastRequest("/localdb.json");
+  EXPECT_EQ(FieldOf(request, "chat_id"), "600000001");
+  EXPECT_EQ(FieldOf(request, "secret_code"), kTestSecret);
   EXPECT_TRUE(shell.MainPanel.visible());
   EXPECT_FALSE(shell.LoginPanel.visible());
   EXPECT_FALSE(shell.BusyPanel.visible());
