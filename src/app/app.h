@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scripted_dialogs.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,12 @@
 #include "platform/ui.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
+#include "records/filter_records.h"
+#include "records/import_records.h"
+#include "records/media_handle.h"
+#include "records/receipts.h"
+#include "records/trip_export.h"
+#include "records/trip_history.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
@@ -42,6 +49,7 @@ struct AppPorts {
   Haptics* haptics = nullptr;
   Dialogs* dialogs = nullptr;
   Share* share = nullptr;
+  ScreenCapture* capture = nullptr;
 };
 
 class App {
@@ -78,6 +86,11 @@ class App {
   ScriptedDialogs* scriptedDialogs() { return own_dialogs_.get(); }
   RecordingShare* recordedShare() { return own_share_.get(); }
   Share& share() { return *share_; }
+  ScreenCapture& capture() { return *capture_; }
+
+  // The headless screen, as the driver's capture draws it.
+  static constexpr int kScreenWidth = 720;
+  static constexpr int kScreenHeight = 1280;
 
  private:
   void Wire();
@@ -95,6 +108,8 @@ class App {
   std::unique_ptr<RecordingShare> own_share_;
   Share* share_ = nullptr;
   UiRegistry ui_;
+  std::unique_ptr<ScreenCapture> own_capture_;
+  ScreenCapture* capture_ = nullptr;
   Operations ops_;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Services> services_;
@@ -104,6 +119,12 @@ class App {
   std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<Trips> trips_;
   std::unique_ptr<TripTimeSelector> trip_time_selector_;
+  std::unique_ptr<MediaHandle> media_;
+  std::unique_ptr<TripHistory> history_;
+  std::unique_ptr<FilterRecords> filter_;
+  std::unique_ptr<TripExport> export_;
+  std::unique_ptr<ImportRecords> import_;
+  std::unique_ptr<Receipts> receipts_;
 };
 
 }  // namespace kelvaro

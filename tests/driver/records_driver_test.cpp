@@ -1,0 +1,101 @@
+// The records screens driven through the headless driver's protocol, as a test script would.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_session.h"
+#include "platform/image.h"
+#include "support/test_support.h"
+
+namespace kelvaro {
+namespace {
+
+using nlohmann::json;
+
+class RecordsDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DriverOptions options;
+    options.dataFolder = data.path();
+    options.assetsFolder = test::AssetsDir();
+    options.culture = "en-US";
+    options.now = DateTime{2024, 3, 10, 8, 0, 0};
+    session = std::make_unique<DriverSession>(options);
+    ASSERT_EQ(Run("call SalatMv.CheckDatabase")["ok"], true);
+    Run("frames 30");
+  }
+  json Run(const std::string& line) { return session->Execute(line); }
+  json Ok(const std::string& line) {
+    json answer = Run(line);
+    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+    return answer;
+  }
+  void Store(const json& trip) {
+    Ok("call SalatMv.InsertOrUpdateTrip " + json(trip.dump()).dump());
+  }
+
+  test::TempDir data;
+  test::TempDir pictures;
+  std::unique_ptr<DriverSession> session;
+};
+
+TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Port, north"},
+         {"TripStart", "10:25"},
+         {"TripEnd", "11:20"},
+         {"DayMin", 55},
+         {"Amount", 330},
+         {"IsPaid", true}});
+  Store({{"TripType", "Credit"}, {"Date", "02032024"}, {"Details", "Fuel"}, {"Expense", 55}});
+  Ok("call Trips.LoadTripDataNew");  // as at sign-in: export is unlocked once the log is loaded
+  Ok("tap Trips.ExportRecordsBtn");
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/ExportTrips_10032024.csv");
+  EXPECT_EQ(shares[0]["subject"], "KelvaroApp - Export");
+
+  Ok("call Trips.LoadtheTrips");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].MonthYear")["element"]["text"], "March 2024");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].TripsAmount")["element"]["text"], "2 trips");
+  Ok("tap Trips.TripsTransform[0].CardButton");
+  Ok("frames 4");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].Details")["element"]["text"], "Port, north");
+
+  // The export reads back through the picker.
+  Ok("tap Trips.ImportRecordsBtn");
+  Ok("tap ImportRecords.PickFileButton");
+  Ok("frames 1");
+  Ok("answer file-picker " + json(data.path() + "/ExportTrips_10032024.csv").dump());
+  Ok("frames 2");
+  json log = Ok("log 40")["lines"];
+  EXPECT_NE(log.dump().find("CSV import completed. Records added: 2"), std::string::npos)
+      << log.dump();
+}
+
+TEST_F(RecordsDriver, APhotoTakenThroughTheDriverIsSavedAsAPortraitJpeg) {
+  Bitmap landscape(1200, 900, 3, 128);
+  auto jpeg = EncodeJpeg(landscape, 90);
+  const std::string picture = pictures.File("taken.jpg");
+  Files files(pictures.path(), "");
+  ASSERT_TRUE(files.Write(picture, *jpeg).ok);
+
+  Ok("call Trips.NameMediaFile 1");
+  Ok("call MediaHandle.ShowChooser");
+  Ok("tap MediaHandle.CameraButton");
+  Ok("frames 1");
+  Ok("answer camera " + picture);
+  Ok("frames 3");
+  Ok("answer cropper crop");
+  Ok("frames 3");
+  auto saved = DecodeImage(*files.Read(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->width, 720);
+  EXPECT_EQ(saved->height, 1280);
+  EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success"}));
+  EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], true);
+}
+
+}  // namespace
+}  // namespace kelvaro
