@@ -1,0 +1,125 @@
+// Whole-app flows through the headless driver's process: start-up on a fresh and a used data
+// folder, and a driver signing in against the stand-in back ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/child_process.h"
+#include "support/devserver.h"
+#include "support/test_support.h"
+
+namespace kelvaro {
+namespace {
+
+using nlohmann::json;
+
+class Driver {
+ public:
+  Driver(const std::string& data, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--data",    data,   "--now", "2024-03-10T08:00:00",
+                                     "--culture", "en-US"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    process_ = std::make_unique<test::ChildProcess>(
+        std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver", args);
+  }
+  json operator()(const std::string& command) {
+    process_->WriteLine(command);
+    auto line = process_->ReadLine();
+    if (!line) throw std::runtime_error("no answer to " + command);
+    return json::parse(*line);
+  }
+  std::string Text(const std::string& path) {
+    return (*this)("get " + path)["element"].value("text", "");
+  }
+  bool Visible(const std::string& path) { return (*this)("get " + path)["element"]["visible"]; }
+  bool LogHas(const std::string& text) {
+    const json answer = (*this)("log");
+    for (const auto& line : answer["lines"])
+      if (line["text"].get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  std::unique_ptr<test::ChildProcess> process_;
+};
+
+TEST(DriverFlow, FirstLaunchCopiesTheDatabaseAndALaterLaunchOpensIt) {
+  test::TempDir data;
+  {
+    Driver driver(data.path());
+    driver("frames 10");
+    EXPECT_TRUE(std::filesystem::exists(data.File("salat.db")));
+    json prefs = driver("prefs")["prefs"];
+    EXPECT_EQ(prefs["DBOK"]["value"], 1);
+    EXPECT_EQ(prefs["SalatAdjust"]["value"], 0);
+    EXPECT_TRUE(driver.LogHas("Database copied successfully to Persistent path."));
+    EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
+    EXPECT_TRUE(driver.Visible("MainScript.LoginPanel"));
+    EXPECT_FALSE(driver.Visible("MainScript.SendPinBtn"));
+    EXPECT_EQ(driver("call SalatMv.GetNextTripID")["result"], 0);
+    driver("quit");
+  }
+  const auto written = std::filesystem::last_write_time(data.File("salat.db"));
+  Driver again(data.path());
+  again("frames 10");
+  EXPECT_TRUE(again.LogHas("SALAT DB EXIST"));
+  EXPECT_FALSE(again.LogHas("Database copied successfully"));
+  EXPECT_EQ(std::filesystem::last_write_time(data.File("salat.db")), written);
+  EXPECT_EQ(again.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
+}
+
+TEST(DriverFlow, MissingAssetsAreLoggedAndTheAppKeepsRunning) {
+  test::TempDir data, emptyAssets;
+  Driver driver(data.path(), {"--assets", emptyAssets.path()});
+  EXPECT_EQ(driver("frames 10")["ok"], true);
+  EXPECT_TRUE(driver.LogHas("Failed to copy database: "));
+  EXPECT_FALSE(std::filesystem::exists(data.File("salat.db")));
+  EXPECT_EQ(driver("dump")["ok"], true);
+}
+
+TEST(DriverFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestart) {
+  test::DevServer server;
+  test::TempDir data;
+  const std::string config = data.File("config.json");
+  {
+    Settings s = server.AppSettings();
+    json j = {{"jsonUrl", s.jsonUrl},       {"phpUrl", s.phpUrl},
+              {"TlqUrl", s.TlqUrl},         {"updatePushUrl", s.updatePushUrl},
+              {"secretCode", s.secretCode}, {"apiKey", s.apiKey},
+              {"weatherUrl", s.weatherUrl}, {"prayerTimesUrl", s.prayerTimesUrl}};
+    std::ofstream(config) << j.dump();
+  }
+  {
+    Driver driver(data.path(), {"--config", config});
+    driver("frames 5");
+    EXPECT_EQ(driver(R"(type MainScript.TelegramIdInput 3185207964)")["ok"], true);
+    EXPECT_EQ(driver("tap MainScript.ProceedBtn")["ok"], true);
+    EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "App review team account accessed.");
+    EXPECT_EQ(driver("type MainScript.SixDigitCodeInput 860391")["ok"], true);
+    EXPECT_EQ(driver("tap MainScript.SignInBtn")["ok"], true);
+    EXPECT_EQ(driver.Text("MainScript.NotificationText"), "Success");
+    driver("frames 5");
+    EXPECT_TRUE(driver.Visible("MainScript.MainPanel"));
+    EXPECT_FALSE(driver.Visible("MainScript.LoginPanel"));
+    EXPECT_EQ(driver("prefs")["prefs"]["TGID"]["value"], "3185207964");
+    driver("quit");
+  }
+  Driver again(data.path(), {"--config", config});
+  again("frames 2");
+  EXPECT_EQ(again.Text("MainScript.LoginStatusText"),
+            "You have signed in before, click Proceed to sign in");
+  again("wait 1");
+  EXPECT_TRUE(again.Visible("MainScript.MainPanel"));
+  EXPECT_EQ(again.Text("MainScript.NotificationText"), "Updated!");
+  // Neither the shared secret nor the review PIN reached the log file.
+  std::ifstream logFile(data.File("kelvaro.log"));
+  std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(log.empty());
+  EXPECT_EQ(log.find(server.options().secret), std::string::npos);
+  EXPECT_EQ(log.find("860391"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvaro
