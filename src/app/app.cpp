@@ -55,6 +55,11 @@ App::App(AppOptions options, AppPorts ports)
     own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
     capture_ = own_capture_.get();
   }
+  keyboard_line_ = ports.keyboardLine;
+  if (!keyboard_line_) {
+    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
+    keyboard_line_ = own_keyboard_line_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -81,6 +86,8 @@ void App::Wire() {
   // remembered form and the auto trip are linked as those components arrive.
   trips_ = std::make_unique<Trips>(*services_, *salat_);
   trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, *trips_);
+  trip_time_selector_->HideKeyboardLine = [this](Input& field) { keyboard_line_->Hide(field); };
+  trip_time_selector_->HideKeyboardLineEverywhere = [this] { keyboard_line_->HideEverywhere(); };
   trip_time_selector_->Enable();
   Trips& trips = *trips_;
   trips.ShowNotification = [&shell](const std::string& title, const std::string& message) {
@@ -150,6 +157,8 @@ void App::Wire() {
   receipts_->DayRate = [&trips] { return trips.dayRate; };
   receipts_->NightRate = [&trips] { return trips.nightRate; };
   export_->ShortCode = [&trips] { return trips.shortCode; };
+
+  time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 }
 
 void App::Start() {

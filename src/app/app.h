@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/haptics.h"
 #include "platform/http.h"
+#include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 #include "platform/operations.h"
@@ -30,6 +31,7 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
+#include "recording/time_update_input.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
@@ -50,6 +52,7 @@ struct AppPorts {
   Dialogs* dialogs = nullptr;
   Share* share = nullptr;
   ScreenCapture* capture = nullptr;
+  KeyboardLine* keyboardLine = nullptr;
 };
 
 class App {
@@ -87,6 +90,8 @@ class App {
   RecordingShare* recordedShare() { return own_share_.get(); }
   Share& share() { return *share_; }
   ScreenCapture& capture() { return *capture_; }
+  RecordingKeyboardLine* recordedKeyboardLine() { return own_keyboard_line_.get(); }
+  KeyboardLine& keyboardLine() { return *keyboard_line_; }
 
   // The headless screen, as the driver's capture draws it.
   static constexpr int kScreenWidth = 720;
@@ -110,6 +115,8 @@ class App {
   UiRegistry ui_;
   std::unique_ptr<ScreenCapture> own_capture_;
   ScreenCapture* capture_ = nullptr;
+  std::unique_ptr<RecordingKeyboardLine> own_keyboard_line_;
+  KeyboardLine* keyboard_line_ = nullptr;
   Operations ops_;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Services> services_;
@@ -125,6 +132,7 @@ class App {
   std::unique_ptr<TripExport> export_;
   std::unique_ptr<ImportRecords> import_;
   std::unique_ptr<Receipts> receipts_;
+  std::unique_ptr<TimeUpdateInput> time_update_input_;
 };
 
 }  // namespace kelvaro
