@@ -82,17 +82,49 @@ void App::Wire() {
     shell.ShowNotification(title, message);
   };
 
-  // Trips, before the records components that reach its page elements. Its hooks into the
-  // remembered form and the auto trip are linked as those components arrive.
+  // Trips adds the trips page's panels and buttons that the records components reach
+  // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
   trips_ = std::make_unique<Trips>(*services_, *salat_);
-  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, *trips_);
+  Trips& trips = *trips_;
+  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, trips);
   trip_time_selector_->HideKeyboardLine = [this](Input& field) { keyboard_line_->Hide(field); };
   trip_time_selector_->HideKeyboardLineEverywhere = [this] { keyboard_line_->HideEverywhere(); };
   trip_time_selector_->Enable();
-  Trips& trips = *trips_;
-  trips.ShowNotification = [&shell](const std::string& title, const std::string& message) {
+
+  // Records.
+  auto banner = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);
   };
+  auto busy = [&shell](bool shown) { shell.BusyPanel.SetVisible(shown); };
+  media_ = std::make_unique<MediaHandle>(*services_, *share_);
+  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_);
+  filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
+  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_);
+  import_ = std::make_unique<ImportRecords>(*services_, *salat_);
+  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_);
+  media_->ShowNotification = banner;
+  history_->SetBusy = busy;
+  export_->SetBusy = busy;
+  export_->ShowNotification = banner;
+  import_->SetBusy = busy;
+  import_->ShowNotification = banner;
+  import_->RefreshData = [&shell] { shell.RefreshData(); };
+  import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
+  receipts_->ShowNotification = banner;
+  receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
+  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
+  receipts_->CurrentSelectedTrip = [&trips] {
+    return std::optional<TripEntry>(trips.CurrentSelectedTrip);
+  };
+  receipts_->ShortCode = [&trips] { return trips.shortCode; };
+  receipts_->DayRate = [&trips] { return trips.dayRate; };
+  receipts_->NightRate = [&trips] { return trips.nightRate; };
+  export_->ShortCode = [&trips] { return trips.shortCode; };
+  trips.ShowNotification = banner;
+  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
+  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
+  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
+  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
   trips.SetPageVisible = [&shell](Trips::Page page, bool visible) {
     switch (page) {
       case Trips::Page::Home:
@@ -118,45 +150,8 @@ void App::Wire() {
     trips.UpdateUserShortCode(code);
   };
   shell.HideTripsBusyPanel = [&trips] { trips.BusyPanel.SetVisible(false); };
-
-  // Records. Trips adds the trips page's panels and buttons these reach (ViewPanel,
-  // RecordPanel, the page's buttons); build it before them so they find its elements.
-  auto banner = [&shell](const std::string& title, const std::string& message) {
-    shell.ShowNotification(title, message);
-  };
-  auto busy = [&shell](bool shown) { shell.BusyPanel.SetVisible(shown); };
-  media_ = std::make_unique<MediaHandle>(*services_, *share_);
-  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_);
-  filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
-  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_);
-  import_ = std::make_unique<ImportRecords>(*services_, *salat_);
-  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_);
-  media_->ShowNotification = banner;
-  history_->SetBusy = busy;
-  export_->SetBusy = busy;
-  export_->ShowNotification = banner;
-  import_->SetBusy = busy;
-  import_->ShowNotification = banner;
-  import_->RefreshData = [&shell] { shell.RefreshData(); };
-  import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
-  receipts_->ShowNotification = banner;
-  receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
   shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
-
-  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
-  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
-  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
-  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
-  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
-  receipts_->CurrentSelectedTrip = [&trips]() -> std::optional<TripEntry> {
-    if (!trips.CurrentSelectedTrip.TripType) return std::nullopt;  // none opened yet
-    return trips.CurrentSelectedTrip;
-  };
-  receipts_->ShortCode = [&trips] { return trips.shortCode; };
-  receipts_->DayRate = [&trips] { return trips.dayRate; };
-  receipts_->NightRate = [&trips] { return trips.nightRate; };
-  export_->ShortCode = [&trips] { return trips.shortCode; };
 
   time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 }

@@ -23,6 +23,7 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/time_update_input.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
 #include "records/filter_records.h"
@@ -31,7 +32,6 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
-#include "recording/time_update_input.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 

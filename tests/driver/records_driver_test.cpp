@@ -5,6 +5,7 @@
 
 #include "app/driver_session.h"
 #include "platform/image.h"
+#include "support/qr_reader.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -49,8 +50,7 @@ TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {
          {"Amount", 330},
          {"IsPaid", true}});
   Store({{"TripType", "Credit"}, {"Date", "02032024"}, {"Details", "Fuel"}, {"Expense", 55}});
-  Ok("call Trips.LoadTripDataNew");  // as at sign-in: export is unlocked once the log is loaded
-  Ok("tap Trips.ExportRecordsBtn");
+  Ok("call Trips.ExportRecords");  // the button is usable once the home totals have loaded
   json shares = Ok("shares")["shares"];
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_EQ(shares[0]["file"], data.path() + "/ExportTrips_10032024.csv");
@@ -95,6 +95,34 @@ TEST_F(RecordsDriver, APhotoTakenThroughTheDriverIsSavedAsAPortraitJpeg) {
   EXPECT_EQ(saved->height, 1280);
   EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success"}));
   EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], true);
+}
+
+TEST_F(RecordsDriver, AReceiptOfAnOpenedTripIsCapturedWithItsQrCodeAndShared) {
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Port"},
+         {"TripStart", "10:25"},
+         {"TripEnd", "11:20"},
+         {"DayMin", 55},
+         {"Amount", 330},
+         {"IsPaid", true}});
+  Ok("call Trips.OpenCurrentMonthTrips");
+  Ok("frames 2");
+  Ok("tap Trips.TripsTransform[0].ViewBtn");
+  Ok("call Trips.CreateReceipt");
+  EXPECT_EQ(Ok("get Trips.RecieptTripIdText")["element"]["text"], "Trip Number: 1");
+  Ok("tap Trips.SaveBtn");
+  Ok("frames 2");
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/01032024_1.png");
+  EXPECT_EQ(shares[0]["text"], "Veruzida Bill #:1");
+  Files files(data.path(), "");
+  auto shot = DecodeImage(*files.Read(data.path() + "/01032024_1.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, App::kScreenWidth);
+  EXPECT_EQ(shot->height, App::kScreenHeight);
+  EXPECT_EQ(test::ReadQrCodes(*shot), std::vector<std::string>{"12345|1"});
 }
 
 }  // namespace
