@@ -86,6 +86,10 @@ void App::Wire() {
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
   trips_ = std::make_unique<Trips>(*services_, *salat_);
   Trips& trips = *trips_;
+  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, trips);
+  trip_time_selector_->HideKeyboardLine = [this](Input& field) { keyboard_line_->Hide(field); };
+  trip_time_selector_->HideKeyboardLineEverywhere = [this] { keyboard_line_->HideEverywhere(); };
+  trip_time_selector_->Enable();
 
   // Records.
   auto banner = [&shell](const std::string& title, const std::string& message) {
@@ -121,7 +125,31 @@ void App::Wire() {
   trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
   trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
   trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
+  trips.SetPageVisible = [&shell](Trips::Page page, bool visible) {
+    switch (page) {
+      case Trips::Page::Home:
+        shell.HomePagePanel.SetVisible(visible);
+        break;
+      case Trips::Page::Trips:
+        shell.TripsPanel.SetVisible(visible);
+        break;
+      case Trips::Page::Queue:
+        shell.VuvuvPanel.SetVisible(visible);
+        break;
+      case Trips::Page::QueueLoading:
+        shell.VuvuvLoadingPanel.SetVisible(visible);
+        break;
+    }
+  };
+  trips.FoundUser = [&shell] {
+    const UserData& user = shell.foundUser;
+    return Trips::DriverRecord{user.vehicle_type, user.approved, user.chat_id, user.short_code};
+  };
   shell.EnableTrips = [&trips] { trips.Enable(); };
+  shell.UpdateUserShortCode = [&trips](const std::string& code) {
+    trips.UpdateUserShortCode(code);
+  };
+  shell.HideTripsBusyPanel = [&trips] { trips.BusyPanel.SetVisible(false); };
   shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
 

@@ -23,6 +23,8 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/time_update_input.h"
+#include "recording/trip_time_selector.h"
 #include "recording/trips.h"
 #include "records/filter_records.h"
 #include "records/import_records.h"
@@ -30,7 +32,6 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
-#include "recording/time_update_input.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 
@@ -71,6 +72,8 @@ class App {
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
   MainScript& mainScript() { return *mainScript_; }
+  Trips& trips() { return *trips_; }
+  TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -122,6 +125,7 @@ class App {
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<Trips> trips_;
+  std::unique_ptr<TripTimeSelector> trip_time_selector_;
   std::unique_ptr<MediaHandle> media_;
   std::unique_ptr<TripHistory> history_;
   std::unique_ptr<FilterRecords> filter_;

@@ -71,7 +71,7 @@ Trips::Trips(Services& services, SalatMv& store)
       ShowAllTripsButton(services.ui.Add<Button>(kC, "ShowAllTripsButton", &ViewPanel)),
       ShowMonthsButton(services.ui.Add<Button>(kC, "ShowMonthsButton", &ViewPanel)),
       MainGoBack(services.ui.Add<Button>(kC, "MainGoBack", &ViewPanel)),
-      OpenTripSetupButton(services.ui.Add<Button>(kC, "OpenTripSetupButton", &ViewPanel)),
+      TripConfigButton(services.ui.Add<Button>(kC, "TripConfigButton", &ViewPanel)),
       DayPerMinuteInput(services.ui.Add<Input>(kC, "DayPerMinuteInput", &SettingPanel)),
       NightPerMinuteInput(services.ui.Add<Input>(kC, "NightPerMinuteInput", &SettingPanel)),
       DayPerMinuteInputLorry(services.ui.Add<Input>(kC, "DayPerMinuteInputLorry", &SettingPanel)),
@@ -123,7 +123,7 @@ Trips::Trips(Services& services, SalatMv& store)
   DeleteConfirmYes.SetText("Delete");
   DeleteConfirmNo.SetText("Cancel");
   CreateReceiptButton.SetText("Receipt");
-  OpenTripSetupButton.SetText("Trip setup");
+  TripConfigButton.SetText("Trip setup");
   SaveTripSetupButton.SetText("Save");
   CloseAppButton.SetText("Quit");
   tripStartTimeInput.SetPlaceholder("HH:mm");
@@ -167,7 +167,8 @@ void Trips::Bind() {
     DeleteRecordEntry();
   });
   DeleteConfirmNo.OnClick([this] { DeleteConfirmPanel.SetVisible(false); });
-  OpenTripSetupButton.OnClick([this] { OpenTripSetup(); });
+  TripConfigButton.OnClick([this] { OpenTripSetup(); });
+  MainGoBack.OnClick([this] { GoBack(); });
   SaveTripSetupButton.OnClick([this] { SetupTripConfirgurations(); });
   CloseAppButton.OnClick([this] { CloseApp(); });
 }

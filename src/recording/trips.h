@@ -212,7 +212,7 @@ class Trips {
   Button& MainGoBack;
 
   // Trip setup.
-  Button& OpenTripSetupButton;
+  Button& TripConfigButton;
   Input& DayPerMinuteInput;
   Input& NightPerMinuteInput;
   Input& DayPerMinuteInputLorry;

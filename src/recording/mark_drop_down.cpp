@@ -1,0 +1,126 @@
+#include "recording/mark_drop_down.h"
+
+#include <exception>
+
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kC = "MarkDropDown";
+
+// Case folded by the root rules, so no language's own rules (a Turkish dotless i) apply.
+std::string Fold(const std::string& text) {
+  return UpperCase(text, "");
+}
+
+}  // namespace
+
+MarkDropDown::MarkDropDown(Services& services, SalatMv& store, Input& input)
+    : inputField(input),
+      dropdownPanel(services.ui.Add<Panel>(kC, "dropdownPanel", input.parent())),
+      contentPanel(services.ui.Add<ListContainer>(kC, "contentPanel", &dropdownPanel)),
+      s_(services),
+      store_(store),
+      self_(std::make_shared<MarkDropDown*>(this)) {
+  dropdownPanel.SetVisible(false);
+  RegisterOperations();
+}
+
+MarkDropDown::~MarkDropDown() {
+  *self_ = nullptr;
+}
+
+void MarkDropDown::RegisterOperations() {
+  Operations& ops = s_.ops;
+  ops.Add(std::string(kC) + ".LoadTheTripsForDropDown", [this] { LoadTheTripsForDropDown(); });
+  ops.Add(std::string(kC) + ".HideSuggestions", [this] { HideSuggestions(); });
+  ops.Add(std::string(kC) + ".FilterData", [this](const OperationArgs& a) {
+    return nlohmann::json(FilterData(a.empty() ? "" : a[0]));
+  });
+  ops.Add(std::string(kC) + ".OnDropdownItemSelected", [this](const OperationArgs& a) {
+    OnDropdownItemSelected(a.empty() ? "" : a[0]);
+    return nlohmann::json();
+  });
+}
+
+void MarkDropDown::AttachToInput() {
+  if (attached_) return;
+  attached_ = true;
+  std::weak_ptr<MarkDropDown*> self = self_;
+  inputField.OnChanged([self](const std::string& text) {
+    if (auto alive = self.lock(); alive && *alive) (*alive)->OnInputValueChanged(text);
+  });
+}
+
+void MarkDropDown::LoadTheTripsForDropDown() {
+  tripDataList.clear();
+  folded_.clear();
+  try {
+    tripDataList = store_.GetAllTrips().ToVector();
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Trips for the suggestions could not be read: ") + e.what());
+    tripDataList.clear();
+  }
+  folded_.reserve(tripDataList.size());
+  for (const TripEntry& trip : tripDataList) folded_.push_back(Fold(trip.Details.value_or("")));
+  dropdownPanel.SetVisible(false);
+  AttachToInput();
+}
+
+void MarkDropDown::OnInputValueChanged(const std::string& userInput) {
+  // The handler writes below: keep the text, the input may change under it.
+  const std::string typed = userInput;
+  filteredList = FilterData(typed);
+  if (filteredList.empty()) {
+    dropdownPanel.SetVisible(false);
+  } else {
+    dropdownPanel.SetVisible(true);
+    UpdateDropdownOptions(filteredList);
+  }
+  // While an auto trip runs the key names that trip, which a form's typing must not rename.
+  if (!s_.prefs.HasKey("AutoTrip")) s_.prefs.SetString("TripName", typed);
+  if (CheckMemryTrip) CheckMemryTrip();
+}
+
+std::vector<std::string> MarkDropDown::FilterData(const std::string& userInput) const {
+  const std::string prefix = Fold(userInput);
+  std::vector<std::string> matches;
+  for (size_t i = 0; i < tripDataList.size() && i < folded_.size(); ++i) {
+    const std::optional<std::string>& details = tripDataList[i].Details;
+    if (!details || details->empty()) continue;  // nothing to offer
+    if (folded_[i].starts_with(prefix)) matches.push_back(*details);
+  }
+  return matches;
+}
+
+void MarkDropDown::UpdateDropdownOptions(const std::vector<std::string>& options) {
+  // The copy matters: a tap on a row rebuilds the rows while its own handler runs.
+  const std::vector<std::string> items = options;
+  currentButtons.clear();
+  contentPanel.Clear();
+  for (const std::string& option : items) {
+    Row& row = contentPanel.AddRow(kRowType);
+    Button& button = row.Add<Button>("Button");
+    button.SetText(option);
+    button.OnClick([this, option] { OnDropdownItemSelected(option); });
+    currentButtons.push_back(&button);
+  }
+}
+
+void MarkDropDown::OnDropdownItemSelected(const std::string& selectedItem) {
+  const std::string item = selectedItem;  // may live in a row that the change below destroys
+  inputField.SetText(item);
+  dropdownPanel.SetVisible(false);
+}
+
+void MarkDropDown::HideSuggestions() {
+  dropdownPanel.SetVisible(false);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,66 @@
+// MarkDropDown: trip-name suggestions. While the driver types a name into the entry form, a
+// list under the input offers the details of stored entries that begin with what was typed;
+// tapping one fills the name. The stored entries are a snapshot taken when a new form opens.
+//
+// Work that belongs to other components reaches them through the hooks below, which the app
+// wires; a hook left empty does nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "storage/trip_entry.h"
+
+namespace kelvaro {
+
+class SalatMv;
+
+class MarkDropDown {
+ public:
+  static constexpr const char* kRowType = "DropdownItem";
+
+  // `inputField` is the entry form's name input; the suggestion list is placed beside it.
+  MarkDropDown(Services& services, SalatMv& store, Input& inputField);
+  ~MarkDropDown();
+  MarkDropDown(const MarkDropDown&) = delete;
+  MarkDropDown& operator=(const MarkDropDown&) = delete;
+
+  // --- Hooks, wired by the app ----------------------------------------------------------
+  std::function<void()> CheckMemryTrip;  // the remembered form follows the name
+
+  // --- Operations -------------------------------------------------------------------------
+  // Attaches OnInputValueChanged to the name input's changes, once.
+  void AttachToInput();
+  void LoadTheTripsForDropDown();
+  void OnInputValueChanged(const std::string& userInput);
+  // Details of the snapshot's entries that begin with `userInput`, ignoring case, in order.
+  std::vector<std::string> FilterData(const std::string& userInput) const;
+  void UpdateDropdownOptions(const std::vector<std::string>& options);
+  void OnDropdownItemSelected(const std::string& selectedItem);
+  void HideSuggestions();
+
+  // --- State ------------------------------------------------------------------------------
+  Input& inputField;
+  Panel& dropdownPanel;
+  ListContainer& contentPanel;  // rows of kRowType, each a button whose text is the option
+  std::vector<TripEntry> tripDataList;
+  std::vector<std::string> filteredList;
+  std::vector<Button*> currentButtons;
+
+ private:
+  void RegisterOperations();
+
+  Services& s_;
+  SalatMv& store_;
+  // Upper-cased details of tripDataList, in step with it; empty for an entry without details.
+  std::vector<std::string> folded_;
+  bool attached_ = false;
+  // Lets the input's handler outlive this component harmlessly.
+  std::shared_ptr<MarkDropDown*> self_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// MemeroTrip: the remembered entry form. The form's name and start and end times are copied
+// into the preferences ("TripName", "StartTime", "EndTime") as they change; while a start time
+// is remembered, the home page shows how long ago it was, reopens the form with the values on
+// a tap, and throws them away on discard. The state lives only in the preferences, so it
+// survives a restart.
+//
+// Work that belongs to other components reaches them through the hooks below, which the app
+// wires; a hook left empty does nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/datetime.h"
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+
+namespace kelvaro {
+
+class SalatMv;
+class Trips;
+
+// The time since `start` (a time of day) at the time of day `now`; a start before midnight
+// and a present after it count across midnight.
+TimeSpan ElapsedSince(TimeSpan start, TimeSpan now);
+
+class MemeroTrip {
+ public:
+  MemeroTrip(Services& services, Trips& trips, SalatMv& store);
+  ~MemeroTrip();
+  MemeroTrip(const MemeroTrip&) = delete;
+  MemeroTrip& operator=(const MemeroTrip&) = delete;
+
+  // --- Hooks, wired by the app ----------------------------------------------------------
+  // Bill photos: the photo's name follows the entry; the unsaved entry's photo is dropped.
+  std::function<void(const std::string& fileName)> NameMediaFile;
+  std::function<void()> DeleteTheImageAfterCancel;
+
+  // --- Operations -------------------------------------------------------------------------
+  void CheckMemryTrip();
+  void TripStartTimeChanged(Input& input);
+  void TripEndTimeChanged(Input& input);
+  // The notification's tap: the form with the remembered values, priced at the frame's end.
+  void OpenMemoryTrip();
+  // The notification's discard control.
+  void ClearAllMemory();
+  // Going back from the entry form.
+  void NormalGoBack();
+  // Per frame while counting: the elapsed time.
+  void Update();
+
+  // --- State ------------------------------------------------------------------------------
+  bool IsActiveTrip = false;
+  TimeSpan startTime;
+  TimeSpan elapsedTime;
+
+  // --- Screen elements --------------------------------------------------------------------
+  Panel& MemoryTripNotification;
+  Text& TimeText;
+  Button& OpenMemoryTripButton;
+  Button& DiscardMemoryTripButton;
+
+ private:
+  Routine OpenMemoryTripRoutine();
+  // Deletes the three keys; "TripName" stays while an auto trip runs, as it names that trip.
+  void ForgetForm();
+  void RegisterOperations();
+
+  Services& s_;
+  Trips& trips_;
+  SalatMv& store_;
+};
+
+}  // namespace kelvaro
