@@ -49,6 +49,7 @@ Column {
             ElementText {
                 path: "MainScript.VehicleNumber"
                 width: parent.width
+                visible: el.visible && text !== ""
                 color: Theme.textOnPrimary
                 font.pixelSize: 17
                 font.bold: true
@@ -95,7 +96,7 @@ Column {
                 delegate: Rectangle {
                     id: pill
                     required property string modelData
-                    visible: chip.visible && chip.text !== ""
+                    visible: chip.el.visible && chip.text !== ""
                     width: chip.implicitWidth + 24
                     height: 30
                     radius: 15

@@ -104,7 +104,7 @@ Item {
 
                     Rectangle {
                         Layout.fillWidth: true
-                        visible: status.visible && status.text !== ""
+                        visible: status.el.visible && status.text !== ""
                         implicitHeight: status.implicitHeight + 24
                         radius: Theme.radiusSmall
                         color: "#E8F3F5"

@@ -69,8 +69,18 @@ void RunningApp::Settle(int ms) {
   while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+namespace {
+// Delegates made by a Repeater hang in the item tree, not under their QObject parents.
+QQuickItem* FindItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = FindItem(child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
 QQuickItem* RunningApp::Item(const QString& path) const {
-  return window_->window()->contentItem()->findChild<QQuickItem*>(path);
+  return FindItem(window_->window()->contentItem(), path);
 }
 
 bool RunningApp::Shown(const QString& path) const {
