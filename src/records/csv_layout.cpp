@@ -79,9 +79,23 @@ std::string CsvField(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& culture) {
-  auto day = culture.ParseExact(trip.Date.value_or(""), "ddMMyyyy");
-  if (!day) return std::nullopt;
+const std::string* ExportDates::Field(const std::string& stored) {
+  auto it = fields_.find(stored);
+  if (it == fields_.end()) {
+    std::optional<std::string> field;
+    if (auto day = culture_.ParseExact(stored, "ddMMyyyy"))
+      field = CsvField(culture_.FormatGeneral(day->Date()));
+    it = fields_.emplace(stored, std::move(field)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& culture,
+                                      ExportDates* dates) {
+  std::optional<ExportDates> own;
+  if (!dates) dates = &own.emplace(culture);
+  const std::string* date = dates->Field(trip.Date.value_or(""));
+  if (!date) return std::nullopt;
   auto text = [](const std::optional<std::string>& s) { return CsvField(s.value_or("")); };
   auto number = [&](auto value) { return CsvField(culture.FormatShortest(value)); };
   std::string line;
@@ -90,7 +104,7 @@ std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& cult
   line += ',';
   line += text(trip.TripType);
   line += ',';
-  line += CsvField(culture.FormatGeneral(day->Date()));
+  line += *date;
   line += ',';
   line += text(trip.Details);
   line += ',';

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "storage/trip_entry.h"
@@ -32,10 +33,24 @@ inline constexpr std::string_view kSampleCsv =
 // The field as written: quoted only when it holds a comma, a double quote, CR or LF.
 std::string CsvField(std::string_view text);
 
-// One export line for the entry, "\n" included. The date is the stored "ddMMyyyy" day at
-// 00:00:00 in the culture's general date-and-time form; numbers in their shortest form and
-// the paid flag as "True"/"False", in the culture. Nothing when the stored date does not read.
-std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& culture);
+// The export's date field of each stored "ddMMyyyy" date: that day at 00:00:00 in the
+// culture's general date-and-time form. Each day is formatted once, however many entries
+// share it.
+class ExportDates {
+ public:
+  explicit ExportDates(const Culture& culture) : culture_(culture) {}
+  // Nothing when the stored date does not read.
+  const std::string* Field(const std::string& stored);
+
+ private:
+  const Culture& culture_;
+  std::unordered_map<std::string, std::optional<std::string>> fields_;
+};
+
+// One export line for the entry, "\n" included: numbers in their shortest form and the paid
+// flag as "True"/"False", in the culture. Nothing when the stored date does not read.
+std::optional<std::string> ExportLine(const TripEntry& trip, const Culture& culture,
+                                      ExportDates* dates = nullptr);
 
 // The file's text as UTF-8: a UTF-8 byte-order mark is dropped; a UTF-16 or UTF-32 one
 // names the encoding the rest is converted from. Without a mark the bytes are UTF-8.

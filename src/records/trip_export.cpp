@@ -39,9 +39,10 @@ void TripExport::ExportRecords() {
   std::string text(kExportHeader);
   text += '\n';
   std::string failure;
+  ExportDates dates(s_.culture);
   try {
     for (const TripEntry& trip : salat_.GetAllTrips()) {
-      auto line = ExportLine(trip, s_.culture);
+      auto line = ExportLine(trip, s_.culture, &dates);
       if (!line) {
         failure = "entry " + std::to_string(trip.TripID) +
                   " has a date that does not read: " + trip.Date.value_or("");
