@@ -9,7 +9,10 @@ AppWindow::AppWindow(AppOptions options) {
   AppPorts ports;
   ports.haptics = &haptics_;
   ports.links = &links_;
+  ports.share = &share_;
+  ports.capture = &capture_;
   app_ = std::make_unique<App>(std::move(options), ports);
+  share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
@@ -19,6 +22,7 @@ AppWindow::~AppWindow() {
   if (frames_) frames_->Stop();
   // The screens and their bags go before the model they follow.
   frames_.reset();
+  capture_.AttachWindow(nullptr);
   engine_.reset();
   bridge_.reset();
 }
@@ -40,6 +44,7 @@ bool AppWindow::Show(std::string& error) {
     error = "the screens' root is not a window";
     return false;
   }
+  capture_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
   first_frame_ = QObject::connect(

@@ -8,8 +8,10 @@
 
 #include "app/app.h"
 #include "desktop_services.h"
+#include "desktop_share.h"
 #include "frame_driver.h"
 #include "ui_bridge.h"
+#include "window_capture.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -29,6 +31,7 @@ class AppWindow {
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
+  DesktopShare& share() { return share_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
   bool started() const { return started_; }
@@ -36,6 +39,8 @@ class AppWindow {
  private:
   DesktopHaptics haptics_;
   DesktopLinks links_;
+  DesktopShare share_;
+  WindowCapture capture_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -26,6 +26,9 @@ ApplicationWindow {
     MainPanel {
         anchors.fill: parent
     }
+    RecordsOverlays {
+        anchors.fill: parent
+    }
     BusyOverlay {
         anchors.fill: parent
     }

@@ -11,17 +11,7 @@ Item {
     objectName: "MainScript.TripsPanel"
     visible: page.visible
 
-    EmptyState {
-        anchors.centerIn: parent
-        iconName: "trips"
-        title: root.tab.text
-        message: "Your trips and expenses, month by month."
-    }
-
-    ElementButton {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        path: "MainScript.AllTripsBtn"
-        primary: false
-        iconName: "trips"
+    HistoryView {
+        anchors.fill: parent
     }
 }

@@ -268,6 +268,7 @@ void MediaHandle::RegisterOperations() {
   ops.Add("MediaHandle.DeleteMediaFile",
           withText([this](const std::string& u) { DeleteMediaFile(u); }));
   ops.Add("MediaHandle.ShowChooser", [this] { CameraAndGalleryPanel.SetVisible(true); });
+  ops.Add("MediaHandle.HideChooser", [this] { CameraAndGalleryPanel.SetVisible(false); });
 }
 
 }  // namespace kelvaro

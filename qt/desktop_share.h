@@ -1,0 +1,66 @@
+// The desktop's share sheet: there is no app to pass a file on to, so the screens offer to
+// save a copy where the driver chooses and then show it in its folder. Requests wait in
+// order; the screens read the first from `ShareSheet` and save it or dismiss it.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/share.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kelvaro {
+
+class DesktopShare final : public QObject, public Share {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ShareSheet)
+  QML_SINGLETON
+  Q_PROPERTY(bool open READ isOpen NOTIFY requestChanged)
+  Q_PROPERTY(QString file READ file NOTIFY requestChanged)
+  Q_PROPERTY(QString fileName READ fileName NOTIFY requestChanged)
+  Q_PROPERTY(QString subject READ subject NOTIFY requestChanged)
+  Q_PROPERTY(QString text READ text NOTIFY requestChanged)
+  // Where the save dialog starts: the desktop's documents folder.
+  Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
+
+ public:
+  DesktopShare();
+  ~DesktopShare() override;
+  static DesktopShare* create(QQmlEngine* qml, QJSEngine* js);
+  void AttachLog(Log* log) { log_ = log; }
+
+  void Open(const ShareRequest& request) override;
+
+  bool isOpen() const { return !queue_.empty(); }
+  QString file() const;
+  QString fileName() const;
+  QString subject() const;
+  QString text() const;
+  QUrl startFolder() const;
+
+  // Copies the shared file to `target` (replacing a file there) and shows its folder in the
+  // desktop's file manager; false, with a log line, when the copy fails (the request stays).
+  Q_INVOKABLE bool saveCopy(const QUrl& target);
+  Q_INVOKABLE void dismiss();
+
+  // Every request so far, oldest first.
+  const std::vector<ShareRequest>& shared() const { return shared_; }
+
+ signals:
+  void requestChanged();
+
+ private:
+  Log* log_ = nullptr;
+  std::deque<ShareRequest> queue_;
+  std::vector<ShareRequest> shared_;
+};
+
+}  // namespace kelvaro
