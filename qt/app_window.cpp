@@ -30,11 +30,14 @@ AppWindow::~AppWindow() {
 bool AppWindow::Show(std::string& error) {
   engine_ = std::make_unique<QQmlApplicationEngine>();
   QStringList problems;
-  QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings,
-                   [&problems](const QList<QQmlError>& warnings) {
-                     for (const QQmlError& w : warnings) problems.push_back(w.toString());
-                   });
+  // Collected while loading only: `problems` is gone once Show returns.
+  const QMetaObject::Connection collect =
+      QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings,
+                       [&problems](const QList<QQmlError>& warnings) {
+                         for (const QQmlError& w : warnings) problems.push_back(w.toString());
+                       });
   engine_->load(QUrl(QStringLiteral("qrc:/Kelvaro/Main.qml")));
+  QObject::disconnect(collect);
   if (engine_->rootObjects().isEmpty()) {
     error = "the screens cannot be loaded: " + problems.join("; ").toStdString();
     return false;

@@ -39,7 +39,7 @@ class AppWindow {
  private:
   DesktopHaptics haptics_;
   DesktopLinks links_;
-  DesktopShare share_;
+  DesktopShare share_{nullptr};
   WindowCapture capture_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;

@@ -49,8 +49,11 @@ void CropFrame::scaleBy(double factor) {
 
 QString CropFrame::answer() const {
   if (rect_.width <= 0) return QStringLiteral("crop");
-  return QStringLiteral("crop %1 %2 %3 %4").arg(rect_.x).arg(rect_.y).arg(rect_.width).arg(
-      rect_.height);
+  return QStringLiteral("crop %1 %2 %3 %4")
+      .arg(rect_.x)
+      .arg(rect_.y)
+      .arg(rect_.width)
+      .arg(rect_.height);
 }
 
 }  // namespace kelvaro

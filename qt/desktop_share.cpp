@@ -14,7 +14,7 @@ namespace {
 DesktopShare* current = nullptr;
 }
 
-DesktopShare::DesktopShare() {
+DesktopShare::DesktopShare(QObject* parent) : QObject(parent) {
   current = this;
 }
 
@@ -52,13 +52,17 @@ QString DesktopShare::text() const {
 }
 
 QUrl DesktopShare::startFolder() const {
-  return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
-bool DesktopShare::saveCopy(const QUrl& target) {
+QString DesktopShare::suggestedPath() const {
+  return queue_.empty() ? QString() : QDir(startFolder().toLocalFile()).filePath(fileName());
+}
+
+bool DesktopShare::saveCopy(const QString& path) {
   if (queue_.empty()) return false;
   const QString source = file();
-  const QString path = target.isLocalFile() ? target.toLocalFile() : target.toString();
   auto fail = [&](const QString& why) {
     if (log_) log_->Error(("The shared file could not be saved: " + why).toStdString());
     return false;

@@ -28,11 +28,15 @@ class DesktopShare final : public QObject, public Share {
   Q_PROPERTY(QString fileName READ fileName NOTIFY requestChanged)
   Q_PROPERTY(QString subject READ subject NOTIFY requestChanged)
   Q_PROPERTY(QString text READ text NOTIFY requestChanged)
-  // Where the save dialog starts: the desktop's documents folder.
+  // Where the save dialog starts: the desktop's documents folder, or home without one; and
+  // the copy's path offered there.
   Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
+  Q_PROPERTY(QString suggestedPath READ suggestedPath NOTIFY requestChanged)
 
  public:
-  DesktopShare();
+  // No default constructor: QML would make its own instance with one instead of asking
+  // create() for the app's.
+  explicit DesktopShare(QObject* parent);
   ~DesktopShare() override;
   static DesktopShare* create(QQmlEngine* qml, QJSEngine* js);
   void AttachLog(Log* log) { log_ = log; }
@@ -45,10 +49,13 @@ class DesktopShare final : public QObject, public Share {
   QString subject() const;
   QString text() const;
   QUrl startFolder() const;
+  QString suggestedPath() const;
 
-  // Copies the shared file to `target` (replacing a file there) and shows its folder in the
+  // Copies the shared file to `path` (replacing a file there) and shows its folder in the
   // desktop's file manager; false, with a log line, when the copy fails (the request stays).
-  Q_INVOKABLE bool saveCopy(const QUrl& target);
+  Q_INVOKABLE bool saveCopy(const QString& path);
+  // A file dialog's answer as a path.
+  Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
   Q_INVOKABLE void dismiss();
 
   // Every request so far, oldest first.

@@ -42,6 +42,7 @@ Item {
         }
 
         Flickable {
+            id: flick
             anchors.fill: parent
             anchors.margins: 20
             contentHeight: column.implicitHeight
@@ -49,7 +50,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             ColumnLayout {
                 id: column
-                width: parent.width
+                width: flick.width
                 spacing: 12
                 Label {
                     Layout.fillWidth: true

@@ -4,8 +4,8 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kelvaro
 
-// The desktop's share sheet: what is being passed on, and a save dialog that puts a copy
-// where the driver chooses; the copy's folder is then shown in the file manager.
+// The desktop's share sheet: what is being passed on, and where a copy of it is saved (typed,
+// or chosen in a save dialog); the copy's folder is then shown in the file manager.
 RecordsSheet {
     id: share
     shown: ShareSheet.open
@@ -19,26 +19,43 @@ RecordsSheet {
         font.pixelSize: 15
         wrapMode: Text.Wrap
     }
-    Rectangle {
+    Label {
         Layout.fillWidth: true
-        implicitHeight: name.implicitHeight + 20
-        radius: Theme.radiusSmall
-        color: Theme.surfaceTint
-        Label {
-            id: name
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            text: ShareSheet.fileName
-            color: Theme.textMuted
+        text: ShareSheet.fileName
+        color: Theme.textMuted
+        font.pixelSize: 13
+        elide: Text.ElideMiddle
+    }
+    Label {
+        text: "Save a copy as"
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        TextField {
+            id: pathField
+            objectName: "ShareSheet.SavePath"
+            Layout.fillWidth: true
+            text: ShareSheet.suggestedPath
             font.pixelSize: 14
-            elide: Text.ElideMiddle
+            selectByMouse: true
+        }
+        Button {
+            objectName: "ShareSheet.Browse"
+            text: "Browse\u2026"
+            flat: true
+            onClicked: saveDialog.open()
         }
     }
     Button {
         objectName: "ShareSheet.SaveCopy"
         Layout.fillWidth: true
-        text: "Save a copy\u2026"
+        text: "Save a copy"
         highlighted: true
-        onClicked: saveDialog.open()
+        enabled: pathField.text !== ""
+        onClicked: ShareSheet.saveCopy(pathField.text)
     }
     Button {
         objectName: "ShareSheet.Close"
@@ -54,10 +71,9 @@ RecordsSheet {
         title: "Save a copy"
         fileMode: FileDialog.SaveFile
         currentFolder: ShareSheet.startFolder
-        selectedFile: ShareSheet.startFolder + "/" + ShareSheet.fileName
         nameFilters: ShareSheet.fileName.endsWith(".csv") ? ["CSV files (*.csv)"]
                    : ShareSheet.fileName.endsWith(".png") ? ["PNG pictures (*.png)"]
                    : ["JPEG pictures (*.jpg *.jpeg)"]
-        onAccepted: ShareSheet.saveCopy(selectedFile)
+        onAccepted: pathField.text = ShareSheet.localPath(selectedFile)
     }
 }

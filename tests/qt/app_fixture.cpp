@@ -38,11 +38,13 @@ std::string WriteReviewData(const TempDir& dir) {
 LinkCatcher::LinkCatcher() {
   QDesktopServices::setUrlHandler("https", this, "open");
   QDesktopServices::setUrlHandler("http", this, "open");
+  QDesktopServices::setUrlHandler("file", this, "open");
 }
 
 LinkCatcher::~LinkCatcher() {
   QDesktopServices::unsetUrlHandler("https");
   QDesktopServices::unsetUrlHandler("http");
+  QDesktopServices::unsetUrlHandler("file");
 }
 
 RunningApp::RunningApp() : data_(std::make_unique<TempDir>()) {
