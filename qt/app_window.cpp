@@ -8,8 +8,10 @@ namespace kelvaro {
 AppWindow::AppWindow(AppOptions options) {
   AppPorts ports;
   ports.haptics = &haptics_;
+  ports.links = &links_;
   app_ = std::make_unique<App>(std::move(options), ports);
   haptics_.AttachLog(&app_->log());
+  links_.AttachLog(&app_->log());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
 

@@ -35,6 +35,7 @@ class AppWindow {
 
  private:
   DesktopHaptics haptics_;
+  DesktopLinks links_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

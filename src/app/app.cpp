@@ -50,6 +50,11 @@ App::App(AppOptions options, AppPorts ports)
     own_share_ = std::make_unique<RecordingShare>();
     share_ = own_share_.get();
   }
+  links_ = ports.links;
+  if (!links_) {
+    own_links_ = std::make_unique<RecordingLinks>();
+    links_ = own_links_.get();
+  }
   capture_ = ports.capture;
   if (!capture_) {
     own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
@@ -81,6 +86,7 @@ void App::Wire() {
   salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);
   };
+  shell.OpenLink = [this](const std::string& url) { links_->Open(url); };
 
   // Trips adds the trips page's panels and buttons that the records components reach
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.

@@ -21,6 +21,7 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/links.h"
 #include "platform/share.h"
 #include "platform/ui.h"
 #include "recording/mark_drop_down.h"
@@ -54,6 +55,7 @@ struct AppPorts {
   Haptics* haptics = nullptr;
   Dialogs* dialogs = nullptr;
   Share* share = nullptr;
+  Links* links = nullptr;
   ScreenCapture* capture = nullptr;
   KeyboardLine* keyboardLine = nullptr;
 };
@@ -92,6 +94,7 @@ class App {
   ScriptedDialogs* scriptedDialogs() { return own_dialogs_.get(); }
   RecordingShare* recordedShare() { return own_share_.get(); }
   Share& share() { return *share_; }
+  RecordingLinks* recordedLinks() { return own_links_.get(); }
   ScreenCapture& capture() { return *capture_; }
   RecordingKeyboardLine* recordedKeyboardLine() { return own_keyboard_line_.get(); }
   KeyboardLine& keyboardLine() { return *keyboard_line_; }
@@ -115,6 +118,8 @@ class App {
   std::unique_ptr<ScriptedDialogs> own_dialogs_;
   std::unique_ptr<RecordingShare> own_share_;
   Share* share_ = nullptr;
+  std::unique_ptr<RecordingLinks> own_links_;
+  Links* links_ = nullptr;
   UiRegistry ui_;
   std::unique_ptr<ScreenCapture> own_capture_;
   ScreenCapture* capture_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -33,6 +34,16 @@ std::string WriteReviewData(const TempDir& dir) {
 }
 
 }  // namespace
+
+LinkCatcher::LinkCatcher() {
+  QDesktopServices::setUrlHandler("https", this, "open");
+  QDesktopServices::setUrlHandler("http", this, "open");
+}
+
+LinkCatcher::~LinkCatcher() {
+  QDesktopServices::unsetUrlHandler("https");
+  QDesktopServices::unsetUrlHandler("http");
+}
 
 RunningApp::RunningApp() : data_(std::make_unique<TempDir>()) {
   DevServerOptions serverOptions;

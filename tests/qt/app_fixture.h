@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +23,19 @@ namespace kelvaro::test {
 // The app-review account as the sign-in back end knows it, beside the sample drivers.
 constexpr const char* kReviewChatId = "3185207964";
 constexpr const char* kReviewPin = "860391";
+
+// Takes the place of the desktop's link handler for web links while it lives.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  LinkCatcher();
+  ~LinkCatcher() override;
+  QStringList opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url.toString()); }
+};
 
 class RunningApp {
  public:

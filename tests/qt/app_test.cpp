@@ -96,5 +96,14 @@ TEST(WindowApp, TabsSwitchPagesAndSignOutReturnsToAFreshSignIn) {
   EXPECT_FALSE(run.app().prefs().HasKey("TGID"));
 }
 
+TEST(WindowApp, TheTelegramControlOpensTheBotInTheDesktopsLinkHandler) {
+  LinkCatcher links;
+  RunningApp run;
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.TelegramBtn"); }));
+  run.Tap("MainScript.TelegramBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return !links.opened.isEmpty(); }, 3000));
+  EXPECT_EQ(links.opened, QStringList{"https://t.me/TLQVehicleToken"});
+}
+
 }  // namespace
 }  // namespace kelvaro::test
