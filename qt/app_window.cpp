@@ -12,7 +12,7 @@ AppWindow::AppWindow(AppOptions options) {
   app_ = std::make_unique<App>(std::move(options), ports);
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
-  bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
+  bridge_ = std::make_unique<UiBridge>(app_->ui());
 }
 
 AppWindow::~AppWindow() {

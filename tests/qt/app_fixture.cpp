@@ -45,13 +45,13 @@ LinkCatcher::~LinkCatcher() {
   QDesktopServices::unsetUrlHandler("http");
 }
 
-RunningApp::RunningApp() : data_(std::make_unique<TempDir>()) {
+RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<TempDir>()) {
   DevServerOptions serverOptions;
   serverOptions.dataFile = WriteReviewData(*data_);
   server_ = std::make_unique<DevServer>(serverOptions);
 
   AppOptions options;
-  options.dataFolder = data_->File("data");
+  options.dataFolder = dataFolder.empty() ? data_->File("data") : dataFolder;
   options.assetsFolder = AssetsDir();
   options.culture = "en-GB";
   options.settings = server_->AppSettings();

@@ -39,7 +39,8 @@ class LinkCatcher : public QObject {
 
 class RunningApp {
  public:
-  RunningApp();
+  // A fresh data folder, or the one given (to start the app again on what it left).
+  explicit RunningApp(const std::string& dataFolder = "");
   ~RunningApp();
 
   AppWindow& window() { return *window_; }
