@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver_session.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/sqlite.h"
+#include "support/driver_sign_in.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -17,16 +20,22 @@ using nlohmann::json;
 
 struct AutoTripDriver : ::testing::Test {
   void Launch(DateTime now) {
-    session.reset();
+    if (session) {
+      session.reset();
+      // Offline, the stored chat id's own sign-in cannot load the record; sign in by PIN again.
+      Log log;
+      OpenSqlitePreferences(data.File("preferences.db"), log)->DeleteKey("TGID");
+    }
     DriverOptions options;
     options.dataFolder = data.path();
     options.assetsFolder = test::AssetsDir();
     options.culture = "en-US";
     options.now = now;
+    options.configFile = test::WriteOfflineConfig(data.path());
     session = std::make_unique<DriverSession>(options);
-    Run("call SalatMv.CheckDatabase");
-    Run("frames 5");
-    Run("call Trips.Enable");
+    std::string error;
+    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
+    Run("tap MainScript.HomeTabBtn");
   }
   json Run(const std::string& line) {
     json answer = session->Execute(line);
@@ -55,7 +64,7 @@ struct AutoTripDriver : ::testing::Test {
 
 TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {
   Launch({2024, 3, 10, 8, 0, 0});
-  Run("call TripManager.OpenAutoTrip");
+  Run("tap TripManager.AutoTripButton");
   EXPECT_EQ(Element("TripManager.StartTripBtn")["interactable"], false);
   Run(R"(type TripManager.TripNameInput "Harbour run")");
   Run("tap TripManager.StartTripBtn");
@@ -70,8 +79,9 @@ TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {
   EXPECT_EQ(Text("TripManager.TheTripStartedText"), "TIme started: 08:00");
   Run("frames 1");
   EXPECT_EQ(Text("TripManager.TheTripCurrentTimeText"), "Time passed: 01:15:00");
-  EXPECT_EQ(Element("TripManager.EndButton")["interactable"], true);
-  Run("call TripManager.EndAutoTrip");
+  EXPECT_EQ(Element("TripManager.MainCreateTripButton")["visible"], false);
+  EXPECT_EQ(Element("TripManager.AutoTripButton")["interactable"], false);
+  Run("tap TripManager.EndButton");
 
   const std::vector<Row> rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
@@ -89,15 +99,16 @@ TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {
 
 TEST_F(AutoTripDriver, HalfTypedFormIsFoundAgainAfterARestart) {
   Launch({2024, 3, 10, 8, 0, 0});
-  Run("call Trips.CreateTrip");
+  Run("tap TripManager.MainCreateTripButton");
   Run(R"(type Trips.tripNameInput "Male port")");
   Run("type Trips.tripStartTimeInput 0730");
   EXPECT_EQ(Run("call MemeroTrip.State")["result"]["IsActiveTrip"], true);
 
   Launch({2024, 3, 10, 8, 20, 0});
   Run("frames 1");
+  EXPECT_EQ(Element("MemeroTrip.MemoryTripNotification")["visible"], true);
   EXPECT_EQ(Text("MemeroTrip.TimeText"), "00:50:00");
-  Run("call MemeroTrip.OpenMemoryTrip");
+  Run("tap MemeroTrip.OpenMemoryTripButton");
   Run("frames 1");
   EXPECT_EQ(Text("Trips.tripNameInput"), "Male port");
   EXPECT_EQ(Text("Trips.tripStartTimeInput"), "07:30");
