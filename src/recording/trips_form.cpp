@@ -408,6 +408,8 @@ void Trips::ClearTripEntryForm() {
 }
 
 void Trips::OnTripNameChange() {
+  // While a timed trip runs, "TripName" holds its name; the form must not overwrite it.
+  if (s_.prefs.HasKey("AutoTrip")) return;
   s_.prefs.SetString("TripName", tripNameInput.text());
 }
 

@@ -246,6 +246,17 @@ TEST_F(TripsTest, FailedDeleteKeepsTheEntryAndItsBillPhoto) {
   }));
 }
 
+TEST_F(TripsTest, FormNameDoesNotOverwriteARunningTimedTripsName) {
+  prefs->SetString("TripName", "");
+  trips.tripNameInput.SetText("Port");
+  EXPECT_EQ(prefs->GetString("TripName"), "Port");
+  prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
+  trips.tripNameInput.SetText("Fuel");
+  trips.tripNameInput.SetText("");
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
+}
+
 TEST_F(TripsTest, GoingBackFromANewFormLandsOnHome) {
   trips.CreateTrip();
   EXPECT_TRUE(pages[Trips::Page::Trips]);
@@ -406,11 +417,12 @@ TEST_F(TripsTest, SaveEndsTheRememberedFormButKeepsARunningAutoTripsName) {
   EXPECT_FALSE(prefs->HasKey("TripName"));
 
   prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
   EnterTrip("Port", "10:00", "11:30");
   prefs->SetString("StartTime", "10:00");
   trips.SaveTheTrip();
   EXPECT_FALSE(prefs->HasKey("StartTime"));
-  EXPECT_TRUE(prefs->HasKey("TripName"));
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
 }
 
 TEST_F(TripsTest, AutoTripRecordRunsItsOwnAfterSaveStep) {
