@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/screen_layout.h"
+
 namespace kelvaro {
 
 namespace {
@@ -186,6 +188,8 @@ void App::Wire() {
   manager.LoadtheTrips = [this] { history_->LoadtheTrips(); };
   manager.Enable();
   memero.CheckMemryTrip();
+
+  PlaceOnPages(ui_);
 }
 
 void App::Start() {
