@@ -15,7 +15,7 @@ AppWindow::AppWindow(AppOptions options) {
   share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
-  bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
+  bridge_ = std::make_unique<UiBridge>(app_->ui());
 }
 
 AppWindow::~AppWindow() {

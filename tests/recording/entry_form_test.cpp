@@ -227,6 +227,36 @@ TEST_F(TripsTest, DeletingShowsBothBannersAndPlaysTwoSuccessHaptics) {
   EXPECT_EQ(trips.TotatTripsHomeText.text(), "Total Entries: 0");
 }
 
+TEST_F(TripsTest, FailedDeleteKeepsTheEntryAndItsBillPhoto) {
+  EnterTrip("Port", "10:00", "11:30");
+  trips.SaveTheTrip();
+  trips.EditTripEntry(Stored().at(0));
+  // The delete fails: a trigger refuses it.
+  Raw().Exec(
+      "CREATE TRIGGER keep BEFORE DELETE ON TripEntry BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  banners.clear();
+  calls.clear();
+  haptics.Take();
+  trips.DeleteRecordButton.Click();
+  trips.DeleteConfirmYes.Click();
+  EXPECT_EQ(Stored().size(), 1u);
+  EXPECT_EQ(LastBanner(), Banner("ERROR", "The entry was not deleted! Please try again."));
+  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) {
+    return c.rfind("DeleteMediaFile", 0) == 0;
+  }));
+}
+
+TEST_F(TripsTest, FormNameDoesNotOverwriteARunningTimedTripsName) {
+  prefs->SetString("TripName", "");
+  trips.tripNameInput.SetText("Port");
+  EXPECT_EQ(prefs->GetString("TripName"), "Port");
+  prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
+  trips.tripNameInput.SetText("Fuel");
+  trips.tripNameInput.SetText("");
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
+}
+
 TEST_F(TripsTest, GoingBackFromANewFormLandsOnHome) {
   trips.CreateTrip();
   EXPECT_TRUE(pages[Trips::Page::Trips]);
@@ -387,11 +417,12 @@ TEST_F(TripsTest, SaveEndsTheRememberedFormButKeepsARunningAutoTripsName) {
   EXPECT_FALSE(prefs->HasKey("TripName"));
 
   prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
   EnterTrip("Port", "10:00", "11:30");
   prefs->SetString("StartTime", "10:00");
   trips.SaveTheTrip();
   EXPECT_FALSE(prefs->HasKey("StartTime"));
-  EXPECT_TRUE(prefs->HasKey("TripName"));
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
 }
 
 TEST_F(TripsTest, AutoTripRecordRunsItsOwnAfterSaveStep) {
@@ -408,7 +439,7 @@ TEST_F(TripsTest, PickersFillTheTimesAndTheDate) {
   trips.CreateTrip();
   trips.tripNameInput.SetText("Port");
   trips.timePickerStartButton.Click();
-  ASSERT_EQ(dialogs.Pending("timePickerStart"), "");
+  ASSERT_EQ(dialogs.OldestArgument("timePickerStart"), "");
   ASSERT_TRUE(dialogs.Answer("timePickerStart", "22:30"));
   Frames(1);
   EXPECT_EQ(trips.tripStartTimeInput.text(), "22:30");
@@ -420,13 +451,13 @@ TEST_F(TripsTest, PickersFillTheTimesAndTheDate) {
 
   // A cancelled picker changes nothing.
   trips.timePickerEndButton.Click();
-  ASSERT_EQ(dialogs.Pending("timePickerEnd"), "23:30");
+  ASSERT_EQ(dialogs.OldestArgument("timePickerEnd"), "23:30");
   dialogs.Answer("timePickerEnd", std::nullopt);
   Frames(1);
   EXPECT_EQ(trips.tripEndTimeInput.text(), "23:30");
 
   trips.AndroidDatePicker.Click();
-  ASSERT_EQ(dialogs.Pending("AndroidDatePicker"), "2024-03-05");
+  ASSERT_EQ(dialogs.OldestArgument("AndroidDatePicker"), "2024-03-05");
   dialogs.Answer("AndroidDatePicker", "2024-02-29");
   Frames(1);
   EXPECT_EQ(trips.AndroidDatePickerText.text(), "29 February 2024");
