@@ -8,11 +8,11 @@ import Kelvaro
 RowLayout {
     spacing: 10
 
-    Button {
-        objectName: "MediaHandle.AttachPhotoButton"
-        text: "Add bill photo"
-        flat: true
-        onClicked: Ui.call("MediaHandle.ShowChooser")
+    LabelledButton {
+        path: "MediaHandle.AddPhotoButton"
+        label: "Add bill photo"
+        primary: false
+        compact: true
     }
     LabelledButton {
         path: "MediaHandle.TripAttachmentButton"

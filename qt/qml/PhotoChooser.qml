@@ -26,11 +26,11 @@ RecordsSheet {
         label: "Pictures"
         primary: false
     }
-    Button {
-        objectName: "MediaHandle.ChooserCancel"
+    LabelledButton {
         Layout.fillWidth: true
-        flat: true
-        text: "Cancel"
-        onClicked: Ui.call("MediaHandle.HideChooser")
+        path: "MediaHandle.CloseChooserButton"
+        label: "Cancel"
+        primary: false
+        compact: true
     }
 }

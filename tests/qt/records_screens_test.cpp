@@ -36,6 +36,14 @@ QRgb Rgba(Color c) {
   return ::testing::AssertionSuccess();
 }
 
+// The list is filled and has scrolled where the model put it, as a driver would wait.
+::testing::AssertionResult ListSettled(RunningApp& run) {
+  if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
+    return ::testing::AssertionFailure() << "the busy overlay stayed";
+  run.Settle(300);
+  return ::testing::AssertionSuccess();
+}
+
 class RecordsScreens : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,11 +60,7 @@ class RecordsScreens : public ::testing::Test {
     }));
     Settled();
   }
-  // The list is filled and has scrolled where the model put it, as a driver would wait.
-  void Settled() {
-    ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
-    run.Settle(300);
-  }
+  void Settled() { ASSERT_TRUE(ListSettled(run)); }
 
   RunningApp run;
   SampleLog log;
@@ -129,6 +133,7 @@ TEST(RecordsScreensEmpty, AnEmptyLogShowsThePlaceholderInBothViews) {
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ShowAllTripsButton"); }));
   EXPECT_TRUE(run.Shown("Trips.TripsTransform[0]"));
+  ASSERT_TRUE(ListSettled(run));
   EXPECT_EQ(run.app().ui().Get<kelvaro::Row>("Trips.TripsTransform[0]")->type(), "EmptyList");
   run.Tap("Trips.ShowAllTripsButton");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ShowAllTripsButton"); }));
@@ -171,7 +176,8 @@ TEST_F(RecordsScreens, AReceiptIsCapturedFromTheWindowAndItsCopySavedWhereTheDri
   OpenTripsPage();
   run.Tap(Row(0, "ViewBtn"));
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
-  run.window().bridge().call("Trips.CreateReceipt");
+  // The entry form's receipt control.
+  run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
   run.Settle(400);
   EXPECT_EQ(run.TextOf("Trips.RecieptTripIdText"), "Trip Number: 2");
