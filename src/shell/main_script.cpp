@@ -266,44 +266,41 @@ void MainScript::CloseNotification() {
 
 // --- Pages ------------------------------------------------------------------------------
 
+bool MainScript::ShowOnlyPage(Panel& page) {
+  if (page.visible()) return false;
+  HomePagePanel.SetVisible(&page == &HomePagePanel);
+  TripsPanel.SetVisible(&page == &TripsPanel);
+  VuvuvPanel.SetVisible(&page == &VuvuvPanel);
+  return true;
+}
+
 void MainScript::OpenHomePage() {
-  if (HomePagePanel.visible()) return;
-  HomePagePanel.SetVisible(true);
-  TripsPanel.SetVisible(false);
-  VuvuvPanel.SetVisible(false);
+  if (!ShowOnlyPage(HomePagePanel)) return;
   Run(CheckMemryTrip);
   Run(RefreshPrayerTimes);
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::OpenVuvuvPage() {
-  if (VuvuvPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(false);
-  VuvuvPanel.SetVisible(true);
+  if (!ShowOnlyPage(VuvuvPanel)) return;
   VuvuvLoadingPanel.SetVisible(true);
   Run(FetchData);
   s_.haptics.Play(Haptic::Light);
 }
 
-void MainScript::OpenTripsPage() {
-  if (TripsPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(true);
-  VuvuvPanel.SetVisible(false);
+void MainScript::OpenTripsPageWith(const std::function<void()>& load) {
+  if (!ShowOnlyPage(TripsPanel)) return;
   VuvuvLoadingPanel.SetVisible(false);
-  Run(OpenCurrentMonthTrips);
+  Run(load);
   s_.haptics.Play(Haptic::Light);
 }
 
+void MainScript::OpenTripsPage() {
+  OpenTripsPageWith(OpenCurrentMonthTrips);
+}
+
 void MainScript::OpenAllTripsPage() {
-  if (TripsPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(true);
-  VuvuvPanel.SetVisible(false);
-  VuvuvLoadingPanel.SetVisible(false);
-  Run(LoadtheTrips);
-  s_.haptics.Play(Haptic::Light);
+  OpenTripsPageWith(LoadtheTrips);
 }
 
 // --- Driver record and card -------------------------------------------------------------
