@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "desktop_dialogs.h"
 #include "desktop_services.h"
 #include "frame_driver.h"
 #include "ui_bridge.h"
@@ -29,6 +30,7 @@ class AppWindow {
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
+  DesktopDialogs& dialogs() { return dialogs_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
   bool started() const { return started_; }
@@ -36,6 +38,7 @@ class AppWindow {
  private:
   DesktopHaptics haptics_;
   DesktopLinks links_;
+  DesktopDialogs dialogs_{nullptr};
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

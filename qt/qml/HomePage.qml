@@ -23,6 +23,25 @@ Item {
             DriverCard {
                 width: parent.width
             }
+            HomeTotals {
+                width: parent.width
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                Button {
+                    objectName: "Home.CreateTrip"
+                    width: (parent.width - 12) / 2
+                    text: "New trip"
+                    onClicked: Ui.call("Trips.CreateTrip")
+                }
+                Button {
+                    objectName: "Home.CreateExpense"
+                    width: (parent.width - 12) / 2
+                    text: "New expense"
+                    onClicked: Ui.call("Trips.CreateExpense")
+                }
+            }
         }
     }
 }

@@ -26,6 +26,15 @@ ApplicationWindow {
     MainPanel {
         anchors.fill: parent
     }
+    TimeWheels {
+        anchors.fill: parent
+    }
+    TimePickerDialog {
+        anchors.fill: parent
+    }
+    DatePickerDialog {
+        anchors.fill: parent
+    }
     BusyOverlay {
         anchors.fill: parent
     }
