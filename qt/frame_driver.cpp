@@ -5,8 +5,8 @@
 namespace kelvaro {
 
 namespace {
-// A frame that is not drawn within this time (a window that stopped drawing) ends anyway,
-// so routines waiting for the end of a frame never stall.
+// A frame whose drawing has not finished within this time ends anyway, so routines waiting
+// for the end of a frame never stall.
 constexpr qint64 kMaxDrawWaitMs = 250;
 }  // namespace
 
@@ -35,7 +35,9 @@ void FrameDriver::Stop() {
 
 void FrameDriver::Tick() {
   if (end_pending_) {
-    if (window_.isExposed() && since_begin_.elapsed() < kMaxDrawWaitMs) return;
+    // A frame holding this frame's changes is being drawn: wait for it. When nothing changed
+    // the window draws nothing, and the frame is over.
+    if (synced_ && window_.isExposed() && since_begin_.elapsed() < kMaxDrawWaitMs) return;
     Finish();
   }
   const double dt = static_cast<double>(since_last_.nsecsElapsed()) / 1e9;
@@ -45,10 +47,7 @@ void FrameDriver::Tick() {
   ++frames_;
   end_pending_ = true;
   since_begin_.restart();
-  if (window_.isExposed())
-    window_.update();
-  else
-    Finish();
+  if (!window_.isExposed()) Finish();
 }
 
 void FrameDriver::OnSwapped() {

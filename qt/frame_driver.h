@@ -1,6 +1,8 @@
 // Runs the app's loop with the window's frames: a tick begins a frame with the real time
-// elapsed since the last one and asks the window to draw; once that frame has been drawn
-// (frameSwapped) the frame ends, which resumes the routines waiting for the end of a frame.
+// elapsed since the last one; the window draws when that changed what it shows, and once it
+// has (frameSwapped) the frame ends, which resumes the routines waiting for the end of a
+// frame. A frame that changed nothing on screen ends at the next tick, undrawn, so an idle
+// app does not redraw its window sixty times a second.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,9 +1,7 @@
 #include "ui_bridge.h"
 
 #include <QJSEngine>
-#include <QJsonDocument>
 #include <QQmlEngine>
-#include <exception>
 
 namespace kelvaro {
 
@@ -11,14 +9,11 @@ namespace {
 UiBridge* current = nullptr;
 }
 
-UiBridge::UiBridge(UiRegistry& registry, Operations& operations, QObject* parent)
-    : QObject(parent), registry_(registry), operations_(operations) {
+UiBridge::UiBridge(UiRegistry& registry, QObject* parent) : QObject(parent), registry_(registry) {
   current = this;
 }
 
 UiBridge::~UiBridge() {
-  // Bags unlisten from the model before it can go away.
-  for (auto& [path, bag] : bags_) delete bag;
   if (current == this) current = nullptr;
 }
 
@@ -31,31 +26,11 @@ UiBridge* UiBridge::create(QQmlEngine*, QJSEngine*) {
 ElementBag* UiBridge::element(const QString& path) {
   auto it = bags_.find(path);
   if (it == bags_.end()) {
-    auto* bag = new ElementBag(registry_, path, nullptr);
-    QJSEngine::setObjectOwnership(bag, QJSEngine::CppOwnership);
-    it = bags_.emplace(path, bag).first;
+    auto bag = std::make_unique<ElementBag>(registry_, path, nullptr);
+    QJSEngine::setObjectOwnership(bag.get(), QJSEngine::CppOwnership);
+    it = bags_.emplace(path, std::move(bag)).first;
   }
-  return it->second;
-}
-
-QVariant UiBridge::call(const QString& operation, const QStringList& args) {
-  const Operation* op = operations_.Find(operation.toStdString());
-  if (!op) {
-    if (!unknown_operations_.contains(operation)) unknown_operations_.push_back(operation);
-    qWarning("No operation %s", qPrintable(operation));
-    return {};
-  }
-  OperationArgs list;
-  for (const QString& arg : args) list.push_back(arg.toStdString());
-  try {
-    const nlohmann::json answer = (*op)(list);
-    if (answer.is_null()) return {};
-    const QByteArray text = QByteArray::fromStdString(nlohmann::json::array({answer}).dump());
-    return QJsonDocument::fromJson(text).toVariant().toList().value(0);
-  } catch (const std::exception& e) {
-    qWarning("Operation %s failed: %s", qPrintable(operation), e.what());
-    return {};
-  }
+  return it->second.get();
 }
 
 QStringList UiBridge::unknownPaths() const {

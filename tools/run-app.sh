@@ -49,13 +49,17 @@ EOF
 
 echo "Stand-in back ends on $base (data: $server_data)." >&2
 echo "Sample drivers, by Telegram ID:" >&2
-python3 - "$server_data" >&2 <<'EOF'
+review=$(sed -n 's/^KELVARO_REVIEW_CHAT_ID:STRING=//p' "$build/CMakeCache.txt")
+python3 - "$server_data" "$review" >&2 <<'EOF'
 import json, sys
 data = json.load(open(sys.argv[1]))
 for user in data.get("users", []):
     kind = user.get("vehicle_type", "no vehicle type")
     state = "approved" if user.get("approved") else "not approved"
-    print(f"  {user['chat_id']}  driver code {user.get('short_code')}, {kind}, {state}")
+    note = ""
+    if str(user["chat_id"]) == sys.argv[2]:
+        note = "  (the app-review account: no PIN is sent, it takes the review PIN setting)"
+    print(f"  {user['chat_id']}  driver code {user.get('short_code')}, {kind}, {state}{note}")
 EOF
 echo "Type one of them and press Proceed, then Send PIN: the PIN shows here as 'PIN for ID: N'." >&2
 # The PIN script's messages, as the server prints them, follow on this terminal.

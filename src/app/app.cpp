@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/screen_layout.h"
+
 namespace kelvaro {
 
 namespace {
@@ -160,6 +162,34 @@ void App::Wire() {
   shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
 
   time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
+
+  // The form's companions: name suggestions, the remembered form, the timed trip.
+  drop_down_ = std::make_unique<MarkDropDown>(*services_, *salat_, trips.tripNameInput);
+  memero_ = std::make_unique<MemeroTrip>(*services_, trips, *salat_);
+  trip_manager_ = std::make_unique<TripManager>(*services_, trips, *salat_);
+  MarkDropDown& dropDown = *drop_down_;
+  MemeroTrip& memero = *memero_;
+  TripManager& manager = *trip_manager_;
+  dropDown.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
+  dropDown.AttachToInput();
+  trips.LoadTheTripsForDropDown = [&dropDown] { dropDown.LoadTheTripsForDropDown(); };
+  trips.HideSuggestions = [&dropDown] { dropDown.HideSuggestions(); };
+  trips.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
+  trips.NormalGoBack = [&memero] { memero.NormalGoBack(); };
+  trips.TripStartTimeChanged = [&memero](Input& input) { memero.TripStartTimeChanged(input); };
+  trips.TripEndTimeChanged = [&memero](Input& input) { memero.TripEndTimeChanged(input); };
+  shell.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
+  memero.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
+  memero.DeleteTheImageAfterCancel = [this] { media_->DeleteTheImageAfterCancel(); };
+  trips.OnAutoTripSaved = [&manager] { manager.OnAutoTripSaved(); };
+  manager.ShowNotification = banner;
+  manager.SetPageVisible = trips.SetPageVisible;
+  manager.FoundUserVehicle = [&shell] { return shell.FoundUserVehicle; };
+  manager.LoadtheTrips = [this] { history_->LoadtheTrips(); };
+  manager.Enable();
+  memero.CheckMemryTrip();
+
+  PlaceOnPages(ui_);
 }
 
 void App::Start() {

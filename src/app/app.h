@@ -24,7 +24,10 @@
 #include "platform/links.h"
 #include "platform/share.h"
 #include "platform/ui.h"
+#include "recording/mark_drop_down.h"
+#include "recording/memero_trip.h"
 #include "recording/time_update_input.h"
+#include "recording/trip_manager.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
 #include "records/filter_records.h"
@@ -138,6 +141,9 @@ class App {
   std::unique_ptr<ImportRecords> import_;
   std::unique_ptr<Receipts> receipts_;
   std::unique_ptr<TimeUpdateInput> time_update_input_;
+  std::unique_ptr<MarkDropDown> drop_down_;
+  std::unique_ptr<MemeroTrip> memero_;
+  std::unique_ptr<TripManager> trip_manager_;
 };
 
 }  // namespace kelvaro

@@ -50,6 +50,15 @@ void Element::SetParent(Element* parent) {
   if (parent_) parent_->children_.push_back(this);
 }
 
+void Element::DetachChildren(std::vector<Element*> gone) {
+  std::sort(gone.begin(), gone.end());
+  for (Element* child : gone)
+    if (child->parent_ == this) child->parent_ = nullptr;
+  std::erase_if(children_, [&](Element* child) {
+    return std::binary_search(gone.begin(), gone.end(), child);
+  });
+}
+
 void Element::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
@@ -366,7 +375,10 @@ Row& ListContainer::AddRow(const std::string& type) {
 
 void ListContainer::Clear() {
   if (rows_.empty()) return;
-  for (auto& row : rows_) row->SetParent(nullptr);
+  std::vector<Element*> gone;
+  gone.reserve(rows_.size());
+  for (auto& row : rows_) gone.push_back(row.get());
+  DetachChildren(std::move(gone));
   rows_.clear();
   Changed("rows");
 }

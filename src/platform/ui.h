@@ -71,6 +71,9 @@ class Element {
 
  protected:
   void Changed(const std::string& property);
+  // Detaches these children in one pass over the children (a list's rows when it is cleared:
+  // one by one would be quadratic in the row count).
+  void DetachChildren(std::vector<Element*> gone);
 
  private:
   ElementKind kind_;

@@ -197,12 +197,9 @@ std::string MoneyText(float amount, const Culture& culture) {
 }
 
 std::string FormatSpan(TimeSpan span) {
-  std::string out;
   int64_t ticks = span.ticks;
-  if (ticks < 0) {
-    out = "-";
-    ticks = -ticks;
-  }
+  std::string out(ticks < 0 ? 1 : 0, '-');
+  if (ticks < 0) ticks = -ticks;
   const int64_t days = ticks / TimeSpan::kTicksPerDay;
   const int64_t hours = ticks / TimeSpan::kTicksPerHour % 24;
   const int64_t minutes = ticks / TimeSpan::kTicksPerMinute % 60;

@@ -15,8 +15,14 @@ namespace {
 constexpr const char* kC = "MarkDropDown";
 
 // Case folded by the root rules, so no language's own rules (a Turkish dotless i) apply.
+// Plain ASCII, most details, is folded here without the case-mapping library.
 std::string Fold(const std::string& text) {
-  return UpperCase(text, "");
+  std::string folded = text;
+  for (char& c : folded) {
+    if (static_cast<unsigned char>(c) >= 0x80) return UpperCase(text, "");
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return folded;
 }
 
 }  // namespace

@@ -266,6 +266,9 @@ void TripManager::EndAutoTrip() {
   if (SpecialTripTog.isOn()) {
     trips_.SpecialTripInput.SetText(culture.FormatShortest(prefs.GetFloat(kSpecialAmount)));
     trips_.SpecialTripToggle.SetIsOn(true);
+  } else {
+    // The form's toggle may still be on from an earlier special trip; this one is not.
+    trips_.SpecialTripToggle.SetIsOnWithoutNotify(false);
   }
 
   const std::string name = prefs.GetString(kTripName);

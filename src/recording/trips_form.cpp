@@ -330,7 +330,6 @@ void Trips::AskForDelete() {
 void Trips::DeleteRecordEntry() {
   const int id = CurrentSelectedTrip.TripID;
   const std::string number = std::to_string(id);
-  if (DeleteMediaFile) DeleteMediaFile(number);
   try {
     store_.DeleteTripEntryID(id);
   } catch (const std::exception& e) {
@@ -338,6 +337,8 @@ void Trips::DeleteRecordEntry() {
     Refuse("ERROR", "The entry was not deleted! Please try again.");
     return;
   }
+  // The bill photo goes only with its row, so a failed delete keeps both.
+  if (DeleteMediaFile) DeleteMediaFile(number);
   const std::string removed = "Trip with TripID " + number + " removed.";
   s_.log.Info(removed);
   Notify("ENTRY DELETED", removed);
@@ -407,6 +408,8 @@ void Trips::ClearTripEntryForm() {
 }
 
 void Trips::OnTripNameChange() {
+  // While a timed trip runs, "TripName" holds its name; the form must not overwrite it.
+  if (s_.prefs.HasKey("AutoTrip")) return;
   s_.prefs.SetString("TripName", tripNameInput.text());
 }
 

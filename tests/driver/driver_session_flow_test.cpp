@@ -79,6 +79,29 @@ TEST(DriverFlow, MissingAssetsAreLoggedAndTheAppKeepsRunning) {
   EXPECT_EQ(driver("dump")["ok"], true);
 }
 
+TEST(DriverFlow, DataFolderThatCannotBeWrittenIsLoggedAndTheAppKeepsRunning) {
+  test::TempDir dir;
+  std::ofstream(dir.File("plain-file")) << "not a folder";
+  // A folder inside a plain file can never be made, whoever runs the test.
+  Driver driver(dir.File("plain-file") + "/data");
+  EXPECT_EQ(driver("frames 10")["ok"], true);
+  EXPECT_TRUE(driver.LogHas("Data folder cannot be created"));
+  EXPECT_TRUE(driver.LogHas("Failed to copy database: "));
+  EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "");
+  EXPECT_EQ(driver("call SalatMv.CountTripDataEntry")["ok"], true);
+}
+
+TEST(DriverFlow, FileThatIsNotADatabaseIsLoggedAndTheAppKeepsRunning) {
+  test::TempDir data;
+  std::ofstream(data.File("salat.db")) << "these bytes are no SQLite database";
+  Driver driver(data.path());
+  EXPECT_EQ(driver("frames 10")["ok"], true);
+  EXPECT_TRUE(driver.LogHas("SALAT DB EXIST"));
+  EXPECT_TRUE(driver.LogHas("file is not a database"));
+  EXPECT_EQ(driver("call SalatMv.GetNextTripID")["ok"], true);
+  EXPECT_EQ(driver("dump")["ok"], true);
+}
+
 TEST(DriverFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestart) {
   test::DevServer server;
   test::TempDir data;

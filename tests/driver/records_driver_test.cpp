@@ -6,6 +6,7 @@
 #include "app/driver_session.h"
 #include "platform/image.h"
 #include "support/qr_reader.h"
+#include "support/driver_sign_in.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -21,7 +22,10 @@ class RecordsDriver : public ::testing::Test {
     options.assetsFolder = test::AssetsDir();
     options.culture = "en-US";
     options.now = DateTime{2024, 3, 10, 8, 0, 0};
+    options.configFile = test::WriteOfflineConfig(data.path());
     session = std::make_unique<DriverSession>(options);
+    std::string error;
+    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
     ASSERT_EQ(Run("call SalatMv.CheckDatabase")["ok"], true);
     Run("frames 30");
   }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver_session.h"
+#include "support/driver_sign_in.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -19,7 +20,10 @@ struct TimeWidgetsDriver : ::testing::Test {
     options.assetsFolder = test::AssetsDir();
     options.culture = "en-US";
     options.now = DateTime{2024, 3, 10, 8, 41, 0};
+    options.configFile = test::WriteOfflineConfig(data.path());
     session = std::make_unique<DriverSession>(options);
+    std::string error;
+    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
   }
   json Run(const std::string& line) {
     json answer = session->Execute(line);

@@ -7,34 +7,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace kelvaro::test {
-
-namespace {
-
-// The sample data with the app-review account added, as the real back end holds it.
-std::string WriteReviewData(const TempDir& dir) {
-  std::ifstream in(KELVARO_SOURCE_DIR "/tools/devserver/sample-data.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json data = nlohmann::json::parse(text.str());
-  data["users"].push_back({{"id", 500},
-                           {"chat_id", 3185207964LL},
-                           {"push", true},
-                           {"approved", true},
-                           {"short_code", 287},
-                           {"position", 0},
-                           {"vehicle_type", "Pickup"},
-                           {"notify", false},
-                           {"token_notify", 0}});
-  const std::string path = dir.File("devserver-data.json");
-  std::ofstream(path) << data.dump(2);
-  return path;
-}
-
-}  // namespace
 
 LinkCatcher::LinkCatcher() {
   QDesktopServices::setUrlHandler("https", this, "open");
@@ -46,13 +20,11 @@ LinkCatcher::~LinkCatcher() {
   QDesktopServices::unsetUrlHandler("http");
 }
 
-RunningApp::RunningApp() : data_(std::make_unique<TempDir>()) {
-  DevServerOptions serverOptions;
-  serverOptions.dataFile = WriteReviewData(*data_);
-  server_ = std::make_unique<DevServer>(serverOptions);
+RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<TempDir>()) {
+  server_ = std::make_unique<DevServer>();
 
   AppOptions options;
-  options.dataFolder = data_->File("data");
+  options.dataFolder = dataFolder.empty() ? data_->File("data") : dataFolder;
   options.assetsFolder = AssetsDir();
   options.culture = "en-GB";
   options.settings = server_->AppSettings();

@@ -20,7 +20,7 @@ class QQuickItem;
 
 namespace kelvaro::test {
 
-// The app-review account as the sign-in back end knows it, beside the sample drivers.
+// The app-review account, which the stand-in back end knows beside its sample drivers.
 constexpr const char* kReviewChatId = "3185207964";
 constexpr const char* kReviewPin = "860391";
 
@@ -39,7 +39,8 @@ class LinkCatcher : public QObject {
 
 class RunningApp {
  public:
-  RunningApp();
+  // A fresh data folder, or the one given (to start the app again on what it left).
+  explicit RunningApp(const std::string& dataFolder = "");
   ~RunningApp();
 
   AppWindow& window() { return *window_; }

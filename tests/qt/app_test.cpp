@@ -96,6 +96,27 @@ TEST(WindowApp, TabsSwitchPagesAndSignOutReturnsToAFreshSignIn) {
   EXPECT_FALSE(run.app().prefs().HasKey("TGID"));
 }
 
+TEST(WindowApp, AReturningDriverIsSignedInAtStartUnderTheBusyOverlay) {
+  TempDir data;
+  {
+    RunningApp first(data.path());
+    ASSERT_TRUE(first.SignInForReview());
+  }
+  RunningApp again(data.path());
+  bool busyShown = false;
+  ASSERT_TRUE(again.RunUntil([&] {
+    busyShown = busyShown || again.Shown("MainScript.BusyPanel");
+    return again.TextOf("MainScript.NameText") == kReviewChatId;
+  }));
+  EXPECT_TRUE(busyShown);
+  EXPECT_EQ(again.TextOf("MainScript.TelegramIdInput"), kReviewChatId);
+  EXPECT_EQ(again.TextOf("MainScript.NotificationText"), "Updated!");
+  again.Settle();
+  EXPECT_FALSE(again.Shown("MainScript.BusyPanel"));
+  EXPECT_TRUE(again.Shown("MainScript.MainPanel"));
+  EXPECT_FALSE(again.Shown("MainScript.LoginPanel"));
+}
+
 TEST(WindowApp, TheTelegramControlOpensTheBotInTheDesktopsLinkHandler) {
   LinkCatcher links;
   RunningApp run;

@@ -17,7 +17,7 @@ namespace {
 
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest() : bridge_(ui_, ops_) {}
+  BridgeTest() : bridge_(ui_) {}
 
   // Loads a scene (the body of an Item that imports the app's module) and keeps it.
   QObject* Load(const QString& body) {
@@ -40,7 +40,6 @@ class BridgeTest : public ::testing::Test {
   void Run(const QString& statement) { Read("(function(){ " + statement + " })()"); }
 
   UiRegistry ui_;
-  Operations ops_;
   UiBridge bridge_;
   QQmlEngine engine_;
   std::unique_ptr<QQmlComponent> component_;
@@ -201,25 +200,15 @@ TEST_F(BridgeTest, RowPathsFollowRowsAsTheyAreMadeAndRemoved) {
   EXPECT_FALSE(Read("details.visible").toBool());
 }
 
-TEST_F(BridgeTest, OperationsRunByNameAndMisspeltNamesAreReported) {
-  int refreshed = 0;
-  ops_.Add("MainScript.RefreshData", [&] { ++refreshed; });
-  ops_.Add("Trips.Count", [](const OperationArgs& args) {
-    return nlohmann::json{{"count", args.size()}, {"first", args.empty() ? "" : args[0]}};
-  });
+TEST_F(BridgeTest, MisspeltPathsAreReported) {
   ui_.Add<Panel>("MainScript", "MainPanel");
   Load(R"(
-    readonly property var ui: Ui
+    readonly property var panel: Ui.element("MainScript.MainPanel")
     readonly property var typo: Ui.element("MainScript.MainPanle")
     readonly property var row: Ui.element("Trips.TripsTransform[0].Details")
   )");
-  Run("ui.call('MainScript.RefreshData')");
-  EXPECT_EQ(refreshed, 1);
-  EXPECT_EQ(Read("ui.call('Trips.Count', ['a', 'b']).count").toInt(), 2);
-  EXPECT_EQ(Read("ui.call('Trips.Count', ['a', 'b']).first").toString(), "a");
-  Run("ui.call('MainScript.OpenHomPage')");
+  EXPECT_FALSE(Read("typo.exists").toBool());
   EXPECT_EQ(bridge_.unknownPaths(), QStringList{"MainScript.MainPanle"});
-  EXPECT_EQ(bridge_.unknownOperations(), QStringList{"MainScript.OpenHomPage"});
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ struct LoopOnWindow {
   FrameDriver driver;
 };
 
+// Changes what the window shows, then waits for the end of the frame.
 Routine AfterDrawn(LoopOnWindow& w, int64_t& drawnAtResume, bool& done) {
+  w.window.setColor(Qt::darkCyan);
   co_await EndOfFrame{};
   drawnAtResume = w.driver.drawnFrames();
   done = true;
@@ -61,6 +63,19 @@ TEST(FrameDriver, EndOfFrameWaitsGoOnOnlyOnceTheFrameWasDrawn) {
   const int64_t drawnBefore = w.driver.drawnFrames();
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_GT(drawnAtResume, drawnBefore);
+}
+
+TEST(FrameDriver, FramesThatChangeNothingAreNotDrawn) {
+  LoopOnWindow w;
+  w.window.show();
+  w.driver.Start();
+  ASSERT_TRUE(RunUntil([&] { return w.driver.frames() > 0; }));
+  w.window.setColor(Qt::darkCyan);
+  ASSERT_TRUE(RunUntil([&] { return w.driver.drawnFrames() > 0; }));
+  const int64_t frames = w.driver.frames();
+  const int64_t drawn = w.driver.drawnFrames();
+  ASSERT_TRUE(RunUntil([&] { return w.driver.frames() > frames + 5; }));
+  EXPECT_EQ(w.driver.drawnFrames(), drawn);
 }
 
 TEST(FrameDriver, LoopTimeIsTheRealElapsedTime) {

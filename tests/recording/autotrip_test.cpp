@@ -229,6 +229,29 @@ TEST_F(AutoTrip, SpecialTripIsPricedAtItsAmountAlsoAfterARestart) {
   EXPECT_EQ(a->manager.SpecialTripAmountInput.text(), "");
 }
 
+TEST_F(AutoTrip, RegularTripAfterASpecialOneIsPricedByTheMinute) {
+  RecordingLaunch& a = Launch({2024, 3, 5, 10, 0, 0});
+  a.manager.OpenAutoTrip();
+  a.manager.TripNameInput.SetText("Crane hire");
+  a.manager.SpecialTripTog.SetIsOn(true);
+  a.manager.SpecialTripAmountInput.SetText("300");
+  a.manager.StartTripBtn.Click();
+  a.Sleep(30 * 60);
+  a.manager.EndButton.Click();
+
+  // The next trip starts straight from the home page, with no new form in between.
+  a.manager.OpenAutoTrip();
+  a.manager.TripNameInput.SetText("Harbour run");
+  a.manager.StartTripBtn.Click();
+  a.Sleep(90 * 60);
+  a.manager.EndButton.Click();
+  const std::vector<TripEntry> stored = a.Stored();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].Amount, 300);
+  EXPECT_EQ(stored[1].Amount, 540);  // 90 day minutes at 6
+  EXPECT_EQ(stored[1].IsSpecialTrip.value_or(""), "");
+}
+
 TEST_F(AutoTrip, SpecialAmountThatIsNotANumberIsRefused) {
   RecordingLaunch& a = Launch({2024, 3, 5, 10, 0, 0});
   a.manager.OpenAutoTrip();

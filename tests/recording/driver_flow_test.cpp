@@ -6,6 +6,7 @@
 
 #include "app/driver_session.h"
 #include "platform/sqlite.h"
+#include "support/driver_sign_in.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -20,7 +21,10 @@ struct DriverFlow : ::testing::Test {
     options.assetsFolder = test::AssetsDir();
     options.culture = "en-US";
     options.now = DateTime{2024, 3, 10, 8, 0, 0};
+    options.configFile = test::WriteOfflineConfig(data.path());
     session = std::make_unique<DriverSession>(options);
+    std::string error;
+    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
   }
   json Run(const std::string& line) {
     json answer = session->Execute(line);

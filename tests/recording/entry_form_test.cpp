@@ -227,6 +227,36 @@ TEST_F(TripsTest, DeletingShowsBothBannersAndPlaysTwoSuccessHaptics) {
   EXPECT_EQ(trips.TotatTripsHomeText.text(), "Total Entries: 0");
 }
 
+TEST_F(TripsTest, FailedDeleteKeepsTheEntryAndItsBillPhoto) {
+  EnterTrip("Port", "10:00", "11:30");
+  trips.SaveTheTrip();
+  trips.EditTripEntry(Stored().at(0));
+  // The delete fails: a trigger refuses it.
+  Raw().Exec(
+      "CREATE TRIGGER keep BEFORE DELETE ON TripEntry BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  banners.clear();
+  calls.clear();
+  haptics.Take();
+  trips.DeleteRecordButton.Click();
+  trips.DeleteConfirmYes.Click();
+  EXPECT_EQ(Stored().size(), 1u);
+  EXPECT_EQ(LastBanner(), Banner("ERROR", "The entry was not deleted! Please try again."));
+  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) {
+    return c.rfind("DeleteMediaFile", 0) == 0;
+  }));
+}
+
+TEST_F(TripsTest, FormNameDoesNotOverwriteARunningTimedTripsName) {
+  prefs->SetString("TripName", "");
+  trips.tripNameInput.SetText("Port");
+  EXPECT_EQ(prefs->GetString("TripName"), "Port");
+  prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
+  trips.tripNameInput.SetText("Fuel");
+  trips.tripNameInput.SetText("");
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
+}
+
 TEST_F(TripsTest, GoingBackFromANewFormLandsOnHome) {
   trips.CreateTrip();
   EXPECT_TRUE(pages[Trips::Page::Trips]);
@@ -387,11 +417,12 @@ TEST_F(TripsTest, SaveEndsTheRememberedFormButKeepsARunningAutoTripsName) {
   EXPECT_FALSE(prefs->HasKey("TripName"));
 
   prefs->SetInt("AutoTrip", 1);
+  prefs->SetString("TripName", "Harbour run");
   EnterTrip("Port", "10:00", "11:30");
   prefs->SetString("StartTime", "10:00");
   trips.SaveTheTrip();
   EXPECT_FALSE(prefs->HasKey("StartTime"));
-  EXPECT_TRUE(prefs->HasKey("TripName"));
+  EXPECT_EQ(prefs->GetString("TripName"), "Harbour run");
 }
 
 TEST_F(TripsTest, AutoTripRecordRunsItsOwnAfterSaveStep) {

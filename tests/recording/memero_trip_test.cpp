@@ -207,6 +207,8 @@ TEST_F(Suggestions, OfferStoredDetailsThatBeginWithTheTypedText) {
     EXPECT_EQ(d.dropdownPanel.visible(), !c.offered.empty()) << c.typed;
     if (!c.offered.empty()) {
       EXPECT_EQ(Rows(d), c.offered) << c.typed;
+      // The rows of earlier keystrokes are gone from the list, not only hidden.
+      EXPECT_EQ(d.contentPanel.children().size(), c.offered.size()) << c.typed;
     }
     EXPECT_EQ(a.Pref("TripName"), c.typed);
   }
