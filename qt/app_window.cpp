@@ -13,12 +13,8 @@ AppWindow::AppWindow(AppOptions options) {
   app_ = std::make_unique<App>(std::move(options), ports);
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
-<<<<<<< HEAD
   dialogs_.AttachLoop(app_->loop());
-  bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
-=======
   bridge_ = std::make_unique<UiBridge>(app_->ui());
->>>>>>> main
 }
 
 AppWindow::~AppWindow() {

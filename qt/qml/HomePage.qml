@@ -23,24 +23,35 @@ Item {
             DriverCard {
                 width: parent.width
             }
+            AutoTripNotification {
+                width: parent.width
+            }
+            MemoryTripNotification {
+                width: parent.width
+            }
             HomeTotals {
                 width: parent.width
             }
             Row {
                 width: parent.width
                 spacing: 12
-                Button {
-                    objectName: "Home.CreateTrip"
+                ElementButton {
+                    path: "TripManager.MainCreateTripButton"
+                    iconName: "plus"
                     width: (parent.width - 12) / 2
-                    text: "New trip"
-                    onClicked: Ui.call("Trips.CreateTrip")
                 }
-                Button {
-                    objectName: "Home.CreateExpense"
+                ElementButton {
+                    path: "Trips.MainCreateExpenseButton"
+                    iconName: "cash"
+                    primary: false
                     width: (parent.width - 12) / 2
-                    text: "New expense"
-                    onClicked: Ui.call("Trips.CreateExpense")
                 }
+            }
+            ElementButton {
+                path: "TripManager.AutoTripButton"
+                iconName: "play"
+                primary: false
+                width: parent.width
             }
         }
     }

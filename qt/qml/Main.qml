@@ -26,6 +26,9 @@ ApplicationWindow {
     MainPanel {
         anchors.fill: parent
     }
+    AutoTripPanel {
+        anchors.fill: parent
+    }
     TimeWheels {
         anchors.fill: parent
     }

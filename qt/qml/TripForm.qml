@@ -165,13 +165,13 @@ AnimatedPanel {
                 spacing: 12
                 TimeBox {
                     caption: "Start"
-                    which: "start"
+                    wheelPath: "TripTimeSelector.startWheelButton"
                     inputPath: "Trips.tripStartTimeInput"
                     pickerPath: "Trips.timePickerStartButton"
                 }
                 TimeBox {
                     caption: "End"
-                    which: "end"
+                    wheelPath: "TripTimeSelector.endWheelButton"
                     inputPath: "Trips.tripEndTimeInput"
                     pickerPath: "Trips.timePickerEndButton"
                 }
@@ -413,7 +413,7 @@ AnimatedPanel {
     component TimeBox: Card {
         id: box
         property string caption
-        property string which
+        property string wheelPath
         property string inputPath
         property string pickerPath
         Layout.fillWidth: true
@@ -429,17 +429,12 @@ AnimatedPanel {
                     Layout.fillWidth: true
                     text: box.caption
                 }
-                ToolButton {
-                    objectName: "TripTimeSelector.open." + box.which
+                ElementIconButton {
+                    path: box.wheelPath
+                    iconName: "wheel"
+                    iconColor: Theme.textMuted
                     implicitWidth: 34
                     implicitHeight: 34
-                    Accessible.name: "Time wheels"
-                    onClicked: Ui.call("TripTimeSelector.OpenTimeSelector", [box.which])
-                    contentItem: Icon {
-                        implicitWidth: 18; implicitHeight: 18
-                        name: "wheel"
-                        color: Theme.textMuted
-                    }
                 }
                 ElementIconButton {
                     path: box.pickerPath

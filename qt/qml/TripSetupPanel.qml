@@ -30,17 +30,7 @@ Item {
             color: Theme.divider
         }
         RowLayout {
-            anchors { fill: parent; leftMargin: 4; rightMargin: 12 }
-            ToolButton {
-                objectName: "Trips.SettingPanel.back"
-                Accessible.name: "Back"
-                onClicked: Ui.call("Trips.GoBack")
-                contentItem: Icon {
-                    implicitWidth: 24; implicitHeight: 24
-                    name: "back"
-                    color: Theme.text
-                }
-            }
+            anchors { fill: parent; leftMargin: 20; rightMargin: 12 }
             Label {
                 Layout.fillWidth: true
                 text: "Trip setup"

@@ -24,7 +24,7 @@ class TripFormTest : public ::testing::Test {
 
   // Opens a new trip from the home page and waits for the form's opening to be drawn.
   void OpenNewTrip() {
-    run.Tap("Home.CreateTrip");
+    run.Tap("TripManager.MainCreateTripButton");
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
     EXPECT_EQ(Played("Trips.RecordPanel"), "Open");
     run.Settle(400);
@@ -177,7 +177,7 @@ TEST_F(TripFormTest, TheDatePickerWritesTheChosenDayAndMinimizeLandsOnHome) {
 TEST_F(TripFormTest, TheWheelsOpenAtTheInputsTimeAndConfirmWhatTheyShow) {
   OpenNewTrip();
   run.Type("Trips.tripStartTimeInput", "7:5");
-  run.Tap("TripTimeSelector.open.start");
+  run.Tap("TripTimeSelector.startWheelButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TripTimeSelector.confirmButton"); }));
   QQuickItem* hours = run.Item("TripTimeSelector.hourScroll");
   QQuickItem* minutes = run.Item("TripTimeSelector.minuteScroll");
@@ -223,7 +223,9 @@ TEST_F(TripFormTest, AStoredEntryIsDeletedAfterTheConfirmation) {
       if (rows->row(i).type() == "TripRow") row = static_cast<int>(i);
     return row >= 0;
   }));
-  run.window().bridge().call("Trips.EditTrip", {QString::number(row)});
+  const Operation* editTrip = run.app().ops().Find("Trips.EditTrip");
+  ASSERT_NE(editTrip, nullptr);
+  (*editTrip)({std::to_string(row)});
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DeleteRecordButton"); }));
   EXPECT_EQ(run.TextOf("Trips.TripIdText"), QString("Record #: %1").arg(id));
   EXPECT_FALSE(run.Item("Trips.SwitchTripButton")->isEnabled());
