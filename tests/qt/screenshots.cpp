@@ -1,6 +1,6 @@
-// Screenshots of the sign-in panel, the home page and the entry form with a priced trip, drawn by OpenGL (Mesa's software
-// driver under a virtual X server), saved beside the build as artifacts and checked: drawn,
-// not blank, and with text in a real font rather than boxes.
+// Screenshots of the sign-in panel, the home page and the entry form with a priced trip, drawn by
+// OpenGL (Mesa's software driver under a virtual X server), saved beside the build as artifacts and
+// checked: drawn, not blank, and with text in a real font rather than boxes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -147,8 +147,9 @@ TEST(Screenshots, EntryFormWithAPricedTrip) {
   EXPECT_TRUE(form.save(ArtifactsDir() + "/entry-form.png"));
   ExpectNotBlank(form);
   ExpectRealFont(run.Item("Trips.AmountText"));
-  for (const char* path : {"Trips.AmountText", "Trips.TotalMinutesText", "Trips.ChargeBreakdownText",
-                           "Trips.CurrentRatesText", "Trips.SaveTripButton", "Trips.tripEndTimeInput"})
+  for (const char* path :
+       {"Trips.AmountText", "Trips.TotalMinutesText", "Trips.ChargeBreakdownText",
+        "Trips.CurrentRatesText", "Trips.SaveTripButton", "Trips.tripEndTimeInput"})
     ExpectText(form, run.Item(path), dpr);
 }
 

@@ -186,11 +186,11 @@ TEST_F(TripFormTest, TheWheelsOpenAtTheInputsTimeAndConfirmWhatTheyShow) {
 
   // A drag on the hour wheel turns it, and the wheel writes its position to the model.
   run.Settle(400);
-  const QPoint centre = hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint();
+  const QPoint centre =
+      hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint();
   QWindow* window = run.window().window();
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
-  for (int dy = 8; dy <= 96; dy += 8)
-    QTest::mouseMove(window, centre - QPoint(0, dy), 16);
+  for (int dy = 8; dy <= 96; dy += 8) QTest::mouseMove(window, centre - QPoint(0, dy), 16);
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 96), 16);
   ASSERT_TRUE(run.RunUntil([&] { return !hours->property("moving").toBool(); }));
   const int turned = hours->property("currentIndex").toInt();
