@@ -12,36 +12,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
 #include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "recording/mark_drop_down.h"
 #include "recording/memero_trip.h"
 #include "recording/trip_manager.h"
 #include "recording/trips.h"
 #include "shell/vehicle_on_database.h"
 #include "storage/salat_mv.h"
+#include "support/component_fixture.h"
 #include "support/test_support.h"
-#include "trips_fixture.h"
 
 namespace kelvaro::test {
 
-struct RecordingLaunch {
-  static constexpr double kFrame = 1.0 / 60;
-
+struct RecordingLaunch : ComponentParts {
   RecordingLaunch(const std::string& folder, DateTime now)
-      : clock(now, 5 * 3600),
-        files(folder, folder + "/assets"),
-        prefs(OpenSqlitePreferences(folder + "/preferences.db", log)) {
+      : ComponentParts({.dataFolder = folder, .now = now}) {
     store.CheckDatabase();
     auto banner = [this](const std::string& title, const std::string& message) {
       banners.emplace_back(title, message);
@@ -76,41 +61,14 @@ struct RecordingLaunch {
     banners.clear();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) loop.RunFrame(kFrame);
-  }
   // Moves the clock on without running frames (the phone asleep), then runs one frame.
   void Sleep(double seconds) {
     clock.Advance(seconds);
     Frames(1);
   }
-  static void Type(Input& input, const std::string& text) {
-    input.SetText(text);
-    input.EndEdit();
-  }
   std::vector<TripEntry> Stored() { return store.GetAllTrips().ToVector(); }
-  std::vector<std::string> TakeHaptics() {
-    std::vector<std::string> names;
-    for (Haptic h : haptics.Take()) names.push_back(HapticName(h));
-    return names;
-  }
   std::string Pref(const std::string& key) { return prefs->GetString(key); }
 
-  VirtualClock clock;
-  Log log;
-  Loop loop{clock, log};
-  Files files;
-  std::unique_ptr<Preferences> prefs;
-  std::unique_ptr<Culture> culture = MakeCulture("en-US", nullptr);
-  std::unique_ptr<Culture> invariant = MakeInvariantCulture();
-  RecordingHaptics haptics;
-  AnsweredDialogs dialogs{loop};
-  UiRegistry ui;
-  Operations ops;
-  NoWeb http{loop};
-  Settings settings = Settings::Defaults();
-  Services services{loop,    log,     files, *prefs, *culture, *invariant,
-                    haptics, dialogs, ui,    ops,    http,     settings};
   SalatMv store{services};
   Trips trips{services, store};
   MarkDropDown dropdown{services, store, trips.tripNameInput};
@@ -128,7 +86,7 @@ struct RecordingLaunch {
 // A data folder with an empty trip table; Launch() starts the app over it, again after a
 // restart.
 struct RecordingTest : ::testing::Test {
-  RecordingTest() { SqliteDb created(dir.File("salat.db"), SqliteDb::Mode::ReadWriteCreate); }
+  RecordingTest() { CreateEmptyDatabase(dir.path()); }
   RecordingLaunch& Launch(DateTime now) {
     app.reset();
     app = std::make_unique<RecordingLaunch>(dir.path(), now);

@@ -439,7 +439,7 @@ TEST_F(TripsTest, PickersFillTheTimesAndTheDate) {
   trips.CreateTrip();
   trips.tripNameInput.SetText("Port");
   trips.timePickerStartButton.Click();
-  ASSERT_EQ(dialogs.Pending("timePickerStart"), "");
+  ASSERT_EQ(dialogs.OldestArgument("timePickerStart"), "");
   ASSERT_TRUE(dialogs.Answer("timePickerStart", "22:30"));
   Frames(1);
   EXPECT_EQ(trips.tripStartTimeInput.text(), "22:30");
@@ -451,13 +451,13 @@ TEST_F(TripsTest, PickersFillTheTimesAndTheDate) {
 
   // A cancelled picker changes nothing.
   trips.timePickerEndButton.Click();
-  ASSERT_EQ(dialogs.Pending("timePickerEnd"), "23:30");
+  ASSERT_EQ(dialogs.OldestArgument("timePickerEnd"), "23:30");
   dialogs.Answer("timePickerEnd", std::nullopt);
   Frames(1);
   EXPECT_EQ(trips.tripEndTimeInput.text(), "23:30");
 
   trips.AndroidDatePicker.Click();
-  ASSERT_EQ(dialogs.Pending("AndroidDatePicker"), "2024-03-05");
+  ASSERT_EQ(dialogs.OldestArgument("AndroidDatePicker"), "2024-03-05");
   dialogs.Answer("AndroidDatePicker", "2024-02-29");
   Frames(1);
   EXPECT_EQ(trips.AndroidDatePickerText.text(), "29 February 2024");

@@ -1,10 +1,9 @@
-// A Trips component over a real salat.db and real preferences in a temporary folder, the
-// en-US culture, a loop on a virtual clock, recorded haptics and dialogs the test answers.
+// A Trips component on the real parts over a salat.db in a temporary folder, with dialogs the
+// test answers.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,80 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/http.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
 #include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "recording/trips.h"
 #include "storage/salat_mv.h"
+#include "support/component_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
 
-// Trip recording makes no web requests.
-class NoWeb final : public Http {
- public:
-  explicit NoWeb(Loop& loop) : loop_(loop) {}
-  Future<HttpResponse> Get(const std::string&) override { return Refuse(); }
-  Future<HttpResponse> PostForm(const std::string&, const FormFields&) override { return Refuse(); }
-  Future<HttpResponse> PostBody(const std::string&, const std::string&,
-                                const std::string&) override {
-    return Refuse();
-  }
-  void Pump() override {}
-
- private:
-  Future<HttpResponse> Refuse() {
-    Promise<HttpResponse> promise(loop_);
-    promise.Set({true, false, 0, "no network here", ""});
-    return promise.GetFuture();
-  }
-  Loop& loop_;
-};
-
-// Dialog requests wait until the test answers them, oldest first by kind.
-class AnsweredDialogs final : public Dialogs {
- public:
-  explicit AnsweredDialogs(Loop& loop) : loop_(loop) {}
-  Future<DialogAnswer> Ask(const std::string& kind, const std::string& argument) override {
-    Promise<DialogAnswer> promise(loop_);
-    pending_[kind].push_back({argument, promise});
-    return promise.GetFuture();
-  }
-  bool Answer(const std::string& kind, DialogAnswer answer) {
-    auto& queue = pending_[kind];
-    if (queue.empty()) return false;
-    queue.front().second.Set(std::move(answer));
-    queue.pop_front();
-    return true;
-  }
-  // The argument the oldest pending request of this kind was opened with.
-  std::optional<std::string> Pending(const std::string& kind) {
-    auto& queue = pending_[kind];
-    if (queue.empty()) return std::nullopt;
-    return queue.front().first;
-  }
-
- private:
-  Loop& loop_;
-  std::map<std::string, std::deque<std::pair<std::string, Promise<DialogAnswer>>>> pending_;
-};
-
-struct TripsTest : ::testing::Test {
-  static constexpr double kFrame = 1.0 / 60;
-
-  TripsTest() {
-    { SqliteDb created(dir.File("salat.db"), SqliteDb::Mode::ReadWriteCreate); }
+struct TripsTest : ::testing::Test, ComponentParts {
+  TripsTest() : ComponentParts({.now = DateTime{2024, 3, 5, 9, 30, 0}}) {
+    CreateEmptyDatabase(dir.path());
     store.CheckDatabase();
     trips.ShowNotification = [this](const std::string& title, const std::string& message) {
       banners.emplace_back(title, message);
@@ -105,25 +41,9 @@ struct TripsTest : ::testing::Test {
     banners.clear();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) loop.RunFrame(kFrame);
-  }
-  void RunFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) loop.RunFrame(kFrame);
-  }
-  // A person types into an input and leaves it.
-  static void Type(Input& input, const std::string& text) {
-    input.SetText(text);
-    input.EndEdit();
-  }
   std::vector<TripEntry> Stored() { return store.GetAllTrips().ToVector(); }
   std::pair<std::string, std::string> LastBanner() const {
     return banners.empty() ? std::pair<std::string, std::string>{} : banners.back();
-  }
-  std::vector<std::string> TakeHaptics() {
-    std::vector<std::string> names;
-    for (Haptic h : haptics.Take()) names.push_back(HapticName(h));
-    return names;
   }
   // A second connection to salat.db, to look at or break the table behind the store's back.
   SqliteDb Raw() { return SqliteDb(dir.File("salat.db"), SqliteDb::Mode::ReadWrite); }
@@ -136,22 +56,6 @@ struct TripsTest : ::testing::Test {
     Type(trips.tripEndTimeInput, end);
   }
 
-  TempDir dir;
-  VirtualClock clock{DateTime{2024, 3, 5, 9, 30, 0}, 5 * 3600};
-  Log log;
-  Loop loop{clock, log};
-  Files files{dir.path(), dir.File("assets")};
-  std::unique_ptr<Preferences> prefs = OpenSqlitePreferences(dir.File("preferences.db"), log);
-  std::unique_ptr<Culture> culture = MakeCulture("en-US", nullptr);
-  std::unique_ptr<Culture> invariant = MakeInvariantCulture();
-  RecordingHaptics haptics;
-  AnsweredDialogs dialogs{loop};
-  UiRegistry ui;
-  Operations ops;
-  NoWeb http{loop};
-  Settings settings = Settings::Defaults();
-  Services services{loop,    log,     files, *prefs, *culture, *invariant,
-                    haptics, dialogs, ui,    ops,    http,     settings};
   SalatMv store{services};
   Trips trips{services, store};
 

@@ -5,30 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/capture.h"
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/http.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
 #include "platform/share.h"
 #include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "records/filter_records.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
@@ -36,55 +22,17 @@
 #include "records/trip_export.h"
 #include "records/trip_history.h"
 #include "storage/salat_mv.h"
+#include "support/component_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
 
-// Each request waits, by kind, until the test answers it (the camera and pickers cannot run
-// here).
-class AnsweredDialogs final : public Dialogs {
- public:
-  explicit AnsweredDialogs(Loop& loop) : loop_(loop) {}
-  Future<DialogAnswer> Ask(const std::string& kind, const std::string& argument) override {
-    Promise<DialogAnswer> promise(loop_);
-    pending_[kind].push_back({argument, promise});
-    return promise.GetFuture();
-  }
-  // False when nothing of this kind waits.
-  bool Answer(const std::string& kind, DialogAnswer answer) {
-    auto& queue = pending_[kind];
-    if (queue.empty()) return false;
-    auto request = queue.front();
-    queue.pop_front();
-    request.second.Set(std::move(answer));
-    return true;
-  }
-  size_t Pending(const std::string& kind) { return pending_[kind].size(); }
-  std::string LastArgument(const std::string& kind) {
-    return pending_[kind].empty() ? "" : pending_[kind].back().first;
-  }
-
- private:
-  Loop& loop_;
-  std::map<std::string, std::deque<std::pair<std::string, Promise<DialogAnswer>>>> pending_;
-};
-
-struct RecordsApp {
+struct RecordsApp : ComponentParts {
   explicit RecordsApp(const std::string& dataFolder, const std::string& cultureName = "en-US",
                       Settings webSettings = Settings::Defaults())
-      : clock(DateTime{2024, 8, 20, 9, 0, 0}, 5 * 3600),
-        loop(clock, log),
-        files(dataFolder, dataFolder + "/assets"),
-        prefs(OpenPrefs(dataFolder, log)),
-        culture(MakeCulture(cultureName, &log)),
-        invariant(MakeInvariantCulture()),
-        dialogs(loop),
-        settings(std::move(webSettings)),
-        http(MakeCurlHttp(loop, log, settings)),
-        services{loop,    log,     files, *prefs, *culture, *invariant,
-                 haptics, dialogs, ui,    ops,    *http,    settings},
+      : ComponentParts(Options(dataFolder, cultureName, std::move(webSettings))),
         capture(ui, 720, 1280),
-        salat(MakeSalat(services, dataFolder)),
+        salat(OpenSalat(services)),
         media(services, share),
         history(services, *salat, media),
         filter(services, *salat),
@@ -117,21 +65,19 @@ struct RecordsApp {
     importer.Start();
   }
 
-  static std::unique_ptr<Preferences> OpenPrefs(const std::string& dataFolder, Log& log) {
-    std::filesystem::create_directories(dataFolder);
-    return OpenSqlitePreferences(Files::Join(dataFolder, "preferences.db"), log);
+  // The data folder and its empty salat.db are made before the parts open anything in it.
+  static PartsOptions Options(const std::string& dataFolder, const std::string& cultureName,
+                              Settings webSettings) {
+    CreateEmptyDatabase(dataFolder);
+    return {.dataFolder = dataFolder,
+            .now = DateTime{2024, 8, 20, 9, 0, 0},
+            .culture = cultureName,
+            .settings = std::move(webSettings)};
   }
-
-  static std::unique_ptr<SalatMv> MakeSalat(Services& services, const std::string& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
-    { SqliteDb created(Files::Join(dataFolder, "salat.db"), SqliteDb::Mode::ReadWriteCreate); }
+  static std::unique_ptr<SalatMv> OpenSalat(Services& services) {
     auto salat = std::make_unique<SalatMv>(services);
     salat->CheckDatabase();
     return salat;
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) loop.RunFrame(1.0 / 60);
   }
 
   // Stores entries as the entry form would; each gets the next number.
@@ -144,20 +90,6 @@ struct RecordsApp {
     return banners.empty() ? "" : banners.back().first + " / " + banners.back().second;
   }
 
-  Log log;
-  VirtualClock clock;
-  Loop loop;
-  Files files;
-  std::unique_ptr<Preferences> prefs;
-  std::unique_ptr<Culture> culture;
-  std::unique_ptr<Culture> invariant;
-  RecordingHaptics haptics;
-  AnsweredDialogs dialogs;
-  UiRegistry ui;
-  Operations ops;
-  Settings settings;
-  std::unique_ptr<Http> http;
-  Services services;
   RecordingShare share;
   ModelCapture capture;
   std::unique_ptr<SalatMv> salat;

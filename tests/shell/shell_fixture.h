@@ -1,5 +1,5 @@
-// A MainScript on the virtual clock with real preferences and files in a temporary folder,
-// recorded haptics, and real web requests to the stand-in back ends on loopback.
+// A MainScript on the real parts over a temporary data folder, with real web requests to the
+// stand-in back ends on loopback.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,36 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/http.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
 #include "platform/settings.h"
-#include "platform/ui.h"
 #include "shell/main_script.h"
+#include "support/component_fixture.h"
 #include "support/devserver.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
-
-// The shell opens no platform dialog.
-class NoDialogs final : public Dialogs {
- public:
-  explicit NoDialogs(Loop& loop) : loop_(loop) {}
-  Future<DialogAnswer> Ask(const std::string&, const std::string&) override {
-    return Promise<DialogAnswer>(loop_).GetFuture();
-  }
-
- private:
-  Loop& loop_;
-};
 
 // A secret of the real one's form, so that the log checks look for something distinctive.
 inline constexpr const char* kTestSecret = "k3lv4r0t3stsecret0123456zz";
@@ -57,33 +34,36 @@ struct EnvironmentOptions {
   std::function<void(Settings&, DevServer*)> adjust;
 };
 
-struct ShellEnvironment {
-  static constexpr double kFrame = 1.0 / 60;
+// The stand-in back ends, started before the parts so that the settings can point at them.
+struct StandInBackEnds {
+  explicit StandInBackEnds(const EnvironmentOptions& o)
+      : server(o.server ? std::make_unique<DevServer>(ServerOptions(o)) : nullptr) {}
 
-  explicit ShellEnvironment(EnvironmentOptions o = {})
-      : server(o.server ? std::make_unique<DevServer>(ServerOptions(o, dir)) : nullptr),
-        settings(MakeSettings(o, server.get())),
-        files(dir.path(), o.assets) {}
-
-  TempDir dir;
+  TempDir servedDir;  // the files the server serves
   std::unique_ptr<DevServer> server;
-  Settings settings;
-  VirtualClock clock{DateTime{2024, 3, 10, 8, 0, 0}, 5 * 3600};
-  Log log;
-  Loop loop{clock, log};
-  Files files;
-  std::unique_ptr<Preferences> prefs = OpenSqlitePreferences(dir.File("preferences.db"), log);
-  std::unique_ptr<Culture> culture = MakeCulture("en-US", nullptr);
-  std::unique_ptr<Culture> invariant = MakeInvariantCulture();
-  RecordingHaptics haptics;
-  NoDialogs dialogs{loop};
-  UiRegistry ui;
-  Operations ops;
-  std::unique_ptr<Http> http = MakeCurlHttp(loop, log, settings);
-  Services services{loop,    log,     files, *prefs, *culture, *invariant,
-                    haptics, dialogs, ui,    ops,    *http,    settings};
 
-  // One frame as the app runs it: web transfers move on, then the loop's frame.
+ private:
+  DevServerOptions ServerOptions(const EnvironmentOptions& o) const {
+    DevServerOptions d;
+    d.secret = kTestSecret;
+    if (!o.servedFiles.empty()) {
+      for (const auto& [name, content] : o.servedFiles)
+        std::ofstream(servedDir.File(name), std::ios::binary) << content;
+      d.extraArgs = {"--files", servedDir.path()};
+    }
+    return d;
+  }
+};
+
+struct ShellEnvironment : StandInBackEnds, ComponentParts {
+  explicit ShellEnvironment(EnvironmentOptions o = {})
+      : StandInBackEnds(o),
+        ComponentParts({.assetsFolder = o.assets,
+                        .now = DateTime{2024, 3, 10, 8, 0, 0},
+                        .settings = MakeSettings(o, server.get())}) {}
+
+  // One frame as the app runs it: web transfers move on, then the loop's frame. RunFor runs
+  // these frames in place of the parts' own, which leave the web alone.
   void Frame() {
     http->Pump();
     loop.RunFrame(kFrame);
@@ -104,11 +84,6 @@ struct ShellEnvironment {
       Frame();
     } while (http->InFlight() > 0);
   }
-  std::vector<std::string> TakeHaptics() {
-    std::vector<std::string> names;
-    for (Haptic h : haptics.Take()) names.push_back(HapticName(h));
-    return names;
-  }
   // The last request the stand-in back ends received at `path`.
   nlohmann::json LastRequest(const std::string& path) {
     auto r = server->LastRequest(path);
@@ -116,18 +91,6 @@ struct ShellEnvironment {
   }
 
  private:
-  static DevServerOptions ServerOptions(const EnvironmentOptions& o, const TempDir& dir) {
-    DevServerOptions d;
-    d.secret = kTestSecret;
-    if (!o.servedFiles.empty()) {
-      const std::string folder = dir.File("served");
-      std::filesystem::create_directories(folder);
-      for (const auto& [name, content] : o.servedFiles)
-        std::ofstream(folder + "/" + name, std::ios::binary) << content;
-      d.extraArgs = {"--files", folder};
-    }
-    return d;
-  }
   static Settings MakeSettings(const EnvironmentOptions& o, DevServer* server) {
     Settings s = server ? server->AppSettings() : Settings::Defaults();
     if (!server) {

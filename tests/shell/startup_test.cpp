@@ -114,9 +114,13 @@ TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
   EXPECT_FALSE(shell.SixDigitCodeInput.visible());
   EXPECT_TRUE(shell.SignOutBtn.visible());
 
-  env.RunFor(0.45);
+  // Frames without moving web transfers on, so the request stays in flight to be counted.
+  auto framesWithoutWeb = [&](int frames) {
+    for (int i = 0; i < frames; ++i) env.loop.RunFrame(1.0 / 60);
+  };
+  framesWithoutWeb(27);  // 0.45 s
   EXPECT_EQ(env.http->InFlight(), 0u);
-  env.RunFor(0.1);
+  framesWithoutWeb(6);
   // Proceed has started the record request, and the push set-up ran right after it.
   EXPECT_EQ(env.http->InFlight(), 1u);
   EXPECT_EQ(hooks.Take(), (Strings{"SetUpPushClient", "CheckPushPermission"}));
