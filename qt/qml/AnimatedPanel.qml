@@ -13,17 +13,16 @@ Item {
     readonly property int plays: el.animationCount
     // The state whose transition ran last, for the tests and the panel's content.
     property string played: ""
+    readonly property bool animating: open.running || close.running || minimize.running
+                                      || maximize.running
     default property alias content: body.data
 
     objectName: path
     visible: modelVisible
 
     onPlaysChanged: play(el.animation)
-    onModelVisibleChanged: if (modelVisible && !anyRunning()) rest()
+    onModelVisibleChanged: if (modelVisible && !animating) rest()
 
-    function anyRunning() {
-        return open.running || close.running || minimize.running || maximize.running;
-    }
     function rest() {
         body.opacity = 1;
         zoom.xScale = 1;

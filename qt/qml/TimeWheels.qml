@@ -103,11 +103,8 @@ Item {
         visibleItemCount: 5
         wrap: false
         currentIndex: Math.round((1 - el.position) * last)
-        onCurrentIndexChanged: {
-            if (!moving) return;
-            el.position = 1 - currentIndex / last;
-            currentIndex = Qt.binding(() => Math.round((1 - el.position) * last));
-        }
+        // Written once the wheel comes to rest, so the model never pulls at a turning wheel.
+        onMovingChanged: if (!moving) el.position = 1 - currentIndex / last
         delegate: Component {
             Label {
                 required property int index
