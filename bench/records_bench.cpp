@@ -3,71 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/http.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
+#include "bench_support.h"
 #include "platform/share.h"
-#include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "records/csv_layout.h"
 #include "records/history_texts.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
-#include "storage/salat_mv.h"
 
 namespace kelvaro {
 namespace {
 
 constexpr int kEntries = 100'000;
-
-class NoWeb final : public Http {
- public:
-  explicit NoWeb(Loop& loop) : loop_(loop) {}
-  Future<HttpResponse> Get(const std::string&) override { return None(); }
-  Future<HttpResponse> PostForm(const std::string&, const FormFields&) override { return None(); }
-  Future<HttpResponse> PostBody(const std::string&, const std::string&,
-                                const std::string&) override {
-    return None();
-  }
-  void Pump() override {}
-
- private:
-  Future<HttpResponse> None() { return Promise<HttpResponse>(loop_).GetFuture(); }
-  Loop& loop_;
-};
-
-class Unanswered final : public Dialogs {
- public:
-  explicit Unanswered(Loop& loop) : loop_(loop) {}
-  Future<DialogAnswer> Ask(const std::string&, const std::string&) override {
-    return Promise<DialogAnswer>(loop_).GetFuture();
-  }
-
- private:
-  Loop& loop_;
-};
-
-std::string Prepare(const std::string& path) {
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  SqliteDb db(path + "/salat.db", SqliteDb::Mode::ReadWriteCreate);
-  return path;
-}
 
 // Entry i of a log spanning 24 months in date order; every tenth an expense, some with a
 // comma in their details.
@@ -91,60 +41,20 @@ TripEntry Entry(int i) {
   return t;
 }
 
-struct Log100k {
-  explicit Log100k(const std::string& path)
-      : folder(Prepare(path)),
-        clock(DateTime{2024, 8, 20, 9, 0, 0}, 5 * 3600),
-        loop(clock, log),
-        files(folder, folder),
-        prefs(MakeMemoryPreferences()),
-        culture(MakeCulture("en-US", &log)),
-        invariant(MakeInvariantCulture()),
-        http(loop),
-        dialogs(loop),
-        settings(Settings::Defaults()),
-        services{loop,    log,     files, *prefs, *culture, *invariant,
-                 haptics, dialogs, ui,    ops,    http,     settings},
-        salat(services),
-        media(services, share),
-        history(services, salat, media),
-        exporter(services, salat, share),
-        importer(services, salat) {
-    salat.CheckDatabase();
-    SqliteTransaction batch(*salat.Connection());
-    for (int i = 0; i < kEntries; ++i) {
-      TripEntry t = Entry(i);
-      salat.InsertOrUpdateTrip(t);
-    }
-    batch.Commit();
+struct Log100k : bench::StoreParts {
+  Log100k() : StoreParts("records", DateTime{2024, 8, 20, 9, 0, 0}, /*preferencesInMemory=*/true) {
+    bench::FillTable(salat, kEntries, Entry);
   }
 
-  std::string folder;
-  Log log;
-  VirtualClock clock;
-  Loop loop;
-  Files files;
-  std::unique_ptr<Preferences> prefs;
-  std::unique_ptr<Culture> culture;
-  std::unique_ptr<Culture> invariant;
-  RecordingHaptics haptics;
-  NoWeb http;
-  Unanswered dialogs;
-  UiRegistry ui;
-  Operations ops;
-  Settings settings;
-  Services services;
   RecordingShare share;
-  SalatMv salat;
-  MediaHandle media;
-  TripHistory history;
-  TripExport exporter;
-  ImportRecords importer;
+  MediaHandle media{services, share};
+  TripHistory history{services, salat, media};
+  TripExport exporter{services, salat, share};
+  ImportRecords importer{services, salat};
 };
 
 Log100k& Filled() {
-  static Log100k* log =
-      new Log100k((std::filesystem::temp_directory_path() / "kelvaro-bench-records").string());
+  static Log100k* log = new Log100k();
   return *log;
 }
 

@@ -3,24 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/culture.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/haptics.h"
-#include "platform/http.h"
-#include "platform/log.h"
-#include "platform/loop.h"
-#include "platform/operations.h"
-#include "platform/preferences.h"
-#include "platform/services.h"
-#include "platform/settings.h"
+#include "bench_support.h"
 #include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -28,80 +14,11 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-class NoHttp final : public Http {
- public:
-  explicit NoHttp(Loop& loop) : loop_(loop) {}
-  Future<HttpResponse> Get(const std::string&) override { return None(); }
-  Future<HttpResponse> PostForm(const std::string&, const FormFields&) override { return None(); }
-  Future<HttpResponse> PostBody(const std::string&, const std::string&,
-                                const std::string&) override {
-    return None();
-  }
-  void Pump() override {}
-
- private:
-  Future<HttpResponse> None() { return Promise<HttpResponse>(loop_).GetFuture(); }
-  Loop& loop_;
+// A data folder of this name with an open salat.db and an empty trip table.
+struct Store : bench::StoreParts {
+  explicit Store(const std::string& name)
+      : StoreParts(name, DateTime{2024, 3, 15}, /*preferencesInMemory=*/true) {}
 };
-
-class NoDialogs final : public Dialogs {
- public:
-  explicit NoDialogs(Loop& loop) : loop_(loop) {}
-  Future<DialogAnswer> Ask(const std::string&, const std::string&) override {
-    return Promise<DialogAnswer>(loop_).GetFuture();
-  }
-
- private:
-  Loop& loop_;
-};
-
-// A data folder with an open salat.db and an empty trip table.
-struct Store {
-  explicit Store(const std::string& path)
-      : folder(Prepare(path)),
-        clock(DateTime{2024, 3, 15}, 5 * 3600),
-        loop(clock, log),
-        files(folder, folder),
-        prefs(MakeMemoryPreferences()),
-        culture(MakeCulture("en-US", &log)),
-        invariant(MakeInvariantCulture()),
-        http(loop),
-        dialogs(loop),
-        settings(Settings::Defaults()),
-        services{loop,    log,     files, *prefs, *culture, *invariant,
-                 haptics, dialogs, ui,    ops,    http,     settings},
-        salat(services) {
-    salat.CheckDatabase();
-  }
-  // A fresh folder holding an empty database file.
-  static std::string Prepare(const std::string& path) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    SqliteDb db(path + "/salat.db", SqliteDb::Mode::ReadWriteCreate);
-    return path;
-  }
-
-  std::string folder;
-  Log log;
-  VirtualClock clock;
-  Loop loop;
-  Files files;
-  std::unique_ptr<Preferences> prefs;
-  std::unique_ptr<Culture> culture;
-  std::unique_ptr<Culture> invariant;
-  RecordingHaptics haptics;
-  NoHttp http;
-  NoDialogs dialogs;
-  UiRegistry ui;
-  Operations ops;
-  Settings settings;
-  Services services;
-  SalatMv salat;
-};
-
-std::string Folder(const char* name) {
-  return (std::filesystem::temp_directory_path() / ("kelvaro-bench-" + std::string(name))).string();
-}
 
 // Row i of a log that spans 24 months, in date order, as a driver's would.
 TripEntry Row(int i) {
@@ -131,13 +48,8 @@ TripEntry Row(int i) {
 // The shared 100,000-row table, built once.
 Store& Filled() {
   static Store* store = [] {
-    auto* s = new Store(Folder("filled"));
-    SqliteTransaction batch(*s->salat.Connection());
-    for (int i = 0; i < kRows; ++i) {
-      TripEntry trip = Row(i);
-      s->salat.InsertOrUpdateTrip(trip);
-    }
-    batch.Commit();
+    auto* s = new Store("filled");
+    bench::FillTable(s->salat, kRows, Row);
     return s;
   }();
   return *store;
@@ -147,7 +59,7 @@ Store& Filled() {
 void BM_Insert100kEachCommitted(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Store store(Folder("insert"));
+    Store store("insert");
     state.ResumeTiming();
     for (int i = 0; i < kRows; ++i) {
       TripEntry trip = Row(i);
@@ -162,7 +74,7 @@ BENCHMARK(BM_Insert100kEachCommitted)->Unit(benchmark::kMillisecond)->Iterations
 void BM_Insert100kOneTransaction(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Store store(Folder("insert"));
+    Store store("insert");
     state.ResumeTiming();
     SqliteTransaction batch(*store.salat.Connection());
     for (int i = 0; i < kRows; ++i) {

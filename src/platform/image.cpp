@@ -66,14 +66,20 @@ void JpegFail(j_common_ptr info) {
 // Warnings (a truncated file still decodes, grey at the end) stay off standard error.
 void JpegQuiet(j_common_ptr) {}
 
+// libjpeg's errors jump back to the caller's setjmp with the message kept; warnings go nowhere.
+jpeg_error_mgr* CatchErrors(JpegError& err) {
+  jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = JpegFail;
+  err.mgr.output_message = JpegQuiet;
+  err.message[0] = 0;
+  return &err.mgr;
+}
+
 // Only plain values live in the frame that setjmp guards, so a jump back skips no destructor.
 bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message) {
   jpeg_decompress_struct info;
   JpegError err;
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = JpegFail;
-  err.mgr.output_message = JpegQuiet;
-  err.message[0] = 0;
+  info.err = CatchErrors(err);
   if (setjmp(err.jump)) {
     std::strncpy(message, err.message, JMSG_LENGTH_MAX);
     jpeg_destroy_decompress(&info);
@@ -101,10 +107,7 @@ bool EncodeJpegInto(const Bitmap& rgb, int quality, unsigned char** buffer, unsi
                     char* message) {
   jpeg_compress_struct info;
   JpegError err;
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = JpegFail;
-  err.mgr.output_message = JpegQuiet;
-  err.message[0] = 0;
+  info.err = CatchErrors(err);
   if (setjmp(err.jump)) {
     std::strncpy(message, err.message, JMSG_LENGTH_MAX);
     jpeg_destroy_compress(&info);

@@ -37,4 +37,22 @@ class Operations {
   std::map<std::string, Operation> ops_;
 };
 
+// Adds one component's operations under its name: OperationsOf(ops, "Trips")("Enable", fn)
+// adds "Trips.Enable".
+class OperationsOf {
+ public:
+  OperationsOf(Operations& ops, const std::string& component)
+      : ops_(ops), prefix_(component + ".") {}
+  void operator()(const std::string& name, Operation op) const {
+    ops_.Add(prefix_ + name, std::move(op));
+  }
+  void operator()(const std::string& name, std::function<void()> fn) const {
+    ops_.Add(prefix_ + name, std::move(fn));
+  }
+
+ private:
+  Operations& ops_;
+  std::string prefix_;
+};
+
 }  // namespace kelvaro

@@ -51,17 +51,14 @@ MemeroTrip::~MemeroTrip() {
 }
 
 void MemeroTrip::RegisterOperations() {
-  Operations& ops = s_.ops;
-  auto add = [&](const std::string& name, std::function<void()> fn) {
-    ops.Add(std::string(kC) + "." + name, std::move(fn));
-  };
+  const OperationsOf add(s_.ops, kC);
   add("CheckMemryTrip", [this] { CheckMemryTrip(); });
   add("OpenMemoryTrip", [this] { OpenMemoryTrip(); });
   add("ClearAllMemory", [this] { ClearAllMemory(); });
   add("NormalGoBack", [this] { NormalGoBack(); });
   add("TripStartTimeChanged", [this] { TripStartTimeChanged(trips_.tripStartTimeInput); });
   add("TripEndTimeChanged", [this] { TripEndTimeChanged(trips_.tripEndTimeInput); });
-  ops.Add(std::string(kC) + ".State", [this](const OperationArgs&) {
+  add("State", [this](const OperationArgs&) {
     return nlohmann::json{{"IsActiveTrip", IsActiveTrip},
                           {"startTime", autotrip::FormatTimePassed(startTime)},
                           {"elapsedTime", autotrip::FormatTimePassed(elapsedTime)}};

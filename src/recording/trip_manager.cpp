@@ -85,10 +85,7 @@ void TripManager::Bind() {
 }
 
 void TripManager::RegisterOperations() {
-  Operations& ops = s_.ops;
-  auto add = [&](const std::string& name, std::function<void()> fn) {
-    ops.Add(std::string(kC) + "." + name, std::move(fn));
-  };
+  const OperationsOf add(s_.ops, kC);
   add("Enable", [this] { Enable(); });
   add("OpenAutoTrip", [this] { OpenAutoTrip(); });
   add("CloseAutoTrip", [this] { CloseAutoTrip(); });
@@ -98,17 +95,17 @@ void TripManager::RegisterOperations() {
   add("CheckAutoTripIsOngoing", [this] { CheckAutoTripIsOngoing(); });
   add("EndAutoTrip", [this] { EndAutoTrip(); });
   add("OnAutoTripSaved", [this] { OnAutoTripSaved(); });
-  ops.Add(std::string(kC) + ".OnSpecialTripToggle", [this](const OperationArgs& a) {
+  add("OnSpecialTripToggle", [this](const OperationArgs& a) {
     if (a.empty()) throw std::invalid_argument("missing argument");
     if (a[0] != "true" && a[0] != "false") throw std::invalid_argument("true or false");
     OnSpecialTripToggle(a[0] == "true");
     return nlohmann::json();
   });
-  ops.Add(std::string(kC) + ".FormatTimePassed", [this](const OperationArgs& a) {
+  add("FormatTimePassed", [this](const OperationArgs& a) {
     if (a.empty()) throw std::invalid_argument("missing argument: seconds");
     return nlohmann::json(FormatTimePassed(TimeSpan::FromSeconds(std::stod(a[0]))));
   });
-  ops.Add(std::string(kC) + ".State", [this](const OperationArgs&) {
+  add("State", [this](const OperationArgs&) {
     return nlohmann::json{{"isTrip", isTrip},
                           {"buttonEnabled", buttonEnabled},
                           {"savedDateTime", savedDateTime.ToIso()},

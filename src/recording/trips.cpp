@@ -195,19 +195,13 @@ const std::string& Arg(const OperationArgs& args, size_t i) {
 }  // namespace
 
 void Trips::RegisterOperations() {
-  Operations& ops = s_.ops;
-  auto add = [&](const std::string& name, std::function<void()> fn) {
-    ops.Add(std::string(kC) + "." + name, std::move(fn));
-  };
-  auto addWith = [&](const std::string& name, Operation op) {
-    ops.Add(std::string(kC) + "." + name, std::move(op));
-  };
+  const OperationsOf add(s_.ops, kC);
   add("Enable", [this] { Enable(); });
   add("Disable", [this] { Disable(); });
   add("OnRarurUdidToggle", [this] { OnRarurUdidToggle(); });
   add("SetupTripConfirgurations", [this] { SetupTripConfirgurations(); });
   add("CalculateTrip", [this] { CalculateTrip(); });
-  addWith("CalculateAutoTrip", [this](const OperationArgs& a) {
+  add("CalculateAutoTrip", [this](const OperationArgs& a) {
     CalculateAutoTrip(Arg(a, 0), Arg(a, 1));
     return nlohmann::json();
   });
@@ -219,12 +213,12 @@ void Trips::RegisterOperations() {
   add("CreateTrip", [this] { CreateTrip(); });
   add("CreateExpense", [this] { CreateExpense(); });
   add("CreateNewRecord", [this] { CreateNewRecord(); });
-  addWith("TripTypeToggleChange", [this](const OperationArgs& a) {
+  add("TripTypeToggleChange", [this](const OperationArgs& a) {
     TripTypeToggleChange(ReadBool(a, 0));
     return nlohmann::json();
   });
   // By number (the stored entry) or as a record in JSON.
-  addWith("EditTripEntry", [this](const OperationArgs& a) {
+  add("EditTripEntry", [this](const OperationArgs& a) {
     const std::string& arg = Arg(a, 0);
     if (!arg.empty() && arg.front() == '{') {
       EditTripEntry(TripEntryFromJson(nlohmann::json::parse(arg)));
@@ -239,7 +233,7 @@ void Trips::RegisterOperations() {
     throw std::invalid_argument("no entry " + arg);
   });
   add("SaveTheTrip", [this] { SaveTheTrip(); });
-  addWith("CreateOrUpdateTrip", [this](const OperationArgs& a) {
+  add("CreateOrUpdateTrip", [this](const OperationArgs& a) {
     TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(a, 0)));
     const bool written = CreateOrUpdateTrip(trip);
     return nlohmann::json{{"written", written}, {"TripID", trip.TripID}};
@@ -257,7 +251,7 @@ void Trips::RegisterOperations() {
   add("CloseApp", [this] { CloseApp(); });
   add("OpenMemoryTrip", [this] { OpenMemoryTrip(); });
   add("CloseMemoryTrip", [this] { CloseMemoryTrip(); });
-  addWith("OpenTimePicker", [this](const OperationArgs& a) {
+  add("OpenTimePicker", [this](const OperationArgs& a) {
     const std::string& which = Arg(a, 0);
     if (which != "start" && which != "end") throw std::invalid_argument("start or end");
     OpenTimePicker(which == "start");
@@ -266,12 +260,12 @@ void Trips::RegisterOperations() {
   add("OpenDatePicker", [this] { OpenDatePicker(); });
   add("LoadTripDataNew", [this] { LoadTripDataNew(); });
   add("UpdateTotalAmountText", [this] { UpdateTotalAmountText(); });
-  addWith("UpdateUserShortCode", [this](const OperationArgs& a) {
+  add("UpdateUserShortCode", [this](const OperationArgs& a) {
     UpdateUserShortCode(Arg(a, 0));
     return nlohmann::json();
   });
   // The fields the last calculation and the form left, for the driver and tests.
-  addWith("State", [this](const OperationArgs&) {
+  add("State", [this](const OperationArgs&) {
     return nlohmann::json{{"dayRate", dayRate},
                           {"nightRate", nightRate},
                           {"minimumCharge", minimumCharge},

@@ -139,15 +139,10 @@ void MainScript::BindControls() {
 }
 
 void MainScript::RegisterOperations() {
-  Operations& ops = s_.ops;
-  auto add = [&](const std::string& name, std::function<void()> fn) {
-    ops.Add(std::string(kC) + "." + name, std::move(fn));
-  };
+  const OperationsOf add(s_.ops, kC);
   auto addWithArgs = [&](const std::string& name, size_t count,
                          std::function<void(const OperationArgs&)> fn) {
-    ops.Add(
-        std::string(kC) + "." + name,
-        Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
+    add(name, Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
           if (args.size() != count)
             throw std::invalid_argument(name + " takes " + std::to_string(count) + " argument(s)");
           fn(args);
@@ -176,9 +171,9 @@ void MainScript::RegisterOperations() {
   addWithArgs("SignInWithChatId", 1, [this](const OperationArgs& a) { SignInWithChatId(a[0]); });
   addWithArgs("SendTelegramMessage", 1,
               [this](const OperationArgs& a) { SendTelegramMessage(a[0]); });
-  ops.Add(std::string(kC) + ".foundUser", Operation([this](const OperationArgs&) {
-            return nlohmann::json::parse(WriteUserData(foundUser));
-          }));
+  add("foundUser", Operation([this](const OperationArgs&) {
+        return nlohmann::json::parse(WriteUserData(foundUser));
+      }));
 }
 
 // --- Start-up ---------------------------------------------------------------------------
@@ -266,44 +261,41 @@ void MainScript::CloseNotification() {
 
 // --- Pages ------------------------------------------------------------------------------
 
+bool MainScript::ShowOnlyPage(Panel& page) {
+  if (page.visible()) return false;
+  HomePagePanel.SetVisible(&page == &HomePagePanel);
+  TripsPanel.SetVisible(&page == &TripsPanel);
+  VuvuvPanel.SetVisible(&page == &VuvuvPanel);
+  return true;
+}
+
 void MainScript::OpenHomePage() {
-  if (HomePagePanel.visible()) return;
-  HomePagePanel.SetVisible(true);
-  TripsPanel.SetVisible(false);
-  VuvuvPanel.SetVisible(false);
+  if (!ShowOnlyPage(HomePagePanel)) return;
   Run(CheckMemryTrip);
   Run(RefreshPrayerTimes);
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::OpenVuvuvPage() {
-  if (VuvuvPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(false);
-  VuvuvPanel.SetVisible(true);
+  if (!ShowOnlyPage(VuvuvPanel)) return;
   VuvuvLoadingPanel.SetVisible(true);
   Run(FetchData);
   s_.haptics.Play(Haptic::Light);
 }
 
-void MainScript::OpenTripsPage() {
-  if (TripsPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(true);
-  VuvuvPanel.SetVisible(false);
+void MainScript::OpenTripsPageWith(const std::function<void()>& load) {
+  if (!ShowOnlyPage(TripsPanel)) return;
   VuvuvLoadingPanel.SetVisible(false);
-  Run(OpenCurrentMonthTrips);
+  Run(load);
   s_.haptics.Play(Haptic::Light);
 }
 
+void MainScript::OpenTripsPage() {
+  OpenTripsPageWith(OpenCurrentMonthTrips);
+}
+
 void MainScript::OpenAllTripsPage() {
-  if (TripsPanel.visible()) return;
-  HomePagePanel.SetVisible(false);
-  TripsPanel.SetVisible(true);
-  VuvuvPanel.SetVisible(false);
-  VuvuvLoadingPanel.SetVisible(false);
-  Run(LoadtheTrips);
-  s_.haptics.Play(Haptic::Light);
+  OpenTripsPageWith(LoadtheTrips);
 }
 
 // --- Driver record and card -------------------------------------------------------------

@@ -165,6 +165,10 @@ class MainScript {
   void BindControls();
   void RegisterOperations();
   void SetInitialLayout();
+  // Shows this one of the three pages and hides the other two; false when it was shown already.
+  bool ShowOnlyPage(Panel& page);
+  // The trips page, its list filled by `load`.
+  void OpenTripsPageWith(const std::function<void()>& load);
 
   Routine CheckChatIdInJsonRoutine(std::string chatId);
   Routine SignInWithChatIdRoutine(std::string chatId);

@@ -4,6 +4,7 @@
 
 #include "app/driver_session.h"
 #include "support/child_process.h"
+#include "support/driver_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -49,18 +50,8 @@ TEST(DriverCommandLine, OptionsAreCheckedAndDataIsRequired) {
   EXPECT_FALSE(ParseDriverArgs({}, error));
 }
 
-struct DriverFixture : ::testing::Test {
-  test::TempDir data;
-  std::unique_ptr<DriverSession> session;
-  void SetUp() override {
-    DriverOptions options;
-    options.dataFolder = data.path();
-    options.assetsFolder = test::AssetsDir();
-    options.culture = "en-US";
-    options.now = DateTime{2024, 3, 10, 8, 0, 0};
-    session = std::make_unique<DriverSession>(options);
-  }
-  json Run(const std::string& line) { return session->Execute(line); }
+struct DriverFixture : test::DriverTest {
+  void SetUp() override { Start(DateTime{2024, 3, 10, 8, 0, 0}, /*offline=*/false); }
 };
 
 TEST_F(DriverFixture, TouchesActLikeAPersonAndRefuseHiddenOrLockedControls) {

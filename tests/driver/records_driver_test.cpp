@@ -5,8 +5,8 @@
 
 #include "app/driver_session.h"
 #include "platform/image.h"
+#include "support/driver_fixture.h"
 #include "support/qr_reader.h"
-#include "support/driver_sign_in.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -14,34 +14,18 @@ namespace {
 
 using nlohmann::json;
 
-class RecordsDriver : public ::testing::Test {
+class RecordsDriver : public test::DriverTest {
  protected:
   void SetUp() override {
-    DriverOptions options;
-    options.dataFolder = data.path();
-    options.assetsFolder = test::AssetsDir();
-    options.culture = "en-US";
-    options.now = DateTime{2024, 3, 10, 8, 0, 0};
-    options.configFile = test::WriteOfflineConfig(data.path());
-    session = std::make_unique<DriverSession>(options);
-    std::string error;
-    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
+    StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0});
     ASSERT_EQ(Run("call SalatMv.CheckDatabase")["ok"], true);
     Run("frames 30");
-  }
-  json Run(const std::string& line) { return session->Execute(line); }
-  json Ok(const std::string& line) {
-    json answer = Run(line);
-    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-    return answer;
   }
   void Store(const json& trip) {
     Ok("call SalatMv.InsertOrUpdateTrip " + json(trip.dump()).dump());
   }
 
-  test::TempDir data;
   test::TempDir pictures;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {

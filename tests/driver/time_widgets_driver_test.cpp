@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver_session.h"
-#include "support/driver_sign_in.h"
+#include "support/driver_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -11,26 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-struct TimeWidgetsDriver : ::testing::Test {
-  test::TempDir data;
-  std::unique_ptr<DriverSession> session;
-  void SetUp() override {
-    DriverOptions options;
-    options.dataFolder = data.path();
-    options.assetsFolder = test::AssetsDir();
-    options.culture = "en-US";
-    options.now = DateTime{2024, 3, 10, 8, 41, 0};
-    options.configFile = test::WriteOfflineConfig(data.path());
-    session = std::make_unique<DriverSession>(options);
-    std::string error;
-    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
-  }
-  json Run(const std::string& line) {
-    json answer = session->Execute(line);
-    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-    return answer;
-  }
-  json Element(const std::string& path) { return Run("get " + path)["element"]; }
+struct TimeWidgetsDriver : test::DriverTest {
+  void SetUp() override { StartSignedIn(DateTime{2024, 3, 10, 8, 41, 0}); }
+  // Every command of these flows is expected to be accepted.
+  json Run(const std::string& line) { return Ok(line); }
   Input& In(const std::string& path) { return *session->app().ui().Get<Input>(path); }
 };
 

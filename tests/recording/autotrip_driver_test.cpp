@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/sqlite.h"
-#include "support/driver_sign_in.h"
+#include "support/driver_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-struct AutoTripDriver : ::testing::Test {
+struct AutoTripDriver : test::DriverTest {
   void Launch(DateTime now) {
     if (session) {
       session.reset();
@@ -26,24 +26,11 @@ struct AutoTripDriver : ::testing::Test {
       Log log;
       OpenSqlitePreferences(data.File("preferences.db"), log)->DeleteKey("TGID");
     }
-    DriverOptions options;
-    options.dataFolder = data.path();
-    options.assetsFolder = test::AssetsDir();
-    options.culture = "en-US";
-    options.now = now;
-    options.configFile = test::WriteOfflineConfig(data.path());
-    session = std::make_unique<DriverSession>(options);
-    std::string error;
-    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
+    StartSignedIn(now);
     Run("tap MainScript.HomeTabBtn");
   }
-  json Run(const std::string& line) {
-    json answer = session->Execute(line);
-    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-    return answer;
-  }
-  json Element(const std::string& path) { return Run("get " + path)["element"]; }
-  std::string Text(const std::string& path) { return Element(path)["text"].get<std::string>(); }
+  // Every command of these flows is expected to be accepted.
+  json Run(const std::string& line) { return Ok(line); }
   json Prefs() { return Run("prefs")["prefs"]; }
   struct Row {
     int id;
@@ -57,9 +44,6 @@ struct AutoTripDriver : ::testing::Test {
       rows.push_back({static_cast<int>(q.Int(0)), q.Text(1), q.Text(2), q.Text(3), q.Text(4)});
     return rows;
   }
-
-  test::TempDir data;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {

@@ -6,7 +6,7 @@
 
 #include "app/driver_session.h"
 #include "platform/sqlite.h"
-#include "support/driver_sign_in.h"
+#include "support/driver_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -14,26 +14,10 @@ namespace {
 
 using nlohmann::json;
 
-struct DriverFlow : ::testing::Test {
-  DriverFlow() {
-    DriverOptions options;
-    options.dataFolder = data.path();
-    options.assetsFolder = test::AssetsDir();
-    options.culture = "en-US";
-    options.now = DateTime{2024, 3, 10, 8, 0, 0};
-    options.configFile = test::WriteOfflineConfig(data.path());
-    session = std::make_unique<DriverSession>(options);
-    std::string error;
-    EXPECT_TRUE(test::SignInAndOpenTrips(*session, &error)) << error;
-  }
-  json Run(const std::string& line) {
-    json answer = session->Execute(line);
-    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-    return answer;
-  }
-  std::string Text(const std::string& path) {
-    return Run("get " + path)["element"]["text"].get<std::string>();
-  }
+struct DriverFlow : test::DriverTest {
+  DriverFlow() { StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0}); }
+  // Every command of these flows is expected to be accepted.
+  json Run(const std::string& line) { return Ok(line); }
   struct Row {
     int id;
     std::string date, details, start, end;
@@ -50,9 +34,6 @@ struct DriverFlow : ::testing::Test {
           {static_cast<int>(q.Int(0)), q.Text(1), q.Text(2), q.Text(3), q.Text(4), q.Double(5)});
     return rows;
   }
-
-  test::TempDir data;
-  std::unique_ptr<DriverSession> session;
 };
 
 TEST_F(DriverFlow, TripIsEnteredSavedEditedAndDeletedThroughTheForm) {

@@ -65,6 +65,22 @@ void Text(httplib::Response& res, const std::string& body) {
   res.set_content(body, "text/plain; charset=utf-8");
 }
 
+// The fields of a back-end script's POST when it is a form with the right secret; otherwise
+// the error is answered and there is nothing.
+std::optional<Fields> SecretForm(const httplib::Request& req, httplib::Response& res,
+                                 const std::string& secret) {
+  if (!IsForm(req)) {
+    Text(res, "error: expected a form");
+    return std::nullopt;
+  }
+  Fields form = ParseFields(req.body);
+  if (Field(form, "secret_code") != secret) {
+    Text(res, "error: invalid secret_code");
+    return std::nullopt;
+  }
+  return form;
+}
+
 std::string Lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -193,12 +209,10 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const 
   // App back end: the push script.
   server.Post("/DivOvo/updatePush.php",
               recorded([&](const httplib::Request& req, httplib::Response& res) {
-                if (!IsForm(req)) return Text(res, "error: expected a form");
-                const Fields form = ParseFields(req.body);
-                if (Field(form, "secret_code") != config.secret)
-                  return Text(res, "error: invalid secret_code");
-                auto chatId = Whole(Field(form, "chat_id"));
-                auto push = Field(form, "push");
+                const auto form = SecretForm(req, res, config.secret);
+                if (!form) return;
+                auto chatId = Whole(Field(*form, "chat_id"));
+                auto push = Field(*form, "push");
                 if (!chatId) return Text(res, "error: chat_id must be a number");
                 if (push != "0" && push != "1") return Text(res, "error: push must be 0 or 1");
                 std::string error;
@@ -210,14 +224,12 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const 
   // App back end: the driver settings script.
   server.Post("/DivOvo/updateUserData.php",
               recorded([&](const httplib::Request& req, httplib::Response& res) {
-                if (!IsForm(req)) return Text(res, "error: expected a form");
-                const Fields form = ParseFields(req.body);
-                if (Field(form, "secret_code") != config.secret)
-                  return Text(res, "error: invalid secret_code");
-                auto chatId = Whole(Field(form, "chat_id"));
-                auto push = Field(form, "push");
-                auto notify = Field(form, "notify");
-                auto shortCode = Whole(Field(form, "short_code"));
+                const auto form = SecretForm(req, res, config.secret);
+                if (!form) return;
+                auto chatId = Whole(Field(*form, "chat_id"));
+                auto push = Field(*form, "push");
+                auto notify = Field(*form, "notify");
+                auto shortCode = Whole(Field(*form, "short_code"));
                 if (!chatId) return Text(res, "error: chat_id must be a number");
                 if (push != "0" && push != "1") return Text(res, "error: push must be 0 or 1");
                 if (notify != "0" && notify != "1")

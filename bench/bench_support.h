@@ -1,0 +1,23 @@
+// What the benchmarks build on: the trip store on the real parts over a data folder of their
+// own under the system's temporary folder, and the bulk fill of its table.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "storage/salat_mv.h"
+#include "support/component_fixture.h"
+
+namespace kelvaro::bench {
+
+// The real parts over a fresh data folder (emptied, then holding an empty salat.db) that is
+// its own assets folder, and the trip store opened on it.
+struct StoreParts : test::ComponentParts {
+  StoreParts(const std::string& folderName, DateTime now, bool preferencesInMemory);
+  SalatMv salat{services};
+};
+
+// Stores `count` entries made by `entry`, in one transaction, as a bulk import can.
+void FillTable(SalatMv& salat, int count, const std::function<TripEntry(int)>& entry);
+
+}  // namespace kelvaro::bench
