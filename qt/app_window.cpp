@@ -10,7 +10,10 @@ AppWindow::AppWindow(AppOptions options) {
   ports.haptics = &haptics_;
   ports.links = &links_;
   ports.dialogs = &dialogs_;
+  ports.share = &share_;
+  ports.capture = &capture_;
   app_ = std::make_unique<App>(std::move(options), ports);
+  share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
   dialogs_.AttachLoop(app_->loop());
@@ -21,6 +24,7 @@ AppWindow::~AppWindow() {
   if (frames_) frames_->Stop();
   // The screens and their bags go before the model they follow.
   frames_.reset();
+  capture_.AttachWindow(nullptr);
   engine_.reset();
   bridge_.reset();
 }
@@ -28,11 +32,14 @@ AppWindow::~AppWindow() {
 bool AppWindow::Show(std::string& error) {
   engine_ = std::make_unique<QQmlApplicationEngine>();
   QStringList problems;
-  QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings,
-                   [&problems](const QList<QQmlError>& warnings) {
-                     for (const QQmlError& w : warnings) problems.push_back(w.toString());
-                   });
+  // Collected while loading only: `problems` is gone once Show returns.
+  const QMetaObject::Connection collect =
+      QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings,
+                       [&problems](const QList<QQmlError>& warnings) {
+                         for (const QQmlError& w : warnings) problems.push_back(w.toString());
+                       });
   engine_->load(QUrl(QStringLiteral("qrc:/Kelvaro/Main.qml")));
+  QObject::disconnect(collect);
   if (engine_->rootObjects().isEmpty()) {
     error = "the screens cannot be loaded: " + problems.join("; ").toStdString();
     return false;
@@ -42,6 +49,7 @@ bool AppWindow::Show(std::string& error) {
     error = "the screens' root is not a window";
     return false;
   }
+  capture_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
   first_frame_ = QObject::connect(

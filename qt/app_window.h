@@ -9,8 +9,10 @@
 #include "app/app.h"
 #include "desktop_dialogs.h"
 #include "desktop_services.h"
+#include "desktop_share.h"
 #include "frame_driver.h"
 #include "ui_bridge.h"
+#include "window_capture.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -31,6 +33,7 @@ class AppWindow {
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
   DesktopDialogs& dialogs() { return dialogs_; }
+  DesktopShare& share() { return share_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
   bool started() const { return started_; }
@@ -39,6 +42,8 @@ class AppWindow {
   DesktopHaptics haptics_;
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
+  DesktopShare share_{nullptr};
+  WindowCapture capture_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

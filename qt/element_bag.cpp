@@ -1,6 +1,9 @@
 #include "element_bag.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QThread>
+#include <QUrl>
 #include <algorithm>
 
 namespace kelvaro {
@@ -61,6 +64,7 @@ const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
       {"blocksTouches", true},
       {"picture", QString()},
       {"hasPicture", false},
+      {"source", QString()},
       {"width", 0.0},
       {"height", 0.0},
   };
@@ -73,6 +77,43 @@ bool AffectsDescendants(const std::string& property) {
 }
 
 }  // namespace
+
+QString PictureSource(const std::string& path, const Image& image) {
+  if (!image.pictureBytes().empty())
+    // The version makes a new picture a new address, so QML does not keep the old one.
+    return QStringLiteral("image://%1/%2/%3")
+        .arg(QLatin1String(ElementImageProvider::kName),
+             QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(path))))
+        .arg(image.pictureVersion());
+  if (!image.picture().empty())
+    return QUrl::fromLocalFile(QString::fromStdString(image.picture())).toString();
+  return {};
+}
+
+ElementImageProvider::ElementImageProvider(const UiRegistry& registry)
+    : QQuickImageProvider(QQmlImageProviderBase::Image), registry_(registry) {}
+
+QImage ElementImageProvider::requestImage(const QString& id, QSize* size,
+                                          const QSize& requestedSize) {
+  QImage image;
+  auto decode = [&] {
+    // "<percent-encoded path>/<version>": the version only tells pictures apart.
+    const QString path = QUrl::fromPercentEncoding(id.section('/', 0, 0).toUtf8());
+    const auto* element = dynamic_cast<const kelvaro::Image*>(registry_.Find(path.toStdString()));
+    if (!element || element->pictureBytes().empty()) return;
+    const auto& bytes = element->pictureBytes();
+    image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+  };
+  // The model lives on the UI thread; an asynchronous load asks it there.
+  if (QThread::currentThread() == QCoreApplication::instance()->thread())
+    decode();
+  else
+    QMetaObject::invokeMethod(QCoreApplication::instance(), decode, Qt::BlockingQueuedConnection);
+  if (size) *size = image.size();
+  if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
+    image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
 
 ElementBag::ElementBag(UiRegistry& registry, const QString& path, QObject* parent)
     : QQmlPropertyMap(this, parent), registry_(registry), path_(path.toStdString()) {
@@ -158,6 +199,7 @@ void ElementBag::Refresh() {
       set(name, ToVariant(item));
   }
   if (auto* panel = dynamic_cast<Panel*>(e)) set("animationCount", panel->animationCount());
+  if (auto* image = dynamic_cast<Image*>(e)) set("source", PictureSource(path_, *image));
 }
 
 bool ElementBag::Writable(const QString& key) const {

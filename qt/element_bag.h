@@ -7,12 +7,28 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QQmlPropertyMap>
+#include <QQuickImageProvider>
 #include <string>
 #include <vector>
 
 #include "platform/ui.h"
 
 namespace kelvaro {
+
+// The address QML shows an image element's picture from: its file, or for encoded bytes the
+// element's own address in ElementImageProvider with the picture's version; empty for none.
+QString PictureSource(const std::string& path, const Image& image);
+
+// Decodes the encoded picture an image element holds, by the element's path.
+class ElementImageProvider final : public QQuickImageProvider {
+ public:
+  static constexpr const char* kName = "elements";
+  explicit ElementImageProvider(const UiRegistry& registry);
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+ private:
+  const UiRegistry& registry_;
+};
 
 class ElementBag : public QQmlPropertyMap {
   Q_OBJECT

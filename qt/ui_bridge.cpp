@@ -17,8 +17,12 @@ UiBridge::~UiBridge() {
   if (current == this) current = nullptr;
 }
 
-UiBridge* UiBridge::create(QQmlEngine*, QJSEngine*) {
+UiBridge* UiBridge::create(QQmlEngine* qml, QJSEngine*) {
   Q_ASSERT(current);
+  // Image elements' encoded pictures are shown through the engine's provider.
+  if (qml && !qml->imageProvider(ElementImageProvider::kName))
+    qml->addImageProvider(ElementImageProvider::kName,
+                          new ElementImageProvider(current->registry_));
   QJSEngine::setObjectOwnership(current, QJSEngine::CppOwnership);
   return current;
 }

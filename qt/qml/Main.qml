@@ -38,6 +38,9 @@ ApplicationWindow {
     DatePickerDialog {
         anchors.fill: parent
     }
+    RecordsOverlays {
+        anchors.fill: parent
+    }
     BusyOverlay {
         anchors.fill: parent
     }

@@ -11,25 +11,8 @@ Item {
     objectName: "MainScript.TripsPanel"
     visible: page.visible
 
-    EmptyState {
-        anchors.centerIn: parent
-        iconName: "trips"
-        title: root.tab.text
-        message: "Your trips and expenses, month by month."
-    }
-
-    ElementIconButton {
-        anchors { right: parent.right; top: parent.top; margins: 8 }
-        path: "Trips.TripConfigButton"
-        iconName: "settings"
-        iconColor: Theme.textMuted
-    }
-
-    ElementButton {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        path: "MainScript.AllTripsBtn"
-        primary: false
-        iconName: "trips"
+    HistoryView {
+        anchors.fill: parent
     }
 
     TripSetupPanel {

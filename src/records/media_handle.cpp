@@ -35,6 +35,9 @@ MediaHandle::MediaHandle(Services& services, Share& share)
       CameraButton(services.ui.Add<Button>("MediaHandle", "CameraButton", &CameraAndGalleryPanel)),
       GalleryButton(
           services.ui.Add<Button>("MediaHandle", "GalleryButton", &CameraAndGalleryPanel)),
+      CloseChooserButton(
+          services.ui.Add<Button>("MediaHandle", "CloseChooserButton", &CameraAndGalleryPanel)),
+      AddPhotoButton(services.ui.Add<Button>("MediaHandle", "AddPhotoButton")),
       TripAttachmentButton(services.ui.Add<Button>("MediaHandle", "TripAttachmentButton")),
       croppedImageHolder(services.ui.Add<Image>("MediaHandle", "croppedImageHolder")),
       RecordImageViewerPanel(services.ui.Add<Panel>("MediaHandle", "RecordImageViewerPanel")),
@@ -55,6 +58,8 @@ MediaHandle::MediaHandle(Services& services, Share& share)
   RecordImageViewerPanel.SetVisible(false);
   CameraButton.OnClick([this] { SelectPhotoFromCamera(); });
   GalleryButton.OnClick([this] { GetImageFromGallery(); });
+  CloseChooserButton.OnClick([this] { CameraAndGalleryPanel.SetVisible(false); });
+  AddPhotoButton.OnClick([this] { CameraAndGalleryPanel.SetVisible(true); });
   TripAttachmentButton.OnClick([this] { OpenAttachment(); });
   ShareAttachmentButton.OnClick([this] { ShareAttachment(); });
   DeleteAttachmentButton.OnClick([this] { DeleteImageWhileViewing(); });

@@ -57,6 +57,8 @@ class MediaHandle {
   Panel& CameraAndGalleryPanel;
   Button& CameraButton;
   Button& GalleryButton;
+  Button& CloseChooserButton;  // in the chooser: closes it
+  Button& AddPhotoButton;      // on the entry form: opens the chooser
   Button& TripAttachmentButton;
   Image& croppedImageHolder;
   Panel& RecordImageViewerPanel;

@@ -13,11 +13,13 @@ namespace kelvaro::test {
 LinkCatcher::LinkCatcher() {
   QDesktopServices::setUrlHandler("https", this, "open");
   QDesktopServices::setUrlHandler("http", this, "open");
+  QDesktopServices::setUrlHandler("file", this, "open");
 }
 
 LinkCatcher::~LinkCatcher() {
   QDesktopServices::unsetUrlHandler("https");
   QDesktopServices::unsetUrlHandler("http");
+  QDesktopServices::unsetUrlHandler("file");
 }
 
 RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<TempDir>()) {

@@ -24,7 +24,8 @@ namespace kelvaro::test {
 constexpr const char* kReviewChatId = "3185207964";
 constexpr const char* kReviewPin = "860391";
 
-// Takes the place of the desktop's link handler for web links while it lives.
+// Takes the place of the desktop's handlers for web links and for files and folders (the
+// file manager) while it lives.
 class LinkCatcher : public QObject {
   Q_OBJECT
 

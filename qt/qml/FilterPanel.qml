@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The filter panel: totals of a month of a year and of a year, and one entry by its number.
+RecordsSheet {
+    path: "FilterRecords.FilterPanel"
+    title: "Summaries and search"
+
+    Label {
+        text: "Totals of a month or a year"
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        ElementField {
+            Layout.fillWidth: true
+            path: "FilterRecords.YearInput"
+            placeholderText: "Year"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        ElementField {
+            Layout.preferredWidth: 110
+            path: "FilterRecords.MonthInput"
+            placeholderText: "Month"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+    }
+    LabelledButton {
+        Layout.fillWidth: true
+        path: "FilterRecords.FilterYearMonthButton"
+        label: "Filter"
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        LabelledButton {
+            Layout.fillWidth: true
+            path: "FilterRecords.ShowMonthlyBtn"
+            label: "Month totals"
+            primary: false
+            compact: true
+        }
+        LabelledButton {
+            Layout.fillWidth: true
+            path: "FilterRecords.ShowYearlyBtn"
+            label: "Year totals"
+            primary: false
+            compact: true
+        }
+    }
+    Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
+    Label {
+        text: "One entry by its number"
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        ElementField {
+            Layout.fillWidth: true
+            path: "FilterRecords.TripIdInput"
+            placeholderText: "Entry number"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        LabelledButton {
+            path: "FilterRecords.SearchTripIdBtn"
+            label: "Search"
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: Math.max(72, status.implicitHeight + 24)
+        radius: Theme.radiusSmall
+        color: Theme.surfaceTint
+        ElementText {
+            id: status
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+            path: "FilterRecords.StatusText"
+            font.pixelSize: 15
+            lineHeight: 1.15
+        }
+    }
+    LabelledButton {
+        Layout.fillWidth: true
+        path: "FilterRecords.CloseFilterPanelBtn"
+        label: "Close"
+        primary: false
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// One month of the log: its count, minutes and money; a tap opens the month's entries.
+Card {
+    id: card
+    required property string rowPath
+    readonly property var button: Ui.element(rowPath + ".CardButton")
+
+    function item(name) { return rowPath + "." + name }
+
+    objectName: rowPath
+    implicitHeight: content.implicitHeight + 28
+    elevation: tap.pressed ? 4 : 2
+
+    ColumnLayout {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14; leftMargin: 18 }
+        spacing: 6
+        RowLayout {
+            Layout.fillWidth: true
+            ElementText {
+                Layout.fillWidth: true
+                path: card.item("MonthYear")
+                font.pixelSize: 19
+                font.bold: true
+                color: Theme.primary
+            }
+            Rectangle {
+                radius: 12
+                color: Theme.surfaceTint
+                implicitWidth: count.implicitWidth + 18
+                implicitHeight: 26
+                ElementText {
+                    id: count
+                    anchors.centerIn: parent
+                    path: card.item("TripsAmount")
+                    font.pixelSize: 13
+                    font.bold: true
+                    color: Theme.primaryLight
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+        ElementText {
+            path: card.item("Minutes")
+            color: Theme.textMuted
+            font.pixelSize: 13
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
+        ElementText {
+            Layout.fillWidth: true
+            path: card.item("Amounts")
+            font.pixelSize: 15
+            lineHeight: 1.15
+        }
+    }
+
+    MouseArea {
+        id: tap
+        objectName: card.item("CardButton")
+        anchors.fill: parent
+        enabled: card.button.visible && card.button.interactable
+        onClicked: card.button.click()
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Kelvaro
+
+// The records' panels over the whole screen: filter, import, receipt, the bill photo's
+// chooser and viewer, and the share sheet on top of them.
+Item {
+    FilterPanel { anchors.fill: parent }
+    ImportPanel { anchors.fill: parent }
+    ReceiptPanel { anchors.fill: parent }
+    PhotoChooser { anchors.fill: parent }
+    PhotoViewer { anchors.fill: parent }
+    ShareDialog { anchors.fill: parent }
+}

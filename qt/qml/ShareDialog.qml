@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Kelvaro
+
+// The desktop's share sheet: what is being passed on, and where a copy of it is saved (typed,
+// or chosen in a save dialog); the copy's folder is then shown in the file manager.
+RecordsSheet {
+    id: share
+    shown: ShareSheet.open
+    title: ShareSheet.subject
+    objectName: "ShareSheet"
+
+    Label {
+        Layout.fillWidth: true
+        text: ShareSheet.text
+        color: Theme.text
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
+    }
+    Label {
+        Layout.fillWidth: true
+        text: ShareSheet.fileName
+        color: Theme.textMuted
+        font.pixelSize: 13
+        elide: Text.ElideMiddle
+    }
+    Label {
+        text: "Save a copy as"
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        TextField {
+            id: pathField
+            objectName: "ShareSheet.SavePath"
+            Layout.fillWidth: true
+            text: ShareSheet.suggestedPath
+            font.pixelSize: 14
+            selectByMouse: true
+        }
+        Button {
+            objectName: "ShareSheet.Browse"
+            text: "Browse\u2026"
+            flat: true
+            onClicked: saveDialog.open()
+        }
+    }
+    Button {
+        objectName: "ShareSheet.SaveCopy"
+        Layout.fillWidth: true
+        text: "Save a copy"
+        highlighted: true
+        enabled: pathField.text !== ""
+        onClicked: ShareSheet.saveCopy(pathField.text)
+    }
+    Button {
+        objectName: "ShareSheet.Close"
+        Layout.fillWidth: true
+        flat: true
+        text: "Close"
+        onClicked: ShareSheet.dismiss()
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "ShareSheet.SaveDialog"
+        title: "Save a copy"
+        fileMode: FileDialog.SaveFile
+        currentFolder: ShareSheet.startFolder
+        nameFilters: ShareSheet.fileName.endsWith(".csv") ? ["CSV files (*.csv)"]
+                   : ShareSheet.fileName.endsWith(".png") ? ["PNG pictures (*.png)"]
+                   : ["JPEG pictures (*.jpg *.jpeg)"]
+        onAccepted: pathField.text = ShareSheet.localPath(selectedFile)
+    }
+}

@@ -1,0 +1,66 @@
+#include "records_fixture.h"
+
+#include <cstdio>
+
+#include "platform/image.h"
+
+namespace kelvaro::test {
+
+namespace {
+
+std::string Stored(const DateTime& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%02d%04d", day.day, day.month, day.year);
+  return text;
+}
+
+}  // namespace
+
+SampleLog StoreSampleLog(App& app) {
+  const DateTime now = app.clock().LocalNow();
+  DateTime thisMonth{now.year, now.month, 1};
+  DateTime lastMonth =
+      now.month == 1 ? DateTime{now.year - 1, 12, 3} : DateTime{now.year, now.month - 1, 3};
+
+  TripEntry lotus;
+  lotus.TripType = "Debit";
+  lotus.Date = Stored(lastMonth);
+  lotus.Details = "Lotus Fihaara 1";
+  lotus.TripStart = "10:25";
+  lotus.TripEnd = "11:20";
+  lotus.DayMin = 55;
+  lotus.Amount = 330;
+  lotus.IsPaid = true;
+
+  TripEntry harbour;
+  harbour.TripType = "Debit";
+  harbour.Date = Stored(thisMonth);
+  harbour.Details = "MHA Trip";
+  harbour.TripStart = "09:00";
+  harbour.TripEnd = "09:20";
+  harbour.DayMin = 20;
+  harbour.Amount = 120;
+  harbour.ExtraCharge = "Crane";
+  harbour.ExtraChargeAmount = 12.5f;
+
+  TripEntry fuel;
+  fuel.TripType = "Credit";
+  fuel.Date = Stored(thisMonth);
+  fuel.Details = "Fuel";
+  fuel.Expense = 55;
+
+  for (TripEntry* entry : {&lotus, &harbour, &fuel}) app.salat().InsertOrUpdateTrip(*entry);
+
+  // A bill photo as the app keeps them.
+  Bitmap bill(72, 128, 3, 230);
+  for (int y = 20; y < 108; y += 12)
+    for (int x = 10; x < 62; ++x) bill.At(x, y)[0] = bill.At(x, y)[1] = bill.At(x, y)[2] = 40;
+  const std::string folder = Files::Join(app.files().DataFolder(), "MarkReceipts");
+  app.files().CreateFolders(folder);
+  app.files().Write(Files::Join(folder, "Mark_2.jpg"), *EncodeJpeg(bill, 90));
+
+  return {app.culture().FormatDate(lastMonth, "MMMM yyyy"),
+          app.culture().FormatDate(thisMonth, "MMMM yyyy"), now.year, now.month};
+}
+
+}  // namespace kelvaro::test
