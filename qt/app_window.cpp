@@ -9,12 +9,14 @@ AppWindow::AppWindow(AppOptions options) {
   AppPorts ports;
   ports.haptics = &haptics_;
   ports.links = &links_;
+  ports.dialogs = &dialogs_;
   ports.share = &share_;
   ports.capture = &capture_;
   app_ = std::make_unique<App>(std::move(options), ports);
   share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
+  dialogs_.AttachLoop(app_->loop());
   bridge_ = std::make_unique<UiBridge>(app_->ui());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "desktop_dialogs.h"
 #include "desktop_services.h"
 #include "desktop_share.h"
 #include "frame_driver.h"
@@ -31,6 +32,7 @@ class AppWindow {
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
+  DesktopDialogs& dialogs() { return dialogs_; }
   DesktopShare& share() { return share_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
@@ -39,6 +41,7 @@ class AppWindow {
  private:
   DesktopHaptics haptics_;
   DesktopLinks links_;
+  DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
   WindowCapture capture_;
   std::unique_ptr<App> app_;

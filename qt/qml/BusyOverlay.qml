@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls.Material
 import Kelvaro
 
-// The busy overlay: dims the screen and takes every touch while the model shows it.
+// A busy overlay (the app's, or a page's): dims what it covers and takes every touch while the
+// model shows it.
 Rectangle {
     id: root
-    readonly property var panel: Ui.element("MainScript.BusyPanel")
+    property string path: "MainScript.BusyPanel"
+    readonly property var panel: Ui.element(path)
 
-    objectName: "MainScript.BusyPanel"
+    objectName: path
     color: "#73101A22"
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0

@@ -23,6 +23,36 @@ Item {
             DriverCard {
                 width: parent.width
             }
+            AutoTripNotification {
+                width: parent.width
+            }
+            MemoryTripNotification {
+                width: parent.width
+            }
+            HomeTotals {
+                width: parent.width
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                ElementButton {
+                    path: "TripManager.MainCreateTripButton"
+                    iconName: "plus"
+                    width: (parent.width - 12) / 2
+                }
+                ElementButton {
+                    path: "Trips.MainCreateExpenseButton"
+                    iconName: "cash"
+                    primary: false
+                    width: (parent.width - 12) / 2
+                }
+            }
+            ElementButton {
+                path: "TripManager.AutoTripButton"
+                iconName: "play"
+                primary: false
+                width: parent.width
+            }
         }
     }
 }

@@ -108,6 +108,96 @@ Canvas {
             line([9, 12, 20, 12]);
             line([16, 8, 20, 12, 16, 16]);
             break;
+        case "back":
+            line([19, 12, 5, 12]);
+            line([11, 6, 5, 12, 11, 18]);
+            break;
+        case "minimize":
+            line([6, 9, 12, 15, 18, 9]);
+            break;
+        case "list":
+            line([8, 6, 20, 6]);
+            line([8, 12, 20, 12]);
+            line([8, 18, 20, 18]);
+            circle(4, 6, 1.2, true);
+            circle(4, 12, 1.2, true);
+            circle(4, 18, 1.2, true);
+            break;
+        case "trash":
+            line([4, 7, 20, 7]);
+            line([9, 7, 9, 4, 15, 4, 15, 7]);
+            line([6, 7, 7, 20, 17, 20, 18, 7]);
+            line([10, 11, 10, 16]);
+            line([14, 11, 14, 16]);
+            break;
+        case "calendar":
+            line([4, 6, 20, 6, 20, 20, 4, 20, 4, 6]);
+            line([4, 10, 20, 10]);
+            line([8, 3, 8, 7]);
+            line([16, 3, 16, 7]);
+            circle(12, 15, 1.3, true);
+            break;
+        case "wheel":
+            line([6, 4, 18, 4]);
+            line([6, 20, 18, 20]);
+            line([4, 9, 20, 9, 20, 15, 4, 15, 4, 9]);
+            break;
+        case "plus":
+            line([12, 5, 12, 19]);
+            line([5, 12, 19, 12]);
+            break;
+        case "bolt":
+            line([13, 3, 5, 14, 12, 14, 11, 21, 19, 10, 12, 10, 13, 3]);
+            break;
+        case "star":
+            line([12, 3.5, 14.6, 9, 20.5, 9.6, 16, 13.6, 17.3, 19.5, 12, 16.5, 6.7, 19.5, 8, 13.6,
+                  3.5, 9.6, 9.4, 9, 12, 3.5]);
+            break;
+        case "settings":
+            circle(12, 12, 3, false);
+            for (let i = 0; i < 8; ++i) {
+                const a = i * Math.PI / 4;
+                line([12 + Math.cos(a) * 6, 12 + Math.sin(a) * 6, 12 + Math.cos(a) * 9,
+                      12 + Math.sin(a) * 9]);
+            }
+            circle(12, 12, 6, false);
+            break;
+        case "play":
+            line([8, 5, 19, 12, 8, 19, 8, 5]);
+            break;
+        case "stop":
+            line([6, 6, 18, 6, 18, 18, 6, 18, 6, 6]);
+            break;
+        case "receipt":
+            line([6, 3, 18, 3, 18, 21, 15, 19, 12, 21, 9, 19, 6, 21, 6, 3]);
+            line([9, 8, 15, 8]);
+            line([9, 12, 15, 12]);
+            break;
+        case "cash":
+            line([3, 7, 21, 7, 21, 17, 3, 17, 3, 7]);
+            circle(12, 12, 2.6, false);
+            break;
+        case "sun":
+            circle(12, 12, 4, false);
+            for (let j = 0; j < 8; ++j) {
+                const b = j * Math.PI / 4;
+                line([12 + Math.cos(b) * 7, 12 + Math.sin(b) * 7, 12 + Math.cos(b) * 9.5,
+                      12 + Math.sin(b) * 9.5]);
+            }
+            break;
+        case "moon":
+            ctx.beginPath();
+            ctx.arc(12, 12, 8, Math.PI * 0.3, Math.PI * 1.7);
+            ctx.arc(16, 9, 6.5, Math.PI * 1.2, Math.PI * 0.6, true);
+            ctx.stroke();
+            break;
+        case "check":
+            line([5, 12.5, 10, 17.5, 19, 7]);
+            break;
+        case "erase":
+            line([4, 18, 20, 18]);
+            line([7, 14, 14, 7, 19, 12, 13, 18]);
+            break;
         }
     }
 }

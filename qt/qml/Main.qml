@@ -26,6 +26,18 @@ ApplicationWindow {
     MainPanel {
         anchors.fill: parent
     }
+    AutoTripPanel {
+        anchors.fill: parent
+    }
+    TimeWheels {
+        anchors.fill: parent
+    }
+    TimePickerDialog {
+        anchors.fill: parent
+    }
+    DatePickerDialog {
+        anchors.fill: parent
+    }
     RecordsOverlays {
         anchors.fill: parent
     }

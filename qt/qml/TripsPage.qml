@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Kelvaro
 
-// The trips page.
+// The trips page, with the entry form, trip setup and their covers above it.
 Item {
     id: root
     readonly property var tab: Ui.element("MainScript.TripsTabBtn")
@@ -12,6 +12,23 @@ Item {
     visible: page.visible
 
     HistoryView {
+        anchors.fill: parent
+    }
+
+    TripSetupPanel {
+        anchors.fill: parent
+    }
+    TripForm {
+        anchors.fill: parent
+    }
+    SuspendedCover {
+        anchors.fill: parent
+    }
+    BusyOverlay {
+        anchors.fill: parent
+        path: "Trips.BusyPanel"
+    }
+    DeleteConfirmPanel {
         anchors.fill: parent
     }
 }

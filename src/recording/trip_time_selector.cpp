@@ -21,9 +21,16 @@ TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent)
       hourScroll(services.ui.Add<ScrollView>(kC, "hourScroll", &timePanel)),
       minuteScroll(services.ui.Add<ScrollView>(kC, "minuteScroll", &timePanel)),
       confirmButton(services.ui.Add<Button>(kC, "confirmButton", &timePanel)),
+      startWheelButton(
+          services.ui.Add<Button>(kC, "startWheelButton", &tripsComponent.RecordPanel)),
+      endWheelButton(services.ui.Add<Button>(kC, "endWheelButton", &tripsComponent.RecordPanel)),
       s_(services) {
   timePanel.SetVisible(false);
   confirmButton.SetText("OK");
+  startWheelButton.SetText("Start time wheels");
+  endWheelButton.SetText("End time wheels");
+  startWheelButton.OnClick([this] { OpenTimeSelector(startTimeField); });
+  endWheelButton.OnClick([this] { OpenTimeSelector(endTimeField); });
   RegisterOperations();
 }
 

@@ -42,6 +42,9 @@ class TripTimeSelector {
   ScrollView& hourScroll;
   ScrollView& minuteScroll;
   Button& confirmButton;
+  // The taps on the form's start and end time that open the selector on them.
+  Button& startWheelButton;
+  Button& endWheelButton;
 
  private:
   void RegisterOperations();

@@ -71,6 +71,8 @@ Trips::Trips(Services& services, SalatMv& store)
       ShowAllTripsButton(services.ui.Add<Button>(kC, "ShowAllTripsButton", &ViewPanel)),
       ShowMonthsButton(services.ui.Add<Button>(kC, "ShowMonthsButton", &ViewPanel)),
       MainGoBack(services.ui.Add<Button>(kC, "MainGoBack", &ViewPanel)),
+      MainCreateExpenseButton(services.ui.Add<Button>(
+          kC, "MainCreateExpenseButton", services.ui.Get<Panel>("MainScript.HomePagePanel"))),
       TripConfigButton(services.ui.Add<Button>(kC, "TripConfigButton", &ViewPanel)),
       DayPerMinuteInput(services.ui.Add<Input>(kC, "DayPerMinuteInput", &SettingPanel)),
       NightPerMinuteInput(services.ui.Add<Input>(kC, "NightPerMinuteInput", &SettingPanel)),
@@ -123,6 +125,7 @@ Trips::Trips(Services& services, SalatMv& store)
   DeleteConfirmYes.SetText("Delete");
   DeleteConfirmNo.SetText("Cancel");
   CreateReceiptButton.SetText("Receipt");
+  MainCreateExpenseButton.SetText("New expense");
   TripConfigButton.SetText("Trip setup");
   SaveTripSetupButton.SetText("Save");
   CloseAppButton.SetText("Quit");
@@ -167,6 +170,7 @@ void Trips::Bind() {
     DeleteRecordEntry();
   });
   DeleteConfirmNo.OnClick([this] { DeleteConfirmPanel.SetVisible(false); });
+  MainCreateExpenseButton.OnClick([this] { CreateExpense(); });
   TripConfigButton.OnClick([this] { OpenTripSetup(); });
   MainGoBack.OnClick([this] { GoBack(); });
   SaveTripSetupButton.OnClick([this] { SetupTripConfirgurations(); });

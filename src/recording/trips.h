@@ -211,6 +211,10 @@ class Trips {
   Button& ShowMonthsButton;
   Button& MainGoBack;
 
+  // The home page's create-expense control (the create-trip one is the timed trip's, which
+  // hides it while a trip runs).
+  Button& MainCreateExpenseButton;
+
   // Trip setup.
   Button& TripConfigButton;
   Input& DayPerMinuteInput;

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 namespace kelvaro::test {
 
@@ -62,6 +63,21 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name) {
     if (QQuickItem* found = FindItem(child, name)) return found;
   return nullptr;
 }
+
+// Scrolls every flickable above the item until the item is in view, as a driver would before
+// tapping or typing into it.
+void Reveal(QQuickItem* item) {
+  for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+    if (!p->inherits("QQuickFlickable")) continue;
+    auto* content = p->property("contentItem").value<QQuickItem*>();
+    if (!content) continue;
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal shown = p->property("contentY").toReal();
+    if (top >= shown && top + item->height() <= shown + p->height()) continue;
+    const qreal most = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+    p->setProperty("contentY", std::clamp<qreal>(top - 24, 0, most));
+  }
+}
 }  // namespace
 
 QQuickItem* RunningApp::Item(const QString& path) const {
@@ -79,6 +95,8 @@ bool RunningApp::Shown(const QString& path) const {
 void RunningApp::Type(const QString& path, const QString& text) {
   QQuickItem* item = Item(path);
   if (!item) return;
+  Reveal(item);
+  QCoreApplication::processEvents();
   item->forceActiveFocus(Qt::MouseFocusReason);
   for (const QChar c : text) QTest::keyClick(window_->window(), c.toLatin1());
   QTest::keyClick(window_->window(), Qt::Key_Return);
@@ -87,6 +105,8 @@ void RunningApp::Type(const QString& path, const QString& text) {
 void RunningApp::Tap(const QString& path) {
   QQuickItem* item = Item(path);
   if (!item) return;
+  Reveal(item);
+  QCoreApplication::processEvents();
   const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
   QTest::mouseClick(window_->window(), Qt::LeftButton, Qt::NoModifier, centre);
 }

@@ -1,7 +1,7 @@
-// Screenshots of the sign-in panel, the home page, the month list, the filter panel and a
-// receipt, drawn by OpenGL (Mesa's software
-// driver under a virtual X server), saved beside the build as artifacts and checked: drawn,
-// not blank, and with text in a real font rather than boxes.
+// Screenshots of the sign-in panel, the home page, the entry form with a priced trip, the
+// month list, the filter panel and a receipt, drawn by OpenGL (Mesa's software driver under a
+// virtual X server), saved beside the build as artifacts and checked: drawn, not blank, and
+// with text in a real font rather than boxes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QSGRendererInterface>
 #include <QSet>
+#include <algorithm>
 #include <cstring>
 
 #include "app_fixture.h"
@@ -127,6 +128,39 @@ TEST(Screenshots, SignInPanelAndHomePage) {
        {"MainScript.NameText", "MainScript.ShortCodeText", "MainScript.VehicleText",
         "MainScript.PositionText", "MainScript.LastUpdatedText", "MainScript.HomeTabBtn"})
     ExpectText(home, run.Item(path), dpr);
+}
+
+TEST(Screenshots, EntryFormWithAPricedTrip) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  run.Tap("TripManager.MainCreateTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.Settle(500);
+  run.Type("Trips.tripNameInput", "Port to depot");
+  run.Type("Trips.tripStartTimeInput", "21:40");
+  run.Type("Trips.tripEndTimeInput", "23:55");
+  ASSERT_TRUE(run.TextOf("Trips.ChargeBreakdownText").contains("Total Cost: "));
+  // The form scrolled to its end, where the priced result sits under the times.
+  for (QQuickItem* p = run.Item("Trips.AmountText"); p; p = p->parentItem())
+    if (p->inherits("QQuickFlickable")) {
+      p->setProperty("contentY",
+                     std::max<qreal>(0, p->property("contentHeight").toReal() - p->height()));
+      break;
+    }
+  run.Settle(800);
+
+  const qreal dpr = window->devicePixelRatio();
+  const QImage form = window->grabWindow();
+  ASSERT_FALSE(form.isNull());
+  EXPECT_TRUE(form.save(ArtifactsDir() + "/entry-form.png"));
+  ExpectNotBlank(form);
+  ExpectRealFont(run.Item("Trips.AmountText"));
+  for (const char* path :
+       {"Trips.AmountText", "Trips.TotalMinutesText", "Trips.ChargeBreakdownText",
+        "Trips.CurrentRatesText", "Trips.SaveTripButton", "Trips.tripEndTimeInput"})
+    ExpectText(form, run.Item(path), dpr);
 }
 
 QString Row(int index, const char* item) {

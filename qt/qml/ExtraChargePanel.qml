@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The extra-charge sheet of the entry form: what the charge is for and its amount.
+AnimatedPanel {
+    id: root
+    path: "Trips.ExtraChargePanel"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#59101A22"
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        id: sheet
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: sheetColumn.implicitHeight + 40 + Theme.radius
+        anchors.bottomMargin: -Theme.radius
+        radius: Theme.radius
+        color: Theme.surface
+
+        ColumnLayout {
+            id: sheetColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            spacing: 10
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 40; height: 4; radius: 2
+                color: Theme.divider
+            }
+            Label {
+                text: "Extra charge"
+                color: Theme.text
+                font.pixelSize: 20
+                font.bold: true
+                Layout.topMargin: 4
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: "Added on top of the trip's fare, with what it was for."
+                color: Theme.textMuted
+                font.pixelSize: 14
+            }
+            FieldLabel { text: "Details"; Layout.topMargin: 6 }
+            ElementField {
+                path: "Trips.ExtraChargeDetails"
+                Layout.fillWidth: true
+                placeholderText: "Waiting, loading help…"
+            }
+            FieldLabel { text: "Amount (MVR)" }
+            ElementField {
+                path: "Trips.ExtraChargeAmount"
+                Layout.fillWidth: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                placeholderText: "0.00"
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 10
+                ElementButton {
+                    path: "Trips.ExtraChargeClearButton"
+                    primary: false
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                ElementButton {
+                    path: "Trips.ExtraChargeConfirmButton"
+                    iconName: "plus"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The small caption above a form field.
+Label {
+    color: Theme.textMuted
+    font.pixelSize: 12
+    font.bold: true
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: 0.6
+}

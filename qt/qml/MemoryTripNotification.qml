@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The remembered entry form on the home page: how long ago its start time was, a tap to carry
+// on with it and a control to throw it away.
+Card {
+    id: root
+    readonly property var panel: Ui.element("MemeroTrip.MemoryTripNotification")
+
+    objectName: "MemeroTrip.MemoryTripNotification"
+    visible: panel.visible
+    implicitHeight: 76
+    elevation: 3
+
+    Rectangle {
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 6
+        radius: 3
+        color: Theme.accent
+    }
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: 18; rightMargin: 8 }
+        spacing: 12
+        Rectangle {
+            width: 40; height: 40; radius: 20
+            color: "#33F2A541"
+            Icon {
+                anchors.centerIn: parent
+                width: 20; height: 20
+                name: "clock"
+                color: Theme.accent
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+            Label {
+                text: "Unfinished trip"
+                color: Theme.text
+                font.pixelSize: 15
+                font.bold: true
+            }
+            ElementText {
+                path: "MemeroTrip.TimeText"
+                Layout.fillWidth: true
+                text: el.text + " since it started"
+                color: Theme.textMuted
+                font.pixelSize: 13
+            }
+        }
+        ElementIconButton {
+            path: "MemeroTrip.DiscardMemoryTripButton"
+            iconName: "close"
+            iconColor: Theme.textMuted
+        }
+        ElementButton {
+            path: "MemeroTrip.OpenMemoryTripButton"
+            implicitHeight: 40
+            font.pixelSize: 14
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Kelvaro
+
+// The suggestion list under the name input: stored details that begin with what was typed.
+// A tap on one fills the name.
+Card {
+    id: root
+    readonly property var panel: Ui.element("MarkDropDown.dropdownPanel")
+    readonly property var list: Ui.element("MarkDropDown.contentPanel")
+    readonly property int rowHeight: 46
+
+    objectName: "MarkDropDown.dropdownPanel"
+    visible: panel.visible && list.rows > 0
+    implicitHeight: Math.min(list.rows, 5) * rowHeight + 8
+    elevation: 4
+
+    ListView {
+        id: rows
+        anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
+        clip: true
+        model: root.list.rows
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: ItemDelegate {
+            id: row
+            required property int index
+            readonly property string itemPath: "MarkDropDown.contentPanel[" + index + "].Button"
+            readonly property var el: Ui.element(itemPath)
+            objectName: itemPath
+            width: rows.width
+            height: root.rowHeight
+            enabled: el.interactable
+            onClicked: el.click()
+            contentItem: Row {
+                spacing: 12
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18; height: 18
+                    name: "clock"
+                    color: Theme.textMuted
+                    stroke: 2.2
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.width - 64
+                    text: row.el.text
+                    color: Theme.text
+                    font.pixelSize: 15
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

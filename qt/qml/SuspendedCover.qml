@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// Covers the trips page while the driver's account is not approved.
+Rectangle {
+    id: root
+    readonly property var panel: Ui.element("Trips.SuspendedPanel")
+
+    objectName: "Trips.SuspendedPanel"
+    visible: panel.visible
+    color: Theme.background
+    MouseArea { anchors.fill: parent }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 320)
+        spacing: 14
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 88; height: 88; radius: 44
+            color: "#FBE3E0"
+            Icon {
+                anchors.centerIn: parent
+                width: 40; height: 40
+                name: "gate"
+                color: Theme.danger
+            }
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Account not active"
+            color: Theme.text
+            font.pixelSize: 20
+            font.bold: true
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Your account is waiting for approval. Send these details to the office."
+            color: Theme.textMuted
+            font.pixelSize: 14
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: info.implicitHeight + 28
+            radius: Theme.radiusSmall
+            color: Theme.surface
+            border.color: Theme.divider
+            ElementText {
+                id: info
+                path: "Trips.TheUserInfo"
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.margins: 14
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 16
+                font.bold: true
+                lineHeight: 1.2
+            }
+        }
+    }
+}

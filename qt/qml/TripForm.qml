@@ -1,0 +1,547 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The trip and expense entry form: the mode switch, the date, the details with their
+// suggestions, the amount of an expense or the times of a trip, the trip's options, the extra
+// charge and the priced result, with save and clear at the bottom.
+AnimatedPanel {
+    id: root
+    path: "Trips.RecordPanel"
+    readonly property bool expense: Ui.element("Trips.TripExpensePanel").visible
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        // Touches stop here, not on the page underneath.
+        MouseArea { anchors.fill: parent }
+    }
+
+    // --- Header -------------------------------------------------------------------------
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 60
+        color: Theme.surface
+        z: 1
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.divider
+        }
+        RowLayout {
+            anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+            spacing: 0
+            ElementIconButton {
+                path: "Trips.GoBackButton"
+                iconName: "back"
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    text: root.expense ? "Expense" : "Trip"
+                    color: Theme.text
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                ElementText {
+                    path: "Trips.TripIdText"
+                    Layout.fillWidth: true
+                    color: Theme.textMuted
+                    font.pixelSize: 13
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+            }
+            ElementIconButton {
+                path: "Trips.ShowTripsLogButton"
+                iconName: "list"
+            }
+            ElementIconButton {
+                path: "Trips.DeleteRecordButton"
+                iconName: "trash"
+                iconColor: Theme.danger
+            }
+            ElementIconButton {
+                path: "Trips.MinimizeButton"
+                iconName: "minimize"
+            }
+        }
+    }
+
+    // --- Fields ---------------------------------------------------------------------------
+    Flickable {
+        id: scroller
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: actions.top }
+        contentHeight: fields.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: fields
+            x: 16
+            y: 16
+            width: scroller.width - 32
+            spacing: 14
+
+            ModeSwitch {
+                Layout.fillWidth: true
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: dateColumn.implicitHeight + 24
+                ColumnLayout {
+                    id: dateColumn
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                    spacing: 0
+                    DateRow {
+                        Layout.fillWidth: true
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: recorded.el.visible
+                        spacing: 12
+                        Rectangle {
+                            width: 40; height: 40; radius: 20
+                            color: Theme.surfaceTint
+                            Icon {
+                                anchors.centerIn: parent
+                                width: 20; height: 20
+                                name: "calendar"
+                                color: Theme.textMuted
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            FieldLabel { text: "Recorded on" }
+                            ElementText {
+                                id: recorded
+                                path: "Trips.TripRecordedDateText"
+                                Layout.fillWidth: true
+                                font.pixelSize: 16
+                            }
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                FieldLabel { text: root.expense ? "Expense details" : "Trip details" }
+                ElementField {
+                    id: nameField
+                    path: "Trips.tripNameInput"
+                    Layout.fillWidth: true
+                    placeholderText: Ui.element("Trips.TripOrExpensePlaceholderText").text
+                }
+                SuggestionList {
+                    Layout.fillWidth: true
+                    Layout.topMargin: -2
+                }
+            }
+
+            ColumnLayout {
+                objectName: "Trips.TripExpensePanel"
+                Layout.fillWidth: true
+                visible: root.expense
+                spacing: 6
+                FieldLabel { text: "Amount (MVR)" }
+                ElementField {
+                    path: "Trips.TripExpenseInput"
+                    Layout.fillWidth: true
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    placeholderText: "0"
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                visible: !root.expense
+                spacing: 12
+                TimeBox {
+                    caption: "Start"
+                    wheelPath: "TripTimeSelector.startWheelButton"
+                    inputPath: "Trips.tripStartTimeInput"
+                    pickerPath: "Trips.timePickerStartButton"
+                }
+                TimeBox {
+                    caption: "End"
+                    wheelPath: "TripTimeSelector.endWheelButton"
+                    inputPath: "Trips.tripEndTimeInput"
+                    pickerPath: "Trips.timePickerEndButton"
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: options.implicitHeight + 16
+                ColumnLayout {
+                    id: options
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+                    spacing: 0
+                    ElementToggle {
+                        path: "Trips.paymentReceivedToggle"
+                        Layout.fillWidth: true
+                        label: "Payment received"
+                        iconName: "cash"
+                    }
+                    ElementToggle {
+                        path: "Trips.SpecialTripToggle"
+                        Layout.fillWidth: true
+                        visible: el.visible && !root.expense
+                        label: "Special trip"
+                        detail: "A fixed amount for the first hour"
+                        iconName: "star"
+                    }
+                    ElementField {
+                        path: "Trips.SpecialTripInput"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 56
+                        Layout.rightMargin: 8
+                        Layout.bottomMargin: 8
+                        visible: el.visible && !root.expense
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        placeholderText: "Special amount"
+                    }
+                    ElementToggle {
+                        path: "Trips.RarurUdidToggle"
+                        Layout.fillWidth: true
+                        visible: el.visible && !root.expense
+                        label: "RarurUdid"
+                        detail: "One hourly charge instead of day and night rates"
+                        iconName: "bolt"
+                    }
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                visible: !root.expense
+                implicitHeight: 64
+                RowLayout {
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 8 }
+                    spacing: 12
+                    Icon {
+                        width: 22; height: 22
+                        name: "plus"
+                        color: Theme.primaryLight
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 1
+                        FieldLabel { text: "Extra charge" }
+                        ElementText {
+                            path: "Trips.ExtraAmountText"
+                            Layout.fillWidth: true
+                            text: el.text !== "" ? el.text : "None"
+                            font.pixelSize: 15
+                        }
+                    }
+                    ElementButton {
+                        path: "Trips.ExtraChargeBtn"
+                        primary: false
+                        implicitHeight: 42
+                        font.pixelSize: 14
+                    }
+                }
+            }
+
+            FareCard {
+                Layout.fillWidth: true
+                visible: !root.expense
+            }
+        }
+    }
+
+    // --- Actions --------------------------------------------------------------------------
+    Rectangle {
+        id: actions
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 80
+        color: Theme.surface
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Theme.divider
+        }
+        RowLayout {
+            anchors { fill: parent; margins: 14 }
+            spacing: 10
+            ElementButton {
+                path: "Trips.ClearTripButton"
+                primary: false
+                iconName: "erase"
+                Layout.preferredWidth: 1
+                Layout.fillWidth: true
+            }
+            ElementButton {
+                path: "Trips.CreateReceiptButton"
+                primary: false
+                iconName: "receipt"
+                Layout.preferredWidth: 1
+                Layout.fillWidth: true
+            }
+            ElementButton {
+                path: "Trips.SaveTripButton"
+                iconName: "check"
+                Layout.preferredWidth: 2
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    ExtraChargePanel {
+        anchors.fill: parent
+        z: 2
+    }
+
+    // --- Parts ----------------------------------------------------------------------------
+
+    // Trip or expense. The model shows one switch per mode, each leading to the other mode:
+    // the "Expense" segment taps the trip mode's switch and the "Trip" segment the expense's.
+    component ModeSwitch: Rectangle {
+        id: track
+        readonly property var toExpense: Ui.element("Trips.SwitchTripButton")
+        readonly property var toTrip: Ui.element("Trips.SwitchExpenseButton")
+        readonly property bool locked: !toExpense.interactable && !toTrip.interactable
+        implicitHeight: 48
+        radius: 24
+        color: "#E2EAEE"
+        Rectangle {
+            x: root.expense ? track.width / 2 : 4
+            y: 4
+            width: track.width / 2 - 4
+            height: track.height - 8
+            radius: height / 2
+            color: Theme.primary
+            Behavior on x {
+                NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+            }
+        }
+        Repeater {
+            model: [
+                { path: "Trips.SwitchExpenseButton", caption: "Trip", icon: "truck", current: false },
+                { path: "Trips.SwitchTripButton", caption: "Expense", icon: "cash", current: true }
+            ]
+            delegate: AbstractButton {
+                id: segment
+                required property var modelData
+                required property int index
+                readonly property var el: Ui.element(modelData.path)
+                readonly property bool selected: root.expense === modelData.current
+                objectName: modelData.path
+                x: index * track.width / 2
+                width: track.width / 2
+                height: track.height
+                enabled: el.visible && el.interactable
+                onClicked: el.click()
+                contentItem: Row {
+                    spacing: 8
+                    anchors.centerIn: parent
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18; height: 18
+                        name: segment.modelData.icon
+                        color: segment.selected ? Theme.textOnPrimary : Theme.textMuted
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: segment.modelData.caption
+                        font.pixelSize: 15
+                        font.bold: true
+                        color: segment.selected ? Theme.textOnPrimary
+                               : track.locked ? "#A3AEB7" : Theme.textMuted
+                    }
+                }
+                background: null
+            }
+        }
+    }
+
+    // The date of a new entry; a tap opens the date picker.
+    component DateRow: AbstractButton {
+        id: dateRow
+        readonly property var el: Ui.element("Trips.AndroidDatePicker")
+        objectName: "Trips.AndroidDatePicker"
+        visible: el.visible
+        enabled: el.interactable
+        onClicked: el.click()
+        implicitHeight: 48
+        contentItem: RowLayout {
+            spacing: 12
+            Rectangle {
+                width: 40; height: 40; radius: 20
+                color: "#D4EBEF"
+                Icon {
+                    anchors.centerIn: parent
+                    width: 20; height: 20
+                    name: "calendar"
+                    color: Theme.primary
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+                FieldLabel { text: "Date" }
+                Label {
+                    objectName: "Trips.AndroidDatePickerText"
+                    Layout.fillWidth: true
+                    text: Ui.element("Trips.AndroidDatePickerText").text
+                    color: Theme.text
+                    font.pixelSize: 16
+                }
+            }
+            Label {
+                text: "Change"
+                color: Theme.primaryLight
+                font.pixelSize: 14
+                font.bold: true
+            }
+        }
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: dateRow.down ? "#ECF1F3" : "transparent"
+        }
+    }
+
+    // A start or end time: typed, or chosen in the time picker or on the wheels.
+    component TimeBox: Card {
+        id: box
+        property string caption
+        property string wheelPath
+        property string inputPath
+        property string pickerPath
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: boxColumn.implicitHeight + 24
+        ColumnLayout {
+            id: boxColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                FieldLabel {
+                    Layout.fillWidth: true
+                    text: box.caption
+                }
+                ElementIconButton {
+                    path: box.wheelPath
+                    iconName: "wheel"
+                    iconColor: Theme.textMuted
+                    implicitWidth: 34
+                    implicitHeight: 34
+                }
+                ElementIconButton {
+                    path: box.pickerPath
+                    iconName: "clock"
+                    iconColor: Theme.primaryLight
+                    implicitWidth: 34
+                    implicitHeight: 34
+                }
+            }
+            ElementField {
+                path: box.inputPath
+                Layout.fillWidth: true
+                font.pixelSize: 22
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                inputMethodHints: Qt.ImhPreferNumbers
+                leftPadding: 8
+                rightPadding: 8
+            }
+        }
+    }
+
+    // The priced trip: amount, minutes, the rates in use and the breakdown.
+    component FareCard: Card {
+        id: fare
+        implicitHeight: fareColumn.implicitHeight + 40
+        elevation: 3
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.primaryDark }
+                GradientStop { position: 1; color: Theme.primaryLight }
+            }
+        }
+        ColumnLayout {
+            id: fareColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
+            spacing: 10
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        text: "Amount"
+                        color: "#CFE5EA"
+                        font.pixelSize: 12
+                        font.bold: true
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 0.6
+                    }
+                    ElementText {
+                        path: "Trips.AmountText"
+                        Layout.fillWidth: true
+                        color: Theme.textOnPrimary
+                        font.pixelSize: 28
+                        font.bold: true
+                    }
+                }
+                Rectangle {
+                    implicitWidth: minutesColumn.implicitWidth + 24
+                    implicitHeight: minutesColumn.implicitHeight + 16
+                    radius: 14
+                    color: "#26FFFFFF"
+                    ColumnLayout {
+                        id: minutesColumn
+                        anchors.centerIn: parent
+                        spacing: 0
+                        ElementText {
+                            path: "Trips.TotalMinutesText"
+                            Layout.alignment: Qt.AlignHCenter
+                            color: Theme.textOnPrimary
+                            font.pixelSize: 20
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "minutes"
+                            color: "#CFE5EA"
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+            ElementText {
+                path: "Trips.CurrentRatesText"
+                Layout.fillWidth: true
+                color: Theme.accent
+                font.pixelSize: 13
+                font.bold: true
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                height: 1
+                color: "#33FFFFFF"
+            }
+            ElementText {
+                path: "Trips.ChargeBreakdownText"
+                Layout.fillWidth: true
+                color: "#E4F0F3"
+                font.pixelSize: 14
+                lineHeight: 1.2
+            }
+        }
+    }
+}

@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// Trip setup: the per-minute rates of pickups and lorries, the hourly RarurUdid charge and the
+// vehicle and driver printed on receipts.
+Item {
+    id: root
+    readonly property var panel: Ui.element("Trips.SettingPanel")
+
+    objectName: "Trips.SettingPanel"
+    visible: panel.visible
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 60
+        color: Theme.surface
+        z: 1
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.divider
+        }
+        RowLayout {
+            anchors { fill: parent; leftMargin: 20; rightMargin: 12 }
+            Label {
+                Layout.fillWidth: true
+                text: "Trip setup"
+                color: Theme.text
+                font.pixelSize: 18
+                font.bold: true
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 16
+            width: scroller.width - 32
+            spacing: 14
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: systemRates.implicitHeight + 24
+                radius: Theme.radiusSmall
+                color: "#E8F3F5"
+                Icon {
+                    id: infoIcon
+                    x: 12; y: 12
+                    width: 20; height: 20
+                    name: "info"
+                    color: Theme.primaryLight
+                }
+                ElementText {
+                    id: systemRates
+                    path: "Trips.SystemratesText"
+                    anchors { left: infoIcon.right; right: parent.right; top: parent.top }
+                    anchors { leftMargin: 10; rightMargin: 12; topMargin: 12 }
+                    color: Theme.primaryDark
+                    font.pixelSize: 14
+                }
+            }
+
+            RateSection {
+                title: "Pickup · per minute"
+                dayPath: "Trips.DayPerMinuteInput"
+                nightPath: "Trips.NightPerMinuteInput"
+            }
+            RateSection {
+                title: "Lorry · per minute"
+                dayPath: "Trips.DayPerMinuteInputLorry"
+                nightPath: "Trips.NightPerMinuteInputLorry"
+            }
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: other.implicitHeight + 32
+                ColumnLayout {
+                    id: other
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                    spacing: 6
+                    FieldLabel { text: "RarurUdid · per hour" }
+                    ElementField {
+                        path: "Trips.RarurUdidChargesInput"
+                        Layout.fillWidth: true
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    }
+                    FieldLabel { text: "Vehicle registration"; Layout.topMargin: 6 }
+                    ElementField {
+                        path: "Trips.VehicleRegInput"
+                        Layout.fillWidth: true
+                    }
+                    FieldLabel { text: "Driver name"; Layout.topMargin: 6 }
+                    ElementField {
+                        path: "Trips.DriverNameInput"
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+
+            ElementButton {
+                path: "Trips.SaveTripSetupButton"
+                iconName: "check"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+            }
+            ElementButton {
+                path: "Trips.CloseAppButton"
+                primary: false
+                iconName: "logout"
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    component RateSection: Card {
+        id: section
+        property string title
+        property string dayPath
+        property string nightPath
+        Layout.fillWidth: true
+        implicitHeight: sectionColumn.implicitHeight + 32
+        ColumnLayout {
+            id: sectionColumn
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+            spacing: 8
+            Label {
+                text: section.title
+                color: Theme.text
+                font.pixelSize: 16
+                font.bold: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: [
+                        { caption: "Day", icon: "sun", path: section.dayPath },
+                        { caption: "Night", icon: "moon", path: section.nightPath }
+                    ]
+                    delegate: ColumnLayout {
+                        id: rate
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 4
+                        Row {
+                            spacing: 6
+                            Icon {
+                                width: 16; height: 16
+                                name: rate.modelData.icon
+                                color: Theme.textMuted
+                            }
+                            FieldLabel { text: rate.modelData.caption }
+                        }
+                        ElementField {
+                            path: rate.modelData.path
+                            Layout.fillWidth: true
+                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
