@@ -39,7 +39,8 @@ Rectangle {
                 id: photo
                 objectName: "Pickers.CropPicture"
                 anchors.fill: parent
-                source: view.picture !== "" ? "file://" + view.picture : ""
+                // Each part of the path encoded, so no character of a file name reads as URL syntax.
+                source: view.picture !== "" ? "file://" + view.picture.split("/").map(encodeURIComponent).join("/") : ""
                 fillMode: Image.PreserveAspectFit
                 autoTransform: false  // the app reads the pixels as stored
                 asynchronous: false
@@ -48,18 +49,18 @@ Rectangle {
             }
 
             // Picture pixels to stage units.
-            readonly property real ratio: frame.sourceWidth > 0 ? photo.paintedWidth / frame.sourceWidth : 1
-            readonly property real left: (photo.width - photo.paintedWidth) / 2
-            readonly property real top: (photo.height - photo.paintedHeight) / 2
+            readonly property real pixelScale: frame.sourceWidth > 0 ? photo.paintedWidth / frame.sourceWidth : 1
+            readonly property real offsetX: (photo.width - photo.paintedWidth) / 2
+            readonly property real offsetY: (photo.height - photo.paintedHeight) / 2
 
             Item {
                 id: selection
                 objectName: "Pickers.CropFrame"
                 visible: photo.status === Image.Ready
-                x: stage.left + frame.x * stage.ratio
-                y: stage.top + frame.y * stage.ratio
-                width: frame.width * stage.ratio
-                height: frame.height * stage.ratio
+                x: stage.offsetX + frame.x * stage.pixelScale
+                y: stage.offsetY + frame.y * stage.pixelScale
+                width: frame.width * stage.pixelScale
+                height: frame.height * stage.pixelScale
 
                 Rectangle {
                     anchors.fill: parent
@@ -80,10 +81,10 @@ Rectangle {
                 DragHandler {
                     id: drag
                     target: null
-                    property point last
-                    onActiveChanged: last = Qt.point(0, 0)
+                    property vector2d last: Qt.vector2d(0, 0)
+                    onActiveChanged: last = Qt.vector2d(0, 0)
                     onTranslationChanged: {
-                        frame.moveBy((translation.x - last.x) / stage.ratio, (translation.y - last.y) / stage.ratio);
+                        frame.moveBy((translation.x - last.x) / stage.pixelScale, (translation.y - last.y) / stage.pixelScale);
                         last = translation;
                     }
                 }

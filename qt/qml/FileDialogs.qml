@@ -44,33 +44,35 @@ Item {
         onRejected: Pickers.cancel()
     }
 
-    // The desktop's camera, when it has one.
-    Rectangle {
-        objectName: "Pickers.Camera"
+    // The desktop's camera, when it has one; made only while it is asked for.
+    Loader {
         anchors.fill: parent
-        color: "black"
-        visible: root.kind === "camera" && root.cameraPresent
-        MouseArea { anchors.fill: parent; hoverEnabled: true }
+        active: root.kind === "camera" && root.cameraPresent
+        sourceComponent: Rectangle {
+            objectName: "Pickers.Camera"
+            color: "black"
+            MouseArea { anchors.fill: parent; hoverEnabled: true }
 
-        CaptureSession {
-            camera: Camera { active: root.kind === "camera" && root.cameraPresent }
-            imageCapture: ImageCapture {
-                id: still
-                onImageSaved: (id, path) => Pickers.answer(path)
-                onErrorOccurred: (id, error, message) => console.warn("Camera: " + message)
+            CaptureSession {
+                camera: Camera { active: true }
+                imageCapture: ImageCapture {
+                    id: still
+                    onImageSaved: (id, path) => Pickers.answer(path)
+                    onErrorOccurred: (id, error, message) => console.warn("Camera: " + message)
+                }
+                videoOutput: viewfinder
             }
-            videoOutput: viewfinder
-        }
-        VideoOutput {
-            id: viewfinder
-            anchors { fill: parent; bottomMargin: 96 }
-            fillMode: VideoOutput.PreserveAspectFit
-        }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-            spacing: 16
-            Button { text: "Cancel"; flat: true; Material.foreground: "white"; onClicked: Pickers.cancel() }
-            Button { text: "Take photo"; highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
+            VideoOutput {
+                id: viewfinder
+                anchors { fill: parent; bottomMargin: 96 }
+                fillMode: VideoOutput.PreserveAspectFit
+            }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                spacing: 16
+                Button { text: "Cancel"; flat: true; Material.foreground: "white"; onClicked: Pickers.cancel() }
+                Button { text: "Take photo"; highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
+            }
         }
     }
 
