@@ -63,4 +63,18 @@ SampleLog StoreSampleLog(App& app) {
           app.culture().FormatDate(thisMonth, "MMMM yyyy"), now.year, now.month};
 }
 
+::testing::AssertionResult DismissBanner(RunningApp& run) {
+  if (run.Shown("MainScript.NotificationCloseBtn")) run.Tap("MainScript.NotificationCloseBtn");
+  if (!run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000))
+    return ::testing::AssertionFailure() << "the banner stayed";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ListSettled(RunningApp& run) {
+  if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
+    return ::testing::AssertionFailure() << "the busy overlay stayed";
+  run.Settle(300);
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace kelvaro::test

@@ -2,9 +2,12 @@
 // an extra charge and a bill photo, and an expense.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "app/app.h"
+#include "app_fixture.h"
 
 namespace kelvaro::test {
 
@@ -18,5 +21,10 @@ struct SampleLog {
 // Stores the entries (numbers 1 to 3) in the app's database, which must be open, and the
 // bill photo of entry 2.
 SampleLog StoreSampleLog(App& app);
+
+// The banner after sign-in lies over the top of the page; its close control dismisses it.
+::testing::AssertionResult DismissBanner(RunningApp& run);
+// The list is filled and has scrolled where the model put it, as a driver would wait.
+::testing::AssertionResult ListSettled(RunningApp& run);
 
 }  // namespace kelvaro::test

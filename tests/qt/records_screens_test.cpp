@@ -28,22 +28,6 @@ QRgb Rgba(Color c) {
   return QColor::fromRgbF(c.r, c.g, c.b, c.a).rgba();
 }
 
-// The banner after sign-in lies over the top of the page; its close control dismisses it.
-::testing::AssertionResult DismissBanner(RunningApp& run) {
-  if (run.Shown("MainScript.NotificationCloseBtn")) run.Tap("MainScript.NotificationCloseBtn");
-  if (!run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000))
-    return ::testing::AssertionFailure() << "the banner stayed";
-  return ::testing::AssertionSuccess();
-}
-
-// The list is filled and has scrolled where the model put it, as a driver would wait.
-::testing::AssertionResult ListSettled(RunningApp& run) {
-  if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
-    return ::testing::AssertionFailure() << "the busy overlay stayed";
-  run.Settle(300);
-  return ::testing::AssertionSuccess();
-}
-
 class RecordsScreens : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,4 +1,5 @@
-// Screenshots of the sign-in panel and the home page, drawn by OpenGL (Mesa's software
+// Screenshots of the sign-in panel, the home page, the month list, the filter panel and a
+// receipt, drawn by OpenGL (Mesa's software
 // driver under a virtual X server), saved beside the build as artifacts and checked: drawn,
 // not blank, and with text in a real font rather than boxes.
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 #include <QRawFont>
 #include <QSGRendererInterface>
 #include <QSet>
+#include <cstring>
 
 #include "app_fixture.h"
+#include "records_fixture.h"
+#include "support/qr_reader.h"
 
 namespace kelvaro::test {
 namespace {
@@ -29,10 +33,16 @@ QString ArtifactsDir() {
 // item (a button).
 QRect AreaOf(QQuickItem* item, const QImage& shot, qreal dpr) {
   QSizeF size(item->width(), item->height());
-  if (item->property("contentWidth").isValid() && item->property("lineCount").isValid())
+  QPointF at(0, 0);
+  if (item->property("contentWidth").isValid() && item->property("lineCount").isValid()) {
     size =
         QSizeF(item->property("contentWidth").toReal(), item->property("contentHeight").toReal());
-  const QRectF r = item->mapRectToScene(QRectF(QPointF(0, 0), size));
+    // Right-aligned and centred text starts further in.
+    const int align = item->property("horizontalAlignment").toInt();
+    if (align == Qt::AlignRight) at.setX(item->width() - size.width());
+    if (align == Qt::AlignHCenter) at.setX((item->width() - size.width()) / 2);
+  }
+  const QRectF r = item->mapRectToScene(QRectF(at, size));
   return QRect((r.topLeft() * dpr).toPoint(), (r.size() * dpr).toSize()).intersected(shot.rect());
 }
 
@@ -117,6 +127,85 @@ TEST(Screenshots, SignInPanelAndHomePage) {
        {"MainScript.NameText", "MainScript.ShortCodeText", "MainScript.VehicleText",
         "MainScript.PositionText", "MainScript.LastUpdatedText", "MainScript.HomeTabBtn"})
     ExpectText(home, run.Item(path), dpr);
+}
+
+QString Row(int index, const char* item) {
+  return QString("Trips.TripsTransform[%1].%2").arg(index).arg(item);
+}
+
+std::vector<std::string> QrCodesIn(const QImage& shot) {
+  const QImage rgb = shot.convertToFormat(QImage::Format_RGB888);
+  Bitmap picture(rgb.width(), rgb.height(), 3);
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(picture.At(0, y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * 3);
+  return ReadQrCodes(picture);
+}
+
+QImage Shoot(QQuickWindow* window, const char* name) {
+  const QImage shot = window->grabWindow();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(ArtifactsDir() + "/" + name));
+  ExpectNotBlank(shot);
+  return shot;
+}
+
+TEST(Screenshots, MonthListFilterPanelAndReceipt) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const SampleLog log = StoreSampleLog(run.app());
+  const qreal dpr = window->devicePixelRatio();
+
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ShowAllTripsButton"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item(Row(1, "Amounts")) != nullptr; }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Settle(500);
+  const QImage months = Shoot(window, "month-list.png");
+  ExpectRealFont(run.Item(Row(0, "MonthYear")));
+  for (int row : {0, 1})
+    for (const char* item : {"MonthYear", "TripsAmount", "Minutes", "Amounts"})
+      ExpectText(months, run.Item(Row(row, item)), dpr);
+
+  run.Tap("Trips.FilterRecordsBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("FilterRecords.FilterPanel"); }));
+  run.Settle(400);
+  run.Type("FilterRecords.YearInput", QString::number(log.thisYear));
+  run.Type("FilterRecords.MonthInput", QString::number(log.thisMonth));
+  run.Tap("FilterRecords.FilterYearMonthButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("FilterRecords.ShowMonthlyBtn")->isEnabled(); }));
+  run.Tap("FilterRecords.ShowMonthlyBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("FilterRecords.StatusText") != ""; }));
+  run.Item("FilterRecords.MonthInput")->setFocus(false);
+  run.Settle(500);
+  const QImage filter = Shoot(window, "filter-panel.png");
+  for (const char* path : {"FilterRecords.StatusText", "FilterRecords.FilterYearMonthButton",
+                           "FilterRecords.ShowMonthlyBtn", "FilterRecords.YearInput"})
+    ExpectText(filter, run.Item(path), dpr);
+  run.Tap("FilterRecords.CloseFilterPanelBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("FilterRecords.FilterPanel"); }));
+
+  // This month's card, its first trip, and that trip's receipt.
+  run.Settle(300);
+  run.Tap(Row(1, "CardButton"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) == "MHA Trip"; }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap(Row(0, "ViewBtn"));
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
+  run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
+  run.Settle(600);
+  const QImage receipt = Shoot(window, "receipt.png");
+  for (const char* path :
+       {"Trips.RecieptTripIdText", "Trips.RecieptDateText", "Trips.RecieptTripDetailText",
+        "Trips.RecieptTripHoursText", "Trips.RecieptTripMinuteRatesText",
+        "Trips.RecieptTripTotalMinutesText", "Trips.RecieptExtraChargeText",
+        "Trips.RecieptTripTotalAmountText", "Trips.SaveBtn"})
+    ExpectText(receipt, run.Item(path), dpr);
+  EXPECT_EQ(QrCodesIn(receipt), std::vector<std::string>{"287|2"});
 }
 
 }  // namespace
