@@ -30,6 +30,7 @@ Card {
             width: rows.width
             height: root.rowHeight
             enabled: el.interactable
+            text: el.text
             onClicked: el.click()
             contentItem: Row {
                 spacing: 12
@@ -43,7 +44,7 @@ Card {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: row.width - 64
-                    text: row.el.text
+                    text: row.text
                     color: Theme.text
                     font.pixelSize: 15
                     elide: Text.ElideRight

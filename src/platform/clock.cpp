@@ -13,8 +13,8 @@ namespace kelvaro {
 namespace {
 
 DateTime FromTm(const std::tm& tm, int millis) {
-  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                  tm.tm_sec,         millis};
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                  tm.tm_min,         tm.tm_sec,     millis};
 }
 
 std::pair<std::time_t, int> NowSeconds() {

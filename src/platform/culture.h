@@ -39,7 +39,7 @@ class Culture {
   virtual std::string FormatGeneral(const DateTime& value) const = 0;
   virtual std::string ShortDatePattern() const = 0;
   virtual std::string LongTimePattern() const = 0;
-  virtual std::string MonthName(int month) const = 0;            // 1..12, full
+  virtual std::string MonthName(int month) const = 0;             // 1..12, full
   virtual std::string AbbreviatedMonthName(int month) const = 0;  // 1..12
   virtual std::string DayName(int dayOfWeek) const = 0;           // 0 Sunday .. 6 Saturday
   virtual std::string AbbreviatedDayName(int dayOfWeek) const = 0;

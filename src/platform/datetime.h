@@ -67,7 +67,9 @@ struct DateTime {
   DateTime AddDays(int days) const { return AddTicks(int64_t{days} * TimeSpan::kTicksPerDay); }
   DateTime AddMonths(int months) const;
 
-  friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return {a.Ticks() - b.Ticks()}; }
+  friend TimeSpan operator-(const DateTime& a, const DateTime& b) {
+    return {a.Ticks() - b.Ticks()};
+  }
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.Ticks() == b.Ticks(); }
   friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.Ticks() <=> b.Ticks(); }
 

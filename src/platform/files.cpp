@@ -44,7 +44,9 @@ FileResult Files::Delete(const std::string& path) const {
 std::optional<Bytes> Files::Read(const std::string& path, std::string* error) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
+    if (error)
+      *error =
+          "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
     return std::nullopt;
   }
   Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -70,8 +72,11 @@ FileResult Files::Write(const std::string& path, const Bytes& content) const {
   tempName += ".tmp" + std::to_string(rd());
   const fs::path temp = target.parent_path() / tempName;
   std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return {false, "cannot write " + path + ": " + std::error_code(errno, std::generic_category()).message()};
-  const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  if (!f)
+    return {false, "cannot write " + path + ": " +
+                       std::error_code(errno, std::generic_category()).message()};
+  const bool written =
+      content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
   const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {

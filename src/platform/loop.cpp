@@ -103,7 +103,9 @@ void Loop::Invoke(Owner owner, const std::string& name, double seconds, std::fun
 }
 
 void Loop::CancelInvoke(Owner owner, const std::string& name) {
-  auto match = [&](const Scheduled& s) { return s.owner == owner && !s.name.empty() && s.name == name; };
+  auto match = [&](const Scheduled& s) {
+    return s.owner == owner && !s.name.empty() && s.name == name;
+  };
   std::erase_if(scheduled_, match);
   // Calls already taken out for this frame's pass must not run either.
   for (const auto& s : in_flight_)
@@ -125,8 +127,8 @@ bool Loop::IsInvoking(Owner owner, const std::string& name) const {
 
 TimerId Loop::Every(Owner owner, double first, double interval, std::function<void()> fn) {
   const TimerId id = next_id_++;
-  scheduled_.push_back({owner, "", id, time_ + std::max(0.0, first),
-                        std::max(interval, 1e-3), std::move(fn)});
+  scheduled_.push_back(
+      {owner, "", id, time_ + std::max(0.0, first), std::max(interval, 1e-3), std::move(fn)});
   return id;
 }
 
@@ -171,7 +173,9 @@ void Loop::Stop(RoutineId id) {
   h.destroy();
 }
 
-void Loop::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void Loop::Post(std::function<void()> fn) {
+  posted_.push_back(std::move(fn));
+}
 
 void Loop::Forget(Owner owner) {
   CancelInvoke(owner);

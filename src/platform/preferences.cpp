@@ -58,7 +58,7 @@ class StoredPreferences final : public Preferences {
   std::string GetString(const std::string& key, const std::string& fallback) const override {
     auto it = values_.find(key);
     return it != values_.end() && it->second.type == PrefType::String ? it->second.stringValue
-                                                                       : fallback;
+                                                                      : fallback;
   }
 
   void SetInt(const std::string& key, int value) override {
@@ -92,13 +92,23 @@ class StoredPreferences final : public Preferences {
   void Put(const std::string& key, const PrefValue& v) {
     values_[key] = v;
     Store([&] {
-      SqliteStatement st(*db_,
-                         "INSERT OR REPLACE INTO Prefs (Key, Type, IntValue, FloatValue, TextValue) "
-                         "VALUES (?, ?, ?, ?, ?)");
+      SqliteStatement st(
+          *db_,
+          "INSERT OR REPLACE INTO Prefs (Key, Type, IntValue, FloatValue, TextValue) "
+          "VALUES (?, ?, ?, ?, ?)");
       st.Bind(1, key).Bind(2, static_cast<int>(v.type));
-      if (v.type == PrefType::Int) st.Bind(3, static_cast<int64_t>(v.intValue)); else st.BindNull(3);
-      if (v.type == PrefType::Float) st.Bind(4, v.floatValue); else st.BindNull(4);
-      if (v.type == PrefType::String) st.Bind(5, v.stringValue); else st.BindNull(5);
+      if (v.type == PrefType::Int)
+        st.Bind(3, static_cast<int64_t>(v.intValue));
+      else
+        st.BindNull(3);
+      if (v.type == PrefType::Float)
+        st.Bind(4, v.floatValue);
+      else
+        st.BindNull(4);
+      if (v.type == PrefType::String)
+        st.Bind(5, v.stringValue);
+      else
+        st.BindNull(5);
       st.Run();
     });
   }

@@ -68,16 +68,20 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
     return std::nullopt;
   }
   Settings s = Defaults();
-  const std::map<std::string, std::string*> strings = {
-      {"jsonUrl", &s.jsonUrl},       {"phpUrl", &s.phpUrl},
-      {"TlqUrl", &s.TlqUrl},         {"updatePushUrl", &s.updatePushUrl},
-      {"updateUserDataUrl", &s.updateUserDataUrl},
-      {"prayerTimesUrl", &s.prayerTimesUrl},
-      {"weatherUrl", &s.weatherUrl}, {"secretCode", &s.secretCode},
-      {"apiKey", &s.apiKey},         {"appId", &s.appId},
-      {"reviewChatId", &s.reviewChatId},
-      {"reviewPin", &s.reviewPin},   {"caFile", &s.caFile},
-      {"culture", &s.culture}};
+  const std::map<std::string, std::string*> strings = {{"jsonUrl", &s.jsonUrl},
+                                                       {"phpUrl", &s.phpUrl},
+                                                       {"TlqUrl", &s.TlqUrl},
+                                                       {"updatePushUrl", &s.updatePushUrl},
+                                                       {"updateUserDataUrl", &s.updateUserDataUrl},
+                                                       {"prayerTimesUrl", &s.prayerTimesUrl},
+                                                       {"weatherUrl", &s.weatherUrl},
+                                                       {"secretCode", &s.secretCode},
+                                                       {"apiKey", &s.apiKey},
+                                                       {"appId", &s.appId},
+                                                       {"reviewChatId", &s.reviewChatId},
+                                                       {"reviewPin", &s.reviewPin},
+                                                       {"caFile", &s.caFile},
+                                                       {"culture", &s.culture}};
   for (const auto& [key, value] : j.items()) {
     if (key == "consentRequired") {
       if (!value.is_boolean()) {

@@ -23,7 +23,9 @@ SqliteDb::SqliteDb(const std::string& path, Mode mode) {
   sqlite3_extended_result_codes(db_, 1);
 }
 
-SqliteDb::~SqliteDb() { sqlite3_close_v2(db_); }
+SqliteDb::~SqliteDb() {
+  sqlite3_close_v2(db_);
+}
 
 void SqliteDb::Exec(const std::string& sql) {
   char* error = nullptr;
@@ -34,15 +36,21 @@ void SqliteDb::Exec(const std::string& sql) {
   }
 }
 
-int64_t SqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
-int SqliteDb::Changes() const { return sqlite3_changes(db_); }
+int64_t SqliteDb::LastInsertRowId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+int SqliteDb::Changes() const {
+  return sqlite3_changes(db_);
+}
 
 SqliteStatement::SqliteStatement(SqliteDb& db, const std::string& sql) : db_(db) {
   if (sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
     throw SqliteError(sqlite3_errmsg(db.handle()));
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(stmt_);
+}
 
 SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
   if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_.handle(), "bind");
@@ -90,8 +98,12 @@ void SqliteStatement::Reset() {
 bool SqliteStatement::IsNull(int column) const {
   return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
-int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-double SqliteStatement::Double(int column) const { return sqlite3_column_double(stmt_, column); }
+int64_t SqliteStatement::Int(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
+double SqliteStatement::Double(int column) const {
+  return sqlite3_column_double(stmt_, column);
+}
 
 std::string SqliteStatement::Text(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);
@@ -105,13 +117,17 @@ std::optional<std::string> SqliteStatement::OptText(int column) const {
   return Text(column);
 }
 
-int SqliteStatement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+int SqliteStatement::ColumnCount() const {
+  return sqlite3_column_count(stmt_);
+}
 std::string SqliteStatement::ColumnName(int column) const {
   const char* name = sqlite3_column_name(stmt_, column);
   return name ? name : "";
 }
 
-SqliteTransaction::SqliteTransaction(SqliteDb& db) : db_(db) { db_.Exec("BEGIN"); }
+SqliteTransaction::SqliteTransaction(SqliteDb& db) : db_(db) {
+  db_.Exec("BEGIN");
+}
 
 SqliteTransaction::~SqliteTransaction() {
   if (done_) return;

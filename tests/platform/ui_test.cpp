@@ -60,10 +60,10 @@ TEST(UiModel, RegistryFindsRowsAndTheirItemsByPath) {
 
   std::vector<std::string> paths;
   ui.ForEach([&](const std::string& path, Element&) { paths.push_back(path); });
-  EXPECT_EQ(paths, (std::vector<std::string>{"Trips.TripsTransform", "Trips.TripsTransform[0]",
-                                             "Trips.TripsTransform[0].Details",
-                                             "Trips.TripsTransform[1]",
-                                             "Trips.TripsTransform[1].Details"}));
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{"Trips.TripsTransform", "Trips.TripsTransform[0]",
+                                      "Trips.TripsTransform[0].Details", "Trips.TripsTransform[1]",
+                                      "Trips.TripsTransform[1].Details"}));
 }
 
 TEST(UiModel, ObserversSeeEveryPropertyChange) {

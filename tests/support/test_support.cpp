@@ -17,6 +17,8 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::string AssetsDir() { return KELVARO_ASSETS_DIR; }
+std::string AssetsDir() {
+  return KELVARO_ASSETS_DIR;
+}
 
 }  // namespace kelvaro::test
