@@ -95,6 +95,8 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   run.Tap("Trips.SaveTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "Success"; }));
 
+  // The month's history reloads under the app's busy cover first.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
   run.Tap("MainScript.HomeTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TripManager.MainCreateTripButton"); }));
   EXPECT_EQ(run.TextOf("Trips.TotalExpenseHomeText"), "120.00");
