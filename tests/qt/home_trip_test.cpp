@@ -97,6 +97,8 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   // The saved entry's month is listed again under the busy overlay, which takes every tap.
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
 
+  // The month's history reloads under the app's busy cover first.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
   run.Tap("MainScript.HomeTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TripManager.MainCreateTripButton"); }));
   EXPECT_EQ(run.TextOf("Trips.TotalExpenseHomeText"), "120.00");
