@@ -65,7 +65,7 @@ Card {
                 path: "TripManager.TheTripCurrentTimeText"
                 Layout.fillWidth: true
                 color: Theme.accent
-                font.pixelSize: 18
+                font.pixelSize: 16
                 font.bold: true
             }
             ElementButton {

@@ -17,8 +17,10 @@ Rectangle {
         NumberAnimation { duration: 160 }
     }
 
+    // Only while shown: a cover fading out takes no touches.
     MouseArea {
         anchors.fill: parent
+        enabled: root.panel.visible
         hoverEnabled: true
         preventStealing: true
         onWheel: (wheel) => wheel.accepted = true

@@ -55,6 +55,8 @@ Item {
         width: Math.min(parent.width - 40, 340)
         height: column.implicitHeight
         elevation: 12
+        // While it fades out it takes no touches meant for the screen below.
+        enabled: root.open
         opacity: root.open ? 1 : 0
         scale: root.open ? 1 : 0.9
         Behavior on opacity {
@@ -90,7 +92,7 @@ Item {
                     }
                     Label {
                         objectName: "DatePickerDialog.date"
-                        text: Qt.locale("en_GB").toString(root.chosen, "ddd, d MMM")
+                        text: root.chosen.toLocaleDateString(Qt.locale("en_GB"), "ddd, d MMM")
                         color: Theme.textOnPrimary
                         font.pixelSize: 30
                         font.bold: true

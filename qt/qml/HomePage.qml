@@ -20,13 +20,13 @@ Item {
             y: 16
             width: parent.width - 32
             spacing: 16
-            DriverCard {
-                width: parent.width
-            }
             AutoTripNotification {
                 width: parent.width
             }
             MemoryTripNotification {
+                width: parent.width
+            }
+            DriverCard {
                 width: parent.width
             }
             HomeTotals {

@@ -31,6 +31,11 @@ Item {
         }
         hours.currentIndex = h;
         minutes.currentIndex = m;
+        // The wheels are laid out only once shown; line their views up with the values then.
+        Qt.callLater(() => {
+            hours.positionViewAtIndex(hours.currentIndex, Tumbler.Center);
+            minutes.positionViewAtIndex(minutes.currentIndex, Tumbler.Center);
+        });
     }
     onOpenChanged: if (open) place()
 
@@ -54,6 +59,8 @@ Item {
         width: Math.min(parent.width - 48, 320)
         height: column.implicitHeight
         elevation: 12
+        // While it fades out it takes no touches meant for the screen below.
+        enabled: root.open
         opacity: root.open ? 1 : 0
         scale: root.open ? 1 : 0.9
         Behavior on opacity {

@@ -105,6 +105,12 @@ Item {
         currentIndex: Math.round((1 - el.position) * last)
         // Written once the wheel comes to rest, so the model never pulls at a turning wheel.
         onMovingChanged: if (!moving) el.position = 1 - currentIndex / last
+        // A wheel set while hidden is laid out only once shown; line its view up with the value.
+        function line() {
+            Qt.callLater(() => { if (!moving) positionViewAtIndex(currentIndex, Tumbler.Center); });
+        }
+        onCurrentIndexChanged: line()
+        onVisibleChanged: if (visible) line()
         delegate: Component {
             Label {
                 required property int index

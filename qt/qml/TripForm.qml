@@ -255,6 +255,10 @@ AnimatedPanel {
                 Layout.fillWidth: true
                 visible: !root.expense
             }
+
+            BillPhotoControls {
+                Layout.fillWidth: true
+            }
         }
     }
 

@@ -94,7 +94,11 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   run.Type("Trips.TripExpenseInput", "120");
   run.Tap("Trips.SaveTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "Success"; }));
+  // The saved entry's month is listed again under the busy overlay, which takes every tap.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
 
+  // The month's history reloads under the app's busy cover first.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
   run.Tap("MainScript.HomeTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TripManager.MainCreateTripButton"); }));
   EXPECT_EQ(run.TextOf("Trips.TotalExpenseHomeText"), "120.00");

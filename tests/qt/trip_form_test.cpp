@@ -101,6 +101,7 @@ TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
   EXPECT_EQ(stored[0].TripEnd.value_or(""), "11:15");
   EXPECT_FLOAT_EQ(stored[0].Amount, 630);
 
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
   run.Tap("MainScript.HomeTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TotalIncomeHomeText"); }));
   EXPECT_EQ(run.TextOf("Trips.TotatTripsHomeText"), "Total Entries: 1");
