@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <utility>
 
+#include "desktop_file_dialogs.h"
+
 namespace kelvaro {
 
 namespace {
@@ -30,7 +32,8 @@ void DesktopDialogs::AttachLoop(Loop& loop) {
 }
 
 bool DesktopDialogs::Drawn(const std::string& kind) {
-  return kind == "timePickerStart" || kind == "timePickerEnd" || kind == "AndroidDatePicker";
+  return kind == "timePickerStart" || kind == "timePickerEnd" || kind == "AndroidDatePicker" ||
+         IsFileDialogKind(kind);
 }
 
 Future<DialogAnswer> DesktopDialogs::Ask(const std::string& kind, const std::string& argument) {

@@ -2,7 +2,7 @@ import QtQuick
 import Kelvaro
 
 // The records' panels over the whole screen: filter, import, receipt, the bill photo's
-// chooser and viewer, and the share sheet on top of them.
+// chooser and viewer, the share sheet, and the file and photo pickers on top of them.
 Item {
     FilterPanel { anchors.fill: parent }
     ImportPanel { anchors.fill: parent }
@@ -10,4 +10,5 @@ Item {
     PhotoChooser { anchors.fill: parent }
     PhotoViewer { anchors.fill: parent }
     ShareDialog { anchors.fill: parent }
+    FileDialogs { anchors.fill: parent }
 }

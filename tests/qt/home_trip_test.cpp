@@ -94,6 +94,8 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   run.Type("Trips.TripExpenseInput", "120");
   run.Tap("Trips.SaveTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "Success"; }));
+  // The saved entry's month is listed again under the busy overlay, which takes every tap.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));
 
   // The month's history reloads under the app's busy cover first.
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }));

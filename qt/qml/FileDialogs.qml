@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtMultimedia
+import Kelvaro
+
+// The file and photo pickers of the desktop: a file dialog for CSV files, one for pictures
+// (the gallery, and the camera where the desktop has none), the camera itself, and the crop
+// view. Each opens when `Pickers` holds a request of its kind.
+Item {
+    id: root
+    readonly property string kind: Pickers.kind
+    readonly property bool cameraPresent: devices.videoInputs.length > 0
+
+    function localPath(url) {
+        return decodeURIComponent(url.toString().replace(/^file:\/\//, ""));
+    }
+
+    MediaDevices { id: devices }
+
+    onKindChanged: {
+        if (kind === "file-picker")
+            csvDialog.open();
+        else if (kind === "gallery" || (kind === "camera" && !cameraPresent))
+            pictureDialog.open();
+    }
+
+    FileDialog {
+        id: csvDialog
+        objectName: "Pickers.CsvDialog"
+        title: "Import trips from a CSV file"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["CSV files (*.csv)", "All files (*)"]
+        onAccepted: Pickers.answer(root.localPath(selectedFile))
+        onRejected: Pickers.cancel()
+    }
+    FileDialog {
+        id: pictureDialog
+        objectName: "Pickers.PictureDialog"
+        title: root.kind === "camera" ? "No camera here: pick a photo of the bill" : "Pick a photo of the bill"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"]
+        onAccepted: Pickers.answer(root.localPath(selectedFile))
+        onRejected: Pickers.cancel()
+    }
+
+    // The desktop's camera, when it has one; made only while it is asked for.
+    Loader {
+        anchors.fill: parent
+        active: root.kind === "camera" && root.cameraPresent
+        sourceComponent: Rectangle {
+            objectName: "Pickers.Camera"
+            color: "black"
+            MouseArea { anchors.fill: parent; hoverEnabled: true }
+
+            CaptureSession {
+                camera: Camera { active: true }
+                imageCapture: ImageCapture {
+                    id: still
+                    onImageSaved: (id, path) => Pickers.answer(path)
+                    onErrorOccurred: (id, error, message) => console.warn("Camera: " + message)
+                }
+                videoOutput: viewfinder
+            }
+            VideoOutput {
+                id: viewfinder
+                anchors { fill: parent; bottomMargin: 96 }
+                fillMode: VideoOutput.PreserveAspectFit
+            }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                spacing: 16
+                Button { text: "Cancel"; flat: true; Material.foreground: "white"; onClicked: Pickers.cancel() }
+                Button { text: "Take photo"; highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
+            }
+        }
+    }
+
+    CropView {
+        anchors.fill: parent
+        visible: root.kind === "cropper"
+        picture: visible ? Pickers.argument : ""
+        onCropped: (answer) => Pickers.answer(answer)
+        onCancelled: Pickers.cancel()
+    }
+}
