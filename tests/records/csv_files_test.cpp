@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -297,6 +298,19 @@ TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
   app.importer.OpenImportFile();
   EXPECT_EQ(app.LastBanner(), "NOT FOUND / Only http and https links can be imported.");
   EXPECT_FALSE(app.importer.downloading());
+  EXPECT_EQ(app.All().size(), 1u);
+}
+
+TEST_F(CsvDownload, ABodyOverSixtyFourMebibytesIsRefusedAndNothingIsWritten) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const size_t tooLarge = (size_t{64} << 20) + 1;
+  app.importer.fileUrl.SetText(server.Url("/__bytes?n=" + std::to_string(tooLarge)));
+  app.importer.OpenImportFile();
+  RunDownload();
+  EXPECT_EQ(app.banners.back().first, "NOT FOUND");
+  EXPECT_FALSE(app.busy);
+  EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
+  EXPECT_FALSE(std::filesystem::exists(app.files.DataFolder() + "/downloadedFile.csv"));
   EXPECT_EQ(app.All().size(), 1u);
 }
 
