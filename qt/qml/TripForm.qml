@@ -177,6 +177,11 @@ AnimatedPanel {
                 }
             }
 
+            FareCard {
+                Layout.fillWidth: true
+                visible: !root.expense
+            }
+
             Card {
                 Layout.fillWidth: true
                 implicitHeight: options.implicitHeight + 16
@@ -251,14 +256,25 @@ AnimatedPanel {
                 }
             }
 
-            FareCard {
+            Card {
                 Layout.fillWidth: true
-                visible: !root.expense
+                implicitHeight: 72
+                RowLayout {
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
+                    spacing: 12
+                    Icon {
+                        width: 22; height: 22
+                        name: "receipt"
+                        color: Theme.primaryLight
+                    }
+                    FieldLabel {
+                        Layout.fillWidth: true
+                        text: "Bill photo"
+                    }
+                    BillPhotoControls {}
+                }
             }
 
-            BillPhotoControls {
-                Layout.fillWidth: true
-            }
         }
     }
 

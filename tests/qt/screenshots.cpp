@@ -142,11 +142,13 @@ TEST(Screenshots, EntryFormWithAPricedTrip) {
   run.Type("Trips.tripStartTimeInput", "21:40");
   run.Type("Trips.tripEndTimeInput", "23:55");
   ASSERT_TRUE(run.TextOf("Trips.ChargeBreakdownText").contains("Total Cost: "));
-  // The form scrolled to its end, where the priced result sits under the times.
-  for (QQuickItem* p = run.Item("Trips.AmountText"); p; p = p->parentItem())
+  // The form scrolled until the priced result, under the times, is in full view.
+  QQuickItem* breakdown = run.Item("Trips.ChargeBreakdownText");
+  for (QQuickItem* p = breakdown; p; p = p->parentItem())
     if (p->inherits("QQuickFlickable")) {
-      p->setProperty("contentY",
-                     std::max<qreal>(0, p->property("contentHeight").toReal() - p->height()));
+      auto* content = p->property("contentItem").value<QQuickItem*>();
+      const qreal bottom = breakdown->mapToItem(content, QPointF(0, breakdown->height())).y();
+      p->setProperty("contentY", std::max<qreal>(0, bottom + 36 - p->height()));
       break;
     }
   run.Settle(800);
