@@ -62,7 +62,7 @@ TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {
       << log.dump();
 }
 
-TEST_F(RecordsDriver, APhotoTakenThroughTheDriverIsSavedAsAPortraitJpeg) {
+TEST_F(RecordsDriver, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
   Bitmap landscape(1200, 900, 3, 128);
   auto jpeg = EncodeJpeg(landscape, 90);
   const std::string picture = pictures.File("taken.jpg");
@@ -83,6 +83,38 @@ TEST_F(RecordsDriver, APhotoTakenThroughTheDriverIsSavedAsAPortraitJpeg) {
   EXPECT_EQ(saved->height, 1280);
   EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success"}));
   EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], true);
+
+  // A second picture, from the gallery, replaces the first under the same name.
+  Bitmap dark(900, 1600, 3, 20);
+  ASSERT_TRUE(files.Write(pictures.File("picked.jpg"), *EncodeJpeg(dark, 90)).ok);
+  Ok("call MediaHandle.ShowChooser");
+  Ok("tap MediaHandle.GalleryButton");
+  Ok("frames 1");
+  Ok("answer gallery " + pictures.File("picked.jpg"));
+  Ok("frames 3");
+  Ok("answer cropper crop");
+  Ok("frames 3");
+  auto replaced = DecodeImage(*files.Read(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->width, 720);
+  EXPECT_EQ(replaced->height, 1280);
+  EXPECT_LT(replaced->pixels[0], 60);  // the dark picture, not the grey one
+  Ok("haptics");
+
+  // Viewed, shared and deleted through the viewer's buttons.
+  Ok("tap MediaHandle.TripAttachmentButton");
+  EXPECT_EQ(Text("MediaHandle.EntryImageText"), "Entry ID: 1");
+  Ok("tap MediaHandle.ShareAttachmentButton");
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/MarkReceipts/Mark_1.jpg");
+  EXPECT_EQ(shares[0]["subject"], "TLQ Vuvuv App - Attachment");
+  EXPECT_EQ(shares[0]["text"], "Veruzida Bill #:1");
+  Ok("tap MediaHandle.DeleteAttachmentButton");
+  EXPECT_FALSE(files.Exists(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  EXPECT_EQ(Text("MainScript.NotificationText"), "DELETED!");
+  EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], false);
+  EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success", "success", "medium"}));
 }
 
 TEST_F(RecordsDriver, AReceiptOfAnOpenedTripIsCapturedWithItsQrCodeAndShared) {
