@@ -370,7 +370,9 @@ struct ReturningDriver : ShellTest {
     env.files.WriteText(env.dir.File("salat.db"), "");
     env.prefs->SetString("TGID", id);
     shell.Start();
-    env.RunFor(0.6);
+    // Up to Proceed's request, without moving web transfers on: the answer is handled only
+    // when a test settles, so what its handling does is never taken away here.
+    for (int frame = 0; frame < 36; ++frame) env.loop.RunFrame(1.0 / 60);
     hooks.Take();
   }
 };
