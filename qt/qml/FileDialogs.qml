@@ -10,19 +10,29 @@ import Kelvaro
 Item {
     id: root
     readonly property string kind: Pickers.kind
-    readonly property bool cameraPresent: devices.videoInputs.length > 0
+    // Asked only when a photo is to be taken: the media back end starts with the question.
+    readonly property bool cameraPresent: devices.item !== null && devices.item.videoInputs.length > 0
 
     function localPath(url) {
         return decodeURIComponent(url.toString().replace(/^file:\/\//, ""));
     }
 
-    MediaDevices { id: devices }
+    Loader {
+        id: devices
+        active: root.kind === "camera"
+        sourceComponent: Component { MediaDevices {} }
+    }
 
+    function openCameraOrPictures() {
+        if (kind === "camera" && !cameraPresent) pictureDialog.open();
+    }
     onKindChanged: {
         if (kind === "file-picker")
             csvDialog.open();
-        else if (kind === "gallery" || (kind === "camera" && !cameraPresent))
+        else if (kind === "gallery")
             pictureDialog.open();
+        else if (kind === "camera")
+            Qt.callLater(openCameraOrPictures);  // once the devices are known
     }
 
     FileDialog {

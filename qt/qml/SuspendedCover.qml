@@ -45,6 +45,7 @@ Rectangle {
         }
         Rectangle {
             Layout.fillWidth: true
+            visible: info.text !== ""
             implicitHeight: info.implicitHeight + 28
             radius: Theme.radiusSmall
             color: Theme.surface

@@ -26,7 +26,7 @@ Card {
 
     ColumnLayout {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12; leftMargin: 20 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12; leftMargin: 20; rightMargin: 48 }
         spacing: 4
 
         RowLayout {

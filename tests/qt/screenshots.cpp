@@ -227,8 +227,16 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   // This month's card, its first trip, and that trip's receipt.
   run.Settle(300);
   run.Tap(Row(1, "CardButton"));
-  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) == "MHA Trip"; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(1, "Details")) == "Fuel"; }));
   ASSERT_TRUE(ListSettled(run));
+  run.Settle(300);
+  const QImage rows = Shoot(window, "month-rows.png");
+  for (int row : {0, 1})
+    for (const char* item : {"TripId", "Details", "Date", "TripTime", "Amount"})
+      ExpectText(rows, run.Item(Row(row, item)), dpr);
+  for (const char* marker : {"UnpaidSeal", "Attachment"})
+    ExpectText(rows, run.Item(Row(0, marker)), dpr);
+  ExpectText(rows, run.Item(Row(1, "ExpenseObj")), dpr);
   run.Tap(Row(0, "ViewBtn"));
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
   run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();

@@ -271,5 +271,14 @@ TEST_F(TripFormTest, AStoredEntryIsDeletedAfterTheConfirmation) {
   EXPECT_EQ(run.TextOf("Trips.TotatTripsHomeText"), "Total Entries: 0");
 }
 
+TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
+  run.app().mainScript().foundUser.approved = false;
+  run.app().trips().UpdateUserShortCode("287");
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.SuspendedPanel"); }));
+  EXPECT_TRUE(run.Shown("Trips.TheUserInfo"));
+  EXPECT_EQ(run.TextOf("Trips.TheUserInfo"), "Telegram ID: 3185207964\n TLQ Code: 287");
+}
+
 }  // namespace
 }  // namespace kelvaro::test
