@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace kelvaro {
@@ -163,6 +164,14 @@ json DriverSession::Touch(const std::string& command, const std::vector<std::str
   const size_t want = command == "tap" ? 2 : 3;
   if (words.size() != want)
     return Fail(command + " takes " + std::to_string(want - 1) + " argument(s)");
+  // A command that does not parse says so, whatever state its element is in.
+  std::optional<double> value;
+  if (command == "toggle" && words[2] != "on" && words[2] != "off")
+    return Fail("toggle takes on or off");
+  if (command == "slide" || command == "scroll") {
+    value = ReadNumber(words[2]);
+    if (!value) return Fail(command + " takes a number, not " + words[2]);
+  }
   Element* element = app_->ui().Find(words[1]);
   if (!element) return Fail("no element " + words[1]);
   if (!element->VisibleInTree()) return Fail("not visible");
@@ -189,12 +198,9 @@ json DriverSession::Touch(const std::string& command, const std::vector<std::str
   if (command == "toggle") {
     auto* toggle = dynamic_cast<Toggle*>(element);
     if (!toggle) return Fail(words[1] + " is not a toggle");
-    if (words[2] != "on" && words[2] != "off") return Fail("toggle takes on or off");
     toggle->SetIsOn(words[2] == "on");
     return Ok();
   }
-  auto value = ReadNumber(words[2]);
-  if (!value) return Fail(command + " takes a number, not " + words[2]);
   if (command == "slide") {
     auto* slider = dynamic_cast<Slider*>(element);
     if (!slider) return Fail(words[1] + " is not a slider");

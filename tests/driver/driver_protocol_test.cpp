@@ -91,6 +91,14 @@ TEST_F(DriverFixture, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_TRUE(answer["error"].is_string()) << line;
   }
+  // An argument that does not read is named as such, also on a hidden control.
+  const std::pair<const char*, const char*> unreadable[] = {
+      {"toggle Trips.RarurUdidToggle maybe", "toggle takes on or off"},
+      {"slide SalatMv.SalatAdjuster x", "slide takes a number, not x"},
+      {"scroll Trips.TripsScroll top", "scroll takes a number, not top"}};
+  ASSERT_FALSE(session->app().ui().Find("Trips.RarurUdidToggle")->VisibleInTree());
+  for (const auto& [line, error] : unreadable)
+    EXPECT_EQ(Run(line), json({{"ok", false}, {"error", error}})) << line;
   EXPECT_EQ(Run("frames 2")["ok"], true);
 }
 
