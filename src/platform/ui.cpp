@@ -36,7 +36,9 @@ const char* ElementKindName(ElementKind kind) {
 }
 
 std::string Color::ToHex() const {
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(r), byte(g), byte(b), byte(a));
   return buf;
@@ -229,7 +231,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
   Changed("isOn");
 }
 
-void Toggle::OnChanged(std::function<void(bool)> handler) { on_changed_.push_back(std::move(handler)); }
+void Toggle::OnChanged(std::function<void(bool)> handler) {
+  on_changed_.push_back(std::move(handler));
+}
 
 json Toggle::Describe() const {
   json j = Element::Describe();
@@ -239,7 +243,9 @@ json Toggle::Describe() const {
 
 // --- Button ---
 
-void Button::OnClick(std::function<void()> handler) { on_click_.push_back(std::move(handler)); }
+void Button::OnClick(std::function<void()> handler) {
+  on_click_.push_back(std::move(handler));
+}
 
 void Button::Click() {
   auto handlers = on_click_;
@@ -289,7 +295,9 @@ void Slider::SetRange(float min, float max, bool wholeNumbers) {
   Changed("range");
 }
 
-void Slider::OnChanged(std::function<void(float)> handler) { on_changed_.push_back(std::move(handler)); }
+void Slider::OnChanged(std::function<void(float)> handler) {
+  on_changed_.push_back(std::move(handler));
+}
 
 json Slider::Describe() const {
   json j = Element::Describe();

@@ -18,7 +18,18 @@
 
 namespace kelvaro {
 
-enum class ElementKind { Panel, Text, Input, Toggle, Button, Slider, Image, ScrollView, List, Grid };
+enum class ElementKind {
+  Panel,
+  Text,
+  Input,
+  Toggle,
+  Button,
+  Slider,
+  Image,
+  ScrollView,
+  List,
+  Grid
+};
 const char* ElementKindName(ElementKind kind);
 
 struct Color {
