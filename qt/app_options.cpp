@@ -1,5 +1,7 @@
 #include "app_options.h"
 
+#include "app/command_line.h"
+
 namespace kelvaro {
 
 const char* const kWindowUsage =
@@ -11,19 +13,11 @@ const char* const kWindowUsage =
 
 std::optional<AppOptions> ParseWindowArgs(const std::vector<std::string>& args,
                                           const std::string& defaultAssets, std::string& error) {
+  auto values = ReadFlagValues(args, {"--data", "--assets", "--config", "--culture"}, error);
+  if (!values) return std::nullopt;
   AppOptions options;
   options.assetsFolder = defaultAssets;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag != "--data" && flag != "--assets" && flag != "--config" && flag != "--culture") {
-      error = "unknown option " + flag;
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      error = flag + " needs a value";
-      return std::nullopt;
-    }
-    const std::string& value = args[++i];
+  for (const auto& [flag, value] : *values) {
     if (flag == "--data") {
       options.dataFolder = value;
     } else if (flag == "--assets") {

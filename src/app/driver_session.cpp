@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/command_line.h"
+
 namespace kelvaro {
 
 using nlohmann::json;
@@ -39,33 +41,25 @@ json DescribeAt(const std::string& path, Element& element) {
 
 std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
                                              std::string& error) {
+  auto values =
+      ReadFlagValues(args, {"--data", "--assets", "--culture", "--config", "--now"}, error);
+  if (!values) return std::nullopt;
+  auto value = [&](const char* flag) {
+    auto it = values->find(flag);
+    return it == values->end() ? std::string() : it->second;
+  };
   DriverOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (i + 1 >= args.size()) {
-      error = "missing value after " + flag;
+  options.dataFolder = value("--data");
+  options.assetsFolder = value("--assets");
+  options.culture = value("--culture");
+  options.configFile = value("--config");
+  if (const std::string now = value("--now"); !now.empty()) {
+    DateTime parsed;
+    if (!DateTime::FromIso(now, parsed)) {
+      error = "--now takes YYYY-MM-DDTHH:MM:SS, not " + now;
       return std::nullopt;
     }
-    const std::string& value = args[++i];
-    if (flag == "--data") {
-      options.dataFolder = value;
-    } else if (flag == "--assets") {
-      options.assetsFolder = value;
-    } else if (flag == "--culture") {
-      options.culture = value;
-    } else if (flag == "--config") {
-      options.configFile = value;
-    } else if (flag == "--now") {
-      DateTime now;
-      if (!DateTime::FromIso(value, now)) {
-        error = "--now takes YYYY-MM-DDTHH:MM:SS, not " + value;
-        return std::nullopt;
-      }
-      options.now = now;
-    } else {
-      error = "unknown option " + flag;
-      return std::nullopt;
-    }
+    options.now = parsed;
   }
   if (options.dataFolder.empty()) {
     error = "--data DIR is required";
