@@ -133,4 +133,21 @@ QString RunningApp::TextOf(const QString& path) const {
   return ::testing::AssertionSuccess();
 }
 
+void RunningApp::WaitStill(const QString& path) {
+  QQuickItem* item = Item(path);
+  if (!item) {
+    ADD_FAILURE() << "no screen item for " << path.toStdString();
+    return;
+  }
+  QPointF last(-1, -1);
+  const bool still = RunUntil([&] {
+    const QPointF now = item->mapToScene(QPointF(0, 0));
+    const bool stopped = now == last && !item->property("animating").toBool();
+    last = now;
+    Settle(60);
+    return stopped;
+  });
+  if (!still) ADD_FAILURE() << path.toStdString() << " did not stand still";
+}
+
 }  // namespace kelvaro::test

@@ -61,6 +61,9 @@ class RunningApp {
   void Type(const QString& path, const QString& text);
   // A left click in the middle of the item.
   void Tap(const QString& path);
+  // Waits until the item stands still on screen (its panel's transitions are over), so that a
+  // tap lands where it is drawn; a failure of the test when it does not.
+  void WaitStill(const QString& path);
   // The text the screen shows for an element.
   QString TextOf(const QString& path) const;
 

@@ -19,27 +19,13 @@ class HomeTripTest : public ::testing::Test {
     ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
   }
 
-  // Waits until the item stands still on screen, so that a tap lands where it is drawn.
-  void WaitStill(const QString& path) {
-    QQuickItem* item = run.Item(path);
-    ASSERT_NE(item, nullptr);
-    QPointF last(-1, -1);
-    ASSERT_TRUE(run.RunUntil([&] {
-      const QPointF now = item->mapToScene(QPointF(0, 0));
-      const bool still = now == last && !item->property("animating").toBool();
-      last = now;
-      run.Settle(60);
-      return still;
-    }));
-  }
-
   RunningApp run;
 };
 
 TEST_F(HomeTripTest, ATimedTripStartsFromItsPanelAndRunsOnTheHomePage) {
   run.Tap("TripManager.AutoTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TripManager.StartTripBtn"); }));
-  WaitStill("TripManager.StartTripBtn");
+  run.WaitStill("TripManager.StartTripBtn");
   // The start control unlocks only for a mark of three characters.
   QQuickItem* mark = run.Item("TripManager.TripNameInput");
   mark->forceActiveFocus(Qt::MouseFocusReason);
@@ -65,7 +51,7 @@ TEST_F(HomeTripTest, ATimedTripStartsFromItsPanelAndRunsOnTheHomePage) {
 TEST_F(HomeTripTest, AMinimizedFormIsRememberedOnTheHomePageAndComesBack) {
   run.Tap("TripManager.MainCreateTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
-  WaitStill("Trips.RecordPanel");
+  run.WaitStill("Trips.RecordPanel");
   run.Type("Trips.tripNameInput", "Harbour");
   run.Type("Trips.tripStartTimeInput", "0815");
   run.Tap("Trips.MinimizeButton");
@@ -80,7 +66,7 @@ TEST_F(HomeTripTest, AMinimizedFormIsRememberedOnTheHomePageAndComesBack) {
   EXPECT_EQ(run.TextOf("Trips.tripNameInput"), "Harbour");
 
   // Back from the form forgets it.
-  WaitStill("Trips.RecordPanel");
+  run.WaitStill("Trips.RecordPanel");
   run.Tap("Trips.GoBackButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(run.Shown("MemeroTrip.MemoryTripNotification"));
@@ -89,7 +75,7 @@ TEST_F(HomeTripTest, AMinimizedFormIsRememberedOnTheHomePageAndComesBack) {
 TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   run.Tap("Trips.MainCreateExpenseButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpensePanel"); }));
-  WaitStill("Trips.RecordPanel");
+  run.WaitStill("Trips.RecordPanel");
   run.Type("Trips.tripNameInput", "Fuel at the port");
   run.Type("Trips.TripExpenseInput", "120");
   run.Tap("Trips.SaveTripButton");
@@ -104,7 +90,7 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   EXPECT_EQ(run.TextOf("Trips.TotalExpenseHomeText"), "120.00");
   run.Tap("TripManager.MainCreateTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
-  WaitStill("Trips.RecordPanel");
+  run.WaitStill("Trips.RecordPanel");
   EXPECT_FALSE(run.Shown("MarkDropDown.dropdownPanel"));
   run.Type("Trips.tripNameInput", "fu");
   const QString first = "MarkDropDown.contentPanel[0].Button";

@@ -27,22 +27,7 @@ class TripFormTest : public ::testing::Test {
     run.Tap("TripManager.MainCreateTripButton");
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
     EXPECT_EQ(Played("Trips.RecordPanel"), "Open");
-    WaitStill("Trips.RecordPanel");
-  }
-
-  // Waits until the item has stopped moving on screen (its panel's transitions are over), so
-  // that a tap lands where the driver sees it.
-  void WaitStill(const QString& path) {
-    QQuickItem* item = run.Item(path);
-    ASSERT_NE(item, nullptr);
-    QPointF last(-1, -1);
-    ASSERT_TRUE(run.RunUntil([&] {
-      const QPointF now = item->mapToScene(QPointF(0, 0));
-      const bool still = now == last && !item->property("animating").toBool();
-      last = now;
-      run.Settle(60);
-      return still;
-    }));
+    run.WaitStill("Trips.RecordPanel");
   }
 
   QString Played(const QString& path) const {
@@ -57,7 +42,7 @@ class TripFormTest : public ::testing::Test {
   // Answers the open time picker with hours and minutes, turned to on its wheels.
   void PickTime(int hour, int minute) {
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TimePickerDialog.ok"); }));
-    WaitStill("TimePickerDialog.ok");
+    run.WaitStill("TimePickerDialog.ok");
     run.Item("TimePickerDialog.hours")->setProperty("currentIndex", hour);
     run.Item("TimePickerDialog.minutes")->setProperty("currentIndex", minute);
     run.Tap("TimePickerDialog.ok");
@@ -118,7 +103,7 @@ TEST_F(TripFormTest, ACancelledPickerLeavesTheTimeAndAnUnreadableSaveIsRefused) 
   run.Type("Trips.tripStartTimeInput", "22:00");
   run.Tap("Trips.timePickerStartButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("TimePickerDialog.cancel"); }));
-  WaitStill("TimePickerDialog.cancel");
+  run.WaitStill("TimePickerDialog.cancel");
   // It opens on the input's time.
   EXPECT_EQ(run.TextOf("TimePickerDialog.time"), "22:00");
   run.Tap("TimePickerDialog.cancel");
@@ -156,7 +141,7 @@ TEST_F(TripFormTest, ModesExtraChargeAndSpecialTripFollowTheModel) {
   run.Tap("Trips.ExtraChargeBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ExtraChargeConfirmButton"); }));
   EXPECT_EQ(Played("Trips.ExtraChargePanel"), "Open");
-  WaitStill("Trips.ExtraChargeConfirmButton");
+  run.WaitStill("Trips.ExtraChargeConfirmButton");
   run.Type("Trips.ExtraChargeDetails", "Loading help");
   run.Type("Trips.ExtraChargeAmount", "50");
   run.Tap("Trips.ExtraChargeConfirmButton");
@@ -177,7 +162,7 @@ TEST_F(TripFormTest, TheDatePickerWritesTheChosenDayAndMinimizeLandsOnHome) {
   OpenNewTrip();
   run.Tap("Trips.AndroidDatePicker");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("DatePickerDialog.day.5"); }));
-  WaitStill("DatePickerDialog.day.5");
+  run.WaitStill("DatePickerDialog.day.5");
   run.Tap("DatePickerDialog.day.5");
   run.Tap("DatePickerDialog.ok");
   const QDate today = QDate::currentDate();
@@ -204,7 +189,7 @@ TEST_F(TripFormTest, TheWheelsOpenAtTheInputsTimeAndConfirmWhatTheyShow) {
   EXPECT_EQ(minutes->property("currentIndex").toInt(), 5);
 
   // A drag on the hour wheel turns it, and the wheel writes its position to the model.
-  WaitStill("TripTimeSelector.hourScroll");
+  run.WaitStill("TripTimeSelector.hourScroll");
   const QPoint centre =
       hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint();
   QWindow* window = run.window().window();
@@ -252,19 +237,19 @@ TEST_F(TripFormTest, AStoredEntryIsDeletedAfterTheConfirmation) {
   ASSERT_NE(editTrip, nullptr);
   (*editTrip)({std::to_string(row)});
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DeleteRecordButton"); }));
-  WaitStill("Trips.RecordPanel");
+  run.WaitStill("Trips.RecordPanel");
   EXPECT_EQ(run.TextOf("Trips.TripIdText"), QString("Record #: %1").arg(id));
   EXPECT_FALSE(run.Item("Trips.SwitchTripButton")->isEnabled());
   run.Tap("Trips.DeleteRecordButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DeleteConfirmYes"); }));
-  WaitStill("Trips.DeleteConfirmYes");
+  run.WaitStill("Trips.DeleteConfirmYes");
   run.Tap("Trips.DeleteConfirmNo");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.DeleteConfirmPanel"); }));
   EXPECT_EQ(Stored().size(), 1u);
 
   run.Tap("Trips.DeleteRecordButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DeleteConfirmYes"); }));
-  WaitStill("Trips.DeleteConfirmYes");
+  run.WaitStill("Trips.DeleteConfirmYes");
   run.Tap("Trips.DeleteConfirmYes");
   ASSERT_TRUE(run.RunUntil([&] { return Banner() == "Deleted"; }));
   EXPECT_TRUE(Stored().empty());
