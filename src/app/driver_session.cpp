@@ -309,6 +309,12 @@ json DriverSession::Run(const std::vector<std::string>& words) {
         out.push_back({{"file", r.file}, {"subject", r.subject}, {"text", r.text}});
     return {{"ok", true}, {"shares", out}};
   }
+  if (command == "links") {
+    json out = json::array();
+    if (RecordingLinks* links = app_->recordedLinks())
+      for (const auto& url : links->Take()) out.push_back(url);
+    return {{"ok", true}, {"links", out}};
+  }
   if (command == "quit") {
     done_ = true;
     return Ok();

@@ -70,6 +70,15 @@ TEST(DriverFlow, FirstLaunchCopiesTheDatabaseAndALaterLaunchOpensIt) {
   EXPECT_EQ(again.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
 }
 
+TEST(DriverFlow, TheTelegramControlOpensTheBotsLink) {
+  test::TempDir data;
+  Driver driver(data.path());
+  driver("frames 5");
+  EXPECT_EQ(driver("tap MainScript.TelegramBtn")["ok"], true);
+  EXPECT_EQ(driver("links")["links"], json({"https://t.me/TLQVehicleToken"}));
+  EXPECT_EQ(driver("links")["links"], json::array());
+}
+
 TEST(DriverFlow, MissingAssetsAreLoggedAndTheAppKeepsRunning) {
   test::TempDir data, emptyAssets;
   Driver driver(data.path(), {"--assets", emptyAssets.path()});
