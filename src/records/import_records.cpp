@@ -116,7 +116,7 @@ void ImportRecords::OpenImportFile() {
 
 Routine ImportRecords::DownloadCSV() {
   downloading_ = true;
-  const HttpResponse response = co_await s_.http.Get(fileUrl.text());
+  const HttpResponse response = co_await s_.http.Get(fileUrl.text(), TransferKind::Download);
   downloading_ = false;
   std::string error;
   if (!response.ok()) {
