@@ -309,15 +309,6 @@ TEST(HttpLimits, BodyLargerThanTheCapIsRefused) {
   }
 }
 
-// Limits low enough for a test to see each one end a transfer in a few seconds.
-Settings Lowered(Settings s) {
-  s.httpLimits.connectSeconds = 1;
-  s.httpLimits.lowSpeedSeconds = 1.5;
-  s.httpLimits.apiSeconds = 3;
-  s.httpLimits.downloadSeconds = 4.5;
-  return s;
-}
-
 // Runs every future at once, on real time, and gives each one's answer and when it came.
 std::vector<std::pair<HttpResponse, double>> AwaitAll(Web& web,
                                                       std::vector<Future<HttpResponse>> futures) {
@@ -349,13 +340,9 @@ std::vector<std::pair<HttpResponse, double>> AwaitAll(Web& web,
 
 TEST(HttpLimits, SlowAndEndlessTransfersEndAtTheirLimitWithAReadableText) {
   DevServer server;
-  Web web(Lowered(server.AppSettings()));
+  Web web(test::LoweredLimits(server.AppSettings()));
   // The stand-in reads these requests and never answers them.
-  for (const char* path : {"/localdb.json", "/kv_sendPinCode.php"}) {
-    const HttpResponse set = web.Await(
-        web.http->PostForm(server.Url("/__faults?path=" + UrlEncode(path) + "&mode=stall"), {}));
-    ASSERT_TRUE(set.ok()) << set.error;
-  }
+  for (const char* path : {"/localdb.json", "/kv_sendPinCode.php"}) server.SetFault(path, "stall");
   struct Case {
     const char* name;
     Future<HttpResponse> future;
@@ -404,7 +391,7 @@ TEST(HttpLimits, ServerThatNeverStartsTheHandshakeIsAConnectTimeOut) {
   ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   ASSERT_EQ(listen(fd, 8), 0);
   ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-  Web web(Lowered(Settings::Defaults()));
+  Web web(test::LoweredLimits(Settings::Defaults()));
   const auto answers = AwaitAll(
       web, {web.http->Get("https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/")});
   close(fd);

@@ -171,7 +171,7 @@ int Faults::UntrustedTlsPort() {
 bool Faults::Serve(const httplib::Request& req, httplib::Response& res,
                    const httplib::Server::Handler& real) {
   const std::optional<Fault> fault = For(req.path);
-  if (!fault) return false;
+  if (!fault || (*fault == Fault::Truncated && !real)) return false;
   switch (*fault) {
     case Fault::Refused:
       // A listening server cannot refuse by path: the client is sent, method and body kept,

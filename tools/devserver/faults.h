@@ -63,7 +63,8 @@ class Faults {
   nlohmann::json All() const;
 
   // Answers `req` as its path's fault has it and gives true; false when the path has no fault.
-  // `real` is the path's own handler, which only the truncated answer runs.
+  // `real` is the path's own handler, which only the truncated answer runs: without one, a
+  // truncated path is left to its handler (which calls this again with itself).
   bool Serve(const httplib::Request& req, httplib::Response& res,
              const httplib::Server::Handler& real);
 

@@ -192,6 +192,20 @@ void Recorder::Clear() {
 
 void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults& faults,
                const Config& config) {
+  // A fault answers in place of the path's handler, whatever the method and whether the path
+  // has a handler at all (a redirect loop turns a POST into a GET, for one); only a truncated
+  // answer needs the handler's own answer and is left to the handler below.
+  server.set_pre_routing_handler(
+      [&recorder, &faults](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.rfind("/__faults", 0) == 0 || req.path.rfind("/__requests", 0) == 0)
+          return httplib::Server::HandlerResponse::Unhandled;
+        const std::optional<Fault> fault = faults.For(req.path);
+        if (!fault || *fault == Fault::Truncated)
+          return httplib::Server::HandlerResponse::Unhandled;
+        recorder.Add(req);
+        return faults.Serve(req, res, nullptr) ? httplib::Server::HandlerResponse::Handled
+                                               : httplib::Server::HandlerResponse::Unhandled;
+      });
   // Each back-end handler records its request before it answers, so a test that got the answer
   // always finds the request in /__requests; a fault set for the path answers in its place.
   auto recorded = [&recorder, &faults](httplib::Server::Handler handler) {
