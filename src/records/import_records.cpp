@@ -30,7 +30,8 @@ constexpr const char* kPermission = "Granted";
 }  // namespace
 
 ImportRecords::ImportRecords(Services& services, SalatMv& salat)
-    : ImportRecordsBtn(services.ui.Ensure<Button>("Trips", "ImportRecordsBtn")),
+    : ImportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
       PickFileButton(services.ui.Add<Button>("ImportRecords", "PickFileButton", &ImportPanel)),
@@ -237,8 +238,7 @@ void ImportRecords::RegisterOperations() {
   ops.Add("ImportRecords.PickFilesFromDevice", [this] { PickFilesFromDevice(); });
   ops.Add("ImportRecords.OpenImportFile", [this] { OpenImportFile(); });
   ops.Add("ImportRecords.ImportCSV", [this](const OperationArgs& args) {
-    if (args.empty()) throw std::invalid_argument("missing argument: file path");
-    ImportCSV(args[0]);
+    ImportCSV(Arg(args, 0, "file path"));
     currentTripID = 0;
     return nlohmann::json();
   });
