@@ -150,6 +150,12 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass) {
   s_.log.Info("Lines: " + std::to_string(records.size()));
   // A file without even a header line is not a log; emptying the log for it would lose it.
   if (records.empty()) throw ImportError("The file is empty.");
+  // Every log the app writes starts with a header of at least 11 columns. A first line with
+  // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
+  // skipped as the header and the log replaced by nothing.
+  if (const size_t columns = SplitCsvFields(records.front()).size(); columns < kHeaderColumns)
+    throw ImportError("The file is not a trip log: its first line has " + std::to_string(columns) +
+                      " fields, the header has at least " + std::to_string(kHeaderColumns) + ".");
 
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
