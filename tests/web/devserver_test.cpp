@@ -240,8 +240,9 @@ TEST_F(DevServerFaults, AreSetPerPathAtStartAndAtRunTimeForEveryMethod) {
 
   const HttpResponse refused = SetFault("path=%2Flocaldb.json&mode=slow");
   EXPECT_EQ(refused.status, 400);
-  EXPECT_NE(refused.body.find("refused, tls, 404, 500, garbage, truncated, 100mb, stall, trickle, "
-                              "redirect-file, redirect-loop"),
+  EXPECT_NE(refused.body.find(
+                "refused, tls, 404, 500, garbage, portal, truncated, 100mb, stall, trickle, "
+                "redirect-file, redirect-loop"),
             std::string::npos)
       << refused.body;
 
