@@ -170,8 +170,8 @@ const Mode kModes[] = {
     {"portal", ""},
     {"truncated", "transfer closed"},
     {"100mb", "The answer is larger than 64 MiB"},
-    {"stall", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
-    {"trickle", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
+    {"stall", "The transfer was too slow: under 100 bytes a second for 1.5 seconds"},
+    {"trickle", "The transfer was too slow: under 100 bytes a second for 1.5 seconds"},
     {"redirect-file", "not supported"},
     {"redirect-loop", "redirects"},
 };
