@@ -1,4 +1,5 @@
 // Reading numbers typed or stored in a culture's symbols.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -69,6 +70,9 @@ std::optional<std::string> NormalizeDecimal(const std::string& text, const Cultu
   return out;
 }
 
+// Beyond any exponent a double can use, and far from overflowing a long with a text length added.
+constexpr long kExponentLimit = 1'000'000'000;
+
 template <typename T>
 std::optional<T> ParseDecimal(const std::string& text, const CultureData& d) {
   const auto normal = NormalizeDecimal(text, d);
@@ -83,10 +87,14 @@ std::optional<T> ParseDecimal(const std::string& text, const CultureData& d) {
     long exponent = 0;
     if (e != std::string::npos) {
       const std::string expText = normal->substr(e + 1);
-      exponent = std::strtol(expText.c_str(), nullptr, 10);
+      // An exponent of any length saturates; far past either end of the type it only has to
+      // keep its sign, and the sum below must not overflow.
+      exponent =
+          std::clamp(std::strtol(expText.c_str(), nullptr, 10), -kExponentLimit, kExponentLimit);
     }
     const std::string mant = normal->substr(0, e);
     const size_t firstNonZero = mant.find_first_of("123456789");
+    if (firstNonZero == std::string::npos) return (*normal)[0] == '-' ? -T{0} : T{0};
     const size_t point = mant.find('.');
     const long pointPos = static_cast<long>(point == std::string::npos ? mant.size() : point);
     const long magnitude = exponent + pointPos - static_cast<long>(firstNonZero);

@@ -46,7 +46,9 @@ std::optional<TimeSpan> ParseTimeSpan(const std::string& text) {
     if (isFraction) {
       const size_t start = pos;
       int64_t digits = 0;
-      while (pos < s.size() && IsDigit(s[pos])) digits = digits * 10 + (s[pos++] - '0');
+      // Only the first seven digits are kept: more are refused below, and could overflow.
+      for (; pos < s.size() && IsDigit(s[pos]); ++pos)
+        if (pos - start < 7) digits = digits * 10 + (s[pos] - '0');
       const size_t count = pos - start;
       if (count == 0 || count > 7 || pos != s.size()) return std::nullopt;
       for (size_t k = count; k < 7; ++k) digits *= 10;
