@@ -59,7 +59,7 @@ double SalatMv::Total(const char* sql, const char* errorPrefix, bool banner) {
     return sum.Double(0);
   } catch (const std::exception& e) {
     s_.log.Error(errorPrefix + std::string(e.what()));
-    if (banner && ShowNotification) ShowNotification("DATABASE ERROR!", e.what());
+    if (banner) links_.ShowNotification("DATABASE ERROR!", e.what());
     return 0;
   }
 }
