@@ -35,8 +35,10 @@ TripSequence::iterator TripSequence::begin() const {
 }
 
 std::vector<TripEntry> TripSequence::ToVector() const {
+  SqliteStatement count(owner_.Db(), "SELECT COUNT(*) FROM TripEntry");
+  const size_t expected = count.Step() ? static_cast<size_t>(count.Int(0)) : 0;
   SqliteStatement select(owner_.Db(), "SELECT * FROM TripEntry");
-  return ReadTrips(select);
+  return ReadTrips(select, expected);
 }
 
 int SalatMv::CountTripDataEntry() {
@@ -88,6 +90,7 @@ float SalatMv::GetTotalExpense() {
 }
 
 std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
+  if (auto day = ReadStoredDate(dateStr)) return day;
   auto date = s_.culture.ParseExact(dateStr, "ddMMyyyy");
   if (!date) {
     s_.log.Error("Failed to parse date: " + dateStr);
