@@ -102,14 +102,23 @@ std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
 MonthGroups SalatMv::GetTripsGroupedByMonth() {
   MonthGroups groups;
   try {
-    std::vector<TripEntry> rows = GetAllTrips().ToVector();
-
-    // Month names come from the culture; format each month once.
+    // Rows go straight from the statement into their month: no copy of the whole table is
+    // held on the way. Month names come from the culture; format each month once.
+    SqliteStatement select(Db(), "SELECT * FROM TripEntry");
+    const TripReader reader(select);
     std::unordered_map<int, size_t> groupOfMonth;
-    for (auto& row : rows) {
+    int lastMonth = -1;
+    size_t lastGroup = 0;
+    while (select.Step()) {
+      TripEntry row = reader.Read(select);
       auto date = ParseDate(row.Date.value_or(""));
       if (!date) continue;
       const int month = date->year * 12 + date->month;
+      // A log is mostly in date order: the month of the row before is the likeliest.
+      if (month == lastMonth) {
+        groups[lastGroup].trips.push_back(std::move(row));
+        continue;
+      }
       auto found = groupOfMonth.find(month);
       if (found == groupOfMonth.end()) {
         // Two months could share a key only in a culture with repeated month names; keep
@@ -121,10 +130,13 @@ MonthGroups SalatMv::GetTripsGroupedByMonth() {
         if (index == groups.size()) groups.push_back({key, {}});
         found = groupOfMonth.emplace(month, index).first;
       }
-      groups[found->second].trips.push_back(std::move(row));
+      lastMonth = month;
+      lastGroup = found->second;
+      groups[lastGroup].trips.push_back(std::move(row));
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
+    groups.clear();  // a failed read shows nothing rather than part of the log
   }
   return groups;
 }
