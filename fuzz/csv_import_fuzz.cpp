@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app.lastTitle.clear();
   app.importer.ImportCSV(file);
   app.parts.Frames(1);
+  // Where the import first shows what the file would give, the driver goes on with it.
+  if (app.parts.dialogs.Answer("import-preview", std::string("replace"))) app.parts.Frames(1);
   if (app.lastTitle != "DATA IMPORTED!")
     fuzz::Require(app.salat.CountTripDataEntry() == before, "a failed import changed the log");
   app.parts.log.Clear();

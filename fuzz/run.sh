@@ -3,9 +3,11 @@
 # runs each for SECONDS (default 60):  bash fuzz/run.sh [SECONDS] [TARGET...]
 # TARGET is a name such as csv_import (default: every fuzz/*_fuzz.cpp). Each target starts from
 # its seeds and its corpus grown by earlier runs (build-fuzz/grown/TARGET); what it finds
-# (crash-*, leak-*, timeout-*, oom-*) goes to build-fuzz/findings/TARGET/. The status is 1 when
+# (crash-*, leak-*, timeout-*, oom-*) goes to build-fuzz/findings/TARGET/, emptied at the start
+# of the target's run, with its output in build-fuzz/findings/TARGET.log. The status is 1 when
 # any target found something. KELVARO_FUZZ_PARALLEL=N runs N targets at a time (default 1);
-# KELVARO_FUZZ_BUILD_DIR picks the build folder (default build-fuzz).
+# KELVARO_FUZZ_BUILD_DIR picks the build folder (default build-fuzz); KELVARO_FUZZ_KEEP_GOING=1
+# goes on past findings (libFuzzer's fork mode), for long runs that look for more than one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -40,16 +42,23 @@ run_one() {
   [ -d "$seeds" ] || seeds="$build/fuzz/corpus/$name"
   [ -x "$binary" ] && [ -d "$seeds" ] || { echo "no fuzz target or seeds for $name" >&2; return 1; }
   local grown="$build/grown/$name" findings="$build/findings/$name"
+  rm -rf "$findings"
   mkdir -p "$grown" "$findings"
-  if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-      -artifact_prefix="$findings/" -print_final_stats=1 "$grown" "$seeds" \
-      >"$build/findings/$name.log" 2>&1; then
-    echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$name.log" |
-      grep -o '[0-9]*$') runs in ${seconds}s, nothing found"
+  local more=()
+  [ "${KELVARO_FUZZ_KEEP_GOING:-0}" = 1 ] && more=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+  local log="$build/findings/$name.log" ran=0
+  "$binary" "${more[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+    -artifact_prefix="$findings/" -print_final_stats=1 "$grown" "$seeds" >"$log" 2>&1 || ran=$?
+  if [ "$ran" -eq 0 ] && [ -z "$(ls -A "$findings")" ]; then
+    # Runs: libFuzzer's final count, or in fork mode the last progress line's.
+    local runs
+    runs=$(awk '/stat::number_of_executed_units/ { s += $NF; f = 1 }
+      /^#[0-9]+/ { n = $1; gsub(/[#:]/, "", n); last = n }
+      END { print f ? s : last + 0 }' "$log")
+    echo "$name: $runs runs in ${seconds}s, nothing found"
   else
-    echo "$name: FOUND SOMETHING (see $build/findings/$name.log and $findings/)" >&2
-    grep -m3 -E 'ERROR|runtime error|property broken|Timeout|out-of-memory' \
-      "$build/findings/$name.log" >&2 || true
+    echo "$name: FOUND SOMETHING (see $log and $findings/)" >&2
+    grep -m3 -E 'ERROR|runtime error|property broken|Timeout|out-of-memory' "$log" >&2 || true
     return 1
   fi
 }
