@@ -6,6 +6,32 @@ namespace kelvaro {
 
 namespace {
 
+// Backup's links: the shell's banner and overlay, the database's connection, and the reload of
+// what shows the log once it was replaced.
+class AppBackupLinks final : public BackupLinks {
+ public:
+  AppBackupLinks(MainScript& shell, SalatMv& salat, Trips& trips, TripHistory& history,
+                 MemeroTrip& memero)
+      : shell_(shell), salat_(salat), trips_(trips), history_(history), memero_(memero) {}
+  void ShowNotification(const std::string& title, const std::string& message) override {
+    shell_.ShowNotification(title, message);
+  }
+  void SetBusy(bool shown) override { shell_.BusyPanel.SetVisible(shown); }
+  SqliteDb* LiveDatabase() override { return salat_.Connection(); }
+  void LogReplaced() override {
+    trips_.LoadTripDataNew();
+    if (shell_.TripsPanel.visible()) history_.OpenCurrentMonthTrips();
+    memero_.CheckMemryTrip();
+  }
+
+ private:
+  MainScript& shell_;
+  SalatMv& salat_;
+  Trips& trips_;
+  TripHistory& history_;
+  MemeroTrip& memero_;
+};
+
 std::unique_ptr<Clock> MakeClock(const std::optional<DateTime>& virtualNow) {
   if (!virtualNow) return std::make_unique<RealClock>();
   return std::make_unique<VirtualClock>(*virtualNow, SystemUtcOffsetSeconds(*virtualNow));
@@ -32,6 +58,8 @@ App::App(AppOptions options, AppPorts ports)
     log_.Warning("Preferences are kept in memory only for this run");
     prefs_ = MakeMemoryPreferences();
   }
+  // Before anything opens salat.db: a restore cut short by a crash is finished here.
+  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
   culture_ = MakeCulture(cultureName, &log_);
@@ -188,6 +216,9 @@ void App::Wire() {
   manager.LoadtheTrips = [this] { history_->LoadtheTrips(); };
   manager.Enable();
   memero.CheckMemryTrip();
+
+  backup_links_ = std::make_unique<AppBackupLinks>(shell, *salat_, trips, *history_, memero);
+  backup_ = std::make_unique<Backup>(*services_, *share_, *backup_links_);
 
   PlaceOnPages(ui_);
 }
