@@ -241,8 +241,8 @@ struct BackupWriter::Snapshot {
   }
 };
 
-BackupWriter::BackupWriter(BackupSource source, std::string target)
-    : source_(std::move(source)), target_(std::move(target)) {
+BackupWriter::BackupWriter(BackupSource source, std::string target, int pagesPerStep)
+    : source_(std::move(source)), target_(std::move(target)), pagesPerStep_(pagesPerStep) {
   work_ = target_ + ".work";
   manifest_.appVersion = source_.appVersion;
   manifest_.created = IsoUtc(source_.createdUtc);
@@ -342,7 +342,7 @@ void BackupWriter::StartSnapshot() {
 }
 
 void BackupWriter::SnapshotStep() {
-  const int rc = sqlite3_backup_step(snapshot_->backup, kPagesPerStep);
+  const int rc = sqlite3_backup_step(snapshot_->backup, pagesPerStep_);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
     if (++busySteps_ > kBusySteps) Fail("The log stayed busy; try again in a moment.");
     return;

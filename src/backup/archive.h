@@ -85,7 +85,8 @@ struct BackupSource {
 // a failed or abandoned write leaves no file at `target`.
 class BackupWriter {
  public:
-  BackupWriter(BackupSource source, std::string target);
+  // `pagesPerStep`: database pages copied in one step.
+  BackupWriter(BackupSource source, std::string target, int pagesPerStep = kPagesPerStep);
   ~BackupWriter();
   BackupWriter(const BackupWriter&) = delete;
   BackupWriter& operator=(const BackupWriter&) = delete;
@@ -117,6 +118,7 @@ class BackupWriter {
   BackupSource source_;
   std::string target_;
   std::string work_;  // a folder beside the target for the database copy
+  int pagesPerStep_;
   Phase phase_ = Phase::Snapshot;
   double progress_ = 0;
   std::string error_;
