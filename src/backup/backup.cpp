@@ -330,8 +330,7 @@ void Backup::RegisterOperations() {
   ops("Create", [this] { Create(); });
   ops("PickRestoreFile", [this] { PickRestoreFile(); });
   ops("Restore", [this](const OperationArgs& args) {
-    if (args.size() != 1) throw std::invalid_argument("Backup.Restore takes a file path");
-    Restore(args[0]);
+    Restore(Arg(args, 0, "file path"));
     return nlohmann::json();
   });
   ops("UndoLastReplace", [this] { UndoLastReplace(); });

@@ -7,7 +7,7 @@
 #include "backup/staged_switch.h"
 #include "backup_fixture.h"
 #include "platform/sqlite.h"
-#include "support/driver_sign_in.h"
+#include "support/headless_sign_in.h"
 
 namespace kelvaro::test {
 namespace {
