@@ -19,6 +19,7 @@ class AppBackupLinks final : public BackupLinks {
   void SetBusy(bool shown) override { shell_.BusyPanel.SetVisible(shown); }
   SqliteDb* LiveDatabase() override { return salat_.Connection(); }
   void LogReplaced() override {
+    trips_.ShowStoredRates();
     trips_.LoadTripDataNew();
     if (shell_.TripsPanel.visible()) history_.OpenCurrentMonthTrips();
     memero_.CheckMemryTrip();

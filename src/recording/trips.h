@@ -79,6 +79,8 @@ class Trips {
   // --- Rates and fares ----------------------------------------------------------------------
   void OnRarurUdidToggle();
   void SetupTripConfirgurations();
+  // The setup panel's fields from the stored rates, vehicle and driver (after a restore).
+  void ShowStoredRates();
   void CalculateTrip();
   void CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime);
   void OnSpecialTrip();

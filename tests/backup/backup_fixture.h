@@ -120,7 +120,7 @@ inline void FillLog(DriverSession& session, int count, int photoEvery, const std
     WriteAll(photos + "/Mark_" + std::to_string(i) + ".jpg", bytes);
   }
   app.prefs().SetString("vehicle", tag + "-REG");
-  app.prefs().SetFloat("dayRate", 2.25f);
+  app.prefs().SetFloat("dayRate", 2.0f + static_cast<float>(tag[0] % 5) * 0.25f);
   app.prefs().SetString("CachedWeatherData", std::string("{\"appid\":\"") + kWeatherKey + "\"}");
 }
 

@@ -282,6 +282,9 @@ TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
   EXPECT_EQ(now.rows, otherState.rows);
   EXPECT_EQ(now.photos, otherState.photos);
   EXPECT_EQ(now.prefs.at("vehicle"), "N-REG");
+  // The setup panel shows the restored rates, so saving it keeps them.
+  EXPECT_EQ(app.trips().DayPerMinuteInput.text(), "2.75");
+  EXPECT_EQ(app.trips().VehicleRegInput.text(), "N-REG");
 
   ASSERT_TRUE(app.backup().UndoReplaceButton.visible());
   EXPECT_EQ(app.backup().UndoReplaceButton.text(),
@@ -296,6 +299,7 @@ TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
   EXPECT_EQ(now.rows, before.rows);
   EXPECT_EQ(now.photos, before.photos);
   EXPECT_EQ(now.prefs.at("vehicle"), "O-REG");
+  EXPECT_EQ(app.trips().DayPerMinuteInput.text(), "3");
   // The log the undo replaced is kept in turn, so the undo can be undone.
   EXPECT_EQ(app.backup().UndoReplaceButton.text(),
             "Bring back the log from before the undo of 5 March 2024 10:00");
