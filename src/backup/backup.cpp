@@ -45,7 +45,7 @@ bool CompleteInterruptedRestore(const std::string& dataFolder, Preferences& pref
   return backup::CompleteOrRollBack({dataFolder, nullptr, prefs, SecretsOf(settings)}, log);
 }
 
-Backup::Backup(Services& services, Share& share, BackupLinks& links)
+Backup::Backup(Services& services, Share& share, Links& links)
     : BackUpNowButton(services.ui.Add<Button>("Backup", "BackUpNowButton",
                                               &services.ui.Ensure<Panel>("Trips", "SettingPanel"))),
       RestoreBackupButton(services.ui.Add<Button>(
@@ -194,7 +194,7 @@ void Backup::UndoLastReplace() {
 }
 
 Routine Backup::UndoRoutine() {
-  links_.SetBusy(true);
+  BusyOverlay::Hold busy = links_.HoldBusy();
   co_await EndOfFrame{};
   const auto latest = LatestAutomaticBackup();
   std::string reason;
@@ -211,7 +211,7 @@ Routine Backup::UndoRoutine() {
       done = true;
     }
   }
-  links_.SetBusy(false);
+  busy.reset();
   working_ = false;
   UndoReplaceButton.SetText(UndoOfferText());
   UndoReplaceButton.SetVisible(!UndoReplaceButton.text().empty());
@@ -277,12 +277,12 @@ bool Backup::KeepAndSwitch(const std::string& reason, const backup::CheckedBacku
 }
 
 Routine Backup::RestoreRoutine(std::string path) {
-  links_.SetBusy(true);
+  BusyOverlay::Hold busy = links_.HoldBusy();
   co_await EndOfFrame{};
   std::string reason;
   const std::string staging = backup::StagingFolder(s_.files.DataFolder());
   auto checked = backup::CheckAndStage(path, staging, reason);
-  links_.SetBusy(false);
+  busy.reset();
   if (!checked) {
     working_ = false;
     s_.log.Error("Restore refused: " + path + ": " + reason);
@@ -301,10 +301,10 @@ Routine Backup::RestoreRoutine(std::string path) {
     s_.log.Info("Restore cancelled; the log was left as it was");
     co_return;
   }
-  links_.SetBusy(true);
+  busy = links_.HoldBusy();
   co_await EndOfFrame{};
   const bool done = KeepAndSwitch("restore", *checked, reason);
-  links_.SetBusy(false);
+  busy.reset();
   working_ = false;
   if (!done) {
     Notify("RESTORE FAILED", reason);

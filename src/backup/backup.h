@@ -11,27 +11,28 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "shell/busy_overlay.h"
 
 namespace kelvaro {
 
 class Share;
 class SqliteDb;
 
-// What Backup needs from the rest of the app.
-class BackupLinks {
- public:
-  virtual ~BackupLinks() = default;
-  virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
-  virtual void SetBusy(bool shown) = 0;
-  // The app's open connection to salat.db, or nullptr before start-up has opened it.
-  virtual SqliteDb* LiveDatabase() = 0;
-  // The log and the settings were replaced: reload what shows them.
-  virtual void LogReplaced() = 0;
-};
-
 class Backup {
  public:
-  Backup(Services& services, Share& share, BackupLinks& links);
+  // What Backup needs from the rest of the app.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual BusyOverlay::Hold HoldBusy() = 0;
+    // The app's open connection to salat.db, or nullptr before start-up has opened it.
+    virtual SqliteDb* LiveDatabase() = 0;
+    // The log and the settings were replaced: reload what shows them.
+    virtual void LogReplaced() = 0;
+  };
+
+  Backup(Services& services, Share& share, Links& links);
   ~Backup();
   Backup(const Backup&) = delete;
   Backup& operator=(const Backup&) = delete;
@@ -90,7 +91,7 @@ class Backup {
 
   Services& s_;
   Share& share_;
-  BackupLinks& links_;
+  Links& links_;
   bool working_ = false;
 };
 
