@@ -44,8 +44,9 @@ json DescribeAt(const std::string& path, Element& element) {
 
 std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
                                              std::string& error) {
-  auto values =
-      ReadFlagValues(args, {"--data", "--assets", "--culture", "--config", "--now"}, error);
+  auto values = ReadFlagValues(
+      args, {"--data", "--assets", "--culture", "--config", "--now", "--backup", "--restore"},
+      error);
   if (!values) return std::nullopt;
   auto value = [&](const char* flag) {
     auto it = values->find(flag);
@@ -56,6 +57,12 @@ std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& arg
   options.assetsFolder = value("--assets");
   options.culture = value("--culture");
   options.configFile = value("--config");
+  options.backupFile = value("--backup");
+  options.restoreFile = value("--restore");
+  if (!options.backupFile.empty() && !options.restoreFile.empty()) {
+    error = "--backup and --restore cannot be given together";
+    return std::nullopt;
+  }
   if (const std::string now = value("--now"); !now.empty()) {
     DateTime parsed;
     if (!DateTime::FromIso(now, parsed)) {

@@ -19,6 +19,9 @@ struct DriverOptions {
   std::string culture;
   std::optional<DateTime> now;  // default: the real local time at start
   std::string configFile;
+  // One piece of work instead of the command protocol (see RunBackupCommand).
+  std::string backupFile;
+  std::string restoreFile;
 };
 
 // Reads the driver's command line; on a bad argument returns nothing and sets `error`.
