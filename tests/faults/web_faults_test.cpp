@@ -198,6 +198,12 @@ std::string ErrorTextShown(const std::string& shown, const Mode& mode) {
                 "the error text \"" + shown + "\" does not name \"" + mode.error + "\"");
 }
 
+// "http://127.0.0.1:PORT": the settings point every back end at the stand-in.
+std::string StandInAddress(AppRun& run) {
+  const std::string& url = run.app->settings().jsonUrl;
+  return url.substr(0, url.rfind('/'));
+}
+
 bool None(const Mode& m) {
   return std::string(m.name) == "none";
 }
@@ -251,9 +257,7 @@ const Call kCalls[] = {
     {"CsvImportByLink", "/files/trips.csv", false,
      [](AppRun& run, std::string&) {
        run.Tap("Trips.ImportRecordsBtn");
-       run.Type("ImportRecords.fileUrl",
-                run.app->settings().jsonUrl.substr(0, run.app->settings().jsonUrl.rfind('/')) +
-                    "/files/trips.csv");
+       run.Type("ImportRecords.fileUrl", StandInAddress(run) + "/files/trips.csv");
        run.Tap("ImportRecords.OpenImportFileButton");
        return true;
      },
