@@ -70,6 +70,7 @@ void Trips::CreateNewRecord() {
   SettingPanel.SetVisible(false);
 
   EditingTripId = 0;
+  storedFare_.reset();
   const std::string next = std::to_string(store_.GetNextTripID());
   TripIdText.SetText("Entry Number: " + next);
   if (NameMediaFile) NameMediaFile(next);
@@ -149,16 +150,15 @@ void Trips::EditTripEntry(const TripEntry& trip) {
 
   tripNameInput.SetText(trip.Details.value_or(""));
   paymentReceivedToggle.SetIsOn(trip.IsPaid);
-  HourChargedTripDetails = trip.IsHourCharged.value_or("");
-  SpecialTripDetails = trip.IsSpecialTrip.value_or("");
 
   if (trip.TripType && *trip.TripType == "Debit") {
     CreateReceiptButton.SetVisible(true);
     TripTypeToggleChange(false);
     tripStartTimeInput.SetText(trip.TripStart.value_or(""));
     tripEndTimeInput.SetText(trip.TripEnd.value_or(""));
-    CalculateTrip();
+    ShowStoredFare(trip);
   } else {
+    ShowStoredFare(trip);
     CreateReceiptButton.SetVisible(false);
     TripTypeToggleChange(true);
     TripExpenseInput.SetText(s_.culture.FormatShortest(trip.Expense));
@@ -269,6 +269,7 @@ bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
 
 void Trips::SaveTripData(bool autoTrip) {
   LoadTripDataNew();
+  storedFare_.reset();
 
   if (EditingTripId != 0) {
     EditingTripId = 0;
@@ -313,6 +314,8 @@ void Trips::SaveTripData(bool autoTrip) {
   if (!prefs.HasKey("AutoTrip")) prefs.DeleteKey("TripName");
   if (CheckMemryTrip) CheckMemryTrip();
 
+  // An auto trip's record opened above keeps the notes and extra charge it was stored with.
+  if (storedFare_) return;
   ResetCalculationFlags();
   ExtraAmountText.SetText("");
   ExtraChargeAmount.SetText("0");
@@ -441,6 +444,7 @@ void Trips::OpenMemoryTrip() {
   CreateReceiptButton.SetVisible(false);
   DeleteRecordButton.SetVisible(false);
   EditingTripId = 0;
+  storedFare_.reset();
   if (NameMediaFile) NameMediaFile(std::to_string(store_.GetNextTripID()));
 }
 
@@ -479,6 +483,8 @@ Routine Trips::TimePickerRoutine(bool start) {
 void Trips::TimePicked(Input& input) {
   if (&input == &tripStartTimeInput && TripStartTimeChanged) TripStartTimeChanged(input);
   if (&input == &tripEndTimeInput && TripEndTimeChanged) TripEndTimeChanged(input);
+  // Leaving a time field of an opened entry without changing it keeps the stored fare.
+  if (StoredFareStands()) return;
   CalculateTrip();
 }
 
