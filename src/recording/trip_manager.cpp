@@ -96,14 +96,11 @@ void TripManager::RegisterOperations() {
   add("EndAutoTrip", [this] { EndAutoTrip(); });
   add("OnAutoTripSaved", [this] { OnAutoTripSaved(); });
   add("OnSpecialTripToggle", [this](const OperationArgs& a) {
-    if (a.empty()) throw std::invalid_argument("missing argument");
-    if (a[0] != "true" && a[0] != "false") throw std::invalid_argument("true or false");
-    OnSpecialTripToggle(a[0] == "true");
+    OnSpecialTripToggle(BoolArg(a, 0, "isOn"));
     return nlohmann::json();
   });
   add("FormatTimePassed", [this](const OperationArgs& a) {
-    if (a.empty()) throw std::invalid_argument("missing argument: seconds");
-    return nlohmann::json(FormatTimePassed(TimeSpan::FromSeconds(std::stod(a[0]))));
+    return nlohmann::json(FormatTimePassed(TimeSpan::FromSeconds(std::stod(Arg(a, 0, "seconds")))));
   });
   add("State", [this](const OperationArgs&) {
     return nlohmann::json{{"isTrip", isTrip},

@@ -178,23 +178,6 @@ void Trips::Bind() {
   CloseAppButton.OnClick([this] { CloseApp(); });
 }
 
-namespace {
-
-bool ReadBool(const OperationArgs& args, size_t i) {
-  if (args.size() <= i) throw std::invalid_argument("missing argument");
-  const std::string& v = args[i];
-  if (v == "true" || v == "1" || v == "on") return true;
-  if (v == "false" || v == "0" || v == "off") return false;
-  throw std::invalid_argument("not a flag: " + v);
-}
-
-const std::string& Arg(const OperationArgs& args, size_t i) {
-  if (args.size() <= i) throw std::invalid_argument("missing argument");
-  return args[i];
-}
-
-}  // namespace
-
 void Trips::RegisterOperations() {
   const OperationsOf add(s_.ops, kC);
   add("Enable", [this] { Enable(); });
@@ -203,7 +186,7 @@ void Trips::RegisterOperations() {
   add("SetupTripConfirgurations", [this] { SetupTripConfirgurations(); });
   add("CalculateTrip", [this] { CalculateTrip(); });
   add("CalculateAutoTrip", [this](const OperationArgs& a) {
-    CalculateAutoTrip(Arg(a, 0), Arg(a, 1));
+    CalculateAutoTrip(Arg(a, 0, "start time"), Arg(a, 1, "end time"));
     return nlohmann::json();
   });
   add("OnSpecialTrip", [this] { OnSpecialTrip(); });
@@ -215,12 +198,12 @@ void Trips::RegisterOperations() {
   add("CreateExpense", [this] { CreateExpense(); });
   add("CreateNewRecord", [this] { CreateNewRecord(); });
   add("TripTypeToggleChange", [this](const OperationArgs& a) {
-    TripTypeToggleChange(ReadBool(a, 0));
+    TripTypeToggleChange(BoolArg(a, 0, "isOn"));
     return nlohmann::json();
   });
   // By number (the stored entry) or as a record in JSON.
   add("EditTripEntry", [this](const OperationArgs& a) {
-    const std::string& arg = Arg(a, 0);
+    const std::string& arg = Arg(a, 0, "trip number or JSON");
     if (!arg.empty() && arg.front() == '{') {
       EditTripEntry(TripEntryFromJson(nlohmann::json::parse(arg)));
       return nlohmann::json();
@@ -235,7 +218,7 @@ void Trips::RegisterOperations() {
   });
   add("SaveTheTrip", [this] { SaveTheTrip(); });
   add("CreateOrUpdateTrip", [this](const OperationArgs& a) {
-    TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(a, 0)));
+    TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(a, 0, "trip JSON")));
     const bool written = CreateOrUpdateTrip(trip);
     return nlohmann::json{{"written", written}, {"TripID", trip.TripID}};
   });
@@ -253,7 +236,7 @@ void Trips::RegisterOperations() {
   add("OpenMemoryTrip", [this] { OpenMemoryTrip(); });
   add("CloseMemoryTrip", [this] { CloseMemoryTrip(); });
   add("OpenTimePicker", [this](const OperationArgs& a) {
-    const std::string& which = Arg(a, 0);
+    const std::string& which = Arg(a, 0, "start or end");
     if (which != "start" && which != "end") throw std::invalid_argument("start or end");
     OpenTimePicker(which == "start");
     return nlohmann::json();
@@ -262,7 +245,7 @@ void Trips::RegisterOperations() {
   add("LoadTripDataNew", [this] { LoadTripDataNew(); });
   add("UpdateTotalAmountText", [this] { UpdateTotalAmountText(); });
   add("UpdateUserShortCode", [this](const OperationArgs& a) {
-    UpdateUserShortCode(Arg(a, 0));
+    UpdateUserShortCode(Arg(a, 0, "short code"));
     return nlohmann::json();
   });
   // The fields the last calculation and the form left, for the driver and tests.

@@ -30,7 +30,8 @@ constexpr const char* kPermission = "Granted";
 }  // namespace
 
 ImportRecords::ImportRecords(Services& services, SalatMv& salat)
-    : ImportRecordsBtn(services.ui.Ensure<Button>("Trips", "ImportRecordsBtn")),
+    : ImportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
       PickFileButton(services.ui.Add<Button>("ImportRecords", "PickFileButton", &ImportPanel)),
@@ -149,6 +150,12 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass) {
   s_.log.Info("Lines: " + std::to_string(records.size()));
   // A file without even a header line is not a log; emptying the log for it would lose it.
   if (records.empty()) throw ImportError("The file is empty.");
+  // Every log the app writes starts with a header of at least 11 columns. A first line with
+  // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
+  // skipped as the header and the log replaced by nothing.
+  if (const size_t columns = SplitCsvFields(records.front()).size(); columns < kHeaderColumns)
+    throw ImportError("The file is not a trip log: its first line has " + std::to_string(columns) +
+                      " fields, the header has at least " + std::to_string(kHeaderColumns) + ".");
 
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
@@ -237,8 +244,7 @@ void ImportRecords::RegisterOperations() {
   ops.Add("ImportRecords.PickFilesFromDevice", [this] { PickFilesFromDevice(); });
   ops.Add("ImportRecords.OpenImportFile", [this] { OpenImportFile(); });
   ops.Add("ImportRecords.ImportCSV", [this](const OperationArgs& args) {
-    if (args.empty()) throw std::invalid_argument("missing argument: file path");
-    ImportCSV(args[0]);
+    ImportCSV(Arg(args, 0, "file path"));
     currentTripID = 0;
     return nlohmann::json();
   });

@@ -32,6 +32,8 @@ class ImportRecords {
   std::function<void()> LoadtheTrips;  // the history's month list; hides the busy overlay
 
   static constexpr size_t kMaxDownloadBytes = size_t{64} << 20;
+  // The fewest comma-separated fields a first line needs to count as a log's header.
+  static constexpr size_t kHeaderColumns = 11;
 
   // Start-up: the picker's type for .csv files.
   void Start();

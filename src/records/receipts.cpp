@@ -30,34 +30,42 @@ bool QRCodeGenerator::GenerateQRCode(const std::string& text) {
 }
 
 Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture)
-    : CreateReceiptButton(services.ui.Ensure<Button>("Trips", "CreateReceiptButton")),
-      ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel")),
-      SaveBtn(services.ui.Add<Button>("Trips", "SaveBtn", &ReceiptPanel)),
-      CloseBtn(services.ui.Add<Button>("Trips", "CloseBtn", &ReceiptPanel)),
-      RecieptTripIdText(services.ui.Add<Text>("Trips", "RecieptTripIdText", &ReceiptPanel)),
+    : CreateReceiptButton(
+          services.ui.Ensure<Button>("Trips", "CreateReceiptButton", nullptr, "Receipts")),
+      ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel", nullptr, "Receipts")),
+      SaveBtn(services.ui.Add<Button>("Trips", "SaveBtn", &ReceiptPanel, "Receipts")),
+      CloseBtn(services.ui.Add<Button>("Trips", "CloseBtn", &ReceiptPanel, "Receipts")),
+      RecieptTripIdText(
+          services.ui.Add<Text>("Trips", "RecieptTripIdText", &ReceiptPanel, "Receipts")),
       RecieptTripPaidStatusText(
-          services.ui.Add<Text>("Trips", "RecieptTripPaidStatusText", &ReceiptPanel)),
-      RecieptDateText(services.ui.Add<Text>("Trips", "RecieptDateText", &ReceiptPanel)),
-      RecieptVehicleNumText(services.ui.Add<Text>("Trips", "RecieptVehicleNumText", &ReceiptPanel)),
-      RecieptDriveNameText(services.ui.Add<Text>("Trips", "RecieptDriveNameText", &ReceiptPanel)),
-      RecieptTripDetailText(services.ui.Add<Text>("Trips", "RecieptTripDetailText", &ReceiptPanel)),
-      RecieptTripHoursText(services.ui.Add<Text>("Trips", "RecieptTripHoursText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripPaidStatusText", &ReceiptPanel, "Receipts")),
+      RecieptDateText(services.ui.Add<Text>("Trips", "RecieptDateText", &ReceiptPanel, "Receipts")),
+      RecieptVehicleNumText(
+          services.ui.Add<Text>("Trips", "RecieptVehicleNumText", &ReceiptPanel, "Receipts")),
+      RecieptDriveNameText(
+          services.ui.Add<Text>("Trips", "RecieptDriveNameText", &ReceiptPanel, "Receipts")),
+      RecieptTripDetailText(
+          services.ui.Add<Text>("Trips", "RecieptTripDetailText", &ReceiptPanel, "Receipts")),
+      RecieptTripHoursText(
+          services.ui.Add<Text>("Trips", "RecieptTripHoursText", &ReceiptPanel, "Receipts")),
       RecieptTripMinutesText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinutesText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinutesText", &ReceiptPanel, "Receipts")),
       RecieptTripMinuteRatesText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinuteRatesText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinuteRatesText", &ReceiptPanel, "Receipts")),
       RecieptTripMinutePriceText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinutePriceText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinutePriceText", &ReceiptPanel, "Receipts")),
       RecieptTripTotalMinutesText(
-          services.ui.Add<Text>("Trips", "RecieptTripTotalMinutesText", &ReceiptPanel)),
-      RecieptSpecialText(services.ui.Add<Text>("Trips", "RecieptSpecialText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripTotalMinutesText", &ReceiptPanel, "Receipts")),
+      RecieptSpecialText(
+          services.ui.Add<Text>("Trips", "RecieptSpecialText", &ReceiptPanel, "Receipts")),
       RecieptHourChargedText(
-          services.ui.Add<Text>("Trips", "RecieptHourChargedText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptHourChargedText", &ReceiptPanel, "Receipts")),
       RecieptExtraChargeText(
-          services.ui.Add<Text>("Trips", "RecieptExtraChargeText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptExtraChargeText", &ReceiptPanel, "Receipts")),
       RecieptTripTotalAmountText(
-          services.ui.Add<Text>("Trips", "RecieptTripTotalAmountText", &ReceiptPanel)),
-      RecieptTripFooterText(services.ui.Add<Text>("Trips", "RecieptTripFooterText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripTotalAmountText", &ReceiptPanel, "Receipts")),
+      RecieptTripFooterText(
+          services.ui.Add<Text>("Trips", "RecieptTripFooterText", &ReceiptPanel, "Receipts")),
       qrCodeGenerator(services, &ReceiptPanel),
       s_(services),
       share_(share),

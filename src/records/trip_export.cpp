@@ -11,7 +11,8 @@
 namespace kelvaro {
 
 TripExport::TripExport(Services& services, SalatMv& salat, Share& share)
-    : ExportRecordsBtn(services.ui.Ensure<Button>("Trips", "ExportRecordsBtn")),
+    : ExportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ExportRecordsBtn", nullptr, "TripExport")),
       s_(services),
       salat_(salat),
       share_(share) {

@@ -10,24 +10,21 @@
 
 namespace kelvaro {
 
-namespace {
-
-const std::string& Arg(const OperationArgs& args, size_t index, const char* what) {
-  if (args.size() <= index) throw std::invalid_argument(std::string("missing argument: ") + what);
-  return args[index];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media)
-    : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel")),
-      RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel")),
-      TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel)),
-      TripsTransform(services.ui.Add<ListContainer>("Trips", "TripsTransform", &TripsScroll)),
-      ShowAllTripsButton(services.ui.Ensure<Button>("Trips", "ShowAllTripsButton")),
-      ShowMonthsButton(services.ui.Ensure<Button>("Trips", "ShowMonthsButton")),
-      TripConfigButton(services.ui.Ensure<Button>("Trips", "TripConfigButton")),
-      MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack")),
+    : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel", nullptr, "TripHistory")),
+      RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel", nullptr, "TripHistory")),
+      TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel, "TripHistory")),
+      TripsTransform(
+          services.ui.Add<ListContainer>("Trips", "TripsTransform", &TripsScroll, "TripHistory")),
+      ShowAllTripsButton(
+          services.ui.Ensure<Button>("Trips", "ShowAllTripsButton", nullptr, "TripHistory")),
+      ShowMonthsButton(
+          services.ui.Ensure<Button>("Trips", "ShowMonthsButton", nullptr, "TripHistory")),
+      TripConfigButton(
+          services.ui.Ensure<Button>("Trips", "TripConfigButton", nullptr, "TripHistory")),
+      MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack", nullptr, "TripHistory")),
       s_(services),
       salat_(salat),
       media_(media) {

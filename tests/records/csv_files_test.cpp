@@ -29,6 +29,9 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// A header of any content: eleven fields are what make a first line a header.
+constexpr const char* kAnyHeader = "a,b,c,d,e,f,g,h,i,j,k\n";
+
 class CsvFiles : public ::testing::Test {
  protected:
   std::string ExportFile() { return app.files.DataFolder() + "/ExportTrips_20082024.csv"; }
@@ -140,11 +143,10 @@ TEST_F(CsvFiles, TheSampleImportsThreeEntries) {
 }
 
 TEST_F(CsvFiles, ASkippedLineIsLeftOutOfTheCountAndTheNumbers) {
-  Pick(Fixture("skip.csv",
-               "any header\n"
-               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"
-               "2,Debit,2024-08-02,B,10:00,11:00,0,0,360,0,True\n"
-               "3,Debit,8/3/2024 12:00:00 AM,C,10:00,11:00,999,0,360,0,False\n"));
+  Pick(Fixture("skip.csv", std::string(kAnyHeader) +
+                               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"
+                               "2,Debit,2024-08-02,B,10:00,11:00,0,0,360,0,True\n"
+                               "3,Debit,8/3/2024 12:00:00 AM,C,10:00,11:00,999,0,360,0,False\n"));
   auto all = app.All();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1].TripID, 2);
@@ -156,7 +158,8 @@ TEST_F(CsvFiles, ASkippedLineIsLeftOutOfTheCountAndTheNumbers) {
 
 TEST_F(CsvFiles, AHeaderAloneEmptiesTheLog) {
   app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
-  Pick(Fixture("header.csv", "TripID,TripType\n"));
+  // The sample's header line alone.
+  Pick(Fixture("header.csv", std::string(kSampleCsv.substr(0, kSampleCsv.find('\n') + 1))));
   EXPECT_TRUE(app.All().empty());
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 0");
 }
@@ -171,11 +174,18 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"short line",
-       "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n2,Debit,8/1/2024\n"},
-      {"bad amount", "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
-      {"no date reads", "h\n1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
+      {"short line", std::string(kAnyHeader) +
+                         "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n2,Debit,"
+                         "8/1/2024\n"},
+      {"bad amount",
+       std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
+      {"no date reads",
+       std::string(kAnyHeader) + "1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
       {"empty file", ""},
+      // Not a log: a first line of fewer than 11 fields is no header, even with rows after it.
+      {"one-line web page", "<html>portal</html>"},
+      {"short header",
+       "TripID,TripType\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"},
   };
   for (const auto& c : cases) {
     app.banners.clear();
@@ -279,6 +289,22 @@ TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   EXPECT_EQ(app.All().size(), 3u);
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_TRUE(app.log.Contains("CSV file downloaded and saved to: "));
+}
+
+TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {
+  // What a captive portal answers in place of the file: one line, no line break.
+  WriteFile(files.File("portal.csv"), "<html>portal</html>");
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  app.importer.fileUrl.SetText(server.Url("/files/portal.csv"));
+  app.importer.OpenImportFile();
+  RunDownload();
+  EXPECT_EQ(app.All(), before);
+  ASSERT_EQ(app.banners.size(), 2u);
+  EXPECT_EQ(app.banners[0].first, "Error ");
+  EXPECT_EQ(app.banners[1].first, "Error");
+  EXPECT_NE(app.banners[1].second.find("not a trip log"), std::string::npos);
+  EXPECT_FALSE(app.busy);
 }
 
 TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {

@@ -151,7 +151,8 @@ TEST_P(LookupFails, KeepsTheFieldLockedWithoutABanner) {
   EXPECT_FALSE(shell.SendPinBtn.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Transport, LookupFails, ::testing::Values("refused", "http404"));
+INSTANTIATE_TEST_SUITE_P(Transport, LookupFails, ::testing::Values("refused", "http404"),
+                         [](const auto& row) { return std::string(row.param); });
 
 // The lookup answered by a file the stand-in serves.
 EnvironmentOptions LookupAnswers(const std::string& body) {

@@ -7,7 +7,7 @@
 
 #include "app/driver_session.h"
 #include "platform/sqlite.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -17,7 +17,7 @@ using nlohmann::json;
 
 constexpr const char* kSpecialNote = "Special Trip Rate (for 1 hour): 300.00 MVR";
 
-class EditDriver : public test::DriverTest {
+class HeadlessEdit : public test::HeadlessTest {
  protected:
   void SetUp() override {
     StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0});
@@ -89,7 +89,7 @@ class EditDriver : public test::DriverTest {
   bool IsOn(const std::string& path) { return Element(path)["isOn"]; }
 };
 
-TEST_F(EditDriver, SpecialTripWithAnExtraChargeSavedAsPaidKeepsItsAmountAndCharge) {
+TEST_F(HeadlessEdit, SpecialTripWithAnExtraChargeSavedAsPaidKeepsItsAmountAndCharge) {
   EnterTrip("Crane lift", "10:00", "11:30", true);
   const json stored = Row(1);
   ASSERT_EQ(stored["Amount"], 300 + 30 * 6);
@@ -139,7 +139,7 @@ TEST_F(EditDriver, SpecialTripWithAnExtraChargeSavedAsPaidKeepsItsAmountAndCharg
   EXPECT_EQ(repriced["IsSpecialTrip"], kSpecialNote);
 }
 
-TEST_F(EditDriver, RegularTripOpenedAfterASpecialTripStaysRegular) {
+TEST_F(HeadlessEdit, RegularTripOpenedAfterASpecialTripStaysRegular) {
   EnterTrip("Harbour", "10:00", "11:30", false);
   EnterTrip("Crane lift", "13:00", "14:30", true);
   const json regular = Row(1);
