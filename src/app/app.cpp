@@ -11,6 +11,22 @@ std::unique_ptr<Clock> MakeClock(const std::optional<DateTime>& virtualNow) {
   return std::make_unique<VirtualClock>(*virtualNow, SystemUtcOffsetSeconds(*virtualNow));
 }
 
+class StartupLinks : public StartupErrorsLinks {
+ public:
+  explicit StartupLinks(MainScript& shell) : shell_(shell) {}
+  void RestartStartup() override { shell_.RestartTheApplicaton(); }
+  // Automatic backups are another component's (not built yet): until it is wired here, none
+  // is offered and a restore is refused.
+  std::optional<std::string> LatestAutomaticBackup() override { return std::nullopt; }
+  bool RestoreBackup(const std::string&, std::string& error) override {
+    error = "automatic backups are not available";
+    return false;
+  }
+
+ private:
+  MainScript& shell_;
+};
+
 }  // namespace
 
 App::App(AppOptions options, AppPorts ports)
@@ -83,7 +99,10 @@ void App::Wire() {
   mainScript_ = std::make_unique<MainScript>(*services_);
 
   MainScript& shell = *mainScript_;
-  shell.CheckDatabase = [this] { salat_->CheckDatabase(); };
+  startup_links_ = std::make_unique<StartupLinks>(shell);
+  startup_errors_ = std::make_unique<StartupErrors>(*services_, *salat_, *startup_links_);
+  shell.CheckDatabase = [this] { startup_errors_->CheckDatabase(); };
+  shell.DatabaseFailed = [this] { return startup_errors_->Stopped(); };
   salat_->RestartStartup = [&shell] { shell.RestartTheApplicaton(); };
   salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
     shell.ShowNotification(title, message);

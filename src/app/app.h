@@ -37,6 +37,7 @@
 #include "records/trip_export.h"
 #include "records/trip_history.h"
 #include "shell/main_script.h"
+#include "shell/startup_errors.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -77,6 +78,7 @@ class App {
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
   MainScript& mainScript() { return *mainScript_; }
+  StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
@@ -132,6 +134,8 @@ class App {
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<MainScript> mainScript_;
+  std::unique_ptr<StartupErrorsLinks> startup_links_;
+  std::unique_ptr<StartupErrors> startup_errors_;
   std::unique_ptr<Trips> trips_;
   std::unique_ptr<TripTimeSelector> trip_time_selector_;
   std::unique_ptr<MediaHandle> media_;

@@ -192,6 +192,7 @@ Routine MainScript::StartupRoutine() {
   Run(CheckDatabase);
   // The copy started by CheckDatabase starts this routine again once the file is in place.
   if (!existed) co_return;
+  if (DatabaseFailed && DatabaseFailed()) co_return;
 
   Run(EnableTrips);
   Run(EnableWeatherScript);

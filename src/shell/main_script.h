@@ -45,6 +45,8 @@ class MainScript {
   std::function<void()> EnableWeatherScript;        // WeatherScript starts its own work
   std::function<void()> SetUpPushClient;            // push client: levels, init, consent, handlers
   std::function<void()> CheckPushPermission;  // push ids or PromptForPush; the disabled warning
+  // The start-up failure screen is up after CheckDatabase: start-up goes no further.
+  std::function<bool()> DatabaseFailed;
   // Pages and refresh.
   std::function<void()> CheckMemryTrip;         // MemeroTrip.CheckMemryTrip
   std::function<void()> RefreshPrayerTimes;     // SalatMv.RefreshPrayerTimes
