@@ -44,6 +44,9 @@ ApplicationWindow {
     BusyOverlay {
         anchors.fill: parent
     }
+    StartupErrorPanel {
+        anchors.fill: parent
+    }
     Banner {
         anchors { left: parent.left; right: parent.right; margins: 12 }
     }

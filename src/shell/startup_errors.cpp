@@ -40,7 +40,7 @@ Words Describe(const DatabaseProblem& problem) {
               "There is no space left to set up the log. Free some space, then tap Retry."};
     case Kind::CannotOpen:
       return {"Your log cannot be opened",
-              "salat.db does not open as a database (" + detail + "). It is kept as it is.", true};
+              "salat.db cannot be opened: " + detail + ". The file is kept as it is.", true};
     case Kind::Damaged:
       return {"Your log is damaged",
               "salat.db failed its check: " + detail +
@@ -89,7 +89,7 @@ void StartupErrors::CheckDatabase() {
   Hide();
   if (store_.CheckDatabase()) {
     // First launch: the copy ends on a later frame, and only a failed one is shown here.
-    s_.loop.Start(this, WatchCopy());
+    if (!s_.loop.IsRunning(watcher_)) watcher_ = s_.loop.Start(this, WatchCopy());
     return;
   }
   if (store_.problem().kind != DatabaseProblem::Kind::None) Show();
@@ -106,10 +106,10 @@ void StartupErrors::Show() {
   const std::optional<std::string> backup =
       words.fileKept ? links_.LatestAutomaticBackup() : std::nullopt;
 
-  std::string text = words.reason + "\nData folder: " + s_.files.DataFolder();
+  std::string text = words.reason + "\n\nData folder: " + s_.files.DataFolder();
   if (words.fileKept) {
     text +=
-        "\nStart a new log to go on: the old file stays beside it as "
+        "\n\nStart a new log to go on: the old file stays beside it as "
         "salat.db.damaged-YYYYMMDD-HHMMSS.";
     if (backup) text += "\nOr start from the latest automatic backup, " + FileName(*backup) + ".";
   }

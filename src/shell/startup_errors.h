@@ -68,6 +68,7 @@ class StartupErrors {
   Services& s_;
   SalatMv& store_;
   StartupErrorsLinks& links_;
+  RoutineId watcher_ = 0;  // waits for the first-launch copy
 };
 
 }  // namespace kelvaro
