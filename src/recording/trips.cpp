@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/culture.h"
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kC = "Trips";
 }  // namespace
 
-Trips::Trips(Services& services, SalatMv& store)
+Trips::Trips(Services& services, SalatMv& store, Links& links)
     : RecordPanel(services.ui.Add<Panel>(kC, "RecordPanel")),
       ViewPanel(services.ui.Add<Panel>(kC, "ViewPanel")),
       SettingPanel(services.ui.Add<Panel>(kC, "SettingPanel")),
@@ -96,7 +97,8 @@ Trips::Trips(Services& services, SalatMv& store)
       TotalProfitHomeText(services.ui.Add<Text>(kC, "TotalProfitHomeText")),
       BalanceText(services.ui.Add<Text>(kC, "BalanceText")),
       s_(services),
-      store_(store) {
+      store_(store),
+      links_(links) {
   // Covers, overlays and mode-dependent areas start hidden; start-up sets the rest.
   for (Element* hidden :
        {static_cast<Element*>(&RecordPanel), static_cast<Element*>(&SettingPanel),
@@ -271,7 +273,7 @@ void Trips::RegisterOperations() {
 }
 
 void Trips::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void Trips::Refuse(const std::string& title, const std::string& message) {
@@ -280,7 +282,44 @@ void Trips::Refuse(const std::string& title, const std::string& message) {
 }
 
 void Trips::ShowPage(Page page, bool visible) {
-  if (SetPageVisible) SetPageVisible(page, visible);
+  links_.SetPageVisible(page, visible);
+}
+
+// --- Operations the timed trip and the remembered form ask of the form ---------------------
+
+Trips::AutoTripFare Trips::PriceAutoTrip(const std::string& startTime, const std::string& endTime) {
+  CalculateAutoTrip(startTime, endTime);
+  // The calculation refuses an empty start and leaves the last fare in place; a trip with
+  // no known start is stored unpriced rather than with another trip's figures.
+  if (startTime.empty()) ResetTripAmounts();
+  return {DayMinutes, NightMinutes, PaymentAmount, HourChargedTripDetails, SpecialTripDetails};
+}
+
+void Trips::SetAutoTripSpecial(std::optional<float> amount) {
+  if (amount) {
+    SpecialTripInput.SetText(s_.culture.FormatShortest(*amount));
+    SpecialTripToggle.SetIsOn(true);
+  } else {
+    // The form's toggle may still be on from an earlier special trip; this one is not.
+    SpecialTripToggle.SetIsOnWithoutNotify(false);
+  }
+}
+
+void Trips::ResetExtraChargeControls() {
+  ExtraChargeBtn.SetInteractable(true);
+  ExtraChargePanel.SetVisible(false);
+}
+
+void Trips::OpenStoredEntry(const TripEntry& trip) {
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(true);
+  EditTripEntry(trip);
+}
+
+void Trips::FillForm(const std::string& name, const std::string& start, const std::string& end) {
+  tripNameInput.SetText(name);
+  tripStartTimeInput.SetText(start);
+  tripEndTimeInput.SetText(end);
 }
 
 }  // namespace kelvaro

@@ -29,11 +29,13 @@ constexpr const char* kPermission = "Granted";
 
 }  // namespace
 
-ImportRecords::ImportRecords(Services& services, SalatMv& salat)
+ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
     : ImportRecordsBtn(
           services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
+      DownloadStatusText(
+          services.ui.Add<Text>("ImportRecords", "DownloadStatusText", &ImportPanel)),
       PickFileButton(services.ui.Add<Button>("ImportRecords", "PickFileButton", &ImportPanel)),
       OpenImportFileButton(
           services.ui.Add<Button>("ImportRecords", "OpenImportFileButton", &ImportPanel)),
@@ -42,7 +44,8 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat)
       CloseImportPanelButton(
           services.ui.Add<Button>("ImportRecords", "CloseImportPanelButton", &ImportPanel)),
       s_(services),
-      salat_(salat) {
+      salat_(salat),
+      links_(links) {
   ImportPanel.SetVisible(false);
   fileUrl.SetPlaceholder("https://…/trips.csv");
   ImportRecordsBtn.OnClick([this] { ImportPanel.SetVisible(true); });
@@ -58,11 +61,14 @@ ImportRecords::~ImportRecords() {
 }
 
 void ImportRecords::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void ImportRecords::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void ImportRecords::Start() {
@@ -103,7 +109,11 @@ void ImportRecords::OpenImportFile() {
     Notify("BLANK", "Enter the CSV url properly");
     return;
   }
-  if (downloading_) return;
+  if (downloading_) {
+    // The running download goes on; a second one would race it for the same file.
+    Notify("DOWNLOADING", "A file is still downloading. Please wait for it to finish.");
+    return;
+  }
   if (!IsWebLink(url)) {
     const std::string error = "Only http and https links can be imported.";
     s_.log.Error("Failed to download CSV file: " + error);
@@ -117,8 +127,10 @@ void ImportRecords::OpenImportFile() {
 
 Routine ImportRecords::DownloadCSV() {
   downloading_ = true;
-  const HttpResponse response = co_await s_.http.Get(fileUrl.text());
+  DownloadStatusText.SetText(kDownloadingText);
+  const HttpResponse response = co_await s_.http.Get(fileUrl.text(), TransferKind::Download);
   downloading_ = false;
+  DownloadStatusText.SetText("");
   std::string error;
   if (!response.ok()) {
     error =
@@ -200,10 +212,9 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   s_.log.Info("CSV import completed. Records added: " + std::to_string(count));
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
-  if (RefreshData)
-    RefreshData();
-  else
-    Busy(false);
+  // The overlay stays up, held by the shell's reload now, until the driver record is in.
+  links_.RefreshData(busy_ ? std::move(*busy_) : BusyOverlay::Hold());
+  busy_.reset();
 }
 
 void ImportRecords::RetryImport(const std::string& filePath) {
@@ -219,7 +230,7 @@ void ImportRecords::RetryImport(const std::string& filePath) {
   }
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
-  if (LoadtheTrips) LoadtheTrips();
+  links_.LoadtheTrips();
   Busy(false);
 }
 

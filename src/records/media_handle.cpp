@@ -30,7 +30,7 @@ std::optional<std::string> OptionalArg(const OperationArgs& args) {
 
 }  // namespace
 
-MediaHandle::MediaHandle(Services& services, Share& share)
+MediaHandle::MediaHandle(Services& services, Share& share, Links& links)
     : CameraAndGalleryPanel(services.ui.Add<Panel>("MediaHandle", "CameraAndGalleryPanel")),
       CameraButton(services.ui.Add<Button>("MediaHandle", "CameraButton", &CameraAndGalleryPanel)),
       GalleryButton(
@@ -51,7 +51,8 @@ MediaHandle::MediaHandle(Services& services, Share& share)
       CloseViewerButton(
           services.ui.Add<Button>("MediaHandle", "CloseViewerButton", &RecordImageViewerPanel)),
       s_(services),
-      share_(share) {
+      share_(share),
+      links_(links) {
   CameraAndGalleryPanel.SetVisible(false);
   TripAttachmentButton.SetVisible(false);
   croppedImageHolder.SetVisible(false);
@@ -72,7 +73,7 @@ MediaHandle::~MediaHandle() {
 }
 
 void MediaHandle::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void MediaHandle::NameMediaFile(const std::string& fileName) {

@@ -29,7 +29,7 @@ bool QRCodeGenerator::GenerateQRCode(const std::string& text) {
   return true;
 }
 
-Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture)
+Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture, Links& links)
     : CreateReceiptButton(
           services.ui.Ensure<Button>("Trips", "CreateReceiptButton", nullptr, "Receipts")),
       ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel", nullptr, "Receipts")),
@@ -69,7 +69,8 @@ Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture)
       qrCodeGenerator(services, &ReceiptPanel),
       s_(services),
       share_(share),
-      capture_(capture) {
+      capture_(capture),
+      links_(links) {
   ReceiptPanel.SetVisible(false);
   RecieptTripFooterText.SetText("Thank you for riding with us.");
   CreateReceiptButton.OnClick([this] { CreateReceipt(); });
@@ -83,7 +84,7 @@ Receipts::~Receipts() {
 }
 
 void Receipts::CreateReceipt() {
-  std::optional<TripEntry> trip = CurrentSelectedTrip ? CurrentSelectedTrip() : std::nullopt;
+  std::optional<TripEntry> trip = links_.CurrentSelectedTrip();
   if (!trip) {
     s_.log.Warning("No trip is open for a receipt");
     return;
@@ -91,13 +92,13 @@ void Receipts::CreateReceipt() {
   trip_ = trip;
   s_.haptics.Play(Haptic::Light);
   ReceiptPanel.SetVisible(true);
-  const std::string code = ShortCode ? ShortCode() : std::string("12345");
+  const std::string code = links_.ShortCode();
   s_.log.Info("QrString");
   qrCodeGenerator.GenerateQRCode(ReceiptQrPayload(code, trip->TripID));
 
   ReceiptContext context;
-  context.dayRate = DayRate ? DayRate() : 0;
-  context.nightRate = NightRate ? NightRate() : 0;
+  context.dayRate = links_.DayRate();
+  context.nightRate = links_.NightRate();
   context.vehicle = s_.prefs.GetString("vehicle");
   context.driver = s_.prefs.GetString("driver");
   const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
@@ -130,7 +131,7 @@ void Receipts::Fail(const std::string& reason) {
   SaveBtn.SetVisible(true);
   CloseBtn.SetVisible(true);
   saving_ = false;
-  if (ShowNotification) ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
+  links_.ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
 }
 
 Routine Receipts::ie_SaveTheReceipt() {
@@ -161,7 +162,7 @@ Routine Receipts::ie_SaveTheReceipt() {
   CloseBtn.SetVisible(true);
   ReceiptPanel.SetVisible(false);
   saving_ = false;
-  if (ScrollToBottom) ScrollToBottom();
+  links_.ScrollToBottom();
 }
 
 void Receipts::RegisterOperations() {

@@ -12,7 +12,7 @@ namespace kelvaro {
 
 namespace {}  // namespace
 
-TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media)
+TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media, Links& links)
     : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel", nullptr, "TripHistory")),
       RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel", nullptr, "TripHistory")),
       TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel, "TripHistory")),
@@ -27,7 +27,8 @@ TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media)
       MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack", nullptr, "TripHistory")),
       s_(services),
       salat_(salat),
-      media_(media) {
+      media_(media),
+      links_(links) {
   // Both open the month list; where TripConfigButton and MainGoBack lead belongs to the form
   // and the shell.
   ShowAllTripsButton.OnClick([this] { LoadtheTrips(); });
@@ -40,7 +41,10 @@ TripHistory::~TripHistory() {
 }
 
 void TripHistory::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void TripHistory::ClearList() {
@@ -182,9 +186,7 @@ void TripHistory::EditTrip(size_t rowIndex) {
       TripsTransform.row(rowIndex).type() != "TripRow")
     return;
   const TripEntry trip = rowTrips_[rowIndex];
-  ViewPanel.SetVisible(false);
-  RecordPanel.SetVisible(true);
-  if (EditTripEntry) EditTripEntry(trip);
+  links_.OpenStoredEntry(trip);
   media_.NameMediaFile(std::to_string(trip.TripID));
   media_.CheckIfImageExits();
 }

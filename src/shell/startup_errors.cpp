@@ -54,7 +54,7 @@ Words Describe(const DatabaseProblem& problem) {
 
 }  // namespace
 
-StartupErrors::StartupErrors(Services& services, SalatMv& store, StartupErrorsLinks& links)
+StartupErrors::StartupErrors(Services& services, SalatMv& store, Links& links)
     : StartupErrorPanel(services.ui.Add<Panel>(kC, "StartupErrorPanel", nullptr, kOwner)),
       StartupErrorTitle(services.ui.Add<Text>(kC, "StartupErrorTitle", &StartupErrorPanel, kOwner)),
       StartupErrorText(services.ui.Add<Text>(kC, "StartupErrorText", &StartupErrorPanel, kOwner)),

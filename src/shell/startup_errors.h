@@ -18,22 +18,22 @@ namespace kelvaro {
 
 class SalatMv;
 
-// What the failure screen needs from the rest of the app.
-class StartupErrorsLinks {
- public:
-  virtual ~StartupErrorsLinks() = default;
-  // Runs start-up again from its first step.
-  virtual void RestartStartup() = 0;
-  // The newest automatic backup of the log, or nothing.
-  virtual std::optional<std::string> LatestAutomaticBackup() = 0;
-  // Puts that backup in place as salat.db (no log is there: the damaged one was moved aside
-  // first). False with `error` when it could not.
-  virtual bool RestoreBackup(const std::string& path, std::string& error) = 0;
-};
-
 class StartupErrors {
  public:
-  StartupErrors(Services& services, SalatMv& store, StartupErrorsLinks& links);
+  // What the failure screen needs from the rest of the app.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    // Runs start-up again from its first step.
+    virtual void RestartStartup() = 0;
+    // The newest automatic backup of the log, or nothing.
+    virtual std::optional<std::string> LatestAutomaticBackup() = 0;
+    // Puts that backup in place as salat.db (no log is there: the failed one was moved aside
+    // first). False with `error` when it could not.
+    virtual bool RestoreBackup(const std::string& path, std::string& error) = 0;
+  };
+
+  StartupErrors(Services& services, SalatMv& store, Links& links);
   ~StartupErrors();
   StartupErrors(const StartupErrors&) = delete;
   StartupErrors& operator=(const StartupErrors&) = delete;
@@ -67,7 +67,7 @@ class StartupErrors {
 
   Services& s_;
   SalatMv& store_;
-  StartupErrorsLinks& links_;
+  Links& links_;
   RoutineId watcher_ = 0;  // waits for the first-launch copy
 };
 

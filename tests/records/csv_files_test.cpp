@@ -78,7 +78,7 @@ TEST_F(CsvFiles, ExportWritesEveryEntryAndSharesTheFile) {
   EXPECT_EQ(app.LastBanner(),
             "Success! / All the trips recorded on the database has been exported as a CSV file "
             "succesfully!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Trip data exported to: " + ExportFile()));
 }
 
@@ -102,7 +102,7 @@ TEST_F(CsvFiles, AnExportThatCannotBeWrittenSaysSoAndSharesNothing) {
   EXPECT_TRUE(app.share.shared().empty());
   ASSERT_FALSE(app.banners.empty());
   EXPECT_EQ(app.banners.back().first, "EXPORT FAILED!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvFiles, TheSampleIsWrittenByteForByteWithoutBannerOrShare) {
@@ -136,7 +136,7 @@ TEST_F(CsvFiles, TheSampleImportsThreeEntries) {
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_FALSE(app.importer.ImportPanel.visible());
   EXPECT_EQ(app.refreshes, 1);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_EQ(app.importer.currentTripID, 0);
   EXPECT_TRUE(app.log.Contains("CSV import completed. Records added: 3"));
   EXPECT_TRUE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
@@ -179,6 +179,9 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
                          "8/1/2024\n"},
       {"bad amount",
        std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
+      {"huge exponent expense",
+       std::string(kAnyHeader) +
+           "1,Credit,8/1/2024 12:00:00 AM,Fuel,,,0,0,0,1e99999999999999999999,False\n"},
       {"no date reads",
        std::string(kAnyHeader) + "1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
       {"empty file", ""},
@@ -196,13 +199,12 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
     EXPECT_EQ(app.banners[0].first, "Error ") << c.name;
     EXPECT_EQ(app.banners[1].first, "Error") << c.name;
     EXPECT_TRUE(app.importer.ImportPanel.visible()) << c.name;
-    EXPECT_FALSE(app.busy) << c.name;
+    EXPECT_FALSE(app.Busy()) << c.name;
     EXPECT_TRUE(app.log.Contains("IMPORT IS RETRYING")) << c.name;
   }
 }
 
 TEST_F(CsvFiles, CancelledPickAndMissingFile) {
-  app.busy = true;
   app.importer.PickFilesFromDevice();
   app.importer.PickFilesFromDevice();  // the picker is already open
   app.Frames(1);
@@ -211,12 +213,12 @@ TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   app.Frames(2);
   EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
   EXPECT_TRUE(app.log.Contains("Operation cancelled"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 
   Pick(dir.File("nowhere.csv"));
   EXPECT_EQ(app.LastBanner(), "Error  / File not found!");
   EXPECT_TRUE(app.log.Contains("CSV Import Error"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 // Every field the import reads survives an export and an import, in any culture.
@@ -283,7 +285,7 @@ class CsvDownload : public ::testing::Test {
 TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
   app.importer.OpenImportFileButton.Click();
-  EXPECT_TRUE(app.busy);
+  EXPECT_TRUE(app.Busy());
   RunDownload();
   EXPECT_EQ(ReadFile(app.files.DataFolder() + "/downloadedFile.csv"), std::string(kSampleCsv));
   EXPECT_EQ(app.All().size(), 3u);
@@ -304,7 +306,7 @@ TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {
   EXPECT_EQ(app.banners[0].first, "Error ");
   EXPECT_EQ(app.banners[1].first, "Error");
   EXPECT_NE(app.banners[1].second.find("not a trip log"), std::string::npos);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
@@ -317,7 +319,7 @@ TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
 
   app.importer.fileUrl.SetText("file:///etc/passwd");
@@ -334,7 +336,7 @@ TEST_F(CsvDownload, ABodyOverSixtyFourMebibytesIsRefusedAndNothingIsWritten) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
   EXPECT_FALSE(std::filesystem::exists(app.files.DataFolder() + "/downloadedFile.csv"));
   EXPECT_EQ(app.All().size(), 1u);

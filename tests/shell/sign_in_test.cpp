@@ -323,7 +323,8 @@ TEST(SignInReviewOff, EmptyReviewSettingsMakeTheReviewIdAnOrdinaryLookup) {
   EnvironmentOptions o;
   o.adjust = [](Settings& s, DevServer*) { s.reviewChatId = ""; };
   ShellEnvironment env(o);
-  MainScript shell(env.services);
+  HookTrace hooks;
+  MainScript shell(env.services, hooks);
   shell.TelegramIdInput.SetText("3185207964");
   shell.OnCheckIdButtonClick();
   EXPECT_EQ(env.http->InFlight(), 1u);
