@@ -31,24 +31,32 @@ std::string Bytes(const std::string& path) {
   return all.str();
 }
 
-// A log with one entry whose trip table's root page has been overwritten with zeros.
-void WriteDamagedLog(const std::string& path) {
+// Overwrites the trip table's root page of the log at `path` with zeros.
+void DamageLog(const std::string& path) {
   int64_t rootPage = 0, pageSize = 0;
   {
-    SqliteDb made(path, SqliteDb::Mode::ReadWriteCreate);
-    CreateTripTable(made);
-    made.Exec("INSERT INTO TripEntry (TripType, Details, Amount) VALUES ('Debit', 'Port', 540)");
-    SqliteStatement root(made, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
-    root.Step();
+    SqliteDb log(path, SqliteDb::Mode::ReadOnly);
+    SqliteStatement root(log, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
+    ASSERT_TRUE(root.Step());
     rootPage = root.Int(0);
-    SqliteStatement size(made, "PRAGMA page_size");
-    size.Step();
+    SqliteStatement size(log, "PRAGMA page_size");
+    ASSERT_TRUE(size.Step());
     pageSize = size.Int(0);
   }
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   file.seekp((rootPage - 1) * pageSize);
   const std::string zeros(static_cast<size_t>(pageSize), '\0');
   file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
+
+// A log with one entry, damaged as above.
+void WriteDamagedLog(const std::string& path) {
+  {
+    SqliteDb made(path, SqliteDb::Mode::ReadWriteCreate);
+    CreateTripTable(made);
+    made.Exec("INSERT INTO TripEntry (TripType, Details, Amount) VALUES ('Debit', 'Port', 540)");
+  }
+  DamageLog(path);
 }
 
 struct HeadlessStartupFailure : ::testing::Test {
@@ -132,7 +140,7 @@ TEST_F(HeadlessStartupFailure, EachBlankScreenCaseShowsTheScreenAndLeavesTheFile
     EXPECT_NE(Text("MainScript.StartupErrorText").find(c.reason), std::string::npos)
         << Text("MainScript.StartupErrorText");
     EXPECT_EQ(Visible("MainScript.StartupNewLogBtn"), c.newLogOffered);
-    EXPECT_FALSE(Visible("MainScript.StartupBackupBtn"));  // no automatic backup yet
+    EXPECT_FALSE(Visible("MainScript.StartupBackupBtn"));  // none was made in this folder
     // Retrying with nothing mended changes nothing either.
     Ok("tap MainScript.StartupRetryBtn");
     Ok("frames 10");
@@ -164,6 +172,34 @@ TEST_F(HeadlessStartupFailure, DamagedLogRefusesSavesUntilANewLogIsStartedBeside
   EXPECT_EQ(Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
   EXPECT_EQ(Ok("call SalatMv.InsertOrUpdateTrip " + trip)["result"], 1);
   EXPECT_EQ(Bytes(keptAs), damaged);
+}
+
+TEST_F(HeadlessStartupFailure, DamagedLogStartsFromTheLatestAutomaticBackup) {
+  Start(dir.path());
+  const std::string trip =
+      json(json{{"TripType", "Debit"}, {"Details", "Harbour"}, {"Amount", 540}}.dump()).dump();
+  Ok("call SalatMv.InsertOrUpdateTrip " + trip);
+  std::string error;
+  ASSERT_TRUE(session->app().backup().KeepCurrentLog("import", error)) << error;
+  const std::string backup = *session->app().backup().LatestAutomaticBackup();
+  Ok("quit");
+  session.reset();
+  DamageLog(dir.File("salat.db"));
+  const std::string damaged = Bytes(dir.File("salat.db"));
+
+  Start(dir.path());
+  ExpectFailureScreen("Your log is damaged", dir.path());
+  EXPECT_TRUE(Visible("MainScript.StartupBackupBtn"));
+  const std::string name = std::filesystem::path(backup).filename().string();
+  EXPECT_NE(Text("MainScript.StartupErrorText").find(name), std::string::npos);
+  Ok("tap MainScript.StartupBackupBtn");
+  Ok("frames 10");
+  EXPECT_FALSE(Visible("MainScript.StartupErrorPanel"));
+  EXPECT_TRUE(Visible("MainScript.LoginPanel"));
+  const json trips = Ok("call SalatMv.GetAllTrips")["result"];
+  ASSERT_EQ(trips.size(), 1u);
+  EXPECT_EQ(trips[0]["Details"], "Harbour");
+  EXPECT_EQ(Bytes(dir.File("salat.db.damaged-20240310-080000")), damaged);
 }
 
 TEST_F(HeadlessStartupFailure, RetryStartsTheAppOnceTheFolderCanBeWritten) {
