@@ -357,10 +357,15 @@ TEST_F(BackupTest, StartUpCompletesAMarkedSwitchAndDropsAnUnmarkedOne) {
   }
   std::string reason;
   ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  // A backup cut short leaves its parts too.
+  WriteAll(data.File("Kelvaro-backup-20240305-0959.zip.part"), "half");
+  fs::create_directories(data.File("Kelvaro-backup-20240305-0959.zip.work"));
   {
     auto session = OpenSession(data.path(), config);  // no marker: the check never finished
     EXPECT_EQ(ReadState(*session), before);
     EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
+    EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.part")));
+    EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.work")));
   }
   ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
   WriteAll(data.File(backup::kMarkerName), ".restore-staging\n");
