@@ -499,6 +499,8 @@ std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
     RemoveAll(stagingFolder);
     return std::nullopt;
   };
+  std::error_code missing;
+  if (!fs::is_regular_file(zipPath, missing)) return fail("There is no file at " + zipPath + ".");
   int code = 0;
   ZipPtr zip(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
   if (!zip) return fail("The file is not a backup that can be read (not a whole zip file).");
