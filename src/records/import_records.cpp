@@ -128,7 +128,7 @@ void ImportRecords::OpenImportFile() {
 Routine ImportRecords::DownloadCSV() {
   downloading_ = true;
   DownloadStatusText.SetText(kDownloadingText);
-  const HttpResponse response = co_await s_.http.Get(fileUrl.text());
+  const HttpResponse response = co_await s_.http.Get(fileUrl.text(), TransferKind::Download);
   downloading_ = false;
   DownloadStatusText.SetText("");
   std::string error;
