@@ -168,10 +168,11 @@ Routine Receipts::ie_SaveTheReceipt() {
 }
 
 void Receipts::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("Trips.CreateReceipt", [this] { CreateReceipt(); });
-  ops.Add("Trips.SaveTheReceipt", [this] { SaveTheReceipt(); });
-  ops.Add("QRCodeGenerator.GenerateQRCode", [this](const OperationArgs& args) {
+  const OperationsOf add(s_.ops, "Trips");
+  const OperationsOf addQRCodeGenerator(s_.ops, "QRCodeGenerator");
+  add("CreateReceipt", [this] { CreateReceipt(); });
+  add("SaveTheReceipt", [this] { SaveTheReceipt(); });
+  addQRCodeGenerator("GenerateQRCode", [this](const OperationArgs& args) {
     return nlohmann::json(qrCodeGenerator.GenerateQRCode(args.empty() ? "" : args[0]));
   });
 }

@@ -18,7 +18,7 @@ TripExport::TripExport(Services& services, SalatMv& salat, Share& share, Links& 
       share_(share),
       links_(links) {
   ExportRecordsBtn.OnClick([this] { ExportRecords(); });
-  s_.ops.Add("Trips.ExportRecords", [this] { ExportRecords(); });
+  OperationsOf(s_.ops, "Trips")("ExportRecords", [this] { ExportRecords(); });
 }
 
 void TripExport::Busy(bool shown) {
