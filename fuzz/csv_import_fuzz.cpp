@@ -10,6 +10,7 @@
 #include "records/import_records.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 
 namespace {
 
@@ -21,17 +22,24 @@ struct ImportParts {
     return {.dataFolder = folder, .assetsFolder = folder, .preferencesInMemory = true};
   }
   explicit ImportParts(const std::string& folder)
-      : parts(Options(folder)), salat(parts.services), importer(parts.services, salat) {
+      : parts(Options(folder)),
+        salat(parts.services, links),
+        importer(parts.services, salat, links) {
     salat.CheckDatabase();
-    importer.ShowNotification = [this](const std::string& title, const std::string&) {
-      lastTitle = title;
-    };
     importer.Start();
   }
+  // The banner's last title tells a finished import from a refused one.
+  struct Links : test::RecordedLinks {
+    void ShowNotification(const std::string& title, const std::string&) override {
+      lastTitle = title;
+    }
+    std::string lastTitle;
+  };
   test::ComponentParts parts;
+  Links links;
   SalatMv salat;
   ImportRecords importer;
-  std::string lastTitle;
+  std::string& lastTitle = links.lastTitle;
 };
 
 }  // namespace

@@ -122,14 +122,14 @@ void Trips::SetupTripConfirgurations() {
 
 void Trips::ShowStoredRates() {
   const Culture& culture = s_.culture;
-  const Preferences& prefs = s_.prefs;
-  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
-  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
-  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
-  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
-  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
-  VehicleRegInput.SetText(prefs.GetString("vehicle"));
-  DriverNameInput.SetText(prefs.GetString("driver"));
+  const RateStore rates(s_.prefs);
+  DayPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().day));
+  NightPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().night));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().day));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().night));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(rates.RarurUdidHourly()));
+  VehicleRegInput.SetText(rates.Vehicle());
+  DriverNameInput.SetText(rates.Driver());
 }
 
 void Trips::OpenTripSetup() {
