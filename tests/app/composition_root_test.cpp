@@ -130,6 +130,20 @@ TEST(CompositionRoot, TheBusyOverlayStaysWhileADownloadOutlivesTheMonthList) {
 // The setup panel's Quit ends the headless session as `quit` does.
 struct HeadlessQuit : test::HeadlessTest {};
 
+TEST_F(HeadlessQuit, DumpNamesEachElementsOwner) {
+  Start(DateTime{2024, 3, 10, 8, 0, 0});
+  int receipts = 0;
+  const nlohmann::json dump = Ok("dump");
+  for (const auto& element : dump["elements"]) {
+    ASSERT_TRUE(element.contains("owner")) << element.dump();
+    if (element["owner"] == "Receipts") {
+      ++receipts;
+      EXPECT_EQ(element["path"].get<std::string>().rfind("Trips.", 0), 0u) << element.dump();
+    }
+  }
+  EXPECT_GT(receipts, 0);
+}
+
 TEST_F(HeadlessQuit, TheSetupPanelsQuitEndsTheSession) {
   StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0});
   Ok("tap Trips.TripConfigButton");
