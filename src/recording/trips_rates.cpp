@@ -36,9 +36,7 @@ void Trips::StartUp() {
   rates.SeedDefaults();
 
   // Export and filter wait until the log has been loaded.
-  ImportRecordsBtn.SetInteractable(true);
-  ExportRecordsBtn.SetInteractable(false);
-  FilterRecordsBtn.SetInteractable(false);
+  links_.SetLogLoaded(false);
 
   const Culture& culture = s_.culture;
   DayPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().day));

@@ -30,8 +30,8 @@ constexpr const char* kPermission = "Granted";
 }  // namespace
 
 ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
-    : ImportRecordsBtn(
-          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
+    : ImportRecordsBtn(services.ui.Add<Button>(
+          "Trips", "ImportRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
       DownloadStatusText(

@@ -11,8 +11,8 @@
 namespace kelvaro {
 
 TripExport::TripExport(Services& services, SalatMv& salat, Share& share, Links& links)
-    : ExportRecordsBtn(
-          services.ui.Ensure<Button>("Trips", "ExportRecordsBtn", nullptr, "TripExport")),
+    : ExportRecordsBtn(services.ui.Add<Button>(
+          "Trips", "ExportRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "TripExport")),
       s_(services),
       salat_(salat),
       share_(share),

@@ -81,6 +81,8 @@ TEST(CompositionRoot, RecordsElementsUnderTripsNameTheClassThatHandlesThem) {
       {"Trips.TripsTransform", "TripHistory"},    {"Trips.TripsScroll", "TripHistory"},
       {"Trips.ReceiptPanel", "Receipts"},         {"Trips.RecieptTripIdText", "Receipts"},
       {"ImportRecords.ImportPanel", "ImportRecords"}, {"MainScript.BusyPanel", "MainScript"},
+      {"Trips.ImportRecordsBtn", "ImportRecords"}, {"Trips.ExportRecordsBtn", "TripExport"},
+      {"Trips.FilterRecordsBtn", "FilterRecords"},
   };
   // clang-format on
   for (const auto& [path, owner] : owners) EXPECT_EQ(ui.OwnerOf(path), owner) << path;
