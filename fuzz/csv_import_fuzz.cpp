@@ -10,6 +10,7 @@
 #include "records/import_records.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 
 namespace {
 
@@ -21,17 +22,18 @@ struct ImportParts {
     return {.dataFolder = folder, .assetsFolder = folder, .preferencesInMemory = true};
   }
   explicit ImportParts(const std::string& folder)
-      : parts(Options(folder)), salat(parts.services), importer(parts.services, salat) {
+      : parts(Options(folder)),
+        salat(parts.services, links),
+        importer(parts.services, salat, links) {
     salat.CheckDatabase();
-    importer.ShowNotification = [this](const std::string& title, const std::string&) {
-      lastTitle = title;
-    };
     importer.Start();
   }
+  std::string LastTitle() const { return links.banners.empty() ? "" : links.banners.back().first; }
+
   test::ComponentParts parts;
+  test::RecordedLinks links;
   SalatMv salat;
   ImportRecords importer;
-  std::string lastTitle;
 };
 
 }  // namespace
@@ -51,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = dir.File("picked.csv");
   fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).ok, "cannot write input");
   const int before = app.salat.CountTripDataEntry();
-  app.lastTitle.clear();
+  app.links.banners.clear();
+  app.links.calls.clear();
   app.importer.ImportCSV(file);
   app.parts.Frames(1);
   // Where the import first shows what the file would give, the driver goes on with it.
   if (app.parts.dialogs.Answer("import-preview", std::string("replace"))) app.parts.Frames(1);
-  if (app.lastTitle != "DATA IMPORTED!")
+  if (app.LastTitle() != "DATA IMPORTED!")
     fuzz::Require(app.salat.CountTripDataEntry() == before, "a failed import changed the log");
   app.parts.log.Clear();
   return 0;
