@@ -41,7 +41,16 @@ ApplicationWindow {
     RecordsOverlays {
         anchors.fill: parent
     }
+    RestoreConfirmDialog {
+        anchors.fill: parent
+    }
+    BackupProgress {
+        anchors.fill: parent
+    }
     BusyOverlay {
+        anchors.fill: parent
+    }
+    StartupErrorPanel {
         anchors.fill: parent
     }
     Banner {

@@ -32,6 +32,8 @@ App::App(AppOptions options, AppPorts ports)
     log_.Warning("Preferences are kept in memory only for this run");
     prefs_ = MakeMemoryPreferences();
   }
+  // Before anything opens salat.db: a restore cut short by a crash is finished here.
+  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
   culture_ = MakeCulture(cultureName, &log_);
@@ -105,9 +107,10 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
-          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager"};
+  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
+          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
+          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
+          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -125,7 +128,9 @@ class AppLinks final : public MainScript::Links,
                        public Receipts::Links,
                        public MarkDropDown::Links,
                        public MemeroTrip::Links,
-                       public TripManager::Links {
+                       public TripManager::Links,
+                       public Backup::Links,
+                       public StartupErrors::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -158,7 +163,10 @@ class AppLinks final : public MainScript::Links,
   void ClearWindowFlags(int) override {}
 
   // --- The store ----------------------------------------------------------------------------
-  void CheckDatabase() override { a_.salat_->CheckDatabase(); }
+  bool CheckDatabase() override {
+    a_.startup_errors_->CheckDatabase();
+    return !a_.startup_errors_->Stopped();
+  }
 
   // --- The trip component -------------------------------------------------------------------
   void EnableTrips() override { a_.trips_->Enable(); }
@@ -193,6 +201,23 @@ class AppLinks final : public MainScript::Links,
   void TripStartTimeChanged(Input& input) override { a_.memero_->TripStartTimeChanged(input); }
   void TripEndTimeChanged(Input& input) override { a_.memero_->TripEndTimeChanged(input); }
 
+  // --- Backups ------------------------------------------------------------------------------
+  SqliteDb* LiveDatabase() override { return a_.salat_->Connection(); }
+  std::optional<std::string> LatestAutomaticBackup() override {
+    return a_.backup_->LatestAutomaticBackup();
+  }
+  bool RestoreBackup(const std::string& path, std::string& error) override {
+    return a_.backup_->RestoreNow(path, error);
+  }
+  // The log and the settings were replaced: the setup panel's fields, the home totals, the
+  // open month list and the remembered form follow.
+  void LogReplaced() override {
+    a_.trips_->ShowStoredRates();
+    a_.trips_->LoadTripDataNew();
+    if (a_.mainScript_->TripsPanel.visible()) a_.history_->OpenCurrentMonthTrips();
+    a_.memero_->CheckMemryTrip();
+  }
+
   // --- Stubs (kStubLinks) -------------------------------------------------------------------
   void EnableWeatherScript() override {}
   void SetUpPushClient() override {}
@@ -215,6 +240,7 @@ void App::Wire() {
   AppLinks& links = *links_wiring_;
   salat_ = std::make_unique<SalatMv>(*services_, links);
   mainScript_ = std::make_unique<MainScript>(*services_, links);
+  startup_errors_ = std::make_unique<StartupErrors>(*services_, *salat_, links);
 
   // Trips adds the trips page's panels and buttons that the records components reach
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
@@ -241,6 +267,8 @@ void App::Wire() {
   drop_down_->AttachToInput();
   trip_manager_->Enable();
   memero_->CheckMemryTrip();
+
+  backup_ = std::make_unique<Backup>(*services_, *share_, links);
 
   PlaceOnPages(ui_);
 }

@@ -109,7 +109,8 @@ TEST(HttpGet, ResultArrivesAtTheNextFrameBoundaryOnly) {
 
 TEST(HttpGet, BodyThatIsNoTextComesBackByteForByte) {
   test::TempDir files;
-  const std::string garbage("\xff\xfe\0{\"error\x80 not json\r\n\0", 25);
+  const char bytes[] = "\xff\xfe\0{\"error\x80 not json\r\n\0";
+  const std::string garbage(bytes, sizeof bytes - 1);  // every byte but the literal's end
   std::ofstream(files.File("garbage.bin"), std::ios::binary) << garbage;
   DevServerOptions options;
   options.extraArgs = {"--files", files.path()};
@@ -349,7 +350,7 @@ TEST(HttpLimits, SlowAndEndlessTransfersEndAtTheirLimitWithAReadableText) {
     std::string error;
     double after;  // seconds, when the limit falls due
   };
-  const std::string floor = "The transfer stalled: under 100 bytes a second for 1.5 seconds";
+  const std::string floor = "The transfer was too slow: under 100 bytes a second for 1.5 seconds";
   std::vector<Case> cases = {
       {"one byte a second", web.http->Get(server.Url("/__trickle")), floor, 1.5},
       {"one byte a second, as a download",
