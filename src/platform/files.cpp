@@ -27,6 +27,14 @@ bool Files::IsFolder(const std::string& path) const {
   return fs::is_directory(path, ec);
 }
 
+std::optional<uintmax_t> Files::Size(const std::string& path) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
 FileResult Files::CreateFolders(const std::string& path) const {
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -1,6 +1,7 @@
 // Files: the persistent data folder, the read-only assets folder, whole-file reads and writes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class Files {
 
   bool Exists(const std::string& path) const;
   bool IsFolder(const std::string& path) const;
+  // The size in bytes of a regular file; nothing when there is none at `path`.
+  std::optional<uintmax_t> Size(const std::string& path) const;
   FileResult CreateFolders(const std::string& path) const;
   FileResult Delete(const std::string& path) const;
 

@@ -44,6 +44,18 @@ double Minutes(int64_t ticks) {
 
 }  // namespace
 
+std::string ShortMessage(std::string_view message) {
+  constexpr size_t kMax = 200;
+  if (message.size() <= kMax) return std::string(message);
+  const std::string_view ellipsis = "\u2026";
+  size_t cut = kMax - ellipsis.size();
+  // Back off continuation bytes so no character is split.
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+  std::string out(message.substr(0, cut));
+  out += ellipsis;
+  return out;
+}
+
 const std::vector<std::string>& ImportDatePatterns(ImportPass pass) {
   static const std::vector<std::string> first = {"M/d/yyyy h:mm:ss tt",
                                                  "M/d/yyyy hh:mm:ss tt",
@@ -126,7 +138,8 @@ std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNum
     if (text.empty()) return 0;
     auto value = device.ParseFloat(std::string(text));
     if (!value)
-      throw ImportError(where + ": " + column + " \"" + std::string(text) + "\" is not a number");
+      throw ImportError(where + ": " + column + " \"" + ShortMessage(text.substr(0, 256)) +
+                        "\" is not a number");
     return *value;
   };
 
@@ -137,10 +150,10 @@ std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNum
   if (pass == ImportPass::First)
     dateText = Trim(dateText);
   else
-    log.Info(std::string(dateText));
+    log.Info(ShortMessage(dateText.substr(0, 256)));
   const auto date = ReadImportDate(dateText, pass, device, invariant);
   if (!date) {
-    log.Error("Error parsing date: " + std::string(dateText));
+    log.Error(ShortMessage("Error parsing date: " + std::string(dateText.substr(0, 256))));
     return std::nullopt;
   }
 
@@ -164,7 +177,8 @@ std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNum
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower != "true" && lower != "false")
-    throw ImportError(where + ": IsPaid \"" + paid + "\" is not True or False");
+    throw ImportError(where + ": IsPaid \"" + ShortMessage(std::string_view(paid).substr(0, 256)) +
+                      "\" is not True or False");
   trip.IsPaid = lower == "true";
   return trip;
 }

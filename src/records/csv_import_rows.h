@@ -22,6 +22,11 @@ class ImportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A failure's message as the log and the banner show it: at most 200 bytes, cut at a
+// character boundary and ended with "…" when it was longer (a field of a bad file can be
+// megabytes long).
+std::string ShortMessage(std::string_view message);
+
 // The first pass reads dates month first and trims them; the second reads them day first,
 // untrimmed, and logs each before reading it.
 enum class ImportPass { First, Second };

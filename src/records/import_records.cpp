@@ -187,12 +187,22 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     Busy(false);
     return;
   }
+  // A picked file is held to the download's limit: a file this large is no log of a driver's,
+  // and reading it would hold the app for as long as it takes.
+  if (const auto size = s_.files.Size(filePath); size && *size > kMaxDownloadBytes) {
+    const std::string error = "The file is larger than 64 MiB.";
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
+    Busy(false);
+    return;
+  }
   int count = 0;
   try {
     count = RunPass(filePath, ImportPass::First);
   } catch (const std::exception& e) {
-    s_.log.Error(std::string("Error importing CSV file: ") + e.what());
-    Notify("Error ", e.what());
+    const std::string error = ShortMessage(e.what());
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
     RetryImport(filePath);
     return;
   }
@@ -211,8 +221,9 @@ void ImportRecords::RetryImport(const std::string& filePath) {
   try {
     count = RunPass(filePath, ImportPass::Second);
   } catch (const std::exception& e) {
-    s_.log.Error(std::string("Error importing CSV file: ") + e.what());
-    Notify("Error", e.what());
+    const std::string error = ShortMessage(e.what());
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error", error);
     Busy(false);
     return;
   }

@@ -201,6 +201,29 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
   }
 }
 
+TEST_F(CsvFiles, APickedFileOverSixtyFourMebibytesIsRefusedUnread) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  // Sparse: its size is what counts, so no disk is spent on it.
+  const std::string big = Fixture("big.csv", std::string(kSampleCsv));
+  std::filesystem::resize_file(big, (uintmax_t{64} << 20) + 1);
+  Pick(big);
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(), "Error  / The file is larger than 64 MiB.");
+  EXPECT_EQ(app.banners.size(), 1u);
+  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.log.Contains("Lines: "));
+}
+
+TEST_F(CsvFiles, AFailureNamingAHugeFieldIsCutInTheBannerAndTheLog) {
+  Pick(Fixture("huge.csv", std::string(kAnyHeader) +
+                               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0," +
+                               std::string(size_t{4} << 20, '7') + "x,0,True\n"));
+  ASSERT_EQ(app.banners.size(), 2u);
+  for (const auto& [title, message] : app.banners) EXPECT_LE(message.size(), 200u) << title;
+  for (const auto& line : app.log.Lines()) EXPECT_LE(line.text.size(), 240u);
+}
+
 TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   app.busy = true;
   app.importer.PickFilesFromDevice();
