@@ -13,6 +13,32 @@ namespace kelvaro {
 
 namespace fs = std::filesystem;
 
+FileReader::FileReader(const std::string& path) : path_(path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    error_ = "cannot read " + path + ": it is a folder";
+    return;
+  }
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_)
+    error_ =
+        "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
+}
+
+FileReader::~FileReader() {
+  if (file_) std::fclose(file_);
+}
+
+size_t FileReader::Read(char* out, size_t size) {
+  if (!file_ || failed()) return 0;
+  const size_t got = std::fread(out, 1, size, file_);
+  if (got < size && std::ferror(file_)) {
+    error_ = "cannot read " + path_;
+    return 0;
+  }
+  return got;
+}
+
 std::string Files::Join(const std::string& folder, const std::string& name) {
   return (fs::path(folder) / name).string();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,28 @@ using Bytes = std::vector<unsigned char>;
 struct FileResult {
   bool ok = false;
   std::string error;  // readable reason when !ok
+};
+
+// A file read from its start a piece at a time, so that a large file is never held whole.
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // False when the file could not be opened; error() says why.
+  bool ok() const { return file_ != nullptr; }
+  // Up to `size` bytes into `out`; 0 at the end of the file or after a failure.
+  size_t Read(char* out, size_t size);
+  // Opening or reading failed; the reason is in error().
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string error_;
 };
 
 class Files {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -54,6 +55,28 @@ ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_vie
 
 // "Debit" for an amount above 0, "Credit" otherwise.
 std::string ImportTripType(float amount);
+
+// Reads data lines of one pass into entries, keeping what rows share (the split fields'
+// storage, each distinct date text read once) from line to line.
+class ImportRowReader {
+ public:
+  ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant);
+
+  // As BuildImportedEntry below. When the date does not read, `skippedDate` (if given) gets
+  // its text.
+  std::optional<TripEntry> Build(std::string_view record, int lineNumber, int rowNumber, Log& log,
+                                 std::string* skippedDate = nullptr);
+
+ private:
+  const std::optional<std::string>& StoredDate(std::string_view text);
+
+  ImportPass pass_;
+  const Culture& device_;
+  const Culture& invariant_;
+  std::vector<std::string> fields_;
+  std::string key_;
+  std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
+};
 
 // The entry for one data line (`lineNumber` counts the file's lines from 1, the header being
 // line 1), numbered `rowNumber`, or nothing when no pattern reads its date ("Error parsing

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "records/csv_import_rows.h"
+#include "records/import_preview.h"
 
 namespace kelvaro {
 
@@ -30,6 +31,9 @@ class ImportRecords {
   std::function<void(const std::string& title, const std::string& message)> ShowNotification;
   std::function<void()> RefreshData;   // the shell's reload; hides the busy overlay when done
   std::function<void()> LoadtheTrips;  // the history's month list; hides the busy overlay
+  // Keeps the current log before an import replaces it (the automatic backup); false stops
+  // the import with the log as it was. Until the backup is wired, nothing is kept.
+  std::function<bool()> KeepLogBeforeReplace;
 
   static constexpr size_t kMaxDownloadBytes = size_t{64} << 20;
   // The fewest comma-separated fields a first line needs to count as a log's header.
@@ -43,6 +47,9 @@ class ImportRecords {
   Routine DownloadCSV();
   void ImportCSV(const std::string& filePath);
   void RetryImport(const std::string& filePath);
+  // What ImportCSV would store from the file, read by the same passes without a write: the
+  // first pass's outcome, or the second's when the first would fail.
+  ImportPreview PreviewImport(const std::string& filePath);
   // The sample file that shows the layout the import accepts.
   void DownloadSampleCSV();
 
@@ -57,6 +64,10 @@ class ImportRecords {
   std::string csvFileType;
   bool pickerOpen() const { return pickerOpen_; }
   bool downloading() const { return downloading_; }
+  bool previewOpen() const { return previewOpen_; }
+  // A picked or downloaded file is first shown in the preview, which asks "import-preview"
+  // (answered "replace", or cancelled); off, it is imported at once. From the settings.
+  bool importPreview = true;
 
   Button& ImportRecordsBtn;  // on the trips page
   Panel& ImportPanel;
@@ -65,11 +76,23 @@ class ImportRecords {
   Button& OpenImportFileButton;
   Button& DownloadSampleButton;
   Button& CloseImportPanelButton;
+  Panel& ImportPreviewPanel;
+  Text& PreviewEntriesText;
+  Text& PreviewSkippedText;
+  Text& PreviewDatesText;
+  Text& PreviewIncomeText;
+  Text& PreviewExpenseText;
+  Text& PreviewErrorText;
 
  private:
   // Reads the file and replaces the log with its rows; throws with the reason on failure,
   // after the transaction has rolled the log back. Answers the number of rows stored.
-  int RunPass(const std::string& filePath, ImportPass pass);
+  // With `preview`, nothing is written or logged: the entries and skipped lines go to it.
+  int RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview = nullptr);
+  // A picked or downloaded file: to the preview, or straight to ImportCSV.
+  void ImportFile(const std::string& filePath);
+  Routine PreviewThenImport(std::string filePath);
+  void ShowPreview(const ImportPreview& preview);
   void Busy(bool shown);
   void Notify(const std::string& title, const std::string& message);
   void RegisterOperations();
@@ -78,6 +101,7 @@ class ImportRecords {
   SalatMv& salat_;
   bool pickerOpen_ = false;
   bool downloading_ = false;
+  bool previewOpen_ = false;
 };
 
 }  // namespace kelvaro

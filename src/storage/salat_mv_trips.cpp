@@ -35,7 +35,11 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
     }
     return;
   }
+  InsertNewTrip(trip);
+}
 
+void SalatMv::InsertNewTrip(TripEntry& trip) {
+  SqliteDb& db = Db();
   StatementCache::Use insert(
       statements_.Get(db,
                       "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, "

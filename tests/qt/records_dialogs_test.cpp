@@ -94,8 +94,18 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   run.Tap("ImportRecords.PickFileButton");
   ASSERT_TRUE(run.RunUntil([&] { return Kind() == "file-picker"; }));
   ASSERT_TRUE(Choose(Dialog("Pickers.CsvDialog"), sample));
+  // The preview shows what the file gives and waits for Replace log.
+  ASSERT_TRUE(run.RunUntil([&] { return Kind() == "import-preview"; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ReplaceLogButton"); }));
+  run.Settle(300);
+  EXPECT_EQ(run.TextOf("ImportRecords.PreviewEntriesText"), "Entries to import: 3");
+  EXPECT_EQ(run.TextOf("ImportRecords.PreviewDatesText"), "From 01 August 2024 to 02 August 2024");
+  EXPECT_FALSE(run.Shown("ImportRecords.PickFileButton"));
+  EXPECT_TRUE(run.Item("ImportRecords.ReplaceLogButton")->isEnabled());
+  run.Tap("ImportRecords.ReplaceLogButton");
   ASSERT_TRUE(
       run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "DATA IMPORTED!"; }));
+  EXPECT_FALSE(run.Shown("ImportRecords.ImportPreviewPanel"));
   EXPECT_EQ(run.TextOf("MainScript.NotificationMessage"), "Entries imported: 3");
   EXPECT_TRUE(Kind().isEmpty());
   const auto trips = run.app().salat().GetAllTrips().ToVector();

@@ -242,6 +242,120 @@ TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   EXPECT_FALSE(app.busy);
 }
 
+// The preview reads the file with the import's own passes: what it shows is what then lands.
+class CsvPreview : public CsvFiles {
+ protected:
+  CsvPreview() { app.importer.importPreview = true; }
+
+  // Picks the file and answers its preview.
+  void PickAndAnswer(const std::string& path, DialogAnswer answer) {
+    Pick(path);
+    ASSERT_TRUE(app.importer.ImportPreviewPanel.visible());
+    ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+    EXPECT_FALSE(app.busy);  // the driver can read it and answer
+    preview = Texts();
+    ASSERT_TRUE(app.dialogs.Answer("import-preview", std::move(answer)));
+    app.Frames(2);
+    EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
+    EXPECT_FALSE(app.busy);
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const Text* t : {&app.importer.PreviewEntriesText, &app.importer.PreviewSkippedText,
+                          &app.importer.PreviewDatesText, &app.importer.PreviewIncomeText,
+                          &app.importer.PreviewExpenseText, &app.importer.PreviewErrorText})
+      texts.push_back(t->text());
+    return texts;
+  }
+  // The texts the preview would show for the log as it is stored.
+  std::vector<std::string> StoredLogTexts(const std::string& skipped) {
+    const auto all = app.All();
+    std::string first = "99999999", last = "00000000";
+    for (const auto& t : all) {
+      const std::string key = t.Date->substr(4) + t.Date->substr(2, 2) + t.Date->substr(0, 2);
+      first = std::min(first, key);
+      last = std::max(last, key);
+    }
+    auto day = [&](const std::string& key) {
+      return app.culture->FormatDate(
+          DateTime{std::stoi(key.substr(0, 4)), std::stoi(key.substr(4, 2)),
+                   std::stoi(key.substr(6, 2))},
+          "dd MMMM yyyy");
+    };
+    const float income = app.salat->GetTotalAmount() + app.salat->GetTotalExtraChargeAmount();
+    return {"Entries to import: " + std::to_string(all.size()),
+            skipped,
+            "From " + day(first) + " to " + day(last),
+            "Income: " + app.culture->FormatN2(income) + " MVR",
+            "Expense: " + app.culture->FormatN2(app.salat->GetTotalExpense()) + " MVR",
+            ""};
+  }
+
+  std::vector<std::string> preview;
+};
+
+TEST_F(CsvPreview, ShowsWhatTheImportThenStores) {
+  std::string mixed =
+      std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:25,11:20,0,0,330.25,0,True\n";
+  for (int i = 0; i < 25; ++i)
+    mixed += "2,Debit,2024-08-0" + std::to_string(i % 9 + 1) + ",B,,,0,0,9,0,True\n";
+  mixed +=
+      "3,Credit,13/1/2024 12:00:00 AM,Fuel,,,0,0,0,55.5,False\n"
+      "4,Debit,12/31/2023 3:00:00 PM,C,22:50,23:55,0,0,494,0,True\n";
+  std::string skipped = "Lines skipped: 25";
+  for (int line = 3; line < 23; ++line)
+    skipped += "\nLine " + std::to_string(line) + ": the date \"2024-08-0" +
+               std::to_string((line - 3) % 9 + 1) + "\" does not read";
+  skipped += "\n… and 5 more";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string skipped;
+  } cases[] = {
+      {"sample", std::string(kSampleCsv), "Lines skipped: 0"},
+      {"mixed", mixed, skipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+    app.banners.clear();
+    PickAndAnswer(Fixture("file.csv", c.text), "replace");
+    EXPECT_EQ(preview, StoredLogTexts(c.skipped));
+    EXPECT_EQ(app.LastBanner(),
+              "DATA IMPORTED! / Entries imported: " + std::to_string(app.All().size()));
+  }
+}
+
+TEST_F(CsvPreview, AFileThatFailsShowsWhyAndStoresNothing) {
+  TripEntry kept = Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1);
+  app.Store({kept});
+  const auto before = app.All();
+  PickAndAnswer(
+      Fixture("bad.csv", std::string(kAnyHeader) +
+                             "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"),
+      "replace");
+  EXPECT_EQ(preview[0], "Entries to import: 0");
+  EXPECT_EQ(preview[5], "This file cannot be imported: Line 2: Amount \"lots\" is not a number");
+  EXPECT_EQ(app.All(), before);
+  ASSERT_EQ(app.banners.size(), 2u);
+  EXPECT_EQ(app.banners[1], std::make_pair(std::string("Error"), preview[5].substr(30)));
+}
+
+TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {
+  app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1), Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  app.importer.ImportPanel.SetVisible(true);
+  PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), std::nullopt);
+  EXPECT_EQ(preview[0], "Entries to import: 3");
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
+  EXPECT_TRUE(app.importer.ImportPanel.visible());
+  EXPECT_FALSE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
+  // The next pick is taken again.
+  PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), "replace");
+  EXPECT_EQ(app.All().size(), 3u);
+}
+
 // Every field the import reads survives an export and an import, in any culture.
 TEST(CsvRoundTrip, ExportThenImportKeepsWhatTheImportReads) {
   for (const char* culture : {"en-US", "en-GB", "en-MV", "de-DE"}) {

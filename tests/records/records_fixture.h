@@ -62,6 +62,7 @@ struct RecordsApp : ComponentParts {
     receipts.NightRate = [this] { return nightRate; };
     receipts.ScrollToBottom = [this] { history.ScrollToBottom(); };
     exporter.ShortCode = [this] { return shortCode; };
+    importer.importPreview = false;  // the preview's own tests turn it on
     importer.Start();
   }
 
