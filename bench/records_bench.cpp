@@ -1,6 +1,7 @@
 // The records over a 100,000-entry log: the export, the import of that export, and the
 // month list.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -130,7 +131,9 @@ void BM_ImportCsvPeakMemory(benchmark::State& state) {
   }
   double growthMiB = 0;
   for (auto _ : state) {
-    // Writing 5 to clear_refs resets the peak to the memory in use now.
+    // Free heap goes back to the system first, so that the import cannot hide in memory an
+    // earlier step let go of; then writing 5 to clear_refs resets the peak to what is in use.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = StatusKiB("VmRSS:");
     importer.ImportCSV(file);
