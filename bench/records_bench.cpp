@@ -49,10 +49,10 @@ struct Log100k : bench::StoreParts {
   }
 
   RecordingShare share;
-  MediaHandle media{services, share};
-  TripHistory history{services, salat, media};
-  TripExport exporter{services, salat, share};
-  ImportRecords importer{services, salat};
+  MediaHandle media{services, share, links};
+  TripHistory history{services, salat, media, links};
+  TripExport exporter{services, salat, share, links};
+  ImportRecords importer{services, salat, links};
 };
 
 Log100k& Filled() {
@@ -117,7 +117,7 @@ long StatusKiB(const char* key) {
 void BM_ImportCsvPeakMemory(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
   bench::StoreParts parts("import-memory", DateTime{2024, 8, 20, 9, 0, 0}, true);
-  ImportRecords importer{parts.services, parts.salat};
+  ImportRecords importer{parts.services, parts.salat, parts.links};
   const std::string file = Files::Join(parts.files.DataFolder(), "big.csv");
   {
     std::ofstream out(file, std::ios::binary);

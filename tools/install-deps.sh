@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libicu-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates libssl-dev openssl
+  libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
   libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -261,8 +261,11 @@ json DriverSession::Run(const std::vector<std::string>& words) {
   }
   if (command == "dump") {
     json elements = json::array();
-    app_->ui().ForEach(
-        [&](const std::string& path, Element& e) { elements.push_back(DescribeAt(path, e)); });
+    app_->ui().ForEach([&](const std::string& path, Element& e) {
+      json described = DescribeAt(path, e);
+      described["owner"] = app_->ui().OwnerOf(path);
+      elements.push_back(std::move(described));
+    });
     return {{"ok", true}, {"elements", elements}};
   }
   if (command == "prefs") {

@@ -27,8 +27,17 @@ struct Bitmap {
   }
 };
 
-// PNG or JPEG, told apart by their signatures. Nothing (and `error`) when neither reads.
-std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr);
+// The largest picture the decoders take. A phone camera gives at most about 50 million
+// pixels; a header claiming more (a small file can claim 60,000 by 60,000) is refused before
+// any pixel memory is asked for.
+constexpr int64_t kMaxPicturePixels = 40'000'000;
+
+enum class DecodeFailure { None, NotAPicture, Damaged, TooLarge };
+
+// PNG or JPEG, told apart by their signatures. Nothing (and `error`, `failure`) when neither
+// reads or the picture has more than kMaxPicturePixels.
+std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr,
+                                  DecodeFailure* failure = nullptr);
 
 // Encoders give nothing (and `error`) for an empty or malformed bitmap.
 std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error = nullptr);

@@ -43,6 +43,37 @@
 
 namespace kelvaro {
 
+namespace {
+
+bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& error) {
+  if (!j.is_object()) {
+    error = "setting \"httpLimits\" must be an object";
+    return false;
+  }
+  const std::map<std::string, double*> fields = {
+      {"connectSeconds", &limits.connectSeconds},
+      {"lowSpeedBytesPerSecond", &limits.lowSpeedBytesPerSecond},
+      {"lowSpeedSeconds", &limits.lowSpeedSeconds},
+      {"apiSeconds", &limits.apiSeconds},
+      {"downloadSeconds", &limits.downloadSeconds}};
+  for (const auto& [key, value] : j.items()) {
+    auto it = fields.find(key);
+    if (it == fields.end()) {
+      error = "unknown setting \"httpLimits." + key + "\"";
+      return false;
+    }
+    // Beyond a day a limit means nothing; the bound keeps the conversions to milliseconds safe.
+    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 86400) {
+      error = "setting \"httpLimits." + key + "\" must be a number above 0 and at most 86400";
+      return false;
+    }
+    *it->second = value.get<double>();
+  }
+  return true;
+}
+
+}  // namespace
+
 Settings Settings::Defaults() {
   Settings s;
   s.jsonUrl = std::string(KELVARO_DEFAULT_SIGNIN_BASE) + "/localdb.json";
@@ -85,6 +116,10 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
   const std::map<std::string, bool*> switches = {{"consentRequired", &s.consentRequired},
                                                  {"importPreview", &s.importPreview}};
   for (const auto& [key, value] : j.items()) {
+    if (key == "httpLimits") {
+      if (!ReadHttpLimits(value, s.httpLimits, error)) return std::nullopt;
+      continue;
+    }
     if (auto on = switches.find(key); on != switches.end()) {
       if (!value.is_boolean()) {
         error = "setting \"" + key + "\" must be true or false";

@@ -69,8 +69,7 @@ void Trips::StartUp() {
 }
 
 bool Trips::IsPickupDriver() const {
-  if (!FoundUser) return false;
-  const DriverRecord driver = FoundUser();
+  const DriverRecord driver = links_.FoundUser();
   return driver.vehicle_type && fare::IsPickup(*driver.vehicle_type);
 }
 

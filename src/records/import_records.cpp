@@ -32,10 +32,13 @@ constexpr const char* kPermission = "Granted";
 
 }  // namespace
 
-ImportRecords::ImportRecords(Services& services, SalatMv& salat)
-    : ImportRecordsBtn(services.ui.Ensure<Button>("Trips", "ImportRecordsBtn")),
+ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
+    : ImportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
+      DownloadStatusText(
+          services.ui.Add<Text>("ImportRecords", "DownloadStatusText", &ImportPanel)),
       PickFileButton(services.ui.Add<Button>("ImportRecords", "PickFileButton", &ImportPanel)),
       OpenImportFileButton(
           services.ui.Add<Button>("ImportRecords", "OpenImportFileButton", &ImportPanel)),
@@ -58,7 +61,8 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat)
       PreviewErrorText(
           services.ui.Add<Text>("ImportRecords", "PreviewErrorText", &ImportPreviewPanel)),
       s_(services),
-      salat_(salat) {
+      salat_(salat),
+      links_(links) {
   importPreview = services.settings.importPreview;
   ImportPanel.SetVisible(false);
   ImportPreviewPanel.SetVisible(false);
@@ -76,11 +80,14 @@ ImportRecords::~ImportRecords() {
 }
 
 void ImportRecords::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void ImportRecords::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void ImportRecords::Start() {
@@ -121,7 +128,12 @@ void ImportRecords::OpenImportFile() {
     Notify("BLANK", "Enter the CSV url properly");
     return;
   }
-  if (downloading_ || previewOpen_) return;
+  if (downloading_) {
+    // The running download goes on; a second one would race it for the same file.
+    Notify("DOWNLOADING", "A file is still downloading. Please wait for it to finish.");
+    return;
+  }
+  if (previewOpen_) return;  // the file already read waits for its answer
   if (!IsWebLink(url)) {
     const std::string error = "Only http and https links can be imported.";
     s_.log.Error("Failed to download CSV file: " + error);
@@ -135,8 +147,10 @@ void ImportRecords::OpenImportFile() {
 
 Routine ImportRecords::DownloadCSV() {
   downloading_ = true;
-  const HttpResponse response = co_await s_.http.Get(fileUrl.text());
+  DownloadStatusText.SetText(kDownloadingText);
+  const HttpResponse response = co_await s_.http.Get(fileUrl.text(), TransferKind::Download);
   downloading_ = false;
+  DownloadStatusText.SetText("");
   std::string error;
   if (!response.ok()) {
     error =
@@ -312,7 +326,7 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     Busy(false);
     return;
   }
-  if (KeepLogBeforeReplace && !KeepLogBeforeReplace()) {
+  if (!links_.KeepLogBeforeReplace()) {
     const std::string error = "The current log could not be kept, so nothing was imported.";
     s_.log.Error("Error importing CSV file: " + error);
     Notify("Error ", error);
@@ -332,10 +346,9 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   s_.log.Info("CSV import completed. Records added: " + std::to_string(count));
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
-  if (RefreshData)
-    RefreshData();
-  else
-    Busy(false);
+  // The overlay stays up, held by the shell's reload now, until the driver record is in.
+  links_.RefreshData(busy_ ? std::move(*busy_) : BusyOverlay::Hold());
+  busy_.reset();
 }
 
 void ImportRecords::RetryImport(const std::string& filePath) {
@@ -352,7 +365,7 @@ void ImportRecords::RetryImport(const std::string& filePath) {
   }
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
-  if (LoadtheTrips) LoadtheTrips();
+  links_.LoadtheTrips();
   Busy(false);
 }
 
@@ -377,8 +390,7 @@ void ImportRecords::RegisterOperations() {
   ops.Add("ImportRecords.PickFilesFromDevice", [this] { PickFilesFromDevice(); });
   ops.Add("ImportRecords.OpenImportFile", [this] { OpenImportFile(); });
   ops.Add("ImportRecords.ImportCSV", [this](const OperationArgs& args) {
-    if (args.empty()) throw std::invalid_argument("missing argument: file path");
-    ImportCSV(args[0]);
+    ImportCSV(Arg(args, 0, "file path"));
     currentTripID = 0;
     return nlohmann::json();
   });

@@ -72,4 +72,18 @@ TripEntry TripEntryFromJson(const nlohmann::json& json) {
   return trip;
 }
 
+std::optional<DateTime> ReadStoredDate(const std::string& s) {
+  if (s.size() != 8) return std::nullopt;
+  for (char c : s)
+    if (c < '0' || c > '9') return std::nullopt;
+  auto number = [&](size_t at, size_t count) {
+    int n = 0;
+    for (size_t i = at; i < at + count; ++i) n = n * 10 + (s[i] - '0');
+    return n;
+  };
+  const int d = number(0, 2), m = number(2, 2), y = number(4, 4);
+  if (!DateTime::IsValid(y, m, d)) return std::nullopt;
+  return DateTime{y, m, d};
+}
+
 }  // namespace kelvaro

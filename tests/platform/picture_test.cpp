@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/qr.h"
 #include "platform/ui.h"
+#include "support/oversize_pictures.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro {
@@ -86,6 +87,33 @@ TEST(Pictures, BadInputIsRefusedWithAReason) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(EncodePng(Bitmap(), &error));
   EXPECT_FALSE(EncodeJpeg(Bitmap(), 100, &error));
+}
+
+// A header claiming 60,000 by 60,000 (10.8 GB of pixels) in a file of a few hundred bytes is
+// refused before any pixel memory is asked for; just over 40 megapixels is too much as well.
+TEST(Pictures, HeadersClaimingMoreThanFortyMegapixelsAreRefused) {
+  for (bool png : {true, false})
+    for (auto [w, h] : {std::pair{60000, 60000}, std::pair{6326, 6325}, std::pair{65000, 1}}) {
+      const Bytes claim =
+          test::PictureClaiming(png, static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+      const bool tooLarge = int64_t{w} * h > kMaxPicturePixels;
+      std::string error;
+      DecodeFailure failure = DecodeFailure::None;
+      const bool decoded = DecodeImage(claim, &error, &failure).has_value();
+      if (tooLarge) {
+        EXPECT_FALSE(decoded) << png << " " << w;
+        EXPECT_EQ(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+        EXPECT_NE(error.find(std::to_string(w) + " by " + std::to_string(h)), std::string::npos)
+            << error;
+      } else {
+        // Within the limit the decoder goes on (a short JPEG is padded with grey).
+        EXPECT_NE(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+      }
+    }
+  // The untouched file still reads.
+  DecodeFailure failure = DecodeFailure::Damaged;
+  EXPECT_TRUE(DecodeImage(test::PictureClaiming(true, 16, 16), nullptr, &failure));
+  EXPECT_EQ(failure, DecodeFailure::None);
 }
 
 TEST(Pictures, ResizeAndCropKeepWhereColoursAre) {

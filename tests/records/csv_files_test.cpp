@@ -1,6 +1,7 @@
 // The export, the sample file and the import, on real files and a real salat.db.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ TEST_F(CsvFiles, ExportWritesEveryEntryAndSharesTheFile) {
   EXPECT_EQ(app.LastBanner(),
             "Success! / All the trips recorded on the database has been exported as a CSV file "
             "succesfully!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Trip data exported to: " + ExportFile()));
 }
 
@@ -102,7 +103,7 @@ TEST_F(CsvFiles, AnExportThatCannotBeWrittenSaysSoAndSharesNothing) {
   EXPECT_TRUE(app.share.shared().empty());
   ASSERT_FALSE(app.banners.empty());
   EXPECT_EQ(app.banners.back().first, "EXPORT FAILED!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvFiles, TheSampleIsWrittenByteForByteWithoutBannerOrShare) {
@@ -136,7 +137,7 @@ TEST_F(CsvFiles, TheSampleImportsThreeEntries) {
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_FALSE(app.importer.ImportPanel.visible());
   EXPECT_EQ(app.refreshes, 1);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_EQ(app.importer.currentTripID, 0);
   EXPECT_TRUE(app.log.Contains("CSV import completed. Records added: 3"));
   EXPECT_TRUE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
@@ -196,7 +197,7 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
     EXPECT_EQ(app.banners[0].first, "Error ") << c.name;
     EXPECT_EQ(app.banners[1].first, "Error") << c.name;
     EXPECT_TRUE(app.importer.ImportPanel.visible()) << c.name;
-    EXPECT_FALSE(app.busy) << c.name;
+    EXPECT_FALSE(app.Busy()) << c.name;
     EXPECT_TRUE(app.log.Contains("IMPORT IS RETRYING")) << c.name;
   }
 }
@@ -211,7 +212,7 @@ TEST_F(CsvFiles, APickedFileOverSixtyFourMebibytesIsRefusedUnread) {
   EXPECT_EQ(app.All(), before);
   EXPECT_EQ(app.LastBanner(), "Error  / The file is larger than 64 MiB.");
   EXPECT_EQ(app.banners.size(), 1u);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_FALSE(app.log.Contains("Lines: "));
 }
 
@@ -224,8 +225,24 @@ TEST_F(CsvFiles, AFailureNamingAHugeFieldIsCutInTheBannerAndTheLog) {
   for (const auto& line : app.log.Lines()) EXPECT_LE(line.text.size(), 240u);
 }
 
+TEST_F(CsvFiles, TheLogIsKeptBeforeAnImportReplacesItAndNotReplacedWhenItCannotBe) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  app.links.TakeCalls();
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  auto calls = app.links.TakeCalls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "KeepLogBeforeReplace"), 1);
+  EXPECT_EQ(app.All().size(), 3u);
+
+  app.links.keepLog = false;
+  const auto before = app.All();
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(),
+            "Error  / The current log could not be kept, so nothing was imported.");
+  EXPECT_FALSE(app.Busy());
+}
+
 TEST_F(CsvFiles, CancelledPickAndMissingFile) {
-  app.busy = true;
   app.importer.PickFilesFromDevice();
   app.importer.PickFilesFromDevice();  // the picker is already open
   app.Frames(1);
@@ -234,12 +251,12 @@ TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   app.Frames(2);
   EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
   EXPECT_TRUE(app.log.Contains("Operation cancelled"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 
   Pick(dir.File("nowhere.csv"));
   EXPECT_EQ(app.LastBanner(), "Error  / File not found!");
   EXPECT_TRUE(app.log.Contains("CSV Import Error"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 // The preview reads the file with the import's own passes: what it shows is what then lands.
@@ -252,12 +269,12 @@ class CsvPreview : public CsvFiles {
     Pick(path);
     ASSERT_TRUE(app.importer.ImportPreviewPanel.visible());
     ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
-    EXPECT_FALSE(app.busy);  // the driver can read it and answer
+    EXPECT_FALSE(app.Busy());  // the driver can read it and answer
     preview = Texts();
     ASSERT_TRUE(app.dialogs.Answer("import-preview", std::move(answer)));
     app.Frames(2);
     EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
-    EXPECT_FALSE(app.busy);
+    EXPECT_FALSE(app.Busy());
   }
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
@@ -420,7 +437,7 @@ class CsvDownload : public ::testing::Test {
 TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
   app.importer.OpenImportFileButton.Click();
-  EXPECT_TRUE(app.busy);
+  EXPECT_TRUE(app.Busy());
   RunDownload();
   EXPECT_EQ(ReadFile(app.files.DataFolder() + "/downloadedFile.csv"), std::string(kSampleCsv));
   EXPECT_EQ(app.All().size(), 3u);
@@ -441,7 +458,7 @@ TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {
   EXPECT_EQ(app.banners[0].first, "Error ");
   EXPECT_EQ(app.banners[1].first, "Error");
   EXPECT_NE(app.banners[1].second.find("not a trip log"), std::string::npos);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
@@ -454,7 +471,7 @@ TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
 
   app.importer.fileUrl.SetText("file:///etc/passwd");
@@ -471,7 +488,7 @@ TEST_F(CsvDownload, ABodyOverSixtyFourMebibytesIsRefusedAndNothingIsWritten) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
   EXPECT_FALSE(std::filesystem::exists(app.files.DataFolder() + "/downloadedFile.csv"));
   EXPECT_EQ(app.All().size(), 1u);

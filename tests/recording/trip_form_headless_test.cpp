@@ -6,7 +6,7 @@
 
 #include "app/driver_session.h"
 #include "platform/sqlite.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-struct DriverFlow : test::DriverTest {
-  DriverFlow() { StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0}); }
+struct HeadlessTripForm : test::HeadlessTest {
+  HeadlessTripForm() { StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0}); }
   // Every command of these flows is expected to be accepted.
   json Run(const std::string& line) { return Ok(line); }
   struct Row {
@@ -36,7 +36,7 @@ struct DriverFlow : test::DriverTest {
   }
 };
 
-TEST_F(DriverFlow, TripIsEnteredSavedEditedAndDeletedThroughTheForm) {
+TEST_F(HeadlessTripForm, TripIsEnteredSavedEditedAndDeletedThroughTheForm) {
   Run("call SalatMv.CheckDatabase");  // first launch: the asset is copied in
   Run("frames 5");
   Run("call Trips.Enable");

@@ -1,5 +1,5 @@
-// For driver tests of the pages behind sign-in: a settings file whose back ends all refuse at
-// once on loopback, and the review account's sign-in followed by opening the trips page.
+// For headless-driver tests of the pages behind sign-in: a settings file whose back ends all
+// refuse at once on loopback, and the review account's sign-in followed by opening the trips page.
 #pragma once
 
 #include <string>

@@ -13,7 +13,7 @@
 
 namespace kelvaro::test {
 
-struct DriverTest : ::testing::Test {
+struct HeadlessTest : ::testing::Test {
   // Starts a session over `data` in en-US at `now`; `offline` puts it behind back ends that all
   // refuse at once.
   void Start(DateTime now, bool offline = true);

@@ -1,10 +1,10 @@
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 
-#include "support/driver_sign_in.h"
+#include "support/headless_sign_in.h"
 
 namespace kelvaro::test {
 
-void DriverTest::Start(DateTime now, bool offline) {
+void HeadlessTest::Start(DateTime now, bool offline) {
   DriverOptions options;
   options.dataFolder = data.path();
   options.assetsFolder = AssetsDir();
@@ -14,13 +14,13 @@ void DriverTest::Start(DateTime now, bool offline) {
   session = std::make_unique<DriverSession>(options);
 }
 
-void DriverTest::StartSignedIn(DateTime now) {
+void HeadlessTest::StartSignedIn(DateTime now) {
   Start(now);
   std::string error;
   EXPECT_TRUE(SignInAndOpenTrips(*session, &error)) << error;
 }
 
-nlohmann::json DriverTest::Ok(const std::string& line) {
+nlohmann::json HeadlessTest::Ok(const std::string& line) {
   nlohmann::json answer = Run(line);
   EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
   return answer;

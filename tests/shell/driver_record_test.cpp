@@ -1,3 +1,5 @@
+// The vehicle driver's record as the server sends it, the sign-in rules (lookup, PINs) and the
+// driver card's texts.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/sqlite.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-struct AutoTripDriver : test::DriverTest {
+struct HeadlessAutoTrip : test::HeadlessTest {
   void Launch(DateTime now) {
     if (session) {
       session.reset();
@@ -46,7 +46,7 @@ struct AutoTripDriver : test::DriverTest {
   }
 };
 
-TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {
+TEST_F(HeadlessAutoTrip, TimedTripRunsAcrossARestartAndIsStored) {
   Launch({2024, 3, 10, 8, 0, 0});
   Run("tap TripManager.AutoTripButton");
   EXPECT_EQ(Element("TripManager.StartTripBtn")["interactable"], false);
@@ -81,7 +81,7 @@ TEST_F(AutoTripDriver, TimedTripRunsAcrossARestartAndIsStored) {
   EXPECT_EQ(Rows().size(), 1u);
 }
 
-TEST_F(AutoTripDriver, HalfTypedFormIsFoundAgainAfterARestart) {
+TEST_F(HeadlessAutoTrip, HalfTypedFormIsFoundAgainAfterARestart) {
   Launch({2024, 3, 10, 8, 0, 0});
   Run("tap TripManager.MainCreateTripButton");
   Run(R"(type Trips.tripNameInput "Male port")");

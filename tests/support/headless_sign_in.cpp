@@ -1,4 +1,4 @@
-#include "support/driver_sign_in.h"
+#include "support/headless_sign_in.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 
 #include "app/driver_session.h"
 #include "platform/image.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/qr_reader.h"
 #include "support/test_support.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-class RecordsDriver : public test::DriverTest {
+class HeadlessRecords : public test::HeadlessTest {
  protected:
   void SetUp() override {
     StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0});
@@ -28,7 +28,7 @@ class RecordsDriver : public test::DriverTest {
   test::TempDir pictures;
 };
 
-TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {
+TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
   Store({{"TripType", "Debit"},
          {"Date", "01032024"},
          {"Details", "Port, north"},
@@ -70,7 +70,7 @@ TEST_F(RecordsDriver, ExportSharesTheFileAndTheMonthListShowsItsCards) {
       << log.dump();
 }
 
-TEST_F(RecordsDriver, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
+TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
   Bitmap landscape(1200, 900, 3, 128);
   auto jpeg = EncodeJpeg(landscape, 90);
   const std::string picture = pictures.File("taken.jpg");
@@ -125,7 +125,7 @@ TEST_F(RecordsDriver, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) 
   EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success", "success", "medium"}));
 }
 
-TEST_F(RecordsDriver, AReceiptOfAnOpenedTripIsCapturedWithItsQrCodeAndShared) {
+TEST_F(HeadlessRecords, AReceiptOfAnOpenedTripIsCapturedWithItsQrCodeAndShared) {
   Store({{"TripType", "Debit"},
          {"Date", "01032024"},
          {"Details", "Port"},

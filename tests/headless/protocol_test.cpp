@@ -4,7 +4,7 @@
 
 #include "app/driver_session.h"
 #include "support/child_process.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST(DriverCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) {
+TEST(HeadlessCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) {
   struct Case {
     std::string line;
     std::vector<std::string> words;
@@ -37,7 +37,7 @@ TEST(DriverCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) {
   }
 }
 
-TEST(DriverCommandLine, OptionsAreCheckedAndDataIsRequired) {
+TEST(HeadlessCommandLine, OptionsAreCheckedAndDataIsRequired) {
   std::string error;
   auto options = ParseDriverArgs(
       {"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture", "en-GB"}, error);
@@ -50,11 +50,11 @@ TEST(DriverCommandLine, OptionsAreCheckedAndDataIsRequired) {
   EXPECT_FALSE(ParseDriverArgs({}, error));
 }
 
-struct DriverFixture : test::DriverTest {
+struct HeadlessSession : test::HeadlessTest {
   void SetUp() override { Start(DateTime{2024, 3, 10, 8, 0, 0}, /*offline=*/false); }
 };
 
-TEST_F(DriverFixture, TouchesActLikeAPersonAndRefuseHiddenOrLockedControls) {
+TEST_F(HeadlessSession, TouchesActLikeAPersonAndRefuseHiddenOrLockedControls) {
   UiRegistry& ui = session->app().ui();
   auto& panel = ui.Add<Panel>("Probe", "Panel");
   auto& button = ui.Add<Button>("Probe", "Button", &panel);
@@ -84,7 +84,7 @@ TEST_F(DriverFixture, TouchesActLikeAPersonAndRefuseHiddenOrLockedControls) {
   EXPECT_EQ(got["element"]["text"], "09:30");
 }
 
-TEST_F(DriverFixture, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
+TEST_F(HeadlessSession, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
   for (const char* line : {"", "jump", "frames x", "wait -1", "tap Nowhere.Thing",
                            "call Nobody.Nothing", "answer camera cancel", "log many"}) {
     json answer = Run(line);
@@ -102,13 +102,13 @@ TEST_F(DriverFixture, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
   EXPECT_EQ(Run("frames 2")["ok"], true);
 }
 
-TEST_F(DriverFixture, WaitMovesTheVirtualClockByExactlyThatMuch) {
+TEST_F(HeadlessSession, WaitMovesTheVirtualClockByExactlyThatMuch) {
   Run("wait 90.5");
   EXPECT_EQ(session->app().clock().LocalNow().ToIso(), "2024-03-10T08:01:30");
   EXPECT_NEAR(session->app().loop().Time(), 90.5, 1e-6);
 }
 
-TEST_F(DriverFixture, DialogAnswersReachTheWaitingRequestAtTheNextFrame) {
+TEST_F(HeadlessSession, DialogAnswersReachTheWaitingRequestAtTheNextFrame) {
   auto* dialogs = session->app().scriptedDialogs();
   ASSERT_NE(dialogs, nullptr);
   auto first = dialogs->Ask("timePickerStart", "08:00");
@@ -123,7 +123,7 @@ TEST_F(DriverFixture, DialogAnswersReachTheWaitingRequestAtTheNextFrame) {
   EXPECT_EQ(second.Value(), DialogAnswer());
 }
 
-TEST_F(DriverFixture, PrefsLogAndHapticsAreReported) {
+TEST_F(HeadlessSession, PrefsLogAndHapticsAreReported) {
   session->app().prefs().SetInt("DBOK", 1);
   session->app().prefs().SetFloat("dayRate", 6.5f);
   session->app().prefs().SetString("TGID", "42");
@@ -150,7 +150,7 @@ TEST_F(DriverFixture, PrefsLogAndHapticsAreReported) {
   EXPECT_EQ(Run("shares")["shares"], json::array());
 }
 
-TEST(DriverProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
+TEST(HeadlessProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
   test::TempDir data;
   test::ChildProcess driver(
       std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
@@ -175,7 +175,7 @@ TEST(DriverProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
   EXPECT_EQ(driver.Wait(), 0);
 }
 
-TEST(DriverProcess, EndOfInputEndsTheDriver) {
+TEST(HeadlessProcess, EndOfInputEndsTheProcess) {
   test::TempDir data;
   test::ChildProcess driver(std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
                             {"--data", data.path()});

@@ -15,9 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-class Driver {
+class HeadlessApp {
  public:
-  Driver(const std::string& data, std::vector<std::string> extra = {}) {
+  HeadlessApp(const std::string& data, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"--data",    data,   "--now", "2024-03-10T08:00:00",
                                      "--culture", "en-US"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -45,24 +45,24 @@ class Driver {
   std::unique_ptr<test::ChildProcess> process_;
 };
 
-TEST(DriverFlow, FirstLaunchCopiesTheDatabaseAndALaterLaunchOpensIt) {
+TEST(HeadlessProcessFlow, FirstLaunchCopiesTheDatabaseAndALaterLaunchOpensIt) {
   test::TempDir data;
   {
-    Driver driver(data.path());
-    driver("frames 10");
+    HeadlessApp app(data.path());
+    app("frames 10");
     EXPECT_TRUE(std::filesystem::exists(data.File("salat.db")));
-    json prefs = driver("prefs")["prefs"];
+    json prefs = app("prefs")["prefs"];
     EXPECT_EQ(prefs["DBOK"]["value"], 1);
     EXPECT_EQ(prefs["SalatAdjust"]["value"], 0);
-    EXPECT_TRUE(driver.LogHas("Database copied successfully to Persistent path."));
-    EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
-    EXPECT_TRUE(driver.Visible("MainScript.LoginPanel"));
-    EXPECT_FALSE(driver.Visible("MainScript.SendPinBtn"));
-    EXPECT_EQ(driver("call SalatMv.GetNextTripID")["result"], 0);
-    driver("quit");
+    EXPECT_TRUE(app.LogHas("Database copied successfully to Persistent path."));
+    EXPECT_EQ(app.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
+    EXPECT_TRUE(app.Visible("MainScript.LoginPanel"));
+    EXPECT_FALSE(app.Visible("MainScript.SendPinBtn"));
+    EXPECT_EQ(app("call SalatMv.GetNextTripID")["result"], 0);
+    app("quit");
   }
   const auto written = std::filesystem::last_write_time(data.File("salat.db"));
-  Driver again(data.path());
+  HeadlessApp again(data.path());
   again("frames 10");
   EXPECT_TRUE(again.LogHas("SALAT DB EXIST"));
   EXPECT_FALSE(again.LogHas("Database copied successfully"));
@@ -70,48 +70,48 @@ TEST(DriverFlow, FirstLaunchCopiesTheDatabaseAndALaterLaunchOpensIt) {
   EXPECT_EQ(again.Text("MainScript.LoginStatusText"), "Enter your Telegram ID to continue");
 }
 
-TEST(DriverFlow, TheTelegramControlOpensTheBotsLink) {
+TEST(HeadlessProcessFlow, TheTelegramControlOpensTheBotsLink) {
   test::TempDir data;
-  Driver driver(data.path());
-  driver("frames 5");
-  EXPECT_EQ(driver("tap MainScript.TelegramBtn")["ok"], true);
-  EXPECT_EQ(driver("links")["links"], json({"https://t.me/TLQVehicleToken"}));
-  EXPECT_EQ(driver("links")["links"], json::array());
+  HeadlessApp app(data.path());
+  app("frames 5");
+  EXPECT_EQ(app("tap MainScript.TelegramBtn")["ok"], true);
+  EXPECT_EQ(app("links")["links"], json({"https://t.me/TLQVehicleToken"}));
+  EXPECT_EQ(app("links")["links"], json::array());
 }
 
-TEST(DriverFlow, MissingAssetsAreLoggedAndTheAppKeepsRunning) {
+TEST(HeadlessProcessFlow, MissingAssetsAreLoggedAndTheAppKeepsRunning) {
   test::TempDir data, emptyAssets;
-  Driver driver(data.path(), {"--assets", emptyAssets.path()});
-  EXPECT_EQ(driver("frames 10")["ok"], true);
-  EXPECT_TRUE(driver.LogHas("Failed to copy database: "));
+  HeadlessApp app(data.path(), {"--assets", emptyAssets.path()});
+  EXPECT_EQ(app("frames 10")["ok"], true);
+  EXPECT_TRUE(app.LogHas("Failed to copy database: "));
   EXPECT_FALSE(std::filesystem::exists(data.File("salat.db")));
-  EXPECT_EQ(driver("dump")["ok"], true);
+  EXPECT_EQ(app("dump")["ok"], true);
 }
 
-TEST(DriverFlow, DataFolderThatCannotBeWrittenIsLoggedAndTheAppKeepsRunning) {
+TEST(HeadlessProcessFlow, DataFolderThatCannotBeWrittenIsLoggedAndTheAppKeepsRunning) {
   test::TempDir dir;
   std::ofstream(dir.File("plain-file")) << "not a folder";
   // A folder inside a plain file can never be made, whoever runs the test.
-  Driver driver(dir.File("plain-file") + "/data");
-  EXPECT_EQ(driver("frames 10")["ok"], true);
-  EXPECT_TRUE(driver.LogHas("Data folder cannot be created"));
-  EXPECT_TRUE(driver.LogHas("Failed to copy database: "));
-  EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "");
-  EXPECT_EQ(driver("call SalatMv.CountTripDataEntry")["ok"], true);
+  HeadlessApp app(dir.File("plain-file") + "/data");
+  EXPECT_EQ(app("frames 10")["ok"], true);
+  EXPECT_TRUE(app.LogHas("Data folder cannot be created"));
+  EXPECT_TRUE(app.LogHas("Failed to copy database: "));
+  EXPECT_EQ(app.Text("MainScript.LoginStatusText"), "");
+  EXPECT_EQ(app("call SalatMv.CountTripDataEntry")["ok"], true);
 }
 
-TEST(DriverFlow, FileThatIsNotADatabaseIsLoggedAndTheAppKeepsRunning) {
+TEST(HeadlessProcessFlow, FileThatIsNotADatabaseIsLoggedAndTheAppKeepsRunning) {
   test::TempDir data;
   std::ofstream(data.File("salat.db")) << "these bytes are no SQLite database";
-  Driver driver(data.path());
-  EXPECT_EQ(driver("frames 10")["ok"], true);
-  EXPECT_TRUE(driver.LogHas("SALAT DB EXIST"));
-  EXPECT_TRUE(driver.LogHas("file is not a database"));
-  EXPECT_EQ(driver("call SalatMv.GetNextTripID")["ok"], true);
-  EXPECT_EQ(driver("dump")["ok"], true);
+  HeadlessApp app(data.path());
+  EXPECT_EQ(app("frames 10")["ok"], true);
+  EXPECT_TRUE(app.LogHas("SALAT DB EXIST"));
+  EXPECT_TRUE(app.LogHas("file is not a database"));
+  EXPECT_EQ(app("call SalatMv.GetNextTripID")["ok"], true);
+  EXPECT_EQ(app("dump")["ok"], true);
 }
 
-TEST(DriverFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestart) {
+TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestart) {
   test::DevServer server;
   test::TempDir data;
   const std::string config = data.File("config.json");
@@ -124,21 +124,21 @@ TEST(DriverFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestar
     std::ofstream(config) << j.dump();
   }
   {
-    Driver driver(data.path(), {"--config", config});
-    driver("frames 5");
-    EXPECT_EQ(driver(R"(type MainScript.TelegramIdInput 3185207964)")["ok"], true);
-    EXPECT_EQ(driver("tap MainScript.ProceedBtn")["ok"], true);
-    EXPECT_EQ(driver.Text("MainScript.LoginStatusText"), "App review team account accessed.");
-    EXPECT_EQ(driver("type MainScript.SixDigitCodeInput 860391")["ok"], true);
-    EXPECT_EQ(driver("tap MainScript.SignInBtn")["ok"], true);
-    EXPECT_EQ(driver.Text("MainScript.NotificationText"), "Success");
-    driver("frames 5");
-    EXPECT_TRUE(driver.Visible("MainScript.MainPanel"));
-    EXPECT_FALSE(driver.Visible("MainScript.LoginPanel"));
-    EXPECT_EQ(driver("prefs")["prefs"]["TGID"]["value"], "3185207964");
-    driver("quit");
+    HeadlessApp app(data.path(), {"--config", config});
+    app("frames 5");
+    EXPECT_EQ(app(R"(type MainScript.TelegramIdInput 3185207964)")["ok"], true);
+    EXPECT_EQ(app("tap MainScript.ProceedBtn")["ok"], true);
+    EXPECT_EQ(app.Text("MainScript.LoginStatusText"), "App review team account accessed.");
+    EXPECT_EQ(app("type MainScript.SixDigitCodeInput 860391")["ok"], true);
+    EXPECT_EQ(app("tap MainScript.SignInBtn")["ok"], true);
+    EXPECT_EQ(app.Text("MainScript.NotificationText"), "Success");
+    app("frames 5");
+    EXPECT_TRUE(app.Visible("MainScript.MainPanel"));
+    EXPECT_FALSE(app.Visible("MainScript.LoginPanel"));
+    EXPECT_EQ(app("prefs")["prefs"]["TGID"]["value"], "3185207964");
+    app("quit");
   }
-  Driver again(data.path(), {"--config", config});
+  HeadlessApp again(data.path(), {"--config", config});
   again("frames 2");
   EXPECT_EQ(again.Text("MainScript.LoginStatusText"),
             "You have signed in before, click Proceed to sign in");

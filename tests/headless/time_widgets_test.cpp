@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver_session.h"
-#include "support/driver_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/test_support.h"
 
 namespace kelvaro {
@@ -11,14 +11,14 @@ namespace {
 
 using nlohmann::json;
 
-struct TimeWidgetsDriver : test::DriverTest {
+struct HeadlessTimeWidgets : test::HeadlessTest {
   void SetUp() override { StartSignedIn(DateTime{2024, 3, 10, 8, 41, 0}); }
   // Every command of these flows is expected to be accepted.
   json Run(const std::string& line) { return Ok(line); }
   Input& In(const std::string& path) { return *session->app().ui().Get<Input>(path); }
 };
 
-TEST_F(TimeWidgetsDriver, TheWheelsOpenAtTheClockAndAMovedWheelIsWrittenIntoTheInput) {
+TEST_F(HeadlessTimeWidgets, TheWheelsOpenAtTheClockAndAMovedWheelIsWrittenIntoTheInput) {
   Run("call TripTimeSelector.OpenTimeSelector start");
   EXPECT_EQ(Element("TripTimeSelector.timePanel")["visible"], true);
   EXPECT_FLOAT_EQ(Element("TripTimeSelector.hourScroll")["position"].get<float>(), 1 - 8.0f / 23);
