@@ -445,6 +445,22 @@ TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   EXPECT_TRUE(app.log.Contains("CSV file downloaded and saved to: "));
 }
 
+TEST_F(CsvDownload, ADownloadedFileIsPreviewedBeforeItReplacesTheLog) {
+  app.importer.importPreview = true;
+  app.Store({Expense("02012023", "Fuel", 9)});
+  app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
+  app.importer.OpenImportFile();
+  RunDownload();
+  ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 3");
+  EXPECT_EQ(app.All().size(), 1u);
+  EXPECT_FALSE(app.Busy());
+  ASSERT_TRUE(app.dialogs.Answer("import-preview", "replace"));
+  app.Frames(2);
+  EXPECT_EQ(app.All().size(), 3u);
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
+}
+
 TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {
   // What a captive portal answers in place of the file: one line, no line break.
   WriteFile(files.File("portal.csv"), "<html>portal</html>");
