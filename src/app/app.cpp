@@ -32,6 +32,8 @@ App::App(AppOptions options, AppPorts ports)
     log_.Warning("Preferences are kept in memory only for this run");
     prefs_ = MakeMemoryPreferences();
   }
+  // Before anything opens salat.db: a restore cut short by a crash is finished here.
+  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
   culture_ = MakeCulture(cultureName, &log_);
@@ -107,7 +109,7 @@ std::span<const StubLink> App::StubLinks() {
 std::vector<std::string> App::BuiltComponents() {
   return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
           "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager"};
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -125,7 +127,8 @@ class AppLinks final : public MainScript::Links,
                        public Receipts::Links,
                        public MarkDropDown::Links,
                        public MemeroTrip::Links,
-                       public TripManager::Links {
+                       public TripManager::Links,
+                       public Backup::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -177,9 +180,10 @@ class AppLinks final : public MainScript::Links,
   void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
   void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
-  // The automatic backup before an import replaces the log is not built yet: nothing is kept
-  // and the import goes on.
-  bool KeepLogBeforeReplace() override { return true; }
+  // The automatic backup of the log an import is about to replace.
+  bool KeepLogBeforeReplace(std::string& error) override {
+    return a_.backup_->KeepCurrentLog("import", error);
+  }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
 
   // --- Bill photos --------------------------------------------------------------------------
@@ -195,6 +199,17 @@ class AppLinks final : public MainScript::Links,
   void NormalGoBack() override { a_.memero_->NormalGoBack(); }
   void TripStartTimeChanged(Input& input) override { a_.memero_->TripStartTimeChanged(input); }
   void TripEndTimeChanged(Input& input) override { a_.memero_->TripEndTimeChanged(input); }
+
+  // --- Backups ------------------------------------------------------------------------------
+  SqliteDb* LiveDatabase() override { return a_.salat_->Connection(); }
+  // The log and the settings were replaced: the setup panel's fields, the home totals, the
+  // open month list and the remembered form follow.
+  void LogReplaced() override {
+    a_.trips_->ShowStoredRates();
+    a_.trips_->LoadTripDataNew();
+    if (a_.mainScript_->TripsPanel.visible()) a_.history_->OpenCurrentMonthTrips();
+    a_.memero_->CheckMemryTrip();
+  }
 
   // --- Stubs (kStubLinks) -------------------------------------------------------------------
   void EnableWeatherScript() override {}
@@ -244,6 +259,8 @@ void App::Wire() {
   drop_down_->AttachToInput();
   trip_manager_->Enable();
   memero_->CheckMemryTrip();
+
+  backup_ = std::make_unique<Backup>(*services_, *share_, links);
 
   PlaceOnPages(ui_);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scripted_dialogs.h"
+#include "backup/backup.h"
 #include "platform/app_exit.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -92,6 +93,7 @@ class App {
   SalatMv& salat() { return *salat_; }
   MainScript& mainScript() { return *mainScript_; }
   Trips& trips() { return *trips_; }
+  Backup& backup() { return *backup_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -170,6 +172,7 @@ class App {
   std::unique_ptr<MarkDropDown> drop_down_;
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
+  std::unique_ptr<Backup> backup_;
 };
 
 }  // namespace kelvaro

@@ -285,6 +285,10 @@ Bitmap ToRgb(const Bitmap& image) {
 }
 
 Bitmap Crop(const Bitmap& image, int x, int y, int width, int height) {
+  // A rectangle not wholly inside gives nothing; compared without adding, so nothing wraps.
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > image.width || height > image.height ||
+      x > image.width - width || y > image.height - height)
+    return Bitmap();
   Bitmap out(width, height, image.channels);
   const size_t rowBytes = static_cast<size_t>(width) * image.channels;
   for (int row = 0; row < height; ++row)

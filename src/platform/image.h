@@ -46,7 +46,7 @@ std::optional<Bytes> EncodeJpeg(const Bitmap& image, int quality, std::string* e
 
 // The same picture with 3 channels (alpha dropped, grey spread).
 Bitmap ToRgb(const Bitmap& image);
-// A rectangle of the picture; it must lie inside.
+// A rectangle of the picture; empty when the rectangle does not lie wholly inside.
 Bitmap Crop(const Bitmap& image, int x, int y, int width, int height);
 // Scaled to the given size: area averaging when shrinking, bilinear when growing.
 Bitmap Resize(const Bitmap& image, int width, int height);

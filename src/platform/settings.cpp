@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "platform/http.h"
 
@@ -158,8 +159,11 @@ std::optional<Settings> Settings::FromFile(const std::string& path, std::string&
 std::string Settings::Redact(std::string text) const {
   auto mask = [&text](const std::string& secret) {
     if (secret.empty()) return;
-    for (size_t pos = text.find(secret); pos != std::string::npos; pos = text.find(secret, pos))
-      text.replace(pos, secret.size(), "***");
+    // The search goes on after the mask: a secret such as "*" is found inside "***" itself.
+    constexpr std::string_view kMask = "***";
+    for (size_t pos = text.find(secret); pos != std::string::npos;
+         pos = text.find(secret, pos + kMask.size()))
+      text.replace(pos, secret.size(), kMask);
   };
   for (const std::string* secret : {&secretCode, &apiKey, &reviewPin}) {
     // Addresses carry the secrets percent-encoded; mask that form too.

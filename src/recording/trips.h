@@ -93,6 +93,8 @@ class Trips {
   // --- Rates and fares ----------------------------------------------------------------------
   void OnRarurUdidToggle();
   void SetupTripConfirgurations();
+  // The setup panel's fields from the stored rates, vehicle and driver (after a restore).
+  void ShowStoredRates();
   void CalculateTrip();
   void CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime);
   // The timed trip's price. An empty start is priced at nothing, not at the last fare.

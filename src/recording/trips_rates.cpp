@@ -135,6 +135,18 @@ void Trips::SetupTripConfirgurations() {
   s_.haptics.Play(Haptic::Light);
 }
 
+void Trips::ShowStoredRates() {
+  const Culture& culture = s_.culture;
+  const Preferences& prefs = s_.prefs;
+  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
+  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
+  VehicleRegInput.SetText(prefs.GetString("vehicle"));
+  DriverNameInput.SetText(prefs.GetString("driver"));
+}
+
 void Trips::OpenTripSetup() {
   ViewPanel.SetVisible(false);
   RecordPanel.SetVisible(false);

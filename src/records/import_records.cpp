@@ -326,8 +326,11 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     Busy(false);
     return;
   }
-  if (!links_.KeepLogBeforeReplace()) {
-    const std::string error = "The current log could not be kept, so nothing was imported.";
+  if (std::string why; !links_.KeepLogBeforeReplace(why)) {
+    const std::string error = ShortMessage(
+        "The current log could not be kept, so nothing was "
+        "imported: " +
+        why);
     s_.log.Error("Error importing CSV file: " + error);
     Notify("Error ", error);
     Busy(false);

@@ -31,8 +31,8 @@ class ImportRecords {
     virtual void RefreshData(BusyOverlay::Hold hold) = 0;
     virtual void LoadtheTrips() = 0;  // the history's month list
     // Keeps the current log before an import replaces it (the automatic backup), right before
-    // the first pass writes; false stops the import with the log as it was.
-    virtual bool KeepLogBeforeReplace() = 0;
+    // the first pass writes; false (with `error`) stops the import with the log as it was.
+    virtual bool KeepLogBeforeReplace(std::string& error) = 0;
   };
 
   // Shown in DownloadStatusText while a link's file is being fetched.

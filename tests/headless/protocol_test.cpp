@@ -102,6 +102,30 @@ TEST_F(HeadlessSession, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
   EXPECT_EQ(Run("frames 2")["ok"], true);
 }
 
+TEST_F(HeadlessSession, WrongWordCountsAnswerTheUsageAndNumbersBeyondTheirTypeAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      // clang-format off
+      {"frames",                 "frames takes a count"},
+      {"wait 1 2",               "wait takes seconds"},
+      {"tap",                    "tap takes 1 argument(s)"},
+      {"type Trips.tripNameInput", "type takes 2 argument(s)"},
+      {"answer cropper",         "answer takes a kind and a value or cancel"},
+      {"call",                   "call takes Component.Operation"},
+      {"get",                    "get takes a path"},
+      {"log 1 2",                "log takes at most a count"},
+      {"Frames 1",               "unknown command Frames"},
+      // These numbers would not convert to the type they are used as.
+      {"log 1e20",               "log takes at most 1000000000 lines, not 1e20"},
+      {"slide SalatMv.SalatAdjuster 1e300", "slide takes a number, not 1e300"},
+      {R"(call SalatMv.InsertOrUpdateTrip "{\"TripID\": 1e10}")",
+       "command failed: TripID is out of range: 10000000000.0"},
+      // clang-format on
+  };
+  for (const auto& [line, error] : cases)
+    EXPECT_EQ(Run(line), json({{"ok", false}, {"error", error}})) << line;
+  EXPECT_EQ(Run("dump extra")["ok"], true);  // the commands that take nothing ignore the rest
+}
+
 TEST_F(HeadlessSession, WaitMovesTheVirtualClockByExactlyThatMuch) {
   Run("wait 90.5");
   EXPECT_EQ(session->app().clock().LocalNow().ToIso(), "2024-03-10T08:01:30");

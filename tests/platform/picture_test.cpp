@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/capture.h"
 #include "platform/cropper.h"
 #include "platform/image.h"
@@ -149,6 +151,22 @@ TEST(Cropper, SelectionIsTheLargestCentredNineBySixteen) {
   EXPECT_FALSE(ParseCropAnswer("crop 1900 0 90 160", 1920, 1080, 9, 16));  // outside
   EXPECT_FALSE(ParseCropAnswer("crop 1 2 3", 1920, 1080, 9, 16));
   EXPECT_FALSE(ParseCropAnswer("/tmp/x.jpg", 1920, 1080, 9, 16));
+  // Corners and sizes near the largest int must not wrap back inside the picture.
+  for (const char* answer :
+       {"crop 2147483647 0 1 1", "crop 0 2147483647 1 1", "crop 1 0 2147483647 1",
+        "crop 0 0 1920 2147483647", "crop 2147483648 0 1 1", "crop -1 0 10 10"})
+    EXPECT_FALSE(ParseCropAnswer(answer, 1920, 1080, 9, 16)) << answer;
+  EXPECT_EQ(ParseCropAnswer("crop 1910 1070 10 10", 1920, 1080, 9, 16),
+            (CropRect{1910, 1070, 10, 10}));  // the bottom-right corner is inside
+}
+
+TEST(Cropper, CropOfARectangleNotWhollyInsideIsEmpty) {
+  const Bitmap source(40, 20, 3, 0);
+  for (auto [x, y, w, h] : {std::array{2147483647, 0, 1, 1}, std::array{0, 2147483647, 1, 1},
+                            std::array{1, 0, 2147483647, 1}, std::array{35, 0, 10, 5},
+                            std::array{-1, 0, 5, 5}, std::array{0, 0, 0, 5}})
+    EXPECT_TRUE(Crop(source, x, y, w, h).empty()) << x << " " << y << " " << w << " " << h;
+  EXPECT_EQ(Crop(source, 30, 10, 10, 10).width, 10);
 }
 
 TEST(ModelCapture, DrawsShownPicturesOnAWhiteScreenOfItsSize) {

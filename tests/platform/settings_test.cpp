@@ -84,5 +84,18 @@ TEST(Settings, RedactMasksSecretsAlsoWhenPercentEncoded) {
   EXPECT_EQ(s.Redact("plain text"), "plain text");
 }
 
+TEST(Settings, RedactEndsForSecretsMadeOfTheMasksOwnCharacters) {
+  // The mask "***" holds these secrets itself; each is masked once and the search goes on.
+  for (const char* secret : {"*", "**", "***"}) {
+    SCOPED_TRACE(secret);
+    Settings s;
+    s.secretCode = secret;
+    s.apiKey = "0123abcd";
+    s.reviewPin = "860391";
+    EXPECT_EQ(s.Redact(std::string("GET ?secret_code=") + secret + "&x=1"),
+              "GET ?secret_code=***&x=1");
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -180,6 +180,9 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
                          "8/1/2024\n"},
       {"bad amount",
        std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
+      {"huge exponent expense",
+       std::string(kAnyHeader) +
+           "1,Credit,8/1/2024 12:00:00 AM,Fuel,,,0,0,0,1e99999999999999999999,False\n"},
       {"no date reads",
        std::string(kAnyHeader) + "1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
       {"empty file", ""},
@@ -238,7 +241,8 @@ TEST_F(CsvFiles, TheLogIsKeptBeforeAnImportReplacesItAndNotReplacedWhenItCannotB
   Pick(Fixture("sample.csv", std::string(kSampleCsv)));
   EXPECT_EQ(app.All(), before);
   EXPECT_EQ(app.LastBanner(),
-            "Error  / The current log could not be kept, so nothing was imported.");
+            "Error  / The current log could not be kept, so nothing was imported: the disk is "
+            "full");
   EXPECT_FALSE(app.Busy());
 }
 

@@ -111,8 +111,9 @@ class RecordedLinks : public MainScript::Links,
   void OpenCurrentMonthTrips() override { Note("OpenCurrentMonthTrips"); }
   void ReloadCurrentMonth() override { Note("ReloadCurrentMonth"); }
   void LoadtheTrips() override { Note("LoadtheTrips"); }
-  bool KeepLogBeforeReplace() override {
+  bool KeepLogBeforeReplace(std::string& error) override {
     Note("KeepLogBeforeReplace");
+    if (!keepLog) error = "the disk is full";
     return keepLog;
   }
   void ScrollToBottom() override { Note("ScrollToBottom"); }

@@ -109,7 +109,8 @@ TEST(HttpGet, ResultArrivesAtTheNextFrameBoundaryOnly) {
 
 TEST(HttpGet, BodyThatIsNoTextComesBackByteForByte) {
   test::TempDir files;
-  const std::string garbage("\xff\xfe\0{\"error\x80 not json\r\n\0", 25);
+  const char bytes[] = "\xff\xfe\0{\"error\x80 not json\r\n\0";
+  const std::string garbage(bytes, sizeof bytes - 1);  // every byte but the literal's end
   std::ofstream(files.File("garbage.bin"), std::ios::binary) << garbage;
   DevServerOptions options;
   options.extraArgs = {"--files", files.path()};
