@@ -171,9 +171,17 @@ Routine ImportRecords::DownloadCSV() {
 }
 
 void ImportRecords::ImportFile(const std::string& filePath) {
-  // A file that is missing or too large is refused by ImportCSV as it stands.
-  const auto size = s_.files.Size(filePath);
-  if (!importPreview || !size || *size > kMaxDownloadBytes) {
+  // A picked file is held to the download's limit: a file this large is no log of a driver's,
+  // and reading it would hold the app for as long as it takes.
+  if (const auto size = s_.files.Size(filePath); size && *size > kMaxDownloadBytes) {
+    const std::string error = "The file is larger than 64 MiB.";
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
+    Busy(false);
+    return;
+  }
+  // A missing file is refused by ImportCSV as it stands.
+  if (!importPreview || !s_.files.Exists(filePath)) {
     ImportCSV(filePath);
     currentTripID = 0;
     return;
@@ -314,15 +322,6 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   if (!s_.files.Exists(filePath)) {
     Notify("Error ", "File not found!");
     s_.log.Error("CSV Import Error");
-    Busy(false);
-    return;
-  }
-  // A picked file is held to the download's limit: a file this large is no log of a driver's,
-  // and reading it would hold the app for as long as it takes.
-  if (const auto size = s_.files.Size(filePath); size && *size > kMaxDownloadBytes) {
-    const std::string error = "The file is larger than 64 MiB.";
-    s_.log.Error("Error importing CSV file: " + error);
-    Notify("Error ", error);
     Busy(false);
     return;
   }

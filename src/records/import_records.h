@@ -99,7 +99,8 @@ class ImportRecords {
   // after the transaction has rolled the log back. Answers the number of rows stored.
   // With `preview`, nothing is written or logged: the entries and skipped lines go to it.
   int RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview = nullptr);
-  // A picked or downloaded file: to the preview, or straight to ImportCSV.
+  // A picked or downloaded file: refused over 64 MiB, else to the preview or straight to
+  // ImportCSV (which scripts and benchmarks call directly, without the limit).
   void ImportFile(const std::string& filePath);
   Routine PreviewThenImport(std::string filePath);
   void ShowPreview(const ImportPreview& preview);
