@@ -96,10 +96,10 @@ void ImportRecords::Start() {
 }
 
 void ImportRecords::PickFilesFromDevice() {
-  if (pickerOpen_) return;
+  // A file already read waits for the preview's answer.
+  if (pickerOpen_ || previewOpen_) return;
   pickerOpen_ = true;
   s_.log.Info(std::string("Permission result: ") + kPermission);
-  if (previewOpen_) return;
   auto pick = [](ImportRecords* self) -> Routine {
     const DialogAnswer path = co_await self->s_.dialogs.Ask("file-picker", self->csvFileType);
     self->pickerOpen_ = false;

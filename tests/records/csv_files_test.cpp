@@ -366,8 +366,19 @@ TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {
   app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1), Expense("02012023", "Fuel", 9)});
   const auto before = app.All();
   app.importer.ImportPanel.SetVisible(true);
-  PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), std::nullopt);
-  EXPECT_EQ(preview[0], "Entries to import: 3");
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 3");
+  // While the preview waits, another pick or download starts nothing.
+  app.importer.PickFilesFromDevice();
+  app.importer.fileUrl.SetText("http://127.0.0.1:1/trips.csv");
+  app.importer.OpenImportFile();
+  app.Frames(1);
+  EXPECT_EQ(app.dialogs.Pending("file-picker"), 0u);
+  EXPECT_FALSE(app.importer.downloading());
+  ASSERT_TRUE(app.dialogs.Answer("import-preview", std::nullopt));
+  app.Frames(2);
+  EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
   EXPECT_EQ(app.All(), before);
   EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
   EXPECT_TRUE(app.importer.ImportPanel.visible());
