@@ -346,26 +346,28 @@ bool CsvRecordReader::Advance(std::string* record) {
         }
         continue;
       }
-      if (c == '"' && fieldStart_) {
-        inQuotes_ = true;
-        fieldStart_ = false;
-      } else if (c == ',') {
-        fieldStart_ = true;
-      } else if (c == '\n' || c == '\r') {
-        if (record) record->append(d + pos_, i - pos_);
-        fieldStart_ = true;
-        if (c == '\r') {
-          if (i + 1 == n)
-            crPending_ = true;
-          else if (d[i + 1] == '\n')
-            ++i;
+      // Outside quotes only a quote or a line break matters. A quote opens a quoted part only
+      // at a field's start: after a comma, or where the last piece left a field starting.
+      if (c != '"' && c != '\n' && c != '\r') continue;
+      if (c == '"') {
+        if (i == pos_ ? fieldStart_ : d[i - 1] == ',') {
+          inQuotes_ = true;
+          fieldStart_ = false;
         }
-        pos_ = i + 1;
-        return true;
-      } else {
-        fieldStart_ = false;
+        continue;
       }
+      if (record) record->append(d + pos_, i - pos_);
+      fieldStart_ = true;
+      if (c == '\r') {
+        if (i + 1 == n)
+          crPending_ = true;
+        else if (d[i + 1] == '\n')
+          ++i;
+      }
+      pos_ = i + 1;
+      return true;
     }
+    if (!inQuotes_) fieldStart_ = d[n - 1] == ',';
     if (record) record->append(d + pos_, n - pos_);
     any = any || n > pos_;
     pos_ = n;
