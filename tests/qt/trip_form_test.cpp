@@ -265,5 +265,42 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
   EXPECT_EQ(run.TextOf("Trips.TheUserInfo"), "Telegram ID: 3185207964\n TLQ Code: 287");
 }
 
+// A stored special trip with an extra charge, opened after the rates changed: leaving its end
+// time field unchanged (the window ends the edit on losing focus) and saving it as paid keeps
+// what was stored.
+TEST_F(TripFormTest, AStoredEntrySavedAsPaidKeepsItsFareAfterTheRatesChanged) {
+  TripEntry special;
+  special.TripType = "Debit";
+  special.Date =
+      run.app().services().invariant.FormatDate(run.app().clock().LocalNow(), "ddMMyyyy");
+  special.Details = "Crane lift";
+  special.TripStart = "10:00";
+  special.TripEnd = "11:30";
+  special.DayMin = 30;
+  special.Amount = 480;
+  special.IsHourCharged = "";
+  special.IsSpecialTrip = "Special Trip Rate (for 1 hour): 300.00 MVR";
+  special.ExtraCharge = "Crane";
+  special.ExtraChargeAmount = 12.5f;
+  run.app().salat().InsertOrUpdateTrip(special);
+  run.app().prefs().SetFloat("dayRate", 9);
+  run.app().prefs().SetFloat("dayRateLorry", 9);
+
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ViewPanel"); }));
+  run.app().trips().OpenStoredEntry(special);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.WaitStill("Trips.RecordPanel");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "492.50");
+  run.Type("Trips.tripEndTimeInput", "");
+  run.Tap("Trips.paymentReceivedToggle");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "492.50");
+  run.Tap("Trips.SaveTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return Banner() == "Success"; }));
+  TripEntry paid = special;
+  paid.IsPaid = true;
+  EXPECT_EQ(Stored(), std::vector<TripEntry>{paid});
+}
+
 }  // namespace
 }  // namespace kelvaro::test
