@@ -3,11 +3,13 @@
 // on the desktop's time and date pickers.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include "app_fixture.h"
 #include "storage/salat_mv.h"
@@ -263,6 +265,22 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.SuspendedPanel"); }));
   EXPECT_TRUE(run.Shown("Trips.TheUserInfo"));
   EXPECT_EQ(run.TextOf("Trips.TheUserInfo"), "Telegram ID: 3185207964\n TLQ Code: 287");
+}
+
+// The setup panel's Quit closes the window app: the application's event loop ends.
+TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
+  run.WaitStill("Trips.TripConfigButton");
+  run.Tap("Trips.TripConfigButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.CloseAppButton"); }));
+  run.WaitStill("Trips.CloseAppButton");
+  // The tap is made from inside the application's loop, which the quit must end (a timer
+  // ends it with 1 otherwise).
+  QTimer::singleShot(0, [&] { run.Tap("Trips.CloseAppButton"); });
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(run.window().exit().requested());
 }
 
 // A stored special trip with an extra charge, opened after the rates changed: leaving its end
