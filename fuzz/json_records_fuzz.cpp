@@ -1,5 +1,5 @@
-// Every JSON record the app reads from outside: the driver record of the sign-in back end and
-// the trip record of the driver's operations. A first line naming a record sends the rest to
+// Every JSON record the app reads from outside: the driver record and the driver's vehicle of
+// the sign-in back end, the port's queue and the trip record of the driver's operations. A first line naming a record sends the rest to
 // that reader alone (the seeds do this); otherwise the whole input goes to every reader. What
 // reads must write and read back to the same record. A new record joins kReaders.
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 
 #include "fuzz_support.h"
 #include "shell/user_data.h"
+#include "shell/vuvuv_records.h"
 #include "storage/trip_entry.h"
 
 namespace {
@@ -17,6 +18,21 @@ void ReadUser(const std::string& body) {
   if (auto user = ReadUserData(body)) {
     auto again = ReadUserData(WriteUserData(*user));
     fuzz::Require(again && *again == *user, "UserData does not read back as it was written");
+  }
+}
+
+void ReadQueue(const std::string& body) {
+  if (auto root = ReadVuvuvRoot(body)) {
+    auto again = ReadVuvuvRoot(WriteVuvuvRoot(*root));
+    fuzz::Require(again && *again == *root, "Root does not read back as it was written");
+  }
+}
+
+void ReadVehicle(const std::string& body) {
+  if (auto vehicle = ReadVehicleOnDatabase(body)) {
+    auto again = ReadVehicleOnDatabase(WriteVehicleOnDatabase(*vehicle));
+    fuzz::Require(again && *again == *vehicle,
+                  "VehicleOnDatabase does not read back as it was written");
   }
 }
 
@@ -42,6 +58,8 @@ struct Reader {
 const Reader kReaders[] = {
     {"UserData", ReadUser},
     {"TripEntry", ReadTrip},
+    {"Root", ReadQueue},
+    {"VehicleOnDatabase", ReadVehicle},
 };
 
 }  // namespace
