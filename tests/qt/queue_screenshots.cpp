@@ -1,6 +1,7 @@
-// Screenshots of the queue page (both tabs, the driver's own vehicle marked), the vehicle sheet
-// and a failed fetch that keeps the rows, drawn as in screenshots.cpp and saved beside the
-// build; the list is pulled down as a finger would to fetch it again.
+// Screenshots of the driver card with the driver's own vehicle, the queue page (both tabs, the
+// driver's own vehicle marked), the vehicle sheet and a failed fetch that keeps the rows, drawn as
+// in screenshots.cpp and saved beside the build; the list is pulled down as a finger would to fetch
+// it again.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -73,8 +74,23 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
   RunningApp run;
   QQuickWindow* window = run.window().window();
   run.server().SetData("queue", PortQueue());
+  run.server().SetData("vehicles", json::array({{{"id", 9},
+                                                 {"short_code", 287},
+                                                 {"registration_no", "P-2870"},
+                                                 {"vehicle_type", "Pickup"},
+                                                 {"driver", "Review Driver"},
+                                                 {"tonnage", 812},
+                                                 {"current_status", "Called"}}}));
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+
+  // The driver card with the driver's own vehicle, called for a transport request.
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("MainScript.OtherInfo") == "TR-ID: 812"; }));
+  run.Settle(400);
+  EXPECT_EQ(run.TextOf("MainScript.PositionText"), "ON TRIP");
+  EXPECT_EQ(run.TextOf("MainScript.GateStatusText"), "CALLED");
+  EXPECT_EQ(run.TextOf("MainScript.VehicleNumber"), "P-2870\nReview Driver");
+  Shoot(window, "driver-card-vehicle.png");
 
   run.Tap("MainScript.VuvuvTabBtn");
   ASSERT_TRUE(run.RunUntil([&] {
