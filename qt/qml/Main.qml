@@ -50,6 +50,9 @@ ApplicationWindow {
     BusyOverlay {
         anchors.fill: parent
     }
+    StartupErrorPanel {
+        anchors.fill: parent
+    }
     Banner {
         anchors { left: parent.left; right: parent.right; margins: 12 }
     }

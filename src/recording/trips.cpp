@@ -86,9 +86,6 @@ Trips::Trips(Services& services, SalatMv& store, Links& links)
       SystemratesText(services.ui.Add<Text>(kC, "SystemratesText", &SettingPanel)),
       SaveTripSetupButton(services.ui.Add<Button>(kC, "SaveTripSetupButton", &SettingPanel)),
       CloseAppButton(services.ui.Add<Button>(kC, "CloseAppButton", &SettingPanel)),
-      ImportRecordsBtn(services.ui.Add<Button>(kC, "ImportRecordsBtn", &ViewPanel)),
-      ExportRecordsBtn(services.ui.Add<Button>(kC, "ExportRecordsBtn", &ViewPanel)),
-      FilterRecordsBtn(services.ui.Add<Button>(kC, "FilterRecordsBtn", &ViewPanel)),
       TotatTripsHomeText(services.ui.Add<Text>(kC, "TotatTripsHomeText")),
       TotalDayMinutesHomeText(services.ui.Add<Text>(kC, "TotalDayMinutesHomeText")),
       TotalNightMinutesHomeText(services.ui.Add<Text>(kC, "TotalNightMinutesHomeText")),
@@ -149,6 +146,7 @@ void Trips::Bind() {
   tripNameInput.OnChanged([this](const std::string&) { OnTripNameChange(); });
   tripStartTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripStartTimeInput); });
   tripEndTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripEndTimeInput); });
+  SpecialTripInput.OnEndEdit([this](const std::string&) { SpecialAmountEdited(); });
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });
