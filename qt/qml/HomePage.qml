@@ -20,6 +20,9 @@ Item {
             y: 16
             width: parent.width - 32
             spacing: 16
+            InfoHeader {
+                width: parent.width
+            }
             AutoTripNotification {
                 width: parent.width
             }
@@ -51,6 +54,9 @@ Item {
                 path: "TripManager.AutoTripButton"
                 iconName: "play"
                 primary: false
+                width: parent.width
+            }
+            PrayerCard {
                 width: parent.width
             }
         }

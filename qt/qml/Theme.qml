@@ -16,9 +16,16 @@ QtObject {
     readonly property color textOnPrimary: "#FFFFFF"
     readonly property color banner: "#1C2731"
     readonly property color danger: "#C0392B"
+    // Prayer markers: the next prayer, and the others (SalatMv and SalatTimes use the same).
+    readonly property color prayerHighlight: "#F2A541"
+    readonly property color prayerDefault: "#B8C4CE"
 
     readonly property int radius: 18
     readonly property int radiusSmall: 12
     readonly property int margin: 20
     readonly property string fontFamily: "DejaVu Sans"
+    // The Material Design icon font as Debian installs it (fonts-material-design-icons-iconfont).
+    readonly property FontLoader iconFont: FontLoader {
+        source: "file:///usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"
+    }
 }

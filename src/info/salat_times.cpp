@@ -17,12 +17,15 @@ SalatTimes::SalatTimes(Services& services)
       magribTimeText(services.ui.Add<Text>("SalatTimes", "magribTimeText")),
       ishaTimeText(services.ui.Add<Text>("SalatTimes", "ishaTimeText")),
       GeneralText(services.ui.Add<Text>("SalatTimes", "GeneralText")),
+      RefreshButton(services.ui.Add<Button>("SalatTimes", "RefreshButton")),
       SalatImages(services.ui.Add<ListContainer>("SalatTimes", "SalatImages")),
       SelectedColor{0xF2 / 255.0f, 0xA5 / 255.0f, 0x41 / 255.0f, 1},
       NormalColor{0xB8 / 255.0f, 0xC4 / 255.0f, 0xCE / 255.0f, 1},
       s_(services) {
   for (int i = 0; i < 5; ++i) SalatImages.AddRow("SalatMarker").Add<Image>("Image");
   for (int i = 0; i < 5; ++i) Marker(i).SetColor(NormalColor);
+  RefreshButton.SetText("Refresh web prayer times");
+  RefreshButton.OnClick([this] { RefreshSalatTimes(); });
   OperationsOf ops(s_.ops, "SalatTimes");
   ops("Start", [this] { Start(); });
   ops("RefreshSalatTimes", [this] { RefreshSalatTimes(); });

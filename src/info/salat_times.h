@@ -49,6 +49,7 @@ class SalatTimes {
   Text& magribTimeText;
   Text& ishaTimeText;
   Text& GeneralText;
+  Button& RefreshButton;  // RefreshSalatTimes
   // Five rows, Fajr to Isha, each with its marker "Image".
   ListContainer& SalatImages;
   Image& Marker(int index) const;

@@ -89,11 +89,12 @@ TEST_F(SalatTimesTest, AFailedRequestKeepsTheTexts) {
   times->Start();
   ASSERT_TRUE(Settle(*parts));
   server.SetFault("/v1/timingsByCity", "500");
-  times->RefreshSalatTimes();
+  times->RefreshButton.Click();
   ASSERT_TRUE(Settle(*parts));
   EXPECT_TRUE(parts->log.Contains("Error fetching prayer times: "));
   EXPECT_EQ(times->asrTimeText.text(), "15:29");
   EXPECT_EQ(Selected(), "Asr");
+  EXPECT_EQ(RequestCount(server, "/v1/timingsByCity"), 2);
 }
 
 TEST_F(SalatTimesTest, TimesWithASuffixReadAndUnreadableOnesAreLeftOut) {
