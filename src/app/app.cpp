@@ -183,6 +183,10 @@ class AppLinks final : public MainScript::Links,
   void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
   void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
+  // The automatic backup of the log an import is about to replace.
+  bool KeepLogBeforeReplace(std::string& error) override {
+    return a_.backup_->KeepCurrentLog("import", error);
+  }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
 
   // --- Bill photos --------------------------------------------------------------------------

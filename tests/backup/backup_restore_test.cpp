@@ -242,6 +242,9 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
       c.change(m);
       WriteMembers(path, m);
     }
+    // The folder above the data folder is the shared temporary folder: only a change counts.
+    const fs::path above = fs::path(data.path()).parent_path() / "x";
+    const bool aboveBefore = fs::exists(above);
     RestoreThrough(*session, path, "");
     EXPECT_EQ(session->Execute("answer restore-confirm yes")["ok"], false);  // never asked
     EXPECT_NE(Banner(*session).find("RESTORE FAILED / "), std::string::npos) << Banner(*session);
@@ -249,7 +252,7 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
     EXPECT_EQ(ReadState(*session), before);
     EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
     EXPECT_FALSE(fs::exists(data.File("x")));
-    EXPECT_FALSE(fs::exists(fs::path(data.path()).parent_path() / "x"));
+    EXPECT_EQ(fs::exists(above), aboveBefore);
     EXPECT_TRUE(backup::ListAutoBackups(data.path()).empty());
     EXPECT_FALSE(session->app().backup().UndoReplaceButton.visible());
   }
