@@ -104,11 +104,25 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
-          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
-          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
-          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors",
-          "SalatTimes",    "WeatherScript", "Clock"};
+  return {"SalatMv",
+          "MainScript",
+          "Trips",
+          "TripTimeSelector",
+          "MediaHandle",
+          "TripHistory",
+          "FilterRecords",
+          "TripExport",
+          "ImportRecords",
+          "Receipts",
+          "TimeUpdateInput",
+          "MarkDropDown",
+          "MemeroTrip",
+          "TripManager",
+          "Backup",
+          "StartupErrors",
+          "SalatTimes",
+          "WeatherScript",
+          "Clock"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
