@@ -91,8 +91,6 @@ constexpr StubLink kStubLinks[] = {
     {"MainScript.SetUpPushClient", "MainScript.SetUpPushClient", "the push client's set-up"},
     {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
     {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
-    {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
-    {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
     {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
 };
 // clang-format on
@@ -165,6 +163,10 @@ class AppLinks final : public MainScript::Links,
     a_.mainScript_->RefreshData(std::move(hold));
   }
   void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
+  void FetchData() override { a_.mainScript_->FetchData(); }
+  void OnLoggedInGetFoundUserVehicleData() override {
+    a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
+  }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -249,8 +251,6 @@ class AppLinks final : public MainScript::Links,
   void SetUpPushClient() override {}
   void CheckPushPermission() override {}
   void PushLogin(const std::string&) override {}
-  void FetchData() override {}
-  void OnLoggedInGetFoundUserVehicleData() override {}
   void SetupUser(const UserData&) override {}
 
  private:

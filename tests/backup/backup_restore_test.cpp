@@ -320,6 +320,33 @@ TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
   EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
 }
 
+TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {
+  TempDir data;
+  auto session = OpenSession(data.path(), config);
+  FillLog(*session, 6, 2, "I");
+  const LogState before = ReadState(*session);
+  ASSERT_EQ(session->Execute("call MainScript.DownloadSampleCSV")["ok"], true);
+  const std::string csv = data.File("SampleData.csv");
+  ASSERT_TRUE(fs::exists(csv));
+  ASSERT_EQ(session->Execute("call ImportRecords.ImportCSV " + nlohmann::json(csv).dump())["ok"],
+            true);
+  session->Execute("frames 2");
+  session->Execute("answer import-preview replace");  // when the preview asks
+  session->Execute("frames 2");
+  const LogState imported = ReadState(*session);
+  ASSERT_NE(imported.rows, before.rows);
+  ASSERT_FALSE(imported.rows.empty());
+
+  Backup& backups = session->app().backup();
+  ASSERT_TRUE(backups.UndoReplaceButton.visible());
+  EXPECT_EQ(backups.UndoReplaceButton.text(),
+            "Bring back the log from before the import of 5 March 2024 10:00");
+  ASSERT_EQ(session->Execute("call Backup.UndoLastReplace")["ok"], true);
+  session->Execute("frames 2");
+  EXPECT_EQ(ReadState(*session).rows, before.rows);
+  EXPECT_EQ(ReadState(*session).photos, before.photos);
+}
+
 TEST_F(BackupTest, AutomaticBackupsKeepTheNewestThreeForTheImportAndTheFailureScreen) {
   TempDir data;
   auto session = OpenSession(data.path(), config, {2024, 3, 5, 9, 58, 0});
