@@ -25,7 +25,7 @@ Card {
             Rectangle {
                 id: pulse
                 width: 40; height: 40; radius: 20
-                color: "#33F2A541"
+                color: Theme.accentSoft
                 Rectangle {
                     anchors.centerIn: parent
                     width: 12; height: 12; radius: 6
@@ -45,7 +45,7 @@ Card {
                     path: "TripManager.TheTripNameText"
                     Layout.fillWidth: true
                     color: Theme.textOnPrimary
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 2
@@ -53,8 +53,8 @@ Card {
                 ElementText {
                     path: "TripManager.TheTripStartedText"
                     Layout.fillWidth: true
-                    color: "#C9D3DB"
-                    font.pixelSize: 13
+                    color: Theme.textOnBannerMuted
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }
@@ -65,14 +65,14 @@ Card {
                 path: "TripManager.TheTripCurrentTimeText"
                 Layout.fillWidth: true
                 color: Theme.accent
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
             }
             ElementButton {
                 path: "TripManager.EndButton"
                 iconName: "stop"
                 implicitHeight: 44
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
             }
         }
     }

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.shown ? 0.35 : 0
         Behavior on opacity {
             NumberAnimation { duration: 200 }
@@ -54,7 +54,7 @@ Item {
                 spacing: 12
                 Rectangle {
                     width: 44; height: 44; radius: 22
-                    color: "#D4EBEF"
+                    color: Theme.primaryContainer
                     Icon {
                         anchors.centerIn: parent
                         width: 22; height: 22
@@ -68,7 +68,7 @@ Item {
                     Label {
                         text: "Start a timed trip"
                         color: Theme.text
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontHeadline
                         font.bold: true
                     }
                     Label {
@@ -76,7 +76,7 @@ Item {
                         wrapMode: Text.Wrap
                         text: "The clock runs until you end it; the trip is priced then."
                         color: Theme.textMuted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
             }

@@ -37,7 +37,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.open ? 0.4 : 0
         Behavior on opacity {
             NumberAnimation { duration: 160 }
@@ -86,15 +86,15 @@ Item {
                     spacing: 2
                     Label {
                         text: root.chosen.getFullYear()
-                        color: "#CFE5EA"
-                        font.pixelSize: 14
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
                     Label {
                         objectName: "DatePickerDialog.date"
                         text: root.chosen.toLocaleDateString(Qt.locale("en_GB"), "ddd, d MMM")
                         color: Theme.textOnPrimary
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                 }
@@ -108,7 +108,7 @@ Item {
                     Layout.fillWidth: true
                     text: Qt.locale("en_GB").standaloneMonthName(root.shownMonth) + " " + root.shownYear
                     color: Theme.text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                 }
                 ToolButton {
@@ -143,7 +143,7 @@ Item {
                     text: shortName.charAt(0)
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                 }
             }
@@ -180,7 +180,7 @@ Item {
                         anchors.centerIn: parent
                         text: day.model.day
                         color: day.picked ? Theme.textOnPrimary : Theme.text
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: day.picked
                     }
                 }

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#73101A22"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }
 
@@ -38,7 +38,7 @@ Item {
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 width: 56; height: 56; radius: 28
-                color: "#FBE3E0"
+                color: Theme.dangerSoft
                 Icon {
                     anchors.centerIn: parent
                     width: 28; height: 28
@@ -50,7 +50,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Delete this entry?"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
             }
             Label {
@@ -59,7 +59,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: "It is removed from your log and the totals. This cannot be undone."
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -78,7 +78,7 @@ Item {
                     Layout.preferredWidth: 1
                     background: Rectangle {
                         radius: Theme.radiusSmall
-                        color: parent.down ? "#9E2E22" : Theme.danger
+                        color: parent.down ? Theme.dangerPressed : Theme.danger
                     }
                 }
             }

@@ -17,7 +17,7 @@ Button {
     onClicked: el.click()
 
     implicitHeight: 52
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontBodyLarge
     font.bold: true
     font.capitalization: Font.MixedCase
     Material.elevation: 0
@@ -42,7 +42,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
                 font: button.font
-                color: !button.enabled ? "#9AA5AF" : button.primary ? Theme.textOnPrimary : Theme.primary
+                color: !button.enabled ? Theme.disabledText : button.primary ? Theme.textOnPrimary : Theme.primary
             }
         }
     }
@@ -51,9 +51,9 @@ Button {
         radius: Theme.radiusSmall
         color: {
             if (!button.primary)
-                return button.down ? "#DCE8EC" : "transparent";
+                return button.down ? Theme.pressedOutline : "transparent";
             if (!button.enabled)
-                return "#DDE3E8";
+                return Theme.disabledFill;
             return button.down ? Theme.primaryDark : Theme.primary;
         }
         border.width: button.primary ? 0 : 1

@@ -24,7 +24,7 @@ AbstractButton {
         Rectangle {
             visible: root.iconName !== ""
             width: 36; height: 36; radius: 18
-            color: root.el.isOn ? "#D4EBEF" : Theme.surfaceTint
+            color: root.el.isOn ? Theme.primaryContainer : Theme.surfaceTint
             Icon {
                 anchors.centerIn: parent
                 width: 20; height: 20
@@ -40,7 +40,7 @@ AbstractButton {
                 width: parent.width
                 text: root.label
                 color: Theme.text
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 elide: Text.ElideRight
             }
             Label {
@@ -48,7 +48,7 @@ AbstractButton {
                 visible: root.detail !== ""
                 text: root.detail
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
             }
         }
@@ -65,6 +65,6 @@ AbstractButton {
     }
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: root.down ? "#ECF1F3" : "transparent"
+        color: root.down ? Theme.pressed : "transparent"
     }
 }

@@ -13,7 +13,7 @@ Column {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 88; height: 88; radius: 44
-        color: "#E2EEF1"
+        color: Theme.badgeTint
         Icon {
             anchors.centerIn: parent
             width: 40; height: 40
@@ -25,7 +25,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.title
         color: Theme.text
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontHeadline
         font.bold: true
     }
     Label {
@@ -35,6 +35,6 @@ Column {
         wrapMode: Text.Wrap
         text: root.message
         color: Theme.textMuted
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 }

@@ -10,7 +10,7 @@ AnimatedPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#59101A22"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }
 
@@ -34,7 +34,7 @@ AnimatedPanel {
             Label {
                 text: "Extra charge"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 Layout.topMargin: 4
             }
@@ -43,7 +43,7 @@ AnimatedPanel {
                 wrapMode: Text.Wrap
                 text: "Added on top of the trip's fare, with what it was for."
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             FieldLabel { text: "Details"; Layout.topMargin: 6 }
             ElementField {

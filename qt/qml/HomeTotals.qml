@@ -24,7 +24,7 @@ Card {
                     spacing: 6
                     ElementText {
                         path: "Trips.BalanceText"
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                         color: Theme.primary
                         wrapMode: Text.NoWrap
@@ -33,7 +33,7 @@ Card {
                         anchors.baseline: parent.children[0].baseline
                         text: "MVR"
                         color: Theme.textMuted
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
                 }
@@ -48,7 +48,7 @@ Card {
                     anchors.centerIn: parent
                     path: "Trips.TotatTripsHomeText"
                     color: Theme.primaryDark
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                     wrapMode: Text.NoWrap
                 }
@@ -62,11 +62,11 @@ Card {
             rowSpacing: 10
             Repeater {
                 model: [
-                    { caption: "Income", path: "Trips.TotalIncomeHomeText", icon: "cash", tint: "#1A7F8E" },
-                    { caption: "Expense", path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: "#C0392B" },
-                    { caption: "Profit", path: "Trips.TotalProfitHomeText", icon: "star", tint: "#F2A541" },
-                    { caption: "Day min", path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: "#F2A541" },
-                    { caption: "Night min", path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: "#0E4D64" }
+                    { caption: "Income", path: "Trips.TotalIncomeHomeText", icon: "cash", tint: Theme.primaryLight },
+                    { caption: "Expense", path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: Theme.danger },
+                    { caption: "Profit", path: "Trips.TotalProfitHomeText", icon: "star", tint: Theme.accent },
+                    { caption: "Day min", path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: Theme.accent },
+                    { caption: "Night min", path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: Theme.primary }
                 ]
                 delegate: Rectangle {
                     id: tile
@@ -91,14 +91,14 @@ Card {
                             Label {
                                 text: tile.modelData.caption
                                 color: Theme.textMuted
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontCaption
                                 font.bold: true
                             }
                         }
                         ElementText {
                             path: tile.modelData.path
                             width: parent.width
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontBodyLarge
                             font.bold: true
                             wrapMode: Text.NoWrap
                             elide: Text.ElideRight

@@ -37,7 +37,7 @@ Item {
             anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
             text: root.title
             color: Theme.textOnPrimary
-            font.pixelSize: 22
+            font.pixelSize: Theme.fontAppTitle
             font.bold: true
         }
         ElementIconButton {

@@ -26,7 +26,7 @@ Card {
         spacing: 12
         Rectangle {
             width: 40; height: 40; radius: 20
-            color: "#33F2A541"
+            color: Theme.accentSoft
             Icon {
                 anchors.centerIn: parent
                 width: 20; height: 20
@@ -40,7 +40,7 @@ Card {
             Label {
                 text: "Unfinished trip"
                 color: Theme.text
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
             ElementText {
@@ -48,7 +48,7 @@ Card {
                 Layout.fillWidth: true
                 text: el.text + " since it started"
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
         }
         ElementIconButton {
@@ -59,7 +59,7 @@ Card {
         ElementButton {
             path: "MemeroTrip.OpenMemoryTripButton"
             implicitHeight: 40
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
     }
 }

@@ -24,7 +24,7 @@ Card {
             ElementText {
                 Layout.fillWidth: true
                 path: card.item("MonthYear")
-                font.pixelSize: 19
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 color: Theme.primary
             }
@@ -37,7 +37,7 @@ Card {
                     id: count
                     anchors.centerIn: parent
                     path: card.item("TripsAmount")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                     color: Theme.primaryLight
                     wrapMode: Text.NoWrap
@@ -47,13 +47,13 @@ Card {
         ElementText {
             path: card.item("Minutes")
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
         ElementText {
             Layout.fillWidth: true
             path: card.item("Amounts")
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBody
             lineHeight: 1.15
         }
     }

@@ -9,7 +9,7 @@ Rectangle {
     readonly property var panel: Ui.element("MediaHandle.RecordImageViewerPanel")
 
     objectName: "MediaHandle.RecordImageViewerPanel"
-    color: "#F2101418"
+    color: Theme.stageVeil
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
@@ -30,14 +30,14 @@ Rectangle {
             ElementText {
                 Layout.fillWidth: true
                 path: "MediaHandle.EntryImageText"
-                color: "white"
-                font.pixelSize: 18
+                color: Theme.textOnStage
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
             ElementIconButton {
                 path: "MediaHandle.CloseViewerButton"
                 iconName: "close"
-                iconColor: "white"
+                iconColor: Theme.textOnStage
             }
         }
         ElementPicture {
@@ -54,7 +54,7 @@ Rectangle {
                 path: "MediaHandle.DeleteAttachmentButton"
                 label: "Delete"
                 primary: false
-                Material.foreground: "white"
+                Material.foreground: Theme.textOnStage
             }
         }
     }

@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#8C101A22"
+        color: Theme.scrimStrong
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -57,7 +57,7 @@ Item {
                     visible: sheet.title !== ""
                     text: sheet.title
                     color: Theme.text
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontHeadline
                     font.bold: true
                 }
             }

@@ -26,7 +26,7 @@ Rectangle {
         anchors.centerIn: parent
         text: tag.label
         color: tag.tint
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontCaption
         font.bold: true
         font.letterSpacing: 0.6
     }

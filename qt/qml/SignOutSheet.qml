@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.shown ? 0.35 : 0
         Behavior on opacity {
             NumberAnimation { duration: 220 }
@@ -56,7 +56,7 @@ Item {
             Label {
                 text: "Sign out?"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 Layout.topMargin: 6
             }
@@ -65,7 +65,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: "Your trips and settings stay on this phone."
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             ElementButton {
                 path: "MainScript.MainSignOutBtn"

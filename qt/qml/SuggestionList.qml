@@ -39,14 +39,13 @@ Card {
                     width: 18; height: 18
                     name: "clock"
                     color: Theme.textMuted
-                    stroke: 2.2
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: row.width - 64
                     text: row.text
                     color: Theme.text
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBody
                     elide: Text.ElideRight
                 }
             }

@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.panel.visible ? 0.35 : 0
         Behavior on opacity {
             NumberAnimation { duration: 200 }
@@ -49,7 +49,7 @@ Item {
             Label {
                 text: "Pick a time"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 Layout.topMargin: 4
             }
@@ -60,7 +60,7 @@ Item {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     height: 48
                     radius: Theme.radiusSmall
-                    color: "#D4EBEF"
+                    color: Theme.primaryContainer
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -72,7 +72,7 @@ Item {
                     Label {
                         text: ":"
                         color: Theme.primary
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                     Wheel {
@@ -118,7 +118,7 @@ Item {
                 text: index < 10 ? "0" + index : "" + index
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: away < 0.5 ? 30 : 22
+                font.pixelSize: away < 0.5 ? Theme.fontDisplay : Theme.fontAppTitle
                 font.bold: away < 0.5
                 color: away < 0.5 ? Theme.primary : Theme.textMuted
                 opacity: 1 - Math.min(away, 2.5) / 3

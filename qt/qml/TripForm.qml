@@ -43,14 +43,14 @@ AnimatedPanel {
                 Label {
                     text: root.expense ? "Expense" : "Trip"
                     color: Theme.text
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }
                 ElementText {
                     path: "Trips.TripIdText"
                     Layout.fillWidth: true
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                 }
@@ -122,7 +122,7 @@ AnimatedPanel {
                                 id: recorded
                                 path: "Trips.TripRecordedDateText"
                                 Layout.fillWidth: true
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontBodyLarge
                             }
                         }
                     }
@@ -244,14 +244,14 @@ AnimatedPanel {
                             path: "Trips.ExtraAmountText"
                             Layout.fillWidth: true
                             text: el.text !== "" ? el.text : "None"
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBody
                         }
                     }
                     ElementButton {
                         path: "Trips.ExtraChargeBtn"
                         primary: false
                         implicitHeight: 42
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
@@ -331,7 +331,7 @@ AnimatedPanel {
         readonly property bool locked: !toExpense.interactable && !toTrip.interactable
         implicitHeight: 48
         radius: 24
-        color: "#E2EAEE"
+        color: Theme.surfaceTint
         Rectangle {
             x: root.expense ? track.width / 2 : 4
             y: 4
@@ -372,10 +372,10 @@ AnimatedPanel {
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: segment.modelData.caption
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                         color: segment.selected ? Theme.textOnPrimary
-                               : track.locked ? "#A3AEB7" : Theme.textMuted
+                               : track.locked ? Theme.disabledText : Theme.textMuted
                     }
                 }
                 background: null
@@ -396,7 +396,7 @@ AnimatedPanel {
             spacing: 12
             Rectangle {
                 width: 40; height: 40; radius: 20
-                color: "#D4EBEF"
+                color: Theme.primaryContainer
                 Icon {
                     anchors.centerIn: parent
                     width: 20; height: 20
@@ -413,19 +413,19 @@ AnimatedPanel {
                     Layout.fillWidth: true
                     text: Ui.element("Trips.AndroidDatePickerText").text
                     color: Theme.text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
             Label {
                 text: "Change"
                 color: Theme.primaryLight
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
         }
         background: Rectangle {
             radius: Theme.radiusSmall
-            color: dateRow.down ? "#ECF1F3" : "transparent"
+            color: dateRow.down ? Theme.pressed : "transparent"
         }
     }
 
@@ -467,7 +467,7 @@ AnimatedPanel {
             ElementField {
                 path: box.inputPath
                 Layout.fillWidth: true
-                font.pixelSize: 22
+                font.pixelSize: Theme.fontAppTitle
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 inputMethodHints: Qt.ImhPreferNumbers
@@ -488,7 +488,7 @@ AnimatedPanel {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.primaryDark }
-                GradientStop { position: 1; color: Theme.primaryLight }
+                GradientStop { position: 1; color: Theme.primary }
             }
         }
         ColumnLayout {
@@ -503,8 +503,8 @@ AnimatedPanel {
                     spacing: 2
                     Label {
                         text: "Amount"
-                        color: "#CFE5EA"
-                        font.pixelSize: 12
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontCaption
                         font.bold: true
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 0.6
@@ -513,7 +513,7 @@ AnimatedPanel {
                         path: "Trips.AmountText"
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                 }
@@ -521,7 +521,7 @@ AnimatedPanel {
                     implicitWidth: minutesColumn.implicitWidth + 24
                     implicitHeight: minutesColumn.implicitHeight + 16
                     radius: 14
-                    color: "#26FFFFFF"
+                    color: Theme.glass2
                     ColumnLayout {
                         id: minutesColumn
                         anchors.centerIn: parent
@@ -530,15 +530,15 @@ AnimatedPanel {
                             path: "Trips.TotalMinutesText"
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
-                            font.pixelSize: 20
+                            font.pixelSize: Theme.fontHeadline
                             font.bold: true
                             wrapMode: Text.NoWrap
                         }
                         Label {
                             Layout.alignment: Qt.AlignHCenter
                             text: "minutes"
-                            color: "#CFE5EA"
-                            font.pixelSize: 12
+                            color: Theme.textOnPrimaryMuted
+                            font.pixelSize: Theme.fontCaption
                         }
                     }
                 }
@@ -547,19 +547,19 @@ AnimatedPanel {
                 path: "Trips.CurrentRatesText"
                 Layout.fillWidth: true
                 color: Theme.accent
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
             }
             Rectangle {
                 Layout.fillWidth: true
                 height: 1
-                color: "#33FFFFFF"
+                color: Theme.glass3
             }
             ElementText {
                 path: "Trips.ChargeBreakdownText"
                 Layout.fillWidth: true
-                color: "#E4F0F3"
-                font.pixelSize: 14
+                color: Theme.textOnPrimarySoft
+                font.pixelSize: Theme.fontBody
                 lineHeight: 1.2
             }
         }

@@ -35,7 +35,7 @@ Item {
                 Layout.fillWidth: true
                 text: "Trip setup"
                 color: Theme.text
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
         }
@@ -59,7 +59,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: systemRates.implicitHeight + 24
                 radius: Theme.radiusSmall
-                color: "#E8F3F5"
+                color: Theme.infoTint
                 Icon {
                     id: infoIcon
                     x: 12; y: 12
@@ -73,7 +73,7 @@ Item {
                     anchors { left: infoIcon.right; right: parent.right; top: parent.top }
                     anchors { leftMargin: 10; rightMargin: 12; topMargin: 12 }
                     color: Theme.primaryDark
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
 
@@ -143,7 +143,7 @@ Item {
             Label {
                 text: section.title
                 color: Theme.text
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
             }
             RowLayout {
