@@ -23,18 +23,15 @@ Item {
         color: Theme.banner
         elevation: 6
 
-        Rectangle {
+        IconBadge {
             id: mark
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            width: 36; height: 36; radius: 18
+            size: 36
+            iconSize: 20
             color: Theme.accentSoft
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: "info"
-                color: Theme.accent
-            }
+            iconName: "info"
+            tint: Theme.accent
         }
         Column {
             id: texts

@@ -35,16 +35,13 @@ Item {
             id: column
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
             spacing: 12
-            Rectangle {
+            IconBadge {
                 Layout.alignment: Qt.AlignHCenter
-                width: 56; height: 56; radius: 28
+                size: 56
+                iconSize: 28
                 color: Theme.dangerSoft
-                Icon {
-                    anchors.centerIn: parent
-                    width: 28; height: 28
-                    name: "trash"
-                    color: Theme.danger
-                }
+                iconName: "trash"
+                tint: Theme.danger
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter

@@ -30,17 +30,14 @@ Column {
             }
         }
 
-        Rectangle {
+        IconBadge {
             id: avatar
             x: 20; y: 20
-            width: 52; height: 52; radius: 26
+            size: 52
+            iconSize: 28
             color: Theme.glass2
-            Icon {
-                anchors.centerIn: parent
-                width: 28; height: 28
-                name: "truck"
-                color: Theme.textOnPrimary
-            }
+            iconName: "truck"
+            tint: Theme.textOnPrimary
         }
         Column {
             anchors { left: avatar.right; leftMargin: 14; right: flags.left; rightMargin: 8 }

@@ -21,16 +21,13 @@ AbstractButton {
 
     contentItem: RowLayout {
         spacing: 12
-        Rectangle {
+        IconBadge {
             visible: root.iconName !== ""
-            width: 36; height: 36; radius: 18
+            size: 36
+            iconSize: 20
             color: root.el.isOn ? Theme.primaryContainer : Theme.surfaceTint
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: root.iconName
-                color: root.el.isOn ? Theme.primary : Theme.textMuted
-            }
+            iconName: root.iconName
+            tint: root.el.isOn ? Theme.primary : Theme.textMuted
         }
         Column {
             id: texts

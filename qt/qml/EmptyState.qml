@@ -10,16 +10,13 @@ Column {
     property string message
 
     spacing: 12
-    Rectangle {
+    IconBadge {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 88; height: 88; radius: 44
+        size: 88
+        iconSize: 40
         color: Theme.badgeTint
-        Icon {
-            anchors.centerIn: parent
-            width: 40; height: 40
-            name: root.iconName
-            color: Theme.primaryLight
-        }
+        iconName: root.iconName
+        tint: Theme.primaryLight
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter

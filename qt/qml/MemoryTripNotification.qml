@@ -24,15 +24,12 @@ Card {
     RowLayout {
         anchors { fill: parent; leftMargin: 18; rightMargin: 8 }
         spacing: 12
-        Rectangle {
-            width: 40; height: 40; radius: 20
+        IconBadge {
+            size: 40
+            iconSize: 20
             color: Theme.accentSoft
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: "clock"
-                color: Theme.accent
-            }
+            iconName: "clock"
+            tint: Theme.accent
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -17,16 +17,13 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 320)
         spacing: 14
-        Rectangle {
+        IconBadge {
             Layout.alignment: Qt.AlignHCenter
-            width: 88; height: 88; radius: 44
+            size: 88
+            iconSize: 40
             color: Theme.dangerSoft
-            Icon {
-                anchors.centerIn: parent
-                width: 40; height: 40
-                name: "gate"
-                color: Theme.danger
-            }
+            iconName: "gate"
+            tint: Theme.danger
         }
         Label {
             Layout.alignment: Qt.AlignHCenter

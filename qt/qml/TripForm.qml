@@ -104,15 +104,12 @@ AnimatedPanel {
                         Layout.fillWidth: true
                         visible: recorded.el.visible
                         spacing: 12
-                        Rectangle {
-                            width: 40; height: 40; radius: 20
+                        IconBadge {
+                            size: 40
+                            iconSize: 20
                             color: Theme.surfaceTint
-                            Icon {
-                                anchors.centerIn: parent
-                                width: 20; height: 20
-                                name: "calendar"
-                                color: Theme.textMuted
-                            }
+                            iconName: "calendar"
+                            tint: Theme.textMuted
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -394,15 +391,12 @@ AnimatedPanel {
         implicitHeight: 48
         contentItem: RowLayout {
             spacing: 12
-            Rectangle {
-                width: 40; height: 40; radius: 20
+            IconBadge {
+                size: 40
+                iconSize: 20
                 color: Theme.primaryContainer
-                Icon {
-                    anchors.centerIn: parent
-                    width: 20; height: 20
-                    name: "calendar"
-                    color: Theme.primary
-                }
+                iconName: "calendar"
+                tint: Theme.primary
             }
             ColumnLayout {
                 Layout.fillWidth: true

@@ -366,7 +366,12 @@ void Trips::GoBack() {
     ShowPage(Page::Trips, false);
     ShowPage(Page::Home, true);
   }
-  if (SettingPanel.visible()) SettingPanel.SetVisible(false);
+  // Back from the setup returns to the history it was opened from, as its Save does, so the
+  // trips page is never left with nothing on it.
+  if (SettingPanel.visible()) {
+    SettingPanel.SetVisible(false);
+    ViewPanel.SetVisible(true);
+  }
 }
 
 void Trips::ShowThelogsAndHideRecordPanel() {
