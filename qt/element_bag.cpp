@@ -45,6 +45,7 @@ const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
       {"exists", false},
       {"kind", QString()},
       {"visible", false},
+      {"selfVisible", false},
       {"interactable", false},
       {"text", QString()},
       {"placeholder", QString()},
@@ -198,6 +199,8 @@ void ElementBag::Refresh() {
     else
       set(name, ToVariant(item));
   }
+  // Its own flag, whatever the panels above it: a control of another page that is offered here.
+  set("selfVisible", e->visible());
   if (auto* panel = dynamic_cast<Panel*>(e)) set("animationCount", panel->animationCount());
   if (auto* image = dynamic_cast<Image*>(e)) set("source", PictureSource(path_, *image));
 }

@@ -102,6 +102,10 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   ASSERT_EQ(trips.size(), 3u);
   EXPECT_EQ(trips[0].Details, "Lotus Fihaara 1");
   EXPECT_EQ(trips[0].Date, "01082024");
+  // The history shows the imported months at once, not the list from before the import.
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return run.TextOf("Trips.TripsTransform[0].MonthYear") == "August 2024"; }));
+  EXPECT_TRUE(run.Shown("Trips.TripsTransform[0].CardButton"));
 }
 
 TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEntrysPhoto) {
