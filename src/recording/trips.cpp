@@ -95,6 +95,16 @@ Trips::Trips(Services& services, SalatMv& store)
       TotalExpenseHomeText(services.ui.Add<Text>(kC, "TotalExpenseHomeText")),
       TotalProfitHomeText(services.ui.Add<Text>(kC, "TotalProfitHomeText")),
       BalanceText(services.ui.Add<Text>(kC, "BalanceText")),
+      TotalDayHoursHomeText(services.ui.Add<Text>(kC, "TotalDayHoursHomeText")),
+      TotalNightHoursHomeText(services.ui.Add<Text>(kC, "TotalNightHoursHomeText")),
+      TodayIncomeHomeText(services.ui.Add<Text>(kC, "TodayIncomeHomeText")),
+      TodayTripsHomeText(services.ui.Add<Text>(kC, "TodayTripsHomeText")),
+      TodayUnpaidHomeText(services.ui.Add<Text>(kC, "TodayUnpaidHomeText")),
+      MonthIncomeHomeText(services.ui.Add<Text>(kC, "MonthIncomeHomeText")),
+      MonthTripsHomeText(services.ui.Add<Text>(kC, "MonthTripsHomeText")),
+      MonthUnpaidHomeText(services.ui.Add<Text>(kC, "MonthUnpaidHomeText")),
+      TotalTripsHomeText(services.ui.Add<Text>(kC, "TotalTripsHomeText")),
+      TotalUnpaidHomeText(services.ui.Add<Text>(kC, "TotalUnpaidHomeText")),
       s_(services),
       store_(store) {
   // Covers, overlays and mode-dependent areas start hidden; start-up sets the rest.

@@ -7,6 +7,7 @@
 // routine the loop logs it and ends that routine only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -65,6 +66,16 @@ class TripSequence {
   SalatMv& owner_;
 };
 
+// Trips' takings over a span of days: how many trips, their income (fare plus extra charge)
+// and the part of it not yet paid. Money is in whole cents, each entry rounded to the cent
+// before it is added, so that sums are exact.
+struct Takings {
+  int trips = 0;
+  int64_t incomeCents = 0;
+  int64_t unpaidCents = 0;
+  friend bool operator==(const Takings&, const Takings&) = default;
+};
+
 class SalatMv {
  public:
   explicit SalatMv(Services& services);
@@ -117,6 +128,11 @@ class SalatMv {
   float GetTotalAmount();
   float GetTotalExtraChargeAmount();
   float GetTotalExpense();
+  // Takings of every stored trip, of one month, and of one day. A read that fails is logged
+  // and answers no takings.
+  Takings GetTakings();
+  Takings GetTakingsOfMonth(int year, int month);
+  Takings GetTakingsOfDay(int year, int month, int day);
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
@@ -136,6 +152,7 @@ class SalatMv {
   bool OpenDatabase();   // false (with the banner) when the file is missing
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
+  Takings SumTakings(const std::string& dateFilter, const std::string& value);
   void RegisterOperations();
 
   Services& s_;

@@ -215,9 +215,8 @@ TEST_F(BridgeTest, MisspeltPathsAreReported) {
 TEST_F(BridgeTest, OperationsRunByNameAndUnknownOrFailingOnesAnswerFalse) {
   int backs = 0;
   ops_.Add("Trips.GoBack", [&] { ++backs; });
-  ops_.Add("Trips.Broken", [](const OperationArgs&) -> nlohmann::json {
-    throw std::runtime_error("broken");
-  });
+  ops_.Add("Trips.Broken",
+           [](const OperationArgs&) -> nlohmann::json { throw std::runtime_error("broken"); });
   Load("function run(name) { return Ui.call(name) }");
   EXPECT_TRUE(Read("run(\"Trips.GoBack\")").toBool());
   EXPECT_EQ(backs, 1);
