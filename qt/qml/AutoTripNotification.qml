@@ -17,8 +17,8 @@ Card {
 
     ColumnLayout {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
-        spacing: 10
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.space4 + 2 }
+        spacing: Theme.space3 - 2
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
@@ -69,11 +69,22 @@ Card {
                 font.bold: true
             }
             ElementButton {
+                id: end
                 path: "TripManager.EndButton"
                 iconName: "stop"
-                implicitHeight: 44
                 font.pixelSize: Theme.fontBody
             }
+        }
+        // Why End cannot be used yet: a trip ends only after its first minute.
+        Label {
+            objectName: "TripManager.EndButton.Reason"
+            Layout.fillWidth: true
+            visible: end.visible && !end.enabled
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+            text: "End opens once the trip has run a minute."
+            color: Theme.textOnBannerMuted
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

@@ -34,10 +34,16 @@ Item {
     Rectangle {
         id: sheet
         width: parent.width
-        height: column.implicitHeight + 2 * Theme.space6 + Theme.radius
-        y: root.shown ? root.height - height + Theme.radius : root.height
+        height: column.implicitHeight + 2 * Theme.space6
+        y: root.shown ? root.height - height : root.height
         radius: Theme.radius
         color: Theme.surface
+        // Only the top corners are round.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Theme.radius
+            color: Theme.surface
+        }
         Behavior on y {
             NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
         }

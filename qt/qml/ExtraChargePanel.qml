@@ -17,19 +17,22 @@ AnimatedPanel {
     Rectangle {
         id: sheet
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: sheetColumn.implicitHeight + 40 + Theme.radius
-        anchors.bottomMargin: -Theme.radius
+        height: sheetColumn.implicitHeight + 2 * Theme.space6
         radius: Theme.radius
         color: Theme.surface
+        // Only the top corners are round.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Theme.radius
+            color: Theme.surface
+        }
 
         ColumnLayout {
             id: sheetColumn
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
             spacing: 10
-            Rectangle {
+            GrabHandle {
                 Layout.alignment: Qt.AlignHCenter
-                width: 40; height: 4; radius: 2
-                color: Theme.divider
             }
             Label {
                 text: "Extra charge"
