@@ -52,7 +52,7 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 340)
+        width: Math.min(parent.width - 16, 360)
         height: column.implicitHeight
         elevation: 12
         // While it fades out it takes no touches meant for the screen below.
@@ -163,15 +163,15 @@ Item {
                                                    && model.month === root.chosen.getMonth()
                                                    && model.year === root.chosen.getFullYear()
                     objectName: inMonth ? "DatePickerDialog.day." + model.day : ""
-                    implicitWidth: 40
-                    implicitHeight: 40
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                     opacity: inMonth ? 1 : 0.3
                     TapHandler {
                         onTapped: root.chosen = new Date(day.model.year, day.model.month, day.model.day)
                     }
                     Rectangle {
                         anchors.centerIn: parent
-                        width: 36; height: 36; radius: 18
+                        width: 40; height: 40; radius: 20
                         color: day.picked ? Theme.primary : "transparent"
                         border.width: day.model.today && !day.picked ? 1 : 0
                         border.color: Theme.primaryLight

@@ -146,8 +146,8 @@ Item {
         readonly property bool monthList: root.list.rows > 0
                                           && Ui.element("Trips.TripsTransform[0]").rowType === "MonthCard"
         readonly property bool currentMonth: all.visible
-        implicitHeight: Theme.touch
-        radius: Theme.touch / 2
+        implicitHeight: Theme.touch + 6
+        radius: height / 2
         color: Theme.surfaceTint
         border.color: Theme.divider
         Row {

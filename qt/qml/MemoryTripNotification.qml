@@ -55,7 +55,6 @@ Card {
         }
         ElementButton {
             path: "MemeroTrip.OpenMemoryTripButton"
-            implicitHeight: 40
             font.pixelSize: Theme.fontBody
         }
     }

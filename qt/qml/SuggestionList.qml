@@ -8,7 +8,7 @@ Card {
     id: root
     readonly property var panel: Ui.element("MarkDropDown.dropdownPanel")
     readonly property var list: Ui.element("MarkDropDown.contentPanel")
-    readonly property int rowHeight: 46
+    readonly property int rowHeight: Theme.touch
 
     objectName: "MarkDropDown.dropdownPanel"
     visible: panel.visible && list.rows > 0

@@ -247,7 +247,6 @@ AnimatedPanel {
                     ElementButton {
                         path: "Trips.ExtraChargeBtn"
                         primary: false
-                        implicitHeight: 42
                         font.pixelSize: Theme.fontBody
                     }
                 }
@@ -447,15 +446,15 @@ AnimatedPanel {
                     path: box.wheelPath
                     iconName: "wheel"
                     iconColor: Theme.textMuted
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                 }
                 ElementIconButton {
                     path: box.pickerPath
                     iconName: "clock"
                     iconColor: Theme.primaryLight
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                 }
             }
             ElementField {
