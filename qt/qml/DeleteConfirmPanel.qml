@@ -73,10 +73,7 @@ Item {
                     iconName: "trash"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: parent.down ? Theme.dangerPressed : Theme.danger
-                    }
+                    danger: true
                 }
             }
         }

@@ -23,13 +23,18 @@ Card {
             Layout.fillWidth: true
             ElementText {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 path: card.item("MonthYear")
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 color: Theme.primary
             }
+            // The count keeps its line beside the month, whatever the month's length.
             Rectangle {
-                radius: 12
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                radius: Theme.radiusSmall
                 color: Theme.surfaceTint
                 implicitWidth: count.implicitWidth + 18
                 implicitHeight: 26
@@ -39,7 +44,7 @@ Card {
                     path: card.item("TripsAmount")
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
-                    color: Theme.primaryLight
+                    color: Theme.primary
                     wrapMode: Text.NoWrap
                 }
             }

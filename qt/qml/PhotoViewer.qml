@@ -9,7 +9,8 @@ Rectangle {
     readonly property var panel: Ui.element("MediaHandle.RecordImageViewerPanel")
 
     objectName: "MediaHandle.RecordImageViewerPanel"
-    color: Theme.stageVeil
+    // Opaque: nothing of the page or the tab bar shows through around the photo.
+    color: Theme.stage
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
@@ -53,8 +54,7 @@ Rectangle {
                 Layout.fillWidth: true
                 path: "MediaHandle.DeleteAttachmentButton"
                 label: "Delete"
-                primary: false
-                Material.foreground: Theme.textOnStage
+                danger: true
             }
         }
     }

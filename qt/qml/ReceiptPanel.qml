@@ -9,7 +9,7 @@ RecordsSheet {
     id: receipt
     path: "Trips.ReceiptPanel"
     spacing: 6
-    cardWidth: Math.min(width - 24, 390)
+    fullScreen: true
 
     function line(name) { return "Trips." + name }
 

@@ -44,7 +44,6 @@ QtObject {
     readonly property color disabledText: "#9AA5AF"
     // Over photos and the camera: a dark stage, light controls.
     readonly property color stage: "#101418"
-    readonly property color stageVeil: "#F2101418"
     readonly property color stageDim: "#99000000"
     readonly property color stageLine: "#80FFFFFF"
     readonly property color textOnStage: "#FFFFFF"

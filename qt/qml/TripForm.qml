@@ -10,6 +10,14 @@ AnimatedPanel {
     id: root
     path: "Trips.RecordPanel"
     readonly property bool expense: Ui.element("Trips.TripExpensePanel").visible
+    // A form whose times are still empty and that no save was tried on shows no verdict on
+    // its times yet; the model's texts stay as they are.
+    property bool saveTried: false
+    readonly property bool timesUntouched: Ui.element("Trips.tripStartTimeInput").text === ""
+                                           && Ui.element("Trips.tripEndTimeInput").text === ""
+                                           && !saveTried
+    onModelVisibleChanged: if (modelVisible) saveTried = false
+    function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
 
     Rectangle {
         anchors.fill: parent
@@ -252,12 +260,15 @@ AnimatedPanel {
                 }
             }
 
-            Card {
+            // The bill photo: its caption and the preview of the photo just taken on one
+            // line, its controls under them, all inside the card.
+            SectionCard {
                 Layout.fillWidth: true
-                implicitHeight: 72
+                padding: Theme.space3
                 RowLayout {
-                    anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
-                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.space1
+                    spacing: Theme.space3
                     Icon {
                         width: 22; height: 22
                         name: "receipt"
@@ -267,10 +278,12 @@ AnimatedPanel {
                         Layout.fillWidth: true
                         text: "Bill photo"
                     }
-                    BillPhotoControls {}
+                    BillPhotoPreview {}
+                }
+                BillPhotoControls {
+                    Layout.fillWidth: true
                 }
             }
-
         }
     }
 
@@ -304,6 +317,7 @@ AnimatedPanel {
             }
             ElementButton {
                 path: "Trips.SaveTripButton"
+                onClicked: root.saveTried = true
                 iconName: "check"
                 Layout.preferredWidth: 2
                 Layout.fillWidth: true
@@ -356,7 +370,8 @@ AnimatedPanel {
                 height: track.height
                 enabled: el.visible && el.interactable
                 onClicked: el.click()
-                contentItem: Row {
+                contentItem: Item {
+                  Row {
                     spacing: 8
                     anchors.centerIn: parent
                     Icon {
@@ -373,6 +388,7 @@ AnimatedPanel {
                         color: segment.selected ? Theme.textOnPrimary
                                : track.locked ? Theme.disabledText : Theme.textMuted
                     }
+                  }
                 }
                 background: null
             }
@@ -504,6 +520,7 @@ AnimatedPanel {
                     }
                     ElementText {
                         path: "Trips.AmountText"
+                        text: root.shownResult(el.text)
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontDisplay
@@ -521,6 +538,7 @@ AnimatedPanel {
                         spacing: 0
                         ElementText {
                             path: "Trips.TotalMinutesText"
+                            text: root.shownResult(el.text)
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
                             font.pixelSize: Theme.fontHeadline

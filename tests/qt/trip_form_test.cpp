@@ -54,6 +54,10 @@ class TripFormTest : public ::testing::Test {
 TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
   OpenNewTrip();
   EXPECT_TRUE(run.TextOf("Trips.TripIdText").startsWith("Entry Number: "));
+  // An untouched form gives no verdict on its times yet; the model's text is kept.
+  EXPECT_EQ(run.app().ui().Get<Text>("Trips.AmountText")->text(), "Invalid Time");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "-");
+  EXPECT_EQ(run.TextOf("Trips.TotalMinutesText"), "-");
   EXPECT_EQ(run.Item("Trips.tripNameInput")->property("placeholderText").toString(),
             "Trip details goes here");
 
