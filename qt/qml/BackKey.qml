@@ -29,14 +29,18 @@ QtObject {
         { when: () => shown("Trips.BusyPanel"), run: () => {} },
         { when: () => shown("Trips.DeleteConfirmPanel"), run: () => tap("Trips.DeleteConfirmNo") },
         // The sheet's only way out besides adding is Clear, which drops the charge: back takes
-        // it only while nothing has been entered or added.
+        // it only while its fields hold nothing.
         { when: () => shown("Trips.ExtraChargePanel"), run: () => {
             if (Ui.element("Trips.ExtraChargeDetails").text === ""
-                    && Ui.element("Trips.ExtraChargeAmount").text === ""
-                    && Ui.element("Trips.ExtraAmountText").text === "")
+                    && Ui.element("Trips.ExtraChargeAmount").text === "")
                 tap("Trips.ExtraChargeClearButton");
         } },
         { when: () => shown("Trips.SuspendedPanel"), run: () => tap("MainScript.HomeTabBtn") },
+        // A stored entry goes back to the history it was opened from; a new one to where the
+        // form's own back leads.
+        { when: () => shown("Trips.RecordPanel"), run: () => tap(shown("Trips.ShowTripsLogButton")
+                                                                 ? "Trips.ShowTripsLogButton"
+                                                                 : "Trips.GoBackButton") },
         { when: () => shown("MainScript.TripsPanel"), run: () => Ui.call("Trips.GoBack") },
         { when: () => shown("MainScript.VuvuvPanel"), run: () => tap("MainScript.HomeTabBtn") }
     ]

@@ -30,7 +30,22 @@ Item {
             color: Theme.divider
         }
         RowLayout {
-            anchors { fill: parent; leftMargin: 20; rightMargin: 12 }
+            anchors { fill: parent; leftMargin: Theme.space1; rightMargin: Theme.space3 }
+            // Back to the history, as the back key goes.
+            ToolButton {
+                objectName: "Trips.SettingPanel.Back"
+                Accessible.name: "Back"
+                onClicked: Ui.call("Trips.GoBack")
+                contentItem: Item {
+                    implicitWidth: Theme.iconLarge
+                    implicitHeight: Theme.iconLarge
+                    Icon {
+                        anchors.fill: parent
+                        name: "back"
+                        color: Theme.text
+                    }
+                }
+            }
             Label {
                 Layout.fillWidth: true
                 text: "Trip setup"
