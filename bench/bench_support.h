@@ -7,6 +7,7 @@
 
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 
 namespace kelvaro::bench {
 
@@ -14,7 +15,8 @@ namespace kelvaro::bench {
 // its own assets folder, and the trip store opened on it.
 struct StoreParts : test::ComponentParts {
   StoreParts(const std::string& folderName, DateTime now, bool preferencesInMemory);
-  SalatMv salat{services};
+  test::RecordedLinks links;
+  SalatMv salat{services, links};
 };
 
 // Stores `count` entries made by `entry`, in one transaction, as a bulk import can.

@@ -47,10 +47,10 @@ struct Log100k : bench::StoreParts {
   }
 
   RecordingShare share;
-  MediaHandle media{services, share};
-  TripHistory history{services, salat, media};
-  TripExport exporter{services, salat, share};
-  ImportRecords importer{services, salat};
+  MediaHandle media{services, share, links};
+  TripHistory history{services, salat, media, links};
+  TripExport exporter{services, salat, share, links};
+  ImportRecords importer{services, salat, links};
 };
 
 Log100k& Filled() {

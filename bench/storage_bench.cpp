@@ -1,8 +1,12 @@
 // The trip store over a large table: inserts, the month grouping, the month query and the
-// home totals.
+// home totals; the grouping and the totals also at 10,000 and 1,000,000 rows beside a floor
+// of plain SQLite calls doing the same reading, so their ratio shows what the store adds.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "bench_support.h"
@@ -20,13 +24,13 @@ struct Store : bench::StoreParts {
       : StoreParts(name, DateTime{2024, 3, 15}, /*preferencesInMemory=*/true) {}
 };
 
-// Row i of a log that spans 24 months, in date order, as a driver's would.
-TripEntry Row(int i) {
-  const int monthIndex = static_cast<int>(static_cast<long long>(i) * 24 / kRows);
+// Row i of a log of `rows` entries that spans 24 months, in date order, as a driver's would.
+TripEntry Row(int i, int rows = kRows) {
+  const int monthIndex = static_cast<int>(static_cast<long long>(i) * 24 / rows);
   const int year = 2023 + monthIndex / 12;
   const int month = monthIndex % 12 + 1;
   const int day = i % 28 + 1;
-  char date[16];
+  char date[40];
   std::snprintf(date, sizeof date, "%02d%02d%04d", day, month, year);
   TripEntry trip;
   trip.TripType = i % 10 == 0 ? "Credit" : "Debit";
@@ -45,15 +49,115 @@ TripEntry Row(int i) {
   return trip;
 }
 
-// The shared 100,000-row table, built once.
-Store& Filled() {
-  static Store* store = [] {
-    auto* s = new Store("filled");
-    bench::FillTable(s->salat, kRows, Row);
-    return s;
-  }();
+// A shared table of that many rows, built once.
+Store& Filled(int rows = kRows) {
+  static std::map<int, std::unique_ptr<Store>> stores;
+  auto& store = stores[rows];
+  if (!store) {
+    store = std::make_unique<Store>("filled-" + std::to_string(rows));
+    bench::FillTable(store->salat, rows, [rows](int i) { return Row(i, rows); });
+  }
   return *store;
 }
+
+// The floor: what any reader of the table does at least, in plain SQLite calls. Every column
+// of every row copied into a record of strings and numbers.
+struct PlainRow {
+  int id;
+  std::string type, date, details, start, end;
+  double dayMin, nightMin, amount, expense;
+  int paid;
+  std::string hourCharged, special, extra;
+  double extraAmount;
+};
+
+std::string ColumnText(sqlite3_stmt* s, int i) {
+  const auto* text = sqlite3_column_text(s, i);
+  return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+std::vector<PlainRow> PlainScan(sqlite3* db) {
+  std::vector<PlainRow> rows;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT TripID, TripType, Date, Details, TripStart, TripEnd, DayMin, "
+                     "NightMin, Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, "
+                     "ExtraCharge, ExtraChargeAmount FROM TripEntry",
+                     -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    rows.push_back({sqlite3_column_int(s, 0), ColumnText(s, 1), ColumnText(s, 2), ColumnText(s, 3),
+                    ColumnText(s, 4), ColumnText(s, 5), sqlite3_column_double(s, 6),
+                    sqlite3_column_double(s, 7), sqlite3_column_double(s, 8),
+                    sqlite3_column_double(s, 9), sqlite3_column_int(s, 10), ColumnText(s, 11),
+                    ColumnText(s, 12), ColumnText(s, 13), sqlite3_column_double(s, 14)});
+  }
+  sqlite3_finalize(s);
+  return rows;
+}
+
+void BM_GroupedByMonth(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    MonthGroups groups = store.salat.GetTripsGroupedByMonth();
+    benchmark::DoNotOptimize(groups);
+    if (groups.size() != 24) state.SkipWithError("wrong number of months");
+  }
+}
+BENCHMARK(BM_GroupedByMonth)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GroupedByMonthFloor(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto rows = PlainScan(store.salat.Connection()->handle());
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_GroupedByMonthFloor)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// What the home page asks after each save: the next number, the count and the five totals.
+void BM_HomeTotals(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SalatMv& s = store.salat;
+    benchmark::DoNotOptimize(s.GetNextTripID());
+    benchmark::DoNotOptimize(s.CountTripDataEntry());
+    benchmark::DoNotOptimize(s.GetTotalDayMin());
+    benchmark::DoNotOptimize(s.GetTotalNightMin());
+    benchmark::DoNotOptimize(s.GetTotalAmount());
+    benchmark::DoNotOptimize(s.GetTotalExtraChargeAmount());
+    benchmark::DoNotOptimize(s.GetTotalExpense());
+  }
+}
+BENCHMARK(BM_HomeTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The same figures in one pass of plain SQLite calls.
+void BM_HomeTotalsFloor(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  sqlite3* db = store.salat.Connection()->handle();
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT MAX(TripID), COUNT(*), SUM(DayMin), SUM(NightMin), SUM(Amount), "
+                       "SUM(ExtraChargeAmount), SUM(Expense) FROM TripEntry",
+                       -1, &s, nullptr);
+    if (sqlite3_step(s) == SQLITE_ROW)
+      for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(sqlite3_column_double(s, i));
+    sqlite3_finalize(s);
+  }
+}
+BENCHMARK(BM_HomeTotalsFloor)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 // Each insert commits on its own, as the entry form's saves do.
 void BM_Insert100kEachCommitted(benchmark::State& state) {
@@ -87,16 +191,6 @@ void BM_Insert100kOneTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_Insert100kOneTransaction)->Unit(benchmark::kMillisecond);
 
-void BM_GroupedByMonth100k(benchmark::State& state) {
-  Store& store = Filled();
-  for (auto _ : state) {
-    MonthGroups groups = store.salat.GetTripsGroupedByMonth();
-    benchmark::DoNotOptimize(groups);
-    if (groups.size() != 24) state.SkipWithError("wrong number of months");
-  }
-}
-BENCHMARK(BM_GroupedByMonth100k)->Unit(benchmark::kMillisecond);
-
 void BM_ForMonthFromAll100k(benchmark::State& state) {
   Store& store = Filled();
   for (auto _ : state) {
@@ -106,22 +200,6 @@ void BM_ForMonthFromAll100k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ForMonthFromAll100k)->Unit(benchmark::kMillisecond);
-
-// What the home page asks after each save: the next number, the count and the five totals.
-void BM_HomeTotals100k(benchmark::State& state) {
-  Store& store = Filled();
-  for (auto _ : state) {
-    SalatMv& s = store.salat;
-    benchmark::DoNotOptimize(s.GetNextTripID());
-    benchmark::DoNotOptimize(s.CountTripDataEntry());
-    benchmark::DoNotOptimize(s.GetTotalDayMin());
-    benchmark::DoNotOptimize(s.GetTotalNightMin());
-    benchmark::DoNotOptimize(s.GetTotalAmount());
-    benchmark::DoNotOptimize(s.GetTotalExtraChargeAmount());
-    benchmark::DoNotOptimize(s.GetTotalExpense());
-  }
-}
-BENCHMARK(BM_HomeTotals100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

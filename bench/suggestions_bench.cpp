@@ -34,7 +34,7 @@ struct Log100k : bench::StoreParts {
   }
 
   Input& nameInput = ui.Add<Input>("Trips", "tripNameInput");
-  MarkDropDown dropdown{services, salat, nameInput};
+  MarkDropDown dropdown{services, salat, nameInput, links};
 };
 
 Log100k& Filled() {

@@ -2,6 +2,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kelvaro {
 
@@ -59,6 +61,11 @@ bool AppWindow::Show(std::string& error) {
         QObject::disconnect(first_frame_);
         if (started_) return;
         started_ = true;
+        // bench/compare.sh measures start to first frame by the process's own run.
+        if (qEnvironmentVariableIsSet("KELVARO_EXIT_AFTER_FIRST_FRAME")) {
+          std::fflush(nullptr);
+          std::_Exit(0);
+        }
         app_->Start();
       },
       Qt::QueuedConnection);

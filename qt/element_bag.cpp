@@ -38,10 +38,15 @@ QColor FromHex(const std::string& hex) {
   return QColor(byte(1), byte(3), byte(5), byte(7));
 }
 
-// Every key a bag can hold, with its neutral value, so that QML bindings exist before the
-// element does (a row that is made later) and follow it once it does.
-const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
-  static const std::vector<std::pair<QString, QVariant>> keys = {
+// Every key a bag holds, in the order of ElementBag::Key, with its neutral value, so that QML
+// bindings exist before the element does (a row that is made later) and follow it once it
+// does.
+struct KeyInfo {
+  const char* name;
+  QVariant neutral;
+};
+const std::vector<KeyInfo>& Keys() {
+  static const std::vector<KeyInfo> keys = {
       {"exists", false},
       {"kind", QString()},
       {"visible", false},
@@ -70,6 +75,13 @@ const std::vector<std::pair<QString, QVariant>>& NeutralKeys() {
       {"height", 0.0},
   };
   return keys;
+}
+
+int KeyIndex(const std::string& name) {
+  const auto& keys = Keys();
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (name == keys[i].name) return static_cast<int>(i);
+  return -1;
 }
 
 bool AffectsDescendants(const std::string& property) {
@@ -117,10 +129,8 @@ QImage ElementImageProvider::requestImage(const QString& id, QSize* size,
 }
 
 ElementBag::ElementBag(UiRegistry& registry, const QString& path, QObject* parent)
-    : QQmlPropertyMap(this, parent), registry_(registry), path_(path.toStdString()) {
-  insert("path", path);
-  for (const auto& [key, value] : NeutralKeys()) insert(key, value);
-  connect(this, &QQmlPropertyMap::valueChanged, this, &ElementBag::OnWritten);
+    : QObject(parent), registry_(registry), path_(path.toStdString()) {
+  for (size_t i = 0; i < values_.size(); ++i) values_[i] = Keys()[i].neutral;
   Bind();
 }
 
@@ -183,40 +193,44 @@ void ElementBag::OnChange(Element& source, const std::string& property) {
 
 void ElementBag::Refresh() {
   Element* e = element();
-  auto set = [this](const QString& key, const QVariant& v) {
-    if (value(key) != v) insert(key, v);
+  bool differs = false;
+  auto set = [&](int key, const QVariant& v) {
+    if (key < 0 || values_[key] == v) return;
+    values_[key] = v;
+    differs = true;
   };
   if (!e) {
-    for (const auto& [key, neutral] : NeutralKeys()) set(key, neutral);
-    return;
+    for (size_t i = 0; i < values_.size(); ++i) set(static_cast<int>(i), Keys()[i].neutral);
+  } else {
+    set(kExists, true);
+    // A key the element does not describe keeps its last value.
+    const nlohmann::json described = e->Describe();
+    for (const auto& [name, item] : described.items()) {
+      const int key = KeyIndex(name);
+      if (key == kColor)
+        set(key, FromHex(item.get<std::string>()));
+      else
+        set(key, ToVariant(item));
+    }
+    set(kSelfVisible, e->visible());
+    if (auto* panel = dynamic_cast<Panel*>(e)) set(kAnimationCount, panel->animationCount());
+    if (auto* image = dynamic_cast<Image*>(e)) set(kSource, PictureSource(path_, *image));
   }
-  set("exists", true);
-  const nlohmann::json described = e->Describe();
-  for (const auto& [key, item] : described.items()) {
-    const QString name = QString::fromStdString(key);
-    if (name == "color")
-      set(name, FromHex(item.get<std::string>()));
-    else
-      set(name, ToVariant(item));
-  }
-  // Its own flag, whatever the panels above it: a control of another page that is offered here.
-  set("selfVisible", e->visible());
-  if (auto* panel = dynamic_cast<Panel*>(e)) set("animationCount", panel->animationCount());
-  if (auto* image = dynamic_cast<Image*>(e)) set("source", PictureSource(path_, *image));
+  if (differs) emit changed();
 }
 
-bool ElementBag::Writable(const QString& key) const {
+bool ElementBag::Writable(Key key) const {
   const Element* e = element();
   if (!e) return false;
   switch (e->kind()) {
     case ElementKind::Input:
-      return key == "text";
+      return key == kText;
     case ElementKind::Toggle:
-      return key == "isOn";
+      return key == kIsOn;
     case ElementKind::Slider:
-      return key == "value";
+      return key == kValue;
     case ElementKind::ScrollView:
-      return key == "position";
+      return key == kPosition;
     default:
       return false;
   }
@@ -227,11 +241,7 @@ bool ElementBag::TakesTouches() const {
   return e && e->VisibleInTree() && e->InteractableInTree();
 }
 
-QVariant ElementBag::updateValue(const QString& key, const QVariant& input) {
-  return Writable(key) ? input : value(key);
-}
-
-void ElementBag::OnWritten(const QString& key, const QVariant& written) {
+void ElementBag::Write(Key key, const QVariant& written) {
   Element* e = element();
   if (e && Writable(key) && TakesTouches()) {
     if (auto* input = dynamic_cast<Input*>(e))
@@ -244,7 +254,10 @@ void ElementBag::OnWritten(const QString& key, const QVariant& written) {
       scroll->SetPosition(written.toFloat());
   }
   // The model has the last word: a refused write, a clamped value or a handler's own change.
+  // The signal goes out either way, so a control that showed the written value shows the
+  // model's again.
   Refresh();
+  emit changed();
 }
 
 bool ElementBag::click() {

@@ -3,10 +3,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libicu-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates libssl-dev openssl
+  libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
-  libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev
+  libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   python3 python3-ephem
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

@@ -38,9 +38,11 @@ Item {
     FileDialog {
         id: csvDialog
         objectName: "Pickers.CsvDialog"
-        title: "Import trips from a CSV file"
+        // The same picker opens backups for a restore.
+        readonly property bool backup: Pickers.argument === "application/zip"
+        title: backup ? "Restore from a Kelvaro backup" : "Import trips from a CSV file"
         fileMode: FileDialog.OpenFile
-        nameFilters: ["CSV files (*.csv)", "All files (*)"]
+        nameFilters: backup ? ["Kelvaro backups (*.zip)", "All files (*)"] : ["CSV files (*.csv)", "All files (*)"]
         onAccepted: Pickers.answer(root.localPath(selectedFile))
         onRejected: Pickers.cancel()
     }

@@ -50,6 +50,12 @@ ApplicationWindow {
     RecordsOverlays {
         anchors.fill: parent
     }
+    RestoreConfirmDialog {
+        anchors.fill: parent
+    }
+    BackupProgress {
+        anchors.fill: parent
+    }
     BusyOverlay {
         anchors.fill: parent
     }

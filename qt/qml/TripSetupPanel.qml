@@ -135,6 +135,10 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
             }
+            BackupControls {
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+            }
             ElementButton {
                 path: "Trips.CloseAppButton"
                 primary: false

@@ -32,6 +32,8 @@ App::App(AppOptions options, AppPorts ports)
     log_.Warning("Preferences are kept in memory only for this run");
     prefs_ = MakeMemoryPreferences();
   }
+  // Before anything opens salat.db: a restore cut short by a crash is finished here.
+  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
   culture_ = MakeCulture(cultureName, &log_);
@@ -67,6 +69,11 @@ App::App(AppOptions options, AppPorts ports)
     own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
     keyboard_line_ = own_keyboard_line_.get();
   }
+  exit_ = ports.exit;
+  if (!exit_) {
+    own_exit_ = std::make_unique<RecordingAppExit>();
+    exit_ = own_exit_.get();
+  }
   http_ = MakeCurlHttp(loop_, log_, settings_);
 
   services_ =
@@ -77,117 +84,179 @@ App::App(AppOptions options, AppPorts ports)
 
 App::~App() = default;
 
-void App::Wire() {
-  // Components are constructed and linked here as they are added.
-  salat_ = std::make_unique<SalatMv>(*services_);
-  mainScript_ = std::make_unique<MainScript>(*services_);
+namespace {
 
-  MainScript& shell = *mainScript_;
-  shell.CheckDatabase = [this] { salat_->CheckDatabase(); };
-  salat_->RestartStartup = [&shell] { shell.RestartTheApplicaton(); };
-  salat_->ShowNotification = [&shell](const std::string& title, const std::string& message) {
-    shell.ShowNotification(title, message);
-  };
-  shell.OpenLink = [this](const std::string& url) { links_->Open(url); };
+// clang-format off
+constexpr StubLink kStubLinks[] = {
+    {"MainScript.EnableWeatherScript", "WeatherScript.Enable", "the weather's start-up work"},
+    {"MainScript.SetUpPushClient", "MainScript.SetUpPushClient", "the push client's set-up"},
+    {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
+    {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
+    {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
+    {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
+    {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
+    {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
+    {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const StubLink> App::StubLinks() {
+  return kStubLinks;
+}
+
+std::vector<std::string> App::BuiltComponents() {
+  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
+          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup"};
+}
+
+// Every component's links, answered by the component (or platform port) that does the work.
+// One method answers every interface that names it (the banner, the busy overlay, the month
+// list…). The links listed in kStubLinks do nothing until what fills them is built; they are
+// the only ones.
+class AppLinks final : public MainScript::Links,
+                       public SalatMv::Links,
+                       public Trips::Links,
+                       public TripTimeSelector::Links,
+                       public MediaHandle::Links,
+                       public TripHistory::Links,
+                       public TripExport::Links,
+                       public ImportRecords::Links,
+                       public Receipts::Links,
+                       public MarkDropDown::Links,
+                       public MemeroTrip::Links,
+                       public TripManager::Links,
+                       public Backup::Links {
+ public:
+  explicit AppLinks(App& app) : a_(app) {}
+
+  // --- The shell ----------------------------------------------------------------------------
+  void ShowNotification(const std::string& title, const std::string& message) override {
+    a_.mainScript_->ShowNotification(title, message);
+  }
+  BusyOverlay::Hold HoldBusy() override { return a_.mainScript_->busyOverlay().Take(); }
+  void SetPageVisible(MainPage page, bool visible) override {
+    a_.mainScript_->SetPageVisible(page, visible);
+  }
+  Trips::DriverRecord FoundUser() override {
+    const UserData& user = a_.mainScript_->foundUser;
+    return Trips::DriverRecord{user.vehicle_type, user.approved, user.chat_id, user.short_code};
+  }
+  std::optional<VehicleOnDatabase> FoundUserVehicle() override {
+    return a_.mainScript_->FoundUserVehicle;
+  }
+  void RefreshData(BusyOverlay::Hold hold) override {
+    a_.mainScript_->RefreshData(std::move(hold));
+  }
+  void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
+
+  // --- Platform ports -----------------------------------------------------------------------
+  void OpenLink(const std::string& url) override { a_.links_->Open(url); }
+  void Quit() override { a_.exit_->Quit(); }
+  void HideKeyboardLine(Input& field) override { a_.keyboard_line_->Hide(field); }
+  void HideKeyboardLineEverywhere() override { a_.keyboard_line_->HideEverywhere(); }
+  // The phone's full-screen flag; a desktop window and the headless screen have none.
+  void ClearWindowFlags(int) override {}
+
+  // --- The store ----------------------------------------------------------------------------
+  void CheckDatabase() override { a_.salat_->CheckDatabase(); }
+
+  // --- The trip component -------------------------------------------------------------------
+  void EnableTrips() override { a_.trips_->Enable(); }
+  void UpdateUserShortCode(const std::string& code) override {
+    a_.trips_->UpdateUserShortCode(code);
+  }
+  void HideTripsBusyPanel() override { a_.trips_->HideBusyPanel(); }
+  void OpenStoredEntry(const TripEntry& trip) override { a_.trips_->OpenStoredEntry(trip); }
+  std::optional<TripEntry> CurrentSelectedTrip() override { return a_.trips_->CurrentSelectedTrip; }
+  std::string ShortCode() override { return a_.trips_->shortCode; }
+  float DayRate() override { return a_.trips_->dayRate; }
+  float NightRate() override { return a_.trips_->nightRate; }
+  void OnAutoTripSaved() override { a_.trip_manager_->OnAutoTripSaved(); }
+
+  // --- History ------------------------------------------------------------------------------
+  void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
+  void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
+  void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
+  void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
+
+  // --- Bill photos --------------------------------------------------------------------------
+  void NameMediaFile(const std::string& name) override { a_.media_->NameMediaFile(name); }
+  void CheckIfImageExits() override { a_.media_->CheckIfImageExits(); }
+  void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
+  void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
+
+  // --- Suggestions and the remembered form --------------------------------------------------
+  void LoadTheTripsForDropDown() override { a_.drop_down_->LoadTheTripsForDropDown(); }
+  void HideSuggestions() override { a_.drop_down_->HideSuggestions(); }
+  void CheckMemryTrip() override { a_.memero_->CheckMemryTrip(); }
+  void NormalGoBack() override { a_.memero_->NormalGoBack(); }
+  void TripStartTimeChanged(Input& input) override { a_.memero_->TripStartTimeChanged(input); }
+  void TripEndTimeChanged(Input& input) override { a_.memero_->TripEndTimeChanged(input); }
+
+  // --- Backups ------------------------------------------------------------------------------
+  SqliteDb* LiveDatabase() override { return a_.salat_->Connection(); }
+  // The log and the settings were replaced: the setup panel's fields, the home totals, the
+  // open month list and the remembered form follow.
+  void LogReplaced() override {
+    a_.trips_->ShowStoredRates();
+    a_.trips_->LoadTripDataNew();
+    if (a_.mainScript_->TripsPanel.visible()) a_.history_->OpenCurrentMonthTrips();
+    a_.memero_->CheckMemryTrip();
+  }
+
+  // --- Stubs (kStubLinks) -------------------------------------------------------------------
+  void EnableWeatherScript() override {}
+  void SetUpPushClient() override {}
+  void CheckPushPermission() override {}
+  void PushLogin(const std::string&) override {}
+  void RefreshPrayerTimes() override {}
+  void FetchData() override {}
+  void OnLoggedInGetFoundUserVehicleData() override {}
+  void SetupUser(const UserData&) override {}
+  void ComputePrayerTimes() override {}
+
+ private:
+  App& a_;
+};
+
+void App::Wire() {
+  // Components are built in this order; a link is answered only once all are built (none
+  // is called while the components are being constructed).
+  links_wiring_ = std::make_unique<AppLinks>(*this);
+  AppLinks& links = *links_wiring_;
+  salat_ = std::make_unique<SalatMv>(*services_, links);
+  mainScript_ = std::make_unique<MainScript>(*services_, links);
 
   // Trips adds the trips page's panels and buttons that the records components reach
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
-  trips_ = std::make_unique<Trips>(*services_, *salat_);
+  trips_ = std::make_unique<Trips>(*services_, *salat_, links);
   Trips& trips = *trips_;
-  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, trips);
-  trip_time_selector_->HideKeyboardLine = [this](Input& field) { keyboard_line_->Hide(field); };
-  trip_time_selector_->HideKeyboardLineEverywhere = [this] { keyboard_line_->HideEverywhere(); };
+  trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, trips, links);
   trip_time_selector_->Enable();
 
   // Records.
-  auto banner = [&shell](const std::string& title, const std::string& message) {
-    shell.ShowNotification(title, message);
-  };
-  auto busy = [&shell](bool shown) { shell.BusyPanel.SetVisible(shown); };
-  media_ = std::make_unique<MediaHandle>(*services_, *share_);
-  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_);
+  media_ = std::make_unique<MediaHandle>(*services_, *share_, links);
+  history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_, links);
   filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
-  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_);
-  import_ = std::make_unique<ImportRecords>(*services_, *salat_);
-  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_);
-  media_->ShowNotification = banner;
-  history_->SetBusy = busy;
-  export_->SetBusy = busy;
-  export_->ShowNotification = banner;
-  import_->SetBusy = busy;
-  import_->ShowNotification = banner;
-  import_->RefreshData = [&shell] { shell.RefreshData(); };
-  import_->LoadtheTrips = [this] { history_->LoadtheTrips(); };
-  receipts_->ShowNotification = banner;
-  receipts_->ScrollToBottom = [this] { history_->ScrollToBottom(); };
-  history_->EditTripEntry = [&trips](const TripEntry& trip) { trips.EditTripEntry(trip); };
-  receipts_->CurrentSelectedTrip = [&trips] {
-    return std::optional<TripEntry>(trips.CurrentSelectedTrip);
-  };
-  receipts_->ShortCode = [&trips] { return trips.shortCode; };
-  receipts_->DayRate = [&trips] { return trips.dayRate; };
-  receipts_->NightRate = [&trips] { return trips.nightRate; };
-  export_->ShortCode = [&trips] { return trips.shortCode; };
-  trips.ShowNotification = banner;
-  trips.ReloadCurrentMonth = [this] { history_->OpenCurrentMonthTrips(); };
-  trips.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
-  trips.CheckIfImageExits = [this] { media_->CheckIfImageExits(); };
-  trips.DeleteMediaFile = [this](const std::string& url) { media_->DeleteMediaFile(url); };
-  trips.SetPageVisible = [&shell](Trips::Page page, bool visible) {
-    switch (page) {
-      case Trips::Page::Home:
-        shell.HomePagePanel.SetVisible(visible);
-        break;
-      case Trips::Page::Trips:
-        shell.TripsPanel.SetVisible(visible);
-        break;
-      case Trips::Page::Queue:
-        shell.VuvuvPanel.SetVisible(visible);
-        break;
-      case Trips::Page::QueueLoading:
-        shell.VuvuvLoadingPanel.SetVisible(visible);
-        break;
-    }
-  };
-  trips.FoundUser = [&shell] {
-    const UserData& user = shell.foundUser;
-    return Trips::DriverRecord{user.vehicle_type, user.approved, user.chat_id, user.short_code};
-  };
-  shell.EnableTrips = [&trips] { trips.Enable(); };
-  shell.UpdateUserShortCode = [&trips](const std::string& code) {
-    trips.UpdateUserShortCode(code);
-  };
-  shell.HideTripsBusyPanel = [&trips] { trips.BusyPanel.SetVisible(false); };
-  shell.OpenCurrentMonthTrips = [this] { history_->OpenCurrentMonthTrips(); };
-  shell.LoadtheTrips = [this] { history_->LoadtheTrips(); };
+  export_ = std::make_unique<TripExport>(*services_, *salat_, *share_, links);
+  import_ = std::make_unique<ImportRecords>(*services_, *salat_, links);
+  receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_, links);
 
   time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 
   // The form's companions: name suggestions, the remembered form, the timed trip.
-  drop_down_ = std::make_unique<MarkDropDown>(*services_, *salat_, trips.tripNameInput);
-  memero_ = std::make_unique<MemeroTrip>(*services_, trips, *salat_);
-  trip_manager_ = std::make_unique<TripManager>(*services_, trips, *salat_);
-  MarkDropDown& dropDown = *drop_down_;
-  MemeroTrip& memero = *memero_;
-  TripManager& manager = *trip_manager_;
-  dropDown.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
-  dropDown.AttachToInput();
-  trips.LoadTheTripsForDropDown = [&dropDown] { dropDown.LoadTheTripsForDropDown(); };
-  trips.HideSuggestions = [&dropDown] { dropDown.HideSuggestions(); };
-  trips.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
-  trips.NormalGoBack = [&memero] { memero.NormalGoBack(); };
-  trips.TripStartTimeChanged = [&memero](Input& input) { memero.TripStartTimeChanged(input); };
-  trips.TripEndTimeChanged = [&memero](Input& input) { memero.TripEndTimeChanged(input); };
-  shell.CheckMemryTrip = [&memero] { memero.CheckMemryTrip(); };
-  memero.NameMediaFile = [this](const std::string& name) { media_->NameMediaFile(name); };
-  memero.DeleteTheImageAfterCancel = [this] { media_->DeleteTheImageAfterCancel(); };
-  trips.OnAutoTripSaved = [&manager] { manager.OnAutoTripSaved(); };
-  manager.ShowNotification = banner;
-  manager.SetPageVisible = trips.SetPageVisible;
-  manager.FoundUserVehicle = [&shell] { return shell.FoundUserVehicle; };
-  manager.LoadtheTrips = [this] { history_->LoadtheTrips(); };
-  manager.Enable();
-  memero.CheckMemryTrip();
+  drop_down_ = std::make_unique<MarkDropDown>(*services_, *salat_, trips.tripNameInput, links);
+  memero_ = std::make_unique<MemeroTrip>(*services_, trips, *salat_, links);
+  trip_manager_ = std::make_unique<TripManager>(*services_, trips, *salat_, links);
+
+  drop_down_->AttachToInput();
+  trip_manager_->Enable();
+  memero_->CheckMemryTrip();
+
+  backup_ = std::make_unique<Backup>(*services_, *share_, links);
 
   PlaceOnPages(ui_);
 }

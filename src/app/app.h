@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/scripted_dialogs.h"
+#include "backup/backup.h"
+#include "platform/app_exit.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
@@ -58,7 +62,18 @@ struct AppPorts {
   Links* links = nullptr;
   ScreenCapture* capture = nullptr;
   KeyboardLine* keyboardLine = nullptr;
+  AppExit* exit = nullptr;
 };
+
+// A link of the composition root whose far side is not built yet: it does nothing until the
+// operation `filledBy` exists (the component or the shell's work that will answer it).
+struct StubLink {
+  const char* link;      // "MainScript.FetchData": the component's link
+  const char* filledBy;  // the operation by name that will fill it
+  const char* what;
+};
+
+class AppLinks;
 
 class App {
  public:
@@ -78,6 +93,7 @@ class App {
   SalatMv& salat() { return *salat_; }
   MainScript& mainScript() { return *mainScript_; }
   Trips& trips() { return *trips_; }
+  Backup& backup() { return *backup_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -98,12 +114,20 @@ class App {
   ScreenCapture& capture() { return *capture_; }
   RecordingKeyboardLine* recordedKeyboardLine() { return own_keyboard_line_.get(); }
   KeyboardLine& keyboardLine() { return *keyboard_line_; }
+  // Whether the user asked to close the app (when the renderer supplied no exit of its own).
+  bool quitRequested() const { return own_exit_ && own_exit_->requested(); }
+
+  // The links that are stubs, each with what will fill it; every other link is real.
+  static std::span<const StubLink> StubLinks();
+  // The components the composition root builds, by class name, in construction order.
+  static std::vector<std::string> BuiltComponents();
 
   // The headless screen, as the driver's capture draws it.
   static constexpr int kScreenWidth = 720;
   static constexpr int kScreenHeight = 1280;
 
  private:
+  friend class AppLinks;
   void Wire();
 
   Settings settings_;
@@ -126,8 +150,12 @@ class App {
   std::unique_ptr<RecordingKeyboardLine> own_keyboard_line_;
   KeyboardLine* keyboard_line_ = nullptr;
   Operations ops_;
+  std::unique_ptr<RecordingAppExit> own_exit_;
+  AppExit* exit_ = nullptr;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Services> services_;
+  // Every component's links; built before the components and gone after them.
+  std::unique_ptr<AppLinks> links_wiring_;
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
@@ -144,6 +172,7 @@ class App {
   std::unique_ptr<MarkDropDown> drop_down_;
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
+  std::unique_ptr<Backup> backup_;
 };
 
 }  // namespace kelvaro

@@ -1,5 +1,11 @@
 #include "app/command_line.h"
 
+#include <filesystem>
+#include <ostream>
+
+#include "app/app.h"
+#include "app/driver_session.h"
+
 namespace kelvaro {
 
 std::optional<std::map<std::string, std::string>> ReadFlagValues(
@@ -19,6 +25,47 @@ std::optional<std::map<std::string, std::string>> ReadFlagValues(
     values[flag] = args[++i];
   }
   return values;
+}
+
+}  // namespace kelvaro
+
+namespace kelvaro {
+
+int RunBackupCommand(const DriverOptions& options, std::ostream& out, std::ostream& err) {
+  AppOptions app;
+  app.dataFolder = options.dataFolder;
+  app.assetsFolder = options.assetsFolder;
+  app.culture = options.culture;
+  app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
+  if (!options.configFile.empty()) {
+    std::string error;
+    auto settings = Settings::FromFile(options.configFile, error);
+    if (!settings) {
+      err << "kelvaro-driver: " << error << "\n";
+      return 1;
+    }
+    app.settings = *settings;
+  }
+  App kelvaro(std::move(app), AppPorts{});
+  std::string error;
+  if (!options.backupFile.empty()) {
+    std::string target = options.backupFile;
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec))
+      target = Files::Join(target, backup::BackupFileName(kelvaro.clock().LocalNow()));
+    if (!kelvaro.backup().CreateNow(target, error)) {
+      err << "kelvaro-driver: backup failed: " << error << "\n";
+      return 1;
+    }
+    out << "Backup written: " << target << "\n";
+    return 0;
+  }
+  if (!kelvaro.backup().RestoreNow(options.restoreFile, error)) {
+    err << "kelvaro-driver: restore refused: " << error << "\n";
+    return 1;
+  }
+  out << "Restored " << options.restoreFile << " into " << kelvaro.files().DataFolder() << "\n";
+  return 0;
 }
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -31,6 +32,8 @@ std::optional<double> ReadNumber(const std::string& text) {
   }
 }
 
+constexpr size_t kMaxLogCount = 1'000'000'000;
+
 json DescribeAt(const std::string& path, Element& element) {
   json j = element.Describe();
   j["path"] = path;
@@ -41,8 +44,9 @@ json DescribeAt(const std::string& path, Element& element) {
 
 std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
                                              std::string& error) {
-  auto values =
-      ReadFlagValues(args, {"--data", "--assets", "--culture", "--config", "--now"}, error);
+  auto values = ReadFlagValues(
+      args, {"--data", "--assets", "--culture", "--config", "--now", "--backup", "--restore"},
+      error);
   if (!values) return std::nullopt;
   auto value = [&](const char* flag) {
     auto it = values->find(flag);
@@ -53,6 +57,12 @@ std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& arg
   options.assetsFolder = value("--assets");
   options.culture = value("--culture");
   options.configFile = value("--config");
+  options.backupFile = value("--backup");
+  options.restoreFile = value("--restore");
+  if (!options.backupFile.empty() && !options.restoreFile.empty()) {
+    error = "--backup and --restore cannot be given together";
+    return std::nullopt;
+  }
   if (const std::string now = value("--now"); !now.empty()) {
     DateTime parsed;
     if (!DateTime::FromIso(now, parsed)) {
@@ -154,17 +164,78 @@ json DriverSession::Execute(const std::string& line) {
   }
 }
 
-json DriverSession::Touch(const std::string& command, const std::vector<std::string>& words) {
-  const size_t want = command == "tap" ? 2 : 3;
-  if (words.size() != want)
-    return Fail(command + " takes " + std::to_string(want - 1) + " argument(s)");
+// The commands: name, how many words may follow it, its usage (the answer to a line with any
+// other count), and the handler, which gets the whole line (the name first). The commands
+// that take nothing ignore words after them.
+const std::vector<DriverSession::Command>& DriverSession::Commands() {
+  constexpr size_t kAny = std::numeric_limits<size_t>::max();
+  static const std::vector<Command> commands = {
+      // clang-format off
+      {"frames",  1, 1,    "frames takes a count",                      &DriverSession::Frames},
+      {"wait",    1, 1,    "wait takes seconds",                        &DriverSession::Wait},
+      {"tap",     1, 1,    "tap takes 1 argument(s)",                   &DriverSession::Touch},
+      {"type",    2, 2,    "type takes 2 argument(s)",                  &DriverSession::Touch},
+      {"toggle",  2, 2,    "toggle takes 2 argument(s)",                &DriverSession::Touch},
+      {"slide",   2, 2,    "slide takes 2 argument(s)",                 &DriverSession::Touch},
+      {"scroll",  2, 2,    "scroll takes 2 argument(s)",                &DriverSession::Touch},
+      {"answer",  2, 2,    "answer takes a kind and a value or cancel", &DriverSession::Answer},
+      {"call",    1, kAny, "call takes Component.Operation",            &DriverSession::Call},
+      {"get",     1, 1,    "get takes a path",                          &DriverSession::Get},
+      {"dump",    0, kAny, "dump answers every element",                &DriverSession::Dump},
+      {"prefs",   0, kAny, "prefs answers every stored preference",     &DriverSession::Prefs},
+      {"log",     0, 1,    "log takes at most a count",                 &DriverSession::LogLines},
+      {"haptics", 0, kAny, "haptics answers the haptics played since",  &DriverSession::Haptics},
+      {"shares",  0, kAny, "shares answers the files shared since",     &DriverSession::Shares},
+      {"links",   0, kAny, "links answers the links opened since",      &DriverSession::Links},
+      {"quit",    0, kAny, "quit ends the session",                     &DriverSession::Quit},
+      // clang-format on
+  };
+  return commands;
+}
+
+json DriverSession::Run(const Words& words) {
+  const std::string& name = words[0];
+  for (const Command& command : Commands()) {
+    if (name != command.name) continue;
+    const size_t argc = words.size() - 1;
+    if (argc < command.minArgs || argc > command.maxArgs) return Fail(command.usage);
+    return (this->*command.run)(words);
+  }
+  return Fail("unknown command " + name);
+}
+
+json DriverSession::Frames(const Words& words) {
+  auto n = ReadNumber(words[1]);
+  if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000)
+    return Fail("frames takes a whole number");
+  for (long i = 0; i < static_cast<long>(*n); ++i) Frame(kFrameSeconds);
+  return Ok();
+}
+
+json DriverSession::Wait(const Words& words) {
+  auto seconds = ReadNumber(words[1]);
+  if (!seconds || *seconds < 0 || *seconds > 30 * 86400)
+    return Fail("wait takes a number of seconds");
+  double left = *seconds;
+  while (left > 1e-12) {
+    const double step = std::min(kFrameSeconds, left);
+    Frame(step);
+    left -= step;
+  }
+  return Ok();
+}
+
+json DriverSession::Touch(const Words& words) {
+  const std::string& command = words[0];
   // A command that does not parse says so, whatever state its element is in.
   std::optional<double> value;
   if (command == "toggle" && words[2] != "on" && words[2] != "off")
     return Fail("toggle takes on or off");
   if (command == "slide" || command == "scroll") {
+    // The position is a float: a number beyond its range would not convert.
     value = ReadNumber(words[2]);
-    if (!value) return Fail(command + " takes a number, not " + words[2]);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max())
+      return Fail(command + " takes a number, not " + words[2]);
   }
   Element* element = app_->ui().Find(words[1]);
   if (!element) return Fail("no element " + words[1]);
@@ -207,119 +278,100 @@ json DriverSession::Touch(const std::string& command, const std::vector<std::str
   return Ok();
 }
 
-json DriverSession::Run(const std::vector<std::string>& words) {
-  const std::string& command = words[0];
-  const size_t argc = words.size() - 1;
+json DriverSession::Answer(const Words& words) {
+  ScriptedDialogs* dialogs = app_->scriptedDialogs();
+  DialogAnswer answer;
+  if (words[2] != "cancel") answer = words[2];
+  if (!dialogs || !dialogs->Answer(words[1], answer))
+    return Fail("no pending " + words[1] + " dialog");
+  return Ok();
+}
 
-  if (command == "frames") {
-    if (argc != 1) return Fail("frames takes a count");
+json DriverSession::Call(const Words& words) {
+  const Operation* op = app_->ops().Find(words[1]);
+  if (!op) return Fail("no operation " + words[1]);
+  json result = (*op)(OperationArgs(words.begin() + 2, words.end()));
+  json answer = Ok();
+  if (!result.is_null()) answer["result"] = result;
+  return answer;
+}
+
+json DriverSession::Get(const Words& words) {
+  Element* element = app_->ui().Find(words[1]);
+  if (!element) return Fail("no element " + words[1]);
+  return {{"ok", true}, {"element", element->Describe()}};
+}
+
+json DriverSession::Dump(const Words&) {
+  json elements = json::array();
+  app_->ui().ForEach([&](const std::string& path, Element& e) {
+    json described = DescribeAt(path, e);
+    described["owner"] = app_->ui().OwnerOf(path);
+    elements.push_back(std::move(described));
+  });
+  return {{"ok", true}, {"elements", elements}};
+}
+
+json DriverSession::Prefs(const Words&) {
+  json prefs = json::object();
+  for (const auto& [key, v] : app_->prefs().All()) {
+    switch (v.type) {
+      case PrefType::Int:
+        prefs[key] = {{"type", "int"}, {"value", v.intValue}};
+        break;
+      case PrefType::Float:
+        prefs[key] = {{"type", "float"}, {"value", static_cast<float>(v.floatValue)}};
+        break;
+      case PrefType::String:
+        prefs[key] = {{"type", "string"}, {"value", v.stringValue}};
+        break;
+    }
+  }
+  return {{"ok", true}, {"prefs", prefs}};
+}
+
+json DriverSession::LogLines(const Words& words) {
+  std::vector<LogLine> lines;
+  if (words.size() == 2) {
     auto n = ReadNumber(words[1]);
-    if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000)
-      return Fail("frames takes a whole number");
-    for (long i = 0; i < static_cast<long>(*n); ++i) Frame(kFrameSeconds);
-    return Ok();
+    if (!n || *n < 0 || *n != std::floor(*n)) return Fail("log takes a whole number");
+    // Checked before the count becomes a size: a larger number would not convert.
+    if (*n > kMaxLogCount)
+      return Fail("log takes at most " + std::to_string(kMaxLogCount) + " lines, not " + words[1]);
+    lines = app_->log().LastLines(static_cast<size_t>(*n));
+  } else {
+    lines = app_->log().Lines();
   }
-  if (command == "wait") {
-    if (argc != 1) return Fail("wait takes seconds");
-    auto seconds = ReadNumber(words[1]);
-    if (!seconds || *seconds < 0 || *seconds > 30 * 86400)
-      return Fail("wait takes a number of seconds");
-    double left = *seconds;
-    while (left > 1e-12) {
-      const double step = std::min(kFrameSeconds, left);
-      Frame(step);
-      left -= step;
-    }
-    return Ok();
-  }
-  if (command == "tap" || command == "type" || command == "toggle" || command == "slide" ||
-      command == "scroll")
-    return Touch(command, words);
-  if (command == "answer") {
-    if (argc != 2) return Fail("answer takes a kind and a value or cancel");
-    ScriptedDialogs* dialogs = app_->scriptedDialogs();
-    DialogAnswer answer;
-    if (words[2] != "cancel") answer = words[2];
-    if (!dialogs || !dialogs->Answer(words[1], answer))
-      return Fail("no pending " + words[1] + " dialog");
-    return Ok();
-  }
-  if (command == "call") {
-    if (argc < 1) return Fail("call takes Component.Operation");
-    const Operation* op = app_->ops().Find(words[1]);
-    if (!op) return Fail("no operation " + words[1]);
-    json result = (*op)(OperationArgs(words.begin() + 2, words.end()));
-    json answer = Ok();
-    if (!result.is_null()) answer["result"] = result;
-    return answer;
-  }
-  if (command == "get") {
-    if (argc != 1) return Fail("get takes a path");
-    Element* element = app_->ui().Find(words[1]);
-    if (!element) return Fail("no element " + words[1]);
-    return {{"ok", true}, {"element", element->Describe()}};
-  }
-  if (command == "dump") {
-    json elements = json::array();
-    app_->ui().ForEach(
-        [&](const std::string& path, Element& e) { elements.push_back(DescribeAt(path, e)); });
-    return {{"ok", true}, {"elements", elements}};
-  }
-  if (command == "prefs") {
-    json prefs = json::object();
-    for (const auto& [key, v] : app_->prefs().All()) {
-      switch (v.type) {
-        case PrefType::Int:
-          prefs[key] = {{"type", "int"}, {"value", v.intValue}};
-          break;
-        case PrefType::Float:
-          prefs[key] = {{"type", "float"}, {"value", static_cast<float>(v.floatValue)}};
-          break;
-        case PrefType::String:
-          prefs[key] = {{"type", "string"}, {"value", v.stringValue}};
-          break;
-      }
-    }
-    return {{"ok", true}, {"prefs", prefs}};
-  }
-  if (command == "log") {
-    if (argc > 1) return Fail("log takes at most a count");
-    std::vector<LogLine> lines;
-    if (argc == 1) {
-      auto n = ReadNumber(words[1]);
-      if (!n || *n < 0 || *n != std::floor(*n)) return Fail("log takes a whole number");
-      lines = app_->log().LastLines(static_cast<size_t>(*n));
-    } else {
-      lines = app_->log().Lines();
-    }
-    json out = json::array();
-    for (const auto& l : lines) out.push_back({{"level", LogLevelName(l.level)}, {"text", l.text}});
-    return {{"ok", true}, {"lines", out}};
-  }
-  if (command == "haptics") {
-    json out = json::array();
-    if (RecordingHaptics* haptics = app_->recordedHaptics())
-      for (Haptic h : haptics->Take()) out.push_back(HapticName(h));
-    return {{"ok", true}, {"haptics", out}};
-  }
-  if (command == "shares") {
-    json out = json::array();
-    if (RecordingShare* share = app_->recordedShare())
-      for (const auto& r : share->Take())
-        out.push_back({{"file", r.file}, {"subject", r.subject}, {"text", r.text}});
-    return {{"ok", true}, {"shares", out}};
-  }
-  if (command == "links") {
-    json out = json::array();
-    if (RecordingLinks* links = app_->recordedLinks())
-      for (const auto& url : links->Take()) out.push_back(url);
-    return {{"ok", true}, {"links", out}};
-  }
-  if (command == "quit") {
-    done_ = true;
-    return Ok();
-  }
-  return Fail("unknown command " + command);
+  json out = json::array();
+  for (const auto& l : lines) out.push_back({{"level", LogLevelName(l.level)}, {"text", l.text}});
+  return {{"ok", true}, {"lines", out}};
+}
+
+json DriverSession::Haptics(const Words&) {
+  json out = json::array();
+  if (RecordingHaptics* haptics = app_->recordedHaptics())
+    for (Haptic h : haptics->Take()) out.push_back(HapticName(h));
+  return {{"ok", true}, {"haptics", out}};
+}
+
+json DriverSession::Shares(const Words&) {
+  json out = json::array();
+  if (RecordingShare* share = app_->recordedShare())
+    for (const auto& r : share->Take())
+      out.push_back({{"file", r.file}, {"subject", r.subject}, {"text", r.text}});
+  return {{"ok", true}, {"shares", out}};
+}
+
+json DriverSession::Links(const Words&) {
+  json out = json::array();
+  if (RecordingLinks* links = app_->recordedLinks())
+    for (const auto& url : links->Take()) out.push_back(url);
+  return {{"ok", true}, {"links", out}};
+}
+
+json DriverSession::Quit(const Words&) {
+  done_ = true;
+  return Ok();
 }
 
 }  // namespace kelvaro

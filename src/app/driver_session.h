@@ -19,6 +19,9 @@ struct DriverOptions {
   std::string culture;
   std::optional<DateTime> now;  // default: the real local time at start
   std::string configFile;
+  // One piece of work instead of the command protocol (see RunBackupCommand).
+  std::string backupFile;
+  std::string restoreFile;
 };
 
 // Reads the driver's command line; on a bad argument returns nothing and sets `error`.
@@ -42,9 +45,31 @@ class DriverSession {
   static constexpr double kFrameSeconds = 1.0 / 60;
 
  private:
-  nlohmann::json Run(const std::vector<std::string>& words);
+  using Words = std::vector<std::string>;
+  struct Command {
+    const char* name;
+    size_t minArgs, maxArgs;  // words after the name
+    const char* usage;        // the answer to a line with another number of words
+    nlohmann::json (DriverSession::*run)(const Words& words);
+  };
+  static const std::vector<Command>& Commands();
+
+  nlohmann::json Run(const Words& words);
   void Frame(double dt);
-  nlohmann::json Touch(const std::string& command, const std::vector<std::string>& words);
+
+  nlohmann::json Frames(const Words& words);
+  nlohmann::json Wait(const Words& words);
+  nlohmann::json Touch(const Words& words);  // tap, type, toggle, slide, scroll
+  nlohmann::json Answer(const Words& words);
+  nlohmann::json Call(const Words& words);
+  nlohmann::json Get(const Words& words);
+  nlohmann::json Dump(const Words& words);
+  nlohmann::json Prefs(const Words& words);
+  nlohmann::json LogLines(const Words& words);
+  nlohmann::json Haptics(const Words& words);
+  nlohmann::json Shares(const Words& words);
+  nlohmann::json Links(const Words& words);
+  nlohmann::json Quit(const Words& words);
 
   std::unique_ptr<App> app_;
   bool done_ = false;

@@ -33,8 +33,9 @@ std::optional<CropRect> ParseCropAnswer(const std::string& answer, int width, in
   if (!(in >> word) || word != "crop" || !(in >> r.x >> r.y >> r.width >> r.height))
     return std::nullopt;
   if (in >> word) return std::nullopt;
-  if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > width ||
-      r.y + r.height > height)
+  // Compared without adding, so that a corner near the largest int cannot wrap into range.
+  if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.width > width || r.height > height ||
+      r.x > width - r.width || r.y > height - r.height)
     return std::nullopt;
   return r;
 }

@@ -24,14 +24,16 @@ class Culture {
   // The culture's name as it is used ("en-US", "en-MV").
   virtual std::string Name() const = 0;
 
-  // "N2": group separators, two decimals; the exact binary value rounded, halves to even.
+  // Two decimals with group separators ("1,234.50"). The exact binary value is rounded, an
+  // exact half to the even digit (0.125 -> "0.12", 0.005 -> "0.01").
   virtual std::string FormatN2(double value) const = 0;
-  // "{0:F0}": no decimals, no grouping, rounded as N2.
+  // No decimals and no group separators ("1235"), rounded as FormatN2.
   virtual std::string FormatF0(double value) const = 0;
-  // "{0}" of a double or a float: the shortest text that reads back to the same value.
+  // The fewest digits that read back to the same double or float; plain, or with an exponent
+  // ("1E+20", "1.5E-05") under 0.0001 and from 10^17 (10^9 for a float) up.
   virtual std::string FormatShortest(double value) const = 0;
   virtual std::string FormatShortest(float value) const = 0;
-  // "{0:D2}": at least two digits.
+  // At least two digits, the sign before them ("07", "-07", "123").
   virtual std::string FormatD2(int value) const = 0;
 
   virtual std::string FormatDate(const DateTime& value, const std::string& pattern) const = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -42,19 +43,24 @@ FileResult Files::Delete(const std::string& path) const {
 }
 
 std::optional<Bytes> Files::Read(const std::string& path, std::string* error) const {
+  auto fail = [&](const std::string& text) -> std::optional<Bytes> {
+    if (error) *error = text;
+    return std::nullopt;
+  };
+  // A folder opens as a stream here, and the first read of it throws; it is no file to read.
+  if (IsFolder(path)) return fail("cannot read " + path + ": it is a folder");
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error)
-      *error =
-          "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
-    return std::nullopt;
+  if (!in)
+    return fail("cannot open " + path + ": " +
+                std::error_code(errno, std::generic_category()).message());
+  try {
+    Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return fail("cannot read " + path);
+    return content;
+  } catch (const std::exception& e) {
+    // A read error deep in the stream (a device gone, a file too large for memory).
+    return fail("cannot read " + path + ": " + e.what());
   }
-  Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = "cannot read " + path;
-    return std::nullopt;
-  }
-  return content;
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path, std::string* error) const {

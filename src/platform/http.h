@@ -16,8 +16,8 @@ class Log;
 struct Settings;
 
 struct HttpResponse {
-  // No usable answer: refused, unreachable, TLS failure, time-out, a scheme other than http or
-  // https, or a body too large to take.
+  // No usable answer: refused, unreachable, TLS failure, a transfer too slow or too long (see
+  // HttpLimits), a scheme other than http or https, or a body too large to take.
   bool connectionError = false;
   bool protocolError = false;  // an HTTP error status (400 and above)
   long status = 0;
@@ -28,10 +28,15 @@ struct HttpResponse {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
+// Which whole-transfer limit a request has (HttpLimits): a call to a back end or an API, or a
+// file download, which may be large and come over a slow line.
+enum class TransferKind { Api, Download };
+
 class Http {
  public:
   virtual ~Http() = default;
-  virtual Future<HttpResponse> Get(const std::string& url) = 0;
+  Future<HttpResponse> Get(const std::string& url) { return Get(url, TransferKind::Api); }
+  virtual Future<HttpResponse> Get(const std::string& url, TransferKind kind) = 0;
   // "application/x-www-form-urlencoded", fields in the given order, percent-encoded.
   virtual Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) = 0;
   virtual Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
@@ -57,8 +62,9 @@ inline constexpr size_t kMaxResponseBytes = size_t{64} << 20;
 // libcurl's multi interface. Nothing happens between calls to Pump; results are set during
 // Pump and so reach their waiters at the next frame boundary. Each request's method and
 // address are logged with the secrets of `settings` masked; bodies are never logged.
-// `settings` is read at every request and must outlive the object. `settings.caFile`, when
-// set, is trusted besides the system's certificate store: it takes the place of libcurl's
+// `settings` is read at every request and must outlive the object; its `httpLimits` end
+// transfers that stall, trickle or run too long, with a readable error text. `settings.caFile`,
+// when set, is trusted besides the system's certificate store: it takes the place of libcurl's
 // bundle file while its certificate folder (/etc/ssl/certs on Debian) stays in use; a libcurl
 // built with a bundle file only would then trust the CA file alone, which is why the setting
 // is meant for tests and local runs.

@@ -2,6 +2,10 @@
 // thread, so no callback here ever races the components.
 #include <curl/curl.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
 #include <list>
 #include <mutex>
 
@@ -13,11 +17,29 @@ namespace kelvaro {
 
 namespace {
 
-// The app adds no time limit of its own; these only keep a dead server from holding a request
-// (and the busy overlay) for good.
-constexpr long kConnectTimeoutSeconds = 30;
-constexpr long kStallSeconds = 60;
 constexpr long kMaxRedirects = 10;
+
+using Steady = std::chrono::steady_clock;
+
+double Seconds(Steady::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// 60 -> "60", 2.5 -> "2.5".
+std::string NumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// 120 -> "2 minutes", 1 -> "1 second", 2.5 -> "2.5 seconds".
+std::string DurationText(double seconds) {
+  if (seconds >= 60 && std::fmod(seconds, 60) == 0) {
+    const double minutes = seconds / 60;
+    return NumberText(minutes) + (minutes == 1 ? " minute" : " minutes");
+  }
+  return NumberText(seconds) + (seconds == 1 ? " second" : " seconds");
+}
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -54,11 +76,39 @@ struct Transfer {
   size_t maxBytes = 0;
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
+
+  // The limits, and what they watch: every byte received (headers and bodies, across
+  // redirects) and a few samples of that count over the low-speed window.
+  HttpLimits limits;
+  double wholeSeconds = 0;
+  Steady::time_point started;
+  size_t received = 0;
+  std::deque<std::pair<Steady::time_point, size_t>> samples;
+
+  // The reason the transfer must end now, or empty while it keeps within its limits.
+  std::string OverLimit(Steady::time_point now) {
+    if (Seconds(now - started) >= wholeSeconds)
+      return "The transfer took longer than " + DurationText(wholeSeconds);
+    const auto window = std::chrono::duration_cast<Steady::duration>(
+        std::chrono::duration<double>(limits.lowSpeedSeconds));
+    // Samples a tenth of a second apart at most; the first kept is the last one at or before
+    // the window's start, so the count over the window is never overstated.
+    if (samples.empty() || now - samples.back().first >= std::chrono::milliseconds(100))
+      samples.emplace_back(now, received);
+    while (samples.size() > 1 && samples[1].first <= now - window) samples.pop_front();
+    if (now - started < window || samples.front().first > now - window) return {};
+    const double moved = static_cast<double>(received - samples.front().second);
+    if (moved < limits.lowSpeedBytesPerSecond * limits.lowSpeedSeconds)
+      return "The transfer stalled: under " + NumberText(limits.lowSpeedBytesPerSecond) +
+             " bytes a second for " + DurationText(limits.lowSpeedSeconds);
+    return {};
+  }
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
+  t->received += n;
   if (t->body.size() + n > t->maxBytes) {
     t->tooLarge = true;
     return 0;  // stops the transfer with a write error
@@ -70,6 +120,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
+  t->received += n;
   std::string line(data, n);
   if (line.rfind("HTTP/", 0) == 0) {
     // A new response starts (the first one, or the next after a redirect): its body replaces
@@ -96,18 +147,19 @@ class CurlHttp final : public Http {
     curl_multi_cleanup(multi_);
   }
 
-  Future<HttpResponse> Get(const std::string& url) override {
-    return Start("GET", url, nullptr, "");
+  using Http::Get;
+  Future<HttpResponse> Get(const std::string& url, TransferKind kind) override {
+    return Start("GET", url, nullptr, "", kind);
   }
 
   Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) override {
     const std::string body = FormBody(fields);
-    return Start("POST", url, &body, "application/x-www-form-urlencoded");
+    return Start("POST", url, &body, "application/x-www-form-urlencoded", TransferKind::Api);
   }
 
   Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
                                 const std::string& contentType) override {
-    return Start("POST", url, &body, contentType);
+    return Start("POST", url, &body, contentType, TransferKind::Api);
   }
 
   void Pump() override {
@@ -117,6 +169,20 @@ class CurlHttp final : public Http {
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Finish(msg->easy_handle, msg->data.result);
+    }
+    // The limits are checked here, at every frame, rather than in a libcurl callback, which
+    // an idle transfer may not get for a while.
+    const Steady::time_point now = Steady::now();
+    for (auto it = transfers_.begin(); it != transfers_.end();) {
+      const std::string reason = (*it)->OverLimit(now);
+      if (reason.empty()) {
+        ++it;
+        continue;
+      }
+      std::unique_ptr<Transfer> t = std::move(*it);
+      it = transfers_.erase(it);
+      curl_multi_remove_handle(multi_, t->easy);
+      Fail(*t, reason);
     }
   }
 
@@ -129,10 +195,15 @@ class CurlHttp final : public Http {
 
  private:
   Future<HttpResponse> Start(const char* method, const std::string& url, const std::string* body,
-                             const std::string& contentType) {
+                             const std::string& contentType, TransferKind kind) {
     auto t = std::make_unique<Transfer>(loop_);
     t->what = std::string(method) + " " + settings_.Redact(url);
     t->maxBytes = maxBytes_;
+    t->limits = settings_.httpLimits;
+    t->wholeSeconds =
+        kind == TransferKind::Download ? t->limits.downloadSeconds : t->limits.apiSeconds;
+    t->started = Steady::now();
+    t->samples.emplace_back(t->started, 0);
     Future<HttpResponse> future = t->promise.GetFuture();
     log_.Info("HTTP " + t->what);
 
@@ -150,9 +221,8 @@ class CurlHttp final : public Http {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::ceil(t->limits.connectSeconds * 1000)));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings_.caFile.empty()) {
@@ -210,6 +280,8 @@ class CurlHttp final : public Http {
       r.connectionError = true;
       if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         r.error = "The answer is larger than " + SizeText(t->maxBytes);
+      else if (code == CURLE_OPERATION_TIMEDOUT)  // only the connect time-out is libcurl's
+        r.error = "No connection to the server within " + DurationText(t->limits.connectSeconds);
       else
         r.error = t->errorText[0] ? Trim(t->errorText) : curl_easy_strerror(code);
       r.error = settings_.Redact(r.error);

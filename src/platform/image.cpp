@@ -31,12 +31,29 @@ void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
-std::optional<Bitmap> DecodePng(const Bytes& encoded, std::string* error) {
+bool TooManyPixels(uint64_t width, uint64_t height) {
+  return width * height > static_cast<uint64_t>(kMaxPicturePixels);
+}
+
+std::string TooLargeText(const char* format, uint64_t width, uint64_t height) {
+  return std::string(format) + ": the picture is " + std::to_string(width) + " by " +
+         std::to_string(height) + " pixels, more than the " +
+         std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels taken";
+}
+
+std::optional<Bitmap> DecodePng(const Bytes& encoded, std::string* error, DecodeFailure& failure) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
+  failure = DecodeFailure::Damaged;
   if (!png_image_begin_read_from_memory(&img, encoded.data(), encoded.size())) {
     SetError(error, std::string("PNG: ") + img.message);
+    return std::nullopt;
+  }
+  if (TooManyPixels(img.width, img.height)) {
+    SetError(error, TooLargeText("PNG", img.width, img.height));
+    failure = DecodeFailure::TooLarge;
+    png_image_free(&img);
     return std::nullopt;
   }
   const bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -47,6 +64,7 @@ std::optional<Bitmap> DecodePng(const Bytes& encoded, std::string* error) {
     png_image_free(&img);
     return std::nullopt;
   }
+  failure = DecodeFailure::None;
   return out;
 }
 
@@ -76,7 +94,8 @@ jpeg_error_mgr* CatchErrors(JpegError& err) {
 }
 
 // Only plain values live in the frame that setjmp guards, so a jump back skips no destructor.
-bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message) {
+// The pixel buffer is sized only after the header's size has been checked.
+bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message, bool& tooLarge) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = CatchErrors(err);
@@ -88,6 +107,13 @@ bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, encoded.data(), static_cast<unsigned long>(encoded.size()));
   jpeg_read_header(&info, TRUE);
+  if (TooManyPixels(info.image_width, info.image_height)) {
+    out.width = static_cast<int>(info.image_width);
+    out.height = static_cast<int>(info.image_height);
+    tooLarge = true;
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   out.width = static_cast<int>(info.output_width);
@@ -169,18 +195,31 @@ std::vector<Tap> AxisTaps(int from, int to) {
 
 }  // namespace
 
-std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error) {
-  if (IsPng(encoded)) return DecodePng(encoded, error);
+std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error,
+                                  DecodeFailure* failure) {
+  DecodeFailure ignored;
+  DecodeFailure& why = failure ? *failure : ignored;
+  if (IsPng(encoded)) return DecodePng(encoded, error, why);
   if (IsJpeg(encoded)) {
     Bitmap out;
     char message[JMSG_LENGTH_MAX] = {0};
-    if (!DecodeJpegInto(encoded, out, message)) {
-      SetError(error, std::string("JPEG: ") + message);
+    bool tooLarge = false;
+    if (!DecodeJpegInto(encoded, out, message, tooLarge)) {
+      if (tooLarge) {
+        SetError(error, TooLargeText("JPEG", static_cast<uint64_t>(out.width),
+                                     static_cast<uint64_t>(out.height)));
+        why = DecodeFailure::TooLarge;
+      } else {
+        SetError(error, std::string("JPEG: ") + message);
+        why = DecodeFailure::Damaged;
+      }
       return std::nullopt;
     }
+    why = DecodeFailure::None;
     return out;
   }
   SetError(error, "not a PNG or JPEG image");
+  why = DecodeFailure::NotAPicture;
   return std::nullopt;
 }
 
@@ -246,6 +285,10 @@ Bitmap ToRgb(const Bitmap& image) {
 }
 
 Bitmap Crop(const Bitmap& image, int x, int y, int width, int height) {
+  // A rectangle not wholly inside gives nothing; compared without adding, so nothing wraps.
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > image.width || height > image.height ||
+      x > image.width - width || y > image.height - height)
+    return Bitmap();
   Bitmap out(width, height, image.channels);
   const size_t rowBytes = static_cast<size_t>(width) * image.channels;
   for (int row = 0; row < height; ++row)

@@ -27,8 +27,17 @@ struct Bitmap {
   }
 };
 
-// PNG or JPEG, told apart by their signatures. Nothing (and `error`) when neither reads.
-std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr);
+// The largest picture the decoders take. A phone camera gives at most about 50 million
+// pixels; a header claiming more (a small file can claim 60,000 by 60,000) is refused before
+// any pixel memory is asked for.
+constexpr int64_t kMaxPicturePixels = 40'000'000;
+
+enum class DecodeFailure { None, NotAPicture, Damaged, TooLarge };
+
+// PNG or JPEG, told apart by their signatures. Nothing (and `error`, `failure`) when neither
+// reads or the picture has more than kMaxPicturePixels.
+std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr,
+                                  DecodeFailure* failure = nullptr);
 
 // Encoders give nothing (and `error`) for an empty or malformed bitmap.
 std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error = nullptr);
@@ -37,7 +46,7 @@ std::optional<Bytes> EncodeJpeg(const Bitmap& image, int quality, std::string* e
 
 // The same picture with 3 channels (alpha dropped, grey spread).
 Bitmap ToRgb(const Bitmap& image);
-// A rectangle of the picture; it must lie inside.
+// A rectangle of the picture; empty when the rectangle does not lie wholly inside.
 Bitmap Crop(const Bitmap& image, int x, int y, int width, int height);
 // Scaled to the given size: area averaging when shrinking, bilinear when growing.
 Bitmap Resize(const Bitmap& image, int width, int height);

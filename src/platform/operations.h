@@ -2,9 +2,11 @@
 // run any operation as code would.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,15 +15,35 @@ namespace kelvaro {
 using OperationArgs = std::vector<std::string>;
 using Operation = std::function<nlohmann::json(const OperationArgs&)>;
 
+// The argument at `index`; std::invalid_argument naming `what` when the call gave fewer. Every
+// operation reads its arguments through this, so a missing one reads alike everywhere.
+inline const std::string& Arg(const OperationArgs& args, size_t index, const char* what) {
+  if (args.size() <= index) throw std::invalid_argument(std::string("missing argument: ") + what);
+  return args[index];
+}
+
+// A flag: "true", "1" or "on"; "false", "0" or "off"; anything else is refused.
+inline bool BoolArg(const OperationArgs& args, size_t index, const char* what) {
+  const std::string& v = Arg(args, index, what);
+  if (v == "true" || v == "1" || v == "on") return true;
+  if (v == "false" || v == "0" || v == "off") return false;
+  throw std::invalid_argument(std::string(what) + ": not a flag: " + v);
+}
+
 class Operations {
  public:
-  void Add(const std::string& name, Operation op) { ops_[name] = std::move(op); }
+  // A name added twice is a wiring fault: std::logic_error, at start, rather than one
+  // operation silently replacing the other.
+  void Add(const std::string& name, Operation op) {
+    if (!ops_.emplace(name, std::move(op)).second)
+      throw std::logic_error("operation " + name + " is registered twice");
+  }
   // A void operation with no arguments.
   void Add(const std::string& name, std::function<void()> fn) {
-    ops_[name] = [fn = std::move(fn)](const OperationArgs&) {
-      fn();
-      return nlohmann::json();
-    };
+    Add(name, Operation([fn = std::move(fn)](const OperationArgs&) {
+          fn();
+          return nlohmann::json();
+        }));
   }
   const Operation* Find(const std::string& name) const {
     auto it = ops_.find(name);

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "platform/http.h"
 
@@ -42,6 +43,37 @@
 #endif
 
 namespace kelvaro {
+
+namespace {
+
+bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& error) {
+  if (!j.is_object()) {
+    error = "setting \"httpLimits\" must be an object";
+    return false;
+  }
+  const std::map<std::string, double*> fields = {
+      {"connectSeconds", &limits.connectSeconds},
+      {"lowSpeedBytesPerSecond", &limits.lowSpeedBytesPerSecond},
+      {"lowSpeedSeconds", &limits.lowSpeedSeconds},
+      {"apiSeconds", &limits.apiSeconds},
+      {"downloadSeconds", &limits.downloadSeconds}};
+  for (const auto& [key, value] : j.items()) {
+    auto it = fields.find(key);
+    if (it == fields.end()) {
+      error = "unknown setting \"httpLimits." + key + "\"";
+      return false;
+    }
+    // Beyond a day a limit means nothing; the bound keeps the conversions to milliseconds safe.
+    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 86400) {
+      error = "setting \"httpLimits." + key + "\" must be a number above 0 and at most 86400";
+      return false;
+    }
+    *it->second = value.get<double>();
+  }
+  return true;
+}
+
+}  // namespace
 
 Settings Settings::Defaults() {
   Settings s;
@@ -83,6 +115,10 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
                                                        {"caFile", &s.caFile},
                                                        {"culture", &s.culture}};
   for (const auto& [key, value] : j.items()) {
+    if (key == "httpLimits") {
+      if (!ReadHttpLimits(value, s.httpLimits, error)) return std::nullopt;
+      continue;
+    }
     if (key == "consentRequired") {
       if (!value.is_boolean()) {
         error = "setting \"consentRequired\" must be true or false";
@@ -121,8 +157,11 @@ std::optional<Settings> Settings::FromFile(const std::string& path, std::string&
 std::string Settings::Redact(std::string text) const {
   auto mask = [&text](const std::string& secret) {
     if (secret.empty()) return;
-    for (size_t pos = text.find(secret); pos != std::string::npos; pos = text.find(secret, pos))
-      text.replace(pos, secret.size(), "***");
+    // The search goes on after the mask: a secret such as "*" is found inside "***" itself.
+    constexpr std::string_view kMask = "***";
+    for (size_t pos = text.find(secret); pos != std::string::npos;
+         pos = text.find(secret, pos + kMask.size()))
+      text.replace(pos, secret.size(), kMask);
   };
   for (const std::string* secret : {&secretCode, &apiKey, &reviewPin}) {
     // Addresses carry the secrets percent-encoded; mask that form too.

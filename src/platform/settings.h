@@ -7,6 +7,18 @@
 
 namespace kelvaro {
 
+// When a web transfer is given up, in seconds. A transfer ends when it moves fewer than
+// `lowSpeedBytesPerSecond` bytes a second on average over `lowSpeedSeconds`, or when it runs
+// longer than its whole-transfer limit: `apiSeconds` for the back ends and APIs, whose answers
+// are small, `downloadSeconds` for a file the driver links to. Tests lower them.
+struct HttpLimits {
+  double connectSeconds = 30;
+  double lowSpeedBytesPerSecond = 100;
+  double lowSpeedSeconds = 60;
+  double apiSeconds = 120;
+  double downloadSeconds = 600;
+};
+
 struct Settings {
   std::string jsonUrl;
   std::string phpUrl;
@@ -23,11 +35,13 @@ struct Settings {
   std::string reviewPin;
   std::string caFile;
   std::string culture;
+  HttpLimits httpLimits;
 
   // The build-time defaults.
   static Settings Defaults();
   // Defaults overridden by the keys of a JSON object; an unknown key or a value of the wrong
-  // type is refused with a message in `error`.
+  // type is refused with a message in `error`. "httpLimits" is an object of HttpLimits' field
+  // names with positive numbers.
   static std::optional<Settings> FromJson(const std::string& text, std::string& error);
   static std::optional<Settings> FromFile(const std::string& path, std::string& error);
 

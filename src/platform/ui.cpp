@@ -412,10 +412,19 @@ json ListContainer::Describe() const {
 
 // --- Registry ---
 
-void UiRegistry::Insert(const std::string& path, std::unique_ptr<Element> element) {
+void UiRegistry::Insert(const std::string& path, std::unique_ptr<Element> element,
+                        std::string owner) {
   if (elements_.count(path)) throw std::logic_error("duplicate screen element " + path);
   order_.push_back(path);
   elements_[path] = std::move(element);
+  owners_[path] = std::move(owner);
+}
+
+std::string UiRegistry::OwnerOf(const std::string& path) const {
+  if (!Find(path)) return {};
+  // A row's elements belong to the list that made the row.
+  const auto it = owners_.find(path.substr(0, path.find('[')));
+  return it == owners_.end() ? std::string() : it->second;
 }
 
 Element* UiRegistry::Find(const std::string& path) const {

@@ -303,25 +303,34 @@ class ListContainer : public Panel {
 // Every element by its path "Component.ElementName"; rows as "Component.List[3].Item".
 class UiRegistry {
  public:
+  // Adds `component.name`. `owner` is the class that creates and handles it when that is not
+  // the component the path names (records' elements that live under "Trips.").
   template <typename T>
-  T& Add(const std::string& component, const std::string& name, Element* parent = nullptr) {
+  T& Add(const std::string& component, const std::string& name, Element* parent = nullptr,
+         const char* owner = nullptr) {
     auto element = std::make_unique<T>(name);
     T& ref = *element;
     if (parent) ref.SetParent(parent);
-    Insert(component + "." + name, std::move(element));
+    Insert(component + "." + name, std::move(element), owner ? owner : component);
     return ref;
   }
 
   // The element at this path when one exists (it must be of kind T), otherwise a new one:
-  // for elements that two classes of one component both reach, whichever is built first.
+  // for elements that two classes of one component both reach, whichever is built first
+  // creates it and is its owner.
   template <typename T>
-  T& Ensure(const std::string& component, const std::string& name, Element* parent = nullptr) {
+  T& Ensure(const std::string& component, const std::string& name, Element* parent = nullptr,
+            const char* owner = nullptr) {
     if (Element* existing = Find(component + "." + name)) {
       if (T* typed = dynamic_cast<T*>(existing)) return *typed;
       throw std::logic_error("screen element " + component + "." + name + " has another kind");
     }
-    return Add<T>(component, name, parent);
+    return Add<T>(component, name, parent, owner);
   }
+
+  // The class that created the element at this path (a list row's is its list's); empty for
+  // a path that names nothing.
+  std::string OwnerOf(const std::string& path) const;
 
   Element* Find(const std::string& path) const;
   template <typename T>
@@ -335,8 +344,9 @@ class UiRegistry {
   void ForEach(const std::function<void(const std::string& path, Element&)>& fn) const;
 
  private:
-  void Insert(const std::string& path, std::unique_ptr<Element> element);
+  void Insert(const std::string& path, std::unique_ptr<Element> element, std::string owner);
   std::map<std::string, std::unique_ptr<Element>> elements_;
+  std::map<std::string, std::string> owners_;
   std::vector<std::string> order_;
 };
 

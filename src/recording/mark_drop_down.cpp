@@ -6,6 +6,7 @@
 #include "platform/operations.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
+#include "recording/trip_draft.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -27,12 +28,13 @@ std::string Fold(const std::string& text) {
 
 }  // namespace
 
-MarkDropDown::MarkDropDown(Services& services, SalatMv& store, Input& input)
+MarkDropDown::MarkDropDown(Services& services, SalatMv& store, Input& input, Links& links)
     : inputField(input),
       dropdownPanel(services.ui.Add<Panel>(kC, "dropdownPanel", input.parent())),
       contentPanel(services.ui.Add<ListContainer>(kC, "contentPanel", &dropdownPanel)),
       s_(services),
       store_(store),
+      links_(links),
       self_(std::make_shared<MarkDropDown*>(this)) {
   dropdownPanel.SetVisible(false);
   RegisterOperations();
@@ -89,9 +91,9 @@ void MarkDropDown::OnInputValueChanged(const std::string& userInput) {
     dropdownPanel.SetVisible(true);
     UpdateDropdownOptions(filteredList);
   }
-  // While an auto trip runs the key names that trip, which a form's typing must not rename.
-  if (!s_.prefs.HasKey("AutoTrip")) s_.prefs.SetString("TripName", typed);
-  if (CheckMemryTrip) CheckMemryTrip();
+  // While an auto trip runs the stored name is that trip's, which typing must not rename.
+  TripDraft(s_.prefs).WriteName(typed);
+  links_.CheckMemryTrip();
 }
 
 std::vector<std::string> MarkDropDown::FilterData(const std::string& userInput) const {

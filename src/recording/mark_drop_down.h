@@ -24,13 +24,16 @@ class MarkDropDown {
   static constexpr const char* kRowType = "DropdownItem";
 
   // `inputField` is the entry form's name input; the suggestion list is placed beside it.
-  MarkDropDown(Services& services, SalatMv& store, Input& inputField);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void CheckMemryTrip() = 0;  // the remembered form follows the name
+  };
+
+  MarkDropDown(Services& services, SalatMv& store, Input& inputField, Links& links);
   ~MarkDropDown();
   MarkDropDown(const MarkDropDown&) = delete;
   MarkDropDown& operator=(const MarkDropDown&) = delete;
-
-  // --- Hooks, wired by the app ----------------------------------------------------------
-  std::function<void()> CheckMemryTrip;  // the remembered form follows the name
 
   // --- Operations -------------------------------------------------------------------------
   // Attaches OnInputValueChanged to the name input's changes, once.
@@ -56,6 +59,7 @@ class MarkDropDown {
 
   Services& s_;
   SalatMv& store_;
+  Links& links_;
   // Upper-cased details of tripDataList, in step with it; empty for an entry without details.
   std::vector<std::string> folded_;
   bool attached_ = false;

@@ -13,9 +13,6 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kC = "MemeroTrip";
-constexpr const char* kTripName = "TripName";
-constexpr const char* kStartTime = "StartTime";
-constexpr const char* kEndTime = "EndTime";
 
 }  // namespace
 
@@ -25,7 +22,7 @@ TimeSpan ElapsedSince(TimeSpan start, TimeSpan now) {
   return elapsed;
 }
 
-MemeroTrip::MemeroTrip(Services& services, Trips& trips, SalatMv& store)
+MemeroTrip::MemeroTrip(Services& services, Trips& trips, SalatMv& store, Links& links)
     : MemoryTripNotification(services.ui.Add<Panel>(
           kC, "MemoryTripNotification", services.ui.Get<Panel>("MainScript.HomePagePanel"))),
       TimeText(services.ui.Add<Text>(kC, "TimeText", &MemoryTripNotification)),
@@ -35,7 +32,9 @@ MemeroTrip::MemeroTrip(Services& services, Trips& trips, SalatMv& store)
           services.ui.Add<Button>(kC, "DiscardMemoryTripButton", &MemoryTripNotification)),
       s_(services),
       trips_(trips),
-      store_(store) {
+      store_(store),
+      links_(links),
+      draft_(services.prefs) {
   MemoryTripNotification.SetVisible(false);
   TimeText.SetText("00:00");
   OpenMemoryTripButton.SetText("Continue");
@@ -66,8 +65,7 @@ void MemeroTrip::RegisterOperations() {
 }
 
 void MemeroTrip::CheckMemryTrip() {
-  Preferences& prefs = s_.prefs;
-  if (!prefs.HasKey(kStartTime)) {
+  if (!draft_.HasForm()) {
     IsActiveTrip = false;
     MemoryTripNotification.SetVisible(false);
     TimeText.SetText("00:00");
@@ -75,7 +73,7 @@ void MemeroTrip::CheckMemryTrip() {
   }
   MemoryTripNotification.SetVisible(true);
   // The fare calculation's own reader, so what counts here is what would be priced.
-  if (const std::optional<TimeSpan> start = fare::ReadTimeOfDay(prefs.GetString(kStartTime))) {
+  if (const std::optional<TimeSpan> start = fare::ReadTimeOfDay(draft_.ReadForm().start)) {
     startTime = *start;
     IsActiveTrip = true;
     s_.log.Info("Start time parsed successfully: " + autotrip::FormatTimePassed(*start));
@@ -92,12 +90,12 @@ void MemeroTrip::Update() {
 }
 
 void MemeroTrip::TripStartTimeChanged(Input& input) {
-  s_.prefs.SetString(kStartTime, input.text());
+  draft_.WriteStart(input.text());
   CheckMemryTrip();
 }
 
 void MemeroTrip::TripEndTimeChanged(Input& input) {
-  s_.prefs.SetString(kEndTime, input.text());
+  draft_.WriteEnd(input.text());
   CheckMemryTrip();
 }
 
@@ -107,24 +105,16 @@ void MemeroTrip::OpenMemoryTrip() {
 
 Routine MemeroTrip::OpenMemoryTripRoutine() {
   trips_.OpenMemoryTrip();
-  const Preferences& prefs = s_.prefs;
-  // Read all three first: setting the name input writes "TripName" again through its handlers.
-  const std::string name = prefs.GetString(kTripName);
-  const std::string start = prefs.GetString(kStartTime);
-  const std::string end = prefs.GetString(kEndTime);
-  trips_.tripNameInput.SetText(name);
-  trips_.tripStartTimeInput.SetText(start);
-  trips_.tripEndTimeInput.SetText(end);
+  // Read all three first: setting the name input writes the name again through its handlers.
+  const TripDraft::Form form = draft_.ReadForm();
+  trips_.FillForm(form.name, form.start, form.end);
   co_await EndOfFrame{};
   trips_.CalculateTrip();
   CheckMemryTrip();
 }
 
 void MemeroTrip::ForgetForm() {
-  Preferences& prefs = s_.prefs;
-  if (!prefs.HasKey("AutoTrip")) prefs.DeleteKey(kTripName);
-  prefs.DeleteKey(kStartTime);
-  prefs.DeleteKey(kEndTime);
+  draft_.DiscardForm();
 }
 
 void MemeroTrip::ClearAllMemory() {
@@ -132,8 +122,8 @@ void MemeroTrip::ClearAllMemory() {
   CheckMemryTrip();
   trips_.CloseMemoryTrip();
   // Named after the number the unsaved entry would have had, so no stored entry's photo goes.
-  if (NameMediaFile) NameMediaFile(std::to_string(store_.GetNextTripID()));
-  if (DeleteTheImageAfterCancel) DeleteTheImageAfterCancel();
+  links_.NameMediaFile(std::to_string(store_.GetNextTripID()));
+  links_.DeleteTheImageAfterCancel();
 }
 
 void MemeroTrip::NormalGoBack() {

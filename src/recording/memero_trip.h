@@ -4,8 +4,8 @@
 // a tap, and throws them away on discard. The state lives only in the preferences, so it
 // survives a restart.
 //
-// Work that belongs to other components reaches them through the hooks below, which the app
-// wires; a hook left empty does nothing.
+// The entry form is taken as it is; the bill photos are reached through MemeroTrip::Links.
+// TripDraft knows how the form is kept.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "recording/trip_draft.h"
 
 namespace kelvaro {
 
@@ -27,15 +28,18 @@ TimeSpan ElapsedSince(TimeSpan start, TimeSpan now);
 
 class MemeroTrip {
  public:
-  MemeroTrip(Services& services, Trips& trips, SalatMv& store);
+  // Bill photos: the photo's name follows the entry; the unsaved entry's photo is dropped.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void NameMediaFile(const std::string& fileName) = 0;
+    virtual void DeleteTheImageAfterCancel() = 0;
+  };
+
+  MemeroTrip(Services& services, Trips& trips, SalatMv& store, Links& links);
   ~MemeroTrip();
   MemeroTrip(const MemeroTrip&) = delete;
   MemeroTrip& operator=(const MemeroTrip&) = delete;
-
-  // --- Hooks, wired by the app ----------------------------------------------------------
-  // Bill photos: the photo's name follows the entry; the unsaved entry's photo is dropped.
-  std::function<void(const std::string& fileName)> NameMediaFile;
-  std::function<void()> DeleteTheImageAfterCancel;
 
   // --- Operations -------------------------------------------------------------------------
   void CheckMemryTrip();
@@ -70,6 +74,8 @@ class MemeroTrip {
   Services& s_;
   Trips& trips_;
   SalatMv& store_;
+  Links& links_;
+  TripDraft draft_;
 };
 
 }  // namespace kelvaro

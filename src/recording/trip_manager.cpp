@@ -17,14 +17,10 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kC = "TripManager";
-constexpr const char* kAutoTrip = "AutoTrip";
-constexpr const char* kTripDate = "TripDate";
-constexpr const char* kTripName = "TripName";
-constexpr const char* kSpecialAmount = "SpecialAmount";
 
 }  // namespace
 
-TripManager::TripManager(Services& services, Trips& trips, SalatMv& store)
+TripManager::TripManager(Services& services, Trips& trips, SalatMv& store, Links& links)
     : AutoTripButton(services.ui.Add<Button>(kC, "AutoTripButton",
                                              services.ui.Get<Panel>("MainScript.HomePagePanel"))),
       AutoPanel(services.ui.Add<Panel>(kC, "AutoPanel")),
@@ -45,7 +41,9 @@ TripManager::TripManager(Services& services, Trips& trips, SalatMv& store)
           kC, "MainCreateTripButton", services.ui.Get<Panel>("MainScript.HomePagePanel"))),
       s_(services),
       trips_(trips),
-      store_(store) {
+      store_(store),
+      links_(links),
+      draft_(services.prefs) {
   AutoTripButton.SetText("Auto trip");
   StartTripBtn.SetText("Start");
   CloseStartPanelBtn.SetText("Close");
@@ -96,14 +94,11 @@ void TripManager::RegisterOperations() {
   add("EndAutoTrip", [this] { EndAutoTrip(); });
   add("OnAutoTripSaved", [this] { OnAutoTripSaved(); });
   add("OnSpecialTripToggle", [this](const OperationArgs& a) {
-    if (a.empty()) throw std::invalid_argument("missing argument");
-    if (a[0] != "true" && a[0] != "false") throw std::invalid_argument("true or false");
-    OnSpecialTripToggle(a[0] == "true");
+    OnSpecialTripToggle(BoolArg(a, 0, "isOn"));
     return nlohmann::json();
   });
   add("FormatTimePassed", [this](const OperationArgs& a) {
-    if (a.empty()) throw std::invalid_argument("missing argument: seconds");
-    return nlohmann::json(FormatTimePassed(TimeSpan::FromSeconds(std::stod(a[0]))));
+    return nlohmann::json(FormatTimePassed(TimeSpan::FromSeconds(std::stod(Arg(a, 0, "seconds")))));
   });
   add("State", [this](const OperationArgs&) {
     return nlohmann::json{{"isTrip", isTrip},
@@ -132,8 +127,7 @@ void TripManager::CloseAutoTrip() {
 }
 
 void TripManager::SelectAutoTrip() {
-  if (!FoundUserVehicle) return;
-  const std::optional<VehicleOnDatabase> vehicle = FoundUserVehicle();
+  const std::optional<VehicleOnDatabase> vehicle = links_.FoundUserVehicle();
   if (!vehicle) return;
   if (autotrip::HasTransportRequest(vehicle->current_status))
     TripNameInput.SetText(s_.culture.FormatShortest(vehicle->tonnage));
@@ -152,8 +146,7 @@ void TripManager::CheckStartButton() {
 }
 
 void TripManager::StartAutoTrip() {
-  Preferences& prefs = s_.prefs;
-  if (prefs.HasKey(kAutoTrip)) {
+  if (draft_.HasTimedTrip()) {
     s_.log.Warning("An auto trip is already running; the start was ignored");
     return;
   }
@@ -169,8 +162,7 @@ void TripManager::StartAutoTrip() {
     if (!special || !std::isfinite(*special)) {
       s_.log.Warning("Special trip amount does not read as a number: " +
                      SpecialTripAmountInput.text());
-      if (ShowNotification)
-        ShowNotification("Special Trip", "Enter a valid amount in the special trip field!");
+      links_.ShowNotification("Special Trip", "Enter a valid amount in the special trip field!");
       s_.haptics.Play(Haptic::Failure);
       return;
     }
@@ -178,13 +170,9 @@ void TripManager::StartAutoTrip() {
 
   buttonEnabled = false;
   s_.haptics.Play(Haptic::Success);
-  prefs.SetInt(kAutoTrip, 1);
   EndButton.SetInteractable(false);
   const std::string started = s_.culture.FormatGeneral(s_.loop.clock().LocalNow());
-  prefs.SetString(kTripDate, started);
-  prefs.SetString(kTripName, TripNameInput.text());
-  if (special) prefs.SetFloat(kSpecialAmount, *special);
-  prefs.Save();
+  draft_.WriteTimedTrip({TripNameInput.text(), started, special});
   s_.log.Info("Date and Time saved: " + started);
   StartTripPanel.SetVisible(false);
   AutoPanel.SetVisible(false);
@@ -195,12 +183,11 @@ void TripManager::StartAutoTrip() {
 // --- Running trip --------------------------------------------------------------------------
 
 std::optional<DateTime> TripManager::StoredStart() const {
-  return s_.culture.ParseGeneral(s_.prefs.GetString(kTripDate));
+  return s_.culture.ParseGeneral(draft_.ReadTimedTrip().started);
 }
 
 void TripManager::CheckAutoTripIsOngoing() {
-  Preferences& prefs = s_.prefs;
-  if (!prefs.HasKey(kAutoTrip)) {
+  if (!draft_.HasTimedTrip()) {
     MainCreateTripButton.SetVisible(true);
     AutoTripNotification.SetVisible(false);
     isTrip = false;
@@ -212,7 +199,8 @@ void TripManager::CheckAutoTripIsOngoing() {
   MainCreateTripButton.SetVisible(false);
   AutoTripNotification.SetVisible(true);
   isTrip = true;
-  TheTripNameText.SetText("Mark: " + prefs.GetString(kTripName));
+  const TripDraft::TimedTrip stored = draft_.ReadTimedTrip();
+  TheTripNameText.SetText("Mark: " + stored.name);
   std::string startTime;
   if (const std::optional<DateTime> start = StoredStart()) {
     savedDateTime = *start;
@@ -222,7 +210,7 @@ void TripManager::CheckAutoTripIsOngoing() {
   } else {
     // Nothing to count from: the end control is given at once so the trip can still end.
     startKnown_ = false;
-    s_.log.Warning("Saved trip date does not read: " + prefs.GetString(kTripDate));
+    s_.log.Warning("Saved trip date does not read: " + stored.started);
     TheTripCurrentTimeText.SetText("Time passed: ");
     EndButton.SetInteractable(true);
     buttonEnabled = true;
@@ -231,9 +219,9 @@ void TripManager::CheckAutoTripIsOngoing() {
 
   // After a restart the start panel has forgotten that the running trip is special; the
   // stored amount, written only for special trips, says so.
-  if (prefs.HasKey(kSpecialAmount) && !SpecialTripTog.isOn()) {
+  if (stored.specialAmount && !SpecialTripTog.isOn()) {
     SpecialTripTog.SetIsOn(true);
-    SpecialTripAmountInput.SetText(s_.culture.FormatShortest(prefs.GetFloat(kSpecialAmount)));
+    SpecialTripAmountInput.SetText(s_.culture.FormatShortest(*stored.specialAmount));
   }
   SetDisableButtons(false);
 }
@@ -254,22 +242,19 @@ std::string TripManager::FormatTimePassed(TimeSpan timePassed) const {
 
 void TripManager::EndAutoTrip() {
   buttonEnabled = false;
-  Preferences& prefs = s_.prefs;
-  if (!prefs.HasKey(kAutoTrip)) return;
+  if (!draft_.HasTimedTrip()) return;
   s_.haptics.Play(Haptic::Success);
-  if (LoadtheTrips) LoadtheTrips();
+  links_.LoadtheTrips();
 
   const Culture& culture = s_.culture;
-  if (SpecialTripTog.isOn()) {
-    trips_.SpecialTripInput.SetText(culture.FormatShortest(prefs.GetFloat(kSpecialAmount)));
-    trips_.SpecialTripToggle.SetIsOn(true);
-  } else {
-    // The form's toggle may still be on from an earlier special trip; this one is not.
-    trips_.SpecialTripToggle.SetIsOnWithoutNotify(false);
-  }
+  const TripDraft::TimedTrip stored = draft_.ReadTimedTrip();
+  if (SpecialTripTog.isOn())
+    trips_.SetAutoTripSpecial(stored.specialAmount.value_or(0));
+  else
+    trips_.SetAutoTripSpecial(std::nullopt);
 
-  const std::string name = prefs.GetString(kTripName);
-  const std::string dateText = prefs.GetString(kTripDate);
+  const std::string name = stored.name;
+  const std::string dateText = stored.started;
   const DateTime now = s_.loop.clock().LocalNow();
   const std::optional<DateTime> start = culture.ParseGeneral(dateText);
   // A trip that ends after midnight keeps its start's date.
@@ -288,12 +273,7 @@ void TripManager::EndAutoTrip() {
   const std::string endTime = culture.FormatDate(now, "HH:mm");
   s_.log.Info("End Time: " + endTime);
 
-  trips_.CalculateAutoTrip(startTime, endTime);
-  if (!start) {
-    // The calculation refuses an empty start and leaves the last fare in place; a trip with
-    // no known start is stored unpriced rather than with another trip's figures.
-    trips_.ResetTripAmounts();
-  }
+  const Trips::AutoTripFare fare = trips_.PriceAutoTrip(startTime, endTime);
 
   TripEntry record;
   record.TripID = store_.GetNextTripID();
@@ -302,13 +282,13 @@ void TripManager::EndAutoTrip() {
   record.Details = name;
   record.TripStart = startTime;
   record.TripEnd = endTime;
-  record.DayMin = trips_.DayMinutes;
-  record.NightMin = trips_.NightMinutes;
-  record.Amount = trips_.PaymentAmount;
+  record.DayMin = fare.dayMinutes;
+  record.NightMin = fare.nightMinutes;
+  record.Amount = fare.amount;
   record.Expense = 0;
   record.IsPaid = false;
-  record.IsHourCharged = trips_.HourChargedTripDetails;
-  record.IsSpecialTrip = trips_.SpecialTripDetails;
+  record.IsHourCharged = fare.hourChargedDetails;
+  record.IsSpecialTrip = fare.specialDetails;
   record.ExtraCharge = std::nullopt;
   record.ExtraChargeAmount = 0;
 
@@ -317,31 +297,23 @@ void TripManager::EndAutoTrip() {
   // The save's after-save steps run OnAutoTripSaved; a failed save keeps the trip running.
   trips_.CreateOrUpdateTrip(ThisAutoTrip, true);
 
-  trips_.ExtraChargeBtn.SetInteractable(true);
-  trips_.ExtraChargePanel.SetVisible(false);
+  trips_.ResetExtraChargeControls();
 }
 
 void TripManager::OnAutoTripSaved() {
-  Preferences& prefs = s_.prefs;
-  prefs.DeleteKey(kAutoTrip);
-  prefs.DeleteKey(kTripName);
-  prefs.DeleteKey(kTripDate);
-  prefs.DeleteKey(kSpecialAmount);
+  draft_.DiscardTimedTrip();
 
   TripNameInput.SetText("");
   SpecialTripTog.SetIsOn(false);
   SpecialTripAmountInput.SetText("");
   CheckAutoTripIsOngoing();
 
-  trips_.CurrentSelectedTrip = ThisAutoTrip;
   ShowPage(Trips::Page::Home, false);
   ShowPage(Trips::Page::Trips, true);
   ShowPage(Trips::Page::Queue, false);
   ShowPage(Trips::Page::QueueLoading, false);
-  trips_.ViewPanel.SetVisible(false);
-  trips_.RecordPanel.SetVisible(true);
   s_.log.Info("Loading Auto Trip");
-  trips_.EditTripEntry(ThisAutoTrip);
+  trips_.OpenStoredEntry(ThisAutoTrip);
 }
 
 void TripManager::SetDisableButtons(bool interactable) {
@@ -350,7 +322,7 @@ void TripManager::SetDisableButtons(bool interactable) {
 }
 
 void TripManager::ShowPage(Trips::Page page, bool visible) {
-  if (SetPageVisible) SetPageVisible(page, visible);
+  links_.SetPageVisible(page, visible);
 }
 
 }  // namespace kelvaro

@@ -3,8 +3,8 @@
 // form's save path and opens it in the form. The running trip lives only in the preferences
 // ("AutoTrip", "TripDate", "TripName", "SpecialAmount"), so it survives a restart.
 //
-// Work that belongs to components other than Trips and the trip store reaches them through
-// the hooks below, which the app wires; a hook left empty does nothing.
+// The entry form (Trips) and the trip store are taken as they are; what belongs to other
+// components reaches them through TripManager::Links, supplied at construction.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "platform/datetime.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "recording/trip_draft.h"
 #include "recording/trips.h"
 #include "shell/vehicle_on_database.h"
 #include "storage/trip_entry.h"
@@ -25,18 +26,22 @@ class SalatMv;
 
 class TripManager {
  public:
-  TripManager(Services& services, Trips& trips, SalatMv& store);
+  // What the timed trip needs of the shell and the history.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual void SetPageVisible(Trips::Page page, bool visible) = 0;
+    // The shell's record of the driver's vehicle, when it has one.
+    virtual std::optional<VehicleOnDatabase> FoundUserVehicle() = 0;
+    // History: the rebuild of the month list.
+    virtual void LoadtheTrips() = 0;
+  };
+
+  TripManager(Services& services, Trips& trips, SalatMv& store, Links& links);
   ~TripManager();
   TripManager(const TripManager&) = delete;
   TripManager& operator=(const TripManager&) = delete;
-
-  // --- Hooks, wired by the app ----------------------------------------------------------
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
-  std::function<void(Trips::Page page, bool visible)> SetPageVisible;
-  // The shell's record of the driver's vehicle, when it has one.
-  std::function<std::optional<VehicleOnDatabase>()> FoundUserVehicle;
-  // History: the rebuild of the month list.
-  std::function<void()> LoadtheTrips;
 
   // --- Life cycle -------------------------------------------------------------------------
   // The component is enabled (every start of the app): the screen follows the preferences.
@@ -95,6 +100,8 @@ class TripManager {
   Services& s_;
   Trips& trips_;
   SalatMv& store_;
+  Links& links_;
+  TripDraft draft_;
   // Whether savedDateTime holds the running trip's start; the display counts only then.
   bool startKnown_ = false;
 };

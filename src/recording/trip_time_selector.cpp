@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kC = "TripTimeSelector";
 }  // namespace
 
-TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent)
+TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent, Links& links)
     : trips(tripsComponent),
       startTimeField(tripsComponent.tripStartTimeInput),
       endTimeField(tripsComponent.tripEndTimeInput),
@@ -24,7 +24,8 @@ TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent)
       startWheelButton(
           services.ui.Add<Button>(kC, "startWheelButton", &tripsComponent.RecordPanel)),
       endWheelButton(services.ui.Add<Button>(kC, "endWheelButton", &tripsComponent.RecordPanel)),
-      s_(services) {
+      s_(services),
+      links_(links) {
   timePanel.SetVisible(false);
   confirmButton.SetText("OK");
   startWheelButton.SetText("Start time wheels");
@@ -47,7 +48,7 @@ void TripTimeSelector::Disable() {
 }
 
 void TripTimeSelector::OpenTimeSelector(Input& field) {
-  if (HideKeyboardLine) HideKeyboardLine(field);
+  links_.HideKeyboardLine(field);
   currentField = &field;
   timePanel.SetVisible(true);
   InitializeTimeScrollers();
@@ -80,7 +81,7 @@ void TripTimeSelector::ConfirmTimeSelection() {
 }
 
 void TripTimeSelector::DisableMobileInput() {
-  if (HideKeyboardLineEverywhere) HideKeyboardLineEverywhere();
+  links_.HideKeyboardLineEverywhere();
 }
 
 void TripTimeSelector::RegisterOperations() {

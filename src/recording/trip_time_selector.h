@@ -15,14 +15,18 @@ class Trips;
 
 class TripTimeSelector {
  public:
-  TripTimeSelector(Services& services, Trips& trips);
+  // The on-screen keyboard's own text line, hidden for one input or for every input of the
+  // app (the renderer's).
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void HideKeyboardLine(Input& field) = 0;
+    virtual void HideKeyboardLineEverywhere() = 0;
+  };
+
+  TripTimeSelector(Services& services, Trips& trips, Links& links);
   TripTimeSelector(const TripTimeSelector&) = delete;
   TripTimeSelector& operator=(const TripTimeSelector&) = delete;
-
-  // Hooks, wired by the renderer; empty ones do nothing. The on-screen keyboard's own text
-  // line, hidden for one input or for every input of the app.
-  std::function<void(Input& field)> HideKeyboardLine;
-  std::function<void()> HideKeyboardLineEverywhere;
 
   void Enable();
   void Disable();
@@ -50,6 +54,7 @@ class TripTimeSelector {
   void RegisterOperations();
 
   Services& s_;
+  Links& links_;
   bool confirmBound_ = false;
 };
 

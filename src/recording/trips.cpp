@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/culture.h"
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kC = "Trips";
 }  // namespace
 
-Trips::Trips(Services& services, SalatMv& store)
+Trips::Trips(Services& services, SalatMv& store, Links& links)
     : RecordPanel(services.ui.Add<Panel>(kC, "RecordPanel")),
       ViewPanel(services.ui.Add<Panel>(kC, "ViewPanel")),
       SettingPanel(services.ui.Add<Panel>(kC, "SettingPanel")),
@@ -106,7 +107,8 @@ Trips::Trips(Services& services, SalatMv& store)
       TotalTripsHomeText(services.ui.Add<Text>(kC, "TotalTripsHomeText")),
       TotalUnpaidHomeText(services.ui.Add<Text>(kC, "TotalUnpaidHomeText")),
       s_(services),
-      store_(store) {
+      store_(store),
+      links_(links) {
   // Covers, overlays and mode-dependent areas start hidden; start-up sets the rest.
   for (Element* hidden :
        {static_cast<Element*>(&RecordPanel), static_cast<Element*>(&SettingPanel),
@@ -187,23 +189,6 @@ void Trips::Bind() {
   CloseAppButton.OnClick([this] { CloseApp(); });
 }
 
-namespace {
-
-bool ReadBool(const OperationArgs& args, size_t i) {
-  if (args.size() <= i) throw std::invalid_argument("missing argument");
-  const std::string& v = args[i];
-  if (v == "true" || v == "1" || v == "on") return true;
-  if (v == "false" || v == "0" || v == "off") return false;
-  throw std::invalid_argument("not a flag: " + v);
-}
-
-const std::string& Arg(const OperationArgs& args, size_t i) {
-  if (args.size() <= i) throw std::invalid_argument("missing argument");
-  return args[i];
-}
-
-}  // namespace
-
 void Trips::RegisterOperations() {
   const OperationsOf add(s_.ops, kC);
   add("Enable", [this] { Enable(); });
@@ -212,7 +197,7 @@ void Trips::RegisterOperations() {
   add("SetupTripConfirgurations", [this] { SetupTripConfirgurations(); });
   add("CalculateTrip", [this] { CalculateTrip(); });
   add("CalculateAutoTrip", [this](const OperationArgs& a) {
-    CalculateAutoTrip(Arg(a, 0), Arg(a, 1));
+    CalculateAutoTrip(Arg(a, 0, "start time"), Arg(a, 1, "end time"));
     return nlohmann::json();
   });
   add("OnSpecialTrip", [this] { OnSpecialTrip(); });
@@ -224,12 +209,12 @@ void Trips::RegisterOperations() {
   add("CreateExpense", [this] { CreateExpense(); });
   add("CreateNewRecord", [this] { CreateNewRecord(); });
   add("TripTypeToggleChange", [this](const OperationArgs& a) {
-    TripTypeToggleChange(ReadBool(a, 0));
+    TripTypeToggleChange(BoolArg(a, 0, "isOn"));
     return nlohmann::json();
   });
   // By number (the stored entry) or as a record in JSON.
   add("EditTripEntry", [this](const OperationArgs& a) {
-    const std::string& arg = Arg(a, 0);
+    const std::string& arg = Arg(a, 0, "trip number or JSON");
     if (!arg.empty() && arg.front() == '{') {
       EditTripEntry(TripEntryFromJson(nlohmann::json::parse(arg)));
       return nlohmann::json();
@@ -244,7 +229,7 @@ void Trips::RegisterOperations() {
   });
   add("SaveTheTrip", [this] { SaveTheTrip(); });
   add("CreateOrUpdateTrip", [this](const OperationArgs& a) {
-    TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(a, 0)));
+    TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(a, 0, "trip JSON")));
     const bool written = CreateOrUpdateTrip(trip);
     return nlohmann::json{{"written", written}, {"TripID", trip.TripID}};
   });
@@ -262,7 +247,7 @@ void Trips::RegisterOperations() {
   add("OpenMemoryTrip", [this] { OpenMemoryTrip(); });
   add("CloseMemoryTrip", [this] { CloseMemoryTrip(); });
   add("OpenTimePicker", [this](const OperationArgs& a) {
-    const std::string& which = Arg(a, 0);
+    const std::string& which = Arg(a, 0, "start or end");
     if (which != "start" && which != "end") throw std::invalid_argument("start or end");
     OpenTimePicker(which == "start");
     return nlohmann::json();
@@ -271,7 +256,7 @@ void Trips::RegisterOperations() {
   add("LoadTripDataNew", [this] { LoadTripDataNew(); });
   add("UpdateTotalAmountText", [this] { UpdateTotalAmountText(); });
   add("UpdateUserShortCode", [this](const OperationArgs& a) {
-    UpdateUserShortCode(Arg(a, 0));
+    UpdateUserShortCode(Arg(a, 0, "short code"));
     return nlohmann::json();
   });
   // The fields the last calculation and the form left, for the driver and tests.
@@ -297,7 +282,7 @@ void Trips::RegisterOperations() {
 }
 
 void Trips::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void Trips::Refuse(const std::string& title, const std::string& message) {
@@ -306,7 +291,44 @@ void Trips::Refuse(const std::string& title, const std::string& message) {
 }
 
 void Trips::ShowPage(Page page, bool visible) {
-  if (SetPageVisible) SetPageVisible(page, visible);
+  links_.SetPageVisible(page, visible);
+}
+
+// --- Operations the timed trip and the remembered form ask of the form ---------------------
+
+Trips::AutoTripFare Trips::PriceAutoTrip(const std::string& startTime, const std::string& endTime) {
+  CalculateAutoTrip(startTime, endTime);
+  // The calculation refuses an empty start and leaves the last fare in place; a trip with
+  // no known start is stored unpriced rather than with another trip's figures.
+  if (startTime.empty()) ResetTripAmounts();
+  return {DayMinutes, NightMinutes, PaymentAmount, HourChargedTripDetails, SpecialTripDetails};
+}
+
+void Trips::SetAutoTripSpecial(std::optional<float> amount) {
+  if (amount) {
+    SpecialTripInput.SetText(s_.culture.FormatShortest(*amount));
+    SpecialTripToggle.SetIsOn(true);
+  } else {
+    // The form's toggle may still be on from an earlier special trip; this one is not.
+    SpecialTripToggle.SetIsOnWithoutNotify(false);
+  }
+}
+
+void Trips::ResetExtraChargeControls() {
+  ExtraChargeBtn.SetInteractable(true);
+  ExtraChargePanel.SetVisible(false);
+}
+
+void Trips::OpenStoredEntry(const TripEntry& trip) {
+  ViewPanel.SetVisible(false);
+  RecordPanel.SetVisible(true);
+  EditTripEntry(trip);
+}
+
+void Trips::FillForm(const std::string& name, const std::string& start, const std::string& end) {
+  tripNameInput.SetText(name);
+  tripStartTimeInput.SetText(start);
+  tripEndTimeInput.SetText(end);
 }
 
 }  // namespace kelvaro

@@ -6,8 +6,8 @@
 // trips_rates.cpp (start-up, rate choice, trip setup), trips_calculation.cpp (pricing and the
 // extra charge), trips_form.cpp (the entry form), trips_home.cpp (home totals, account status).
 //
-// Work that belongs to other components reaches them through the hooks below, which the app
-// wires; a hook left empty does nothing.
+// Work that belongs to other components reaches them through Trips::Links, which the app
+// supplies at construction.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "recording/fare.h"
+#include "shell/main_page.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -31,7 +32,7 @@ class Trips {
   static constexpr double kLateSeconds = 0.3;
 
   // The pages of the main panel, owned by the shell.
-  enum class Page { Home, Trips, Queue, QueueLoading };
+  using Page = MainPage;
 
   // What the form needs of the signed-in driver's record.
   struct DriverRecord {
@@ -41,34 +42,47 @@ class Trips {
     int32_t short_code = 0;
   };
 
-  Trips(Services& services, SalatMv& store);
+  // What the trip component needs of the others.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    // The shell: banner, pages, the signed-in driver's record; and closing the app.
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual void SetPageVisible(Page page, bool visible) = 0;
+    virtual DriverRecord FoundUser() = 0;
+    virtual void Quit() = 0;
+    // Trip-name suggestions: load them for a new form; hide their list.
+    virtual void LoadTheTripsForDropDown() = 0;
+    virtual void HideSuggestions() = 0;
+    // The remembered form: its check, its clearing when going back, and its handlers of the
+    // time inputs (they take the input itself).
+    virtual void CheckMemryTrip() = 0;
+    virtual void NormalGoBack() = 0;
+    virtual void TripStartTimeChanged(Input& input) = 0;
+    virtual void TripEndTimeChanged(Input& input) = 0;
+    // History: the reload of the current month.
+    virtual void ReloadCurrentMonth() = 0;
+    // The auto trip's step after its record was stored.
+    virtual void OnAutoTripSaved() = 0;
+    // Bill photos: the photo's name follows the entry the form works on.
+    virtual void NameMediaFile(const std::string& fileName) = 0;
+    virtual void CheckIfImageExits() = 0;
+    virtual void DeleteMediaFile(const std::string& url) = 0;
+  };
+
+  // A timed trip priced from its start and end.
+  struct AutoTripFare {
+    double dayMinutes = 0;
+    double nightMinutes = 0;
+    float amount = 0;
+    std::string hourChargedDetails;
+    std::string specialDetails;
+  };
+
+  Trips(Services& services, SalatMv& store, Links& links);
   ~Trips();
   Trips(const Trips&) = delete;
   Trips& operator=(const Trips&) = delete;
-
-  // --- Hooks, wired by the app ----------------------------------------------------------
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
-  std::function<void(Page page, bool visible)> SetPageVisible;
-  std::function<DriverRecord()> FoundUser;  // the shell's foundUser
-  // Trip-name suggestions: load them for a new form; hide their list.
-  std::function<void()> LoadTheTripsForDropDown;
-  std::function<void()> HideSuggestions;
-  // The remembered form: its check, its clearing when going back, and its handlers of the
-  // time inputs (they take the input itself).
-  std::function<void()> CheckMemryTrip;
-  std::function<void()> NormalGoBack;
-  std::function<void(Input& input)> TripStartTimeChanged;
-  std::function<void(Input& input)> TripEndTimeChanged;
-  // History: the reload of the current month.
-  std::function<void()> ReloadCurrentMonth;
-  // The auto trip's step after its record was stored.
-  std::function<void()> OnAutoTripSaved;
-  // Bill photos: the photo's name follows the entry the form works on.
-  std::function<void(const std::string& fileName)> NameMediaFile;
-  std::function<void()> CheckIfImageExits;
-  std::function<void(const std::string& url)> DeleteMediaFile;
-  // Quits the app.
-  std::function<void()> Quit;
 
   // --- Life cycle -------------------------------------------------------------------------
   // The component is enabled: the start-up work runs the first time.
@@ -79,8 +93,17 @@ class Trips {
   // --- Rates and fares ----------------------------------------------------------------------
   void OnRarurUdidToggle();
   void SetupTripConfirgurations();
+  // The setup panel's fields from the stored rates, vehicle and driver (after a restore).
+  void ShowStoredRates();
   void CalculateTrip();
   void CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime);
+  // The timed trip's price. An empty start is priced at nothing, not at the last fare.
+  AutoTripFare PriceAutoTrip(const std::string& startTime, const std::string& endTime);
+  // The form's special toggle and amount for the timed trip being ended: on at `amount`, or
+  // off (without pricing again) for a regular one.
+  void SetAutoTripSpecial(std::optional<float> amount);
+  // The extra-charge controls as a new entry has them.
+  void ResetExtraChargeControls();
   void OnSpecialTrip();
   void CheckExtraChargeFields();
   void ExtraChargeClear();
@@ -93,6 +116,10 @@ class Trips {
   void CreateNewRecord();
   void TripTypeToggleChange(bool isOn);
   void EditTripEntry(const TripEntry& trip);
+  // The form over the list, opened on a stored entry.
+  void OpenStoredEntry(const TripEntry& trip);
+  // The remembered form's values typed back into the form.
+  void FillForm(const std::string& name, const std::string& start, const std::string& end);
   void SaveTheTrip();
   // Stores the record and runs the after-save steps. `autoTrip`: the record of an auto trip
   // being ended, whose own after-save step then runs. False (with the "ERROR" banner, the
@@ -127,6 +154,8 @@ class Trips {
   void LoadTripDataNew();
   void UpdateTotalAmountText();
   void UpdateUserShortCode(const std::string& ShortCode);
+  // The shell's driver-record request hides the trips page's own busy cover.
+  void HideBusyPanel() { BusyPanel.SetVisible(false); }
 
   // --- Rates and fare results -------------------------------------------------------------
   float dayRate = fare::kPickupDayRate;
@@ -282,6 +311,7 @@ class Trips {
 
   Services& s_;
   SalatMv& store_;
+  Links& links_;
   bool enabled_ = false;
   bool startedUp_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "recording/time_entry.h"
+#include "recording/trip_draft.h"
 #include "recording/trips.h"
 #include "storage/salat_mv.h"
 
@@ -48,7 +49,7 @@ void Trips::OpenNewEntry(bool expense) {
   ExtraChargeDetails.SetText("");
   ExtraChargeAmountFloat = 0;
   ExtraChargeDetailsString.clear();
-  if (LoadTheTripsForDropDown) LoadTheTripsForDropDown();
+  links_.LoadTheTripsForDropDown();
   // Set without its handler, which runs once here: rates, rate line, calculation, haptic.
   RarurUdidToggle.SetIsOnWithoutNotify(false);
   OnRarurUdidToggle();
@@ -72,8 +73,8 @@ void Trips::CreateNewRecord() {
   EditingTripId = 0;
   const std::string next = std::to_string(store_.GetNextTripID());
   TripIdText.SetText("Entry Number: " + next);
-  if (NameMediaFile) NameMediaFile(next);
-  if (CheckIfImageExits) CheckIfImageExits();
+  links_.NameMediaFile(next);
+  links_.CheckIfImageExits();
 
   TripTypeToggleChange(false);
   TripRecordedDateText.SetVisible(false);
@@ -130,7 +131,7 @@ void Trips::EditTripEntry(const TripEntry& trip) {
   CurrentSelectedTrip = trip;
   EditingTripId = trip.TripID;
   TripIdText.SetText("Record #: " + std::to_string(trip.TripID));
-  if (NameMediaFile) NameMediaFile(std::to_string(trip.TripID));
+  links_.NameMediaFile(std::to_string(trip.TripID));
 
   const std::string stored = trip.Date.value_or("");
   const std::optional<DateTime> date = s_.culture.ParseExact(stored, kStoredDate);
@@ -167,7 +168,7 @@ void Trips::EditTripEntry(const TripEntry& trip) {
   SwitchTripButton.SetInteractable(false);
   SwitchExpenseButton.SetInteractable(false);
   DeleteRecordButton.SetVisible(true);
-  if (HideSuggestions) HideSuggestions();
+  links_.HideSuggestions();
   ShowAllTripsButton.SetVisible(false);
   GoBackToViewTrips.SetVisible(false);
   RecordPanel.Play("Open");
@@ -297,21 +298,18 @@ void Trips::SaveTripData(bool autoTrip) {
     isDeleting = false;
     Notify("Deleted", "The trip entry was succesfully deleted!");
     s_.haptics.Play(Haptic::Success);
-    if (ReloadCurrentMonth) ReloadCurrentMonth();
+    links_.ReloadCurrentMonth();
   } else {
     Notify("Success", "The record was succesfully updated!");
     s_.haptics.Play(Haptic::Success);
-    if (ReloadCurrentMonth) ReloadCurrentMonth();
-    if (autoTrip && OnAutoTripSaved) OnAutoTripSaved();
+    links_.ReloadCurrentMonth();
+    if (autoTrip) links_.OnAutoTripSaved();
   }
 
-  // The stored entry is no longer half-typed, so the remembered form goes; "TripName" also
-  // names a running auto trip and stays while one runs.
-  Preferences& prefs = s_.prefs;
-  prefs.DeleteKey("StartTime");
-  prefs.DeleteKey("EndTime");
-  if (!prefs.HasKey("AutoTrip")) prefs.DeleteKey("TripName");
-  if (CheckMemryTrip) CheckMemryTrip();
+  // The stored entry is no longer half-typed, so the remembered form goes (a running auto
+  // trip keeps its name).
+  TripDraft(s_.prefs).DiscardForm();
+  links_.CheckMemryTrip();
 
   ResetCalculationFlags();
   ExtraAmountText.SetText("");
@@ -338,7 +336,7 @@ void Trips::DeleteRecordEntry() {
     return;
   }
   // The bill photo goes only with its row, so a failed delete keeps both.
-  if (DeleteMediaFile) DeleteMediaFile(number);
+  links_.DeleteMediaFile(number);
   const std::string removed = "Trip with TripID " + number + " removed.";
   s_.log.Info(removed);
   Notify("ENTRY DELETED", removed);
@@ -357,7 +355,7 @@ void Trips::DeleteRecordEntry() {
 
 void Trips::GoBack() {
   if (RecordPanel.visible()) {
-    if (NormalGoBack) NormalGoBack();
+    links_.NormalGoBack();
     RecordPanel.SetVisible(false);
     ShowPage(Page::Trips, true);
     ViewPanel.SetVisible(true);
@@ -413,13 +411,12 @@ void Trips::ClearTripEntryForm() {
 }
 
 void Trips::OnTripNameChange() {
-  // While a timed trip runs, "TripName" holds its name; the form must not overwrite it.
-  if (s_.prefs.HasKey("AutoTrip")) return;
-  s_.prefs.SetString("TripName", tripNameInput.text());
+  // While a timed trip runs the stored name is that trip's; the draft keeps it.
+  TripDraft(s_.prefs).WriteName(tripNameInput.text());
 }
 
 void Trips::CloseApp() {
-  if (Quit) Quit();
+  links_.Quit();
 }
 
 void Trips::CloseThePanel(Panel& panel) {
@@ -446,7 +443,7 @@ void Trips::OpenMemoryTrip() {
   CreateReceiptButton.SetVisible(false);
   DeleteRecordButton.SetVisible(false);
   EditingTripId = 0;
-  if (NameMediaFile) NameMediaFile(std::to_string(store_.GetNextTripID()));
+  links_.NameMediaFile(std::to_string(store_.GetNextTripID()));
 }
 
 void Trips::CloseMemoryTrip() {
@@ -482,8 +479,8 @@ Routine Trips::TimePickerRoutine(bool start) {
 }
 
 void Trips::TimePicked(Input& input) {
-  if (&input == &tripStartTimeInput && TripStartTimeChanged) TripStartTimeChanged(input);
-  if (&input == &tripEndTimeInput && TripEndTimeChanged) TripEndTimeChanged(input);
+  if (&input == &tripStartTimeInput) links_.TripStartTimeChanged(input);
+  if (&input == &tripEndTimeInput) links_.TripEndTimeChanged(input);
   CalculateTrip();
 }
 

@@ -18,7 +18,7 @@ void Trips::LoadTripDataNew() {
   FilterRecordsBtn.SetInteractable(true);
   TotatTripsHomeText.SetText("Total Entries: " + std::to_string(TripDataCount));
   TripIdText.SetText("Entry Number: " + std::to_string(TripDataCount + 1));
-  if (NameMediaFile) NameMediaFile(std::to_string(next));
+  links_.NameMediaFile(std::to_string(next));
   UpdateTotalAmountText();
 }
 
@@ -60,7 +60,7 @@ void Trips::UpdateTotalAmountText() {
 
 void Trips::UpdateUserShortCode(const std::string& ShortCode) {
   shortCode = ShortCode;
-  const DriverRecord driver = FoundUser ? FoundUser() : DriverRecord{};
+  const DriverRecord driver = links_.FoundUser();
   s_.log.Info(std::string("Checking if user status is active: ") +
               (driver.approved ? "True" : "False"));
   if (driver.approved) {

@@ -69,8 +69,7 @@ void Trips::StartUp() {
 }
 
 bool Trips::IsPickupDriver() const {
-  if (!FoundUser) return false;
-  const DriverRecord driver = FoundUser();
+  const DriverRecord driver = links_.FoundUser();
   return driver.vehicle_type && fare::IsPickup(*driver.vehicle_type);
 }
 
@@ -134,6 +133,18 @@ void Trips::SetupTripConfirgurations() {
   SettingPanel.SetVisible(false);
   ViewPanel.SetVisible(true);
   s_.haptics.Play(Haptic::Light);
+}
+
+void Trips::ShowStoredRates() {
+  const Culture& culture = s_.culture;
+  const Preferences& prefs = s_.prefs;
+  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
+  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
+  VehicleRegInput.SetText(prefs.GetString("vehicle"));
+  DriverNameInput.SetText(prefs.GetString("driver"));
 }
 
 void Trips::OpenTripSetup() {

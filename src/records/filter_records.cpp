@@ -8,7 +8,8 @@
 namespace kelvaro {
 
 FilterRecords::FilterRecords(Services& services, SalatMv& salat)
-    : FilterRecordsBtn(services.ui.Ensure<Button>("Trips", "FilterRecordsBtn")),
+    : FilterRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "FilterRecordsBtn", nullptr, "FilterRecords")),
       FilterPanel(services.ui.Add<Panel>("FilterRecords", "FilterPanel")),
       YearInput(services.ui.Add<Input>("FilterRecords", "YearInput", &FilterPanel)),
       MonthInput(services.ui.Add<Input>("FilterRecords", "MonthInput", &FilterPanel)),

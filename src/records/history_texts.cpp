@@ -44,7 +44,8 @@ TripRowTexts MakeTripRow(const TripEntry& t, const Culture& culture) {
 }
 
 std::string FormatRowDate(const std::string& stored, const Culture& culture) {
-  auto date = culture.ParseExact(stored, "ddMMyyyy");
+  auto date = ReadStoredDate(stored);
+  if (!date) date = culture.ParseExact(stored, "ddMMyyyy");
   if (!date) return stored;
   return UpperCase(culture.FormatDate(*date, "dd MMMM yyyy"), culture.Name());
 }

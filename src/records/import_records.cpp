@@ -29,10 +29,13 @@ constexpr const char* kPermission = "Granted";
 
 }  // namespace
 
-ImportRecords::ImportRecords(Services& services, SalatMv& salat)
-    : ImportRecordsBtn(services.ui.Ensure<Button>("Trips", "ImportRecordsBtn")),
+ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
+    : ImportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
+      DownloadStatusText(
+          services.ui.Add<Text>("ImportRecords", "DownloadStatusText", &ImportPanel)),
       PickFileButton(services.ui.Add<Button>("ImportRecords", "PickFileButton", &ImportPanel)),
       OpenImportFileButton(
           services.ui.Add<Button>("ImportRecords", "OpenImportFileButton", &ImportPanel)),
@@ -41,7 +44,8 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat)
       CloseImportPanelButton(
           services.ui.Add<Button>("ImportRecords", "CloseImportPanelButton", &ImportPanel)),
       s_(services),
-      salat_(salat) {
+      salat_(salat),
+      links_(links) {
   ImportPanel.SetVisible(false);
   fileUrl.SetPlaceholder("https://…/trips.csv");
   ImportRecordsBtn.OnClick([this] { ImportPanel.SetVisible(true); });
@@ -57,11 +61,14 @@ ImportRecords::~ImportRecords() {
 }
 
 void ImportRecords::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void ImportRecords::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void ImportRecords::Start() {
@@ -102,7 +109,11 @@ void ImportRecords::OpenImportFile() {
     Notify("BLANK", "Enter the CSV url properly");
     return;
   }
-  if (downloading_) return;
+  if (downloading_) {
+    // The running download goes on; a second one would race it for the same file.
+    Notify("DOWNLOADING", "A file is still downloading. Please wait for it to finish.");
+    return;
+  }
   if (!IsWebLink(url)) {
     const std::string error = "Only http and https links can be imported.";
     s_.log.Error("Failed to download CSV file: " + error);
@@ -116,8 +127,10 @@ void ImportRecords::OpenImportFile() {
 
 Routine ImportRecords::DownloadCSV() {
   downloading_ = true;
-  const HttpResponse response = co_await s_.http.Get(fileUrl.text());
+  DownloadStatusText.SetText(kDownloadingText);
+  const HttpResponse response = co_await s_.http.Get(fileUrl.text(), TransferKind::Download);
   downloading_ = false;
+  DownloadStatusText.SetText("");
   std::string error;
   if (!response.ok()) {
     error =
@@ -149,6 +162,12 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass) {
   s_.log.Info("Lines: " + std::to_string(records.size()));
   // A file without even a header line is not a log; emptying the log for it would lose it.
   if (records.empty()) throw ImportError("The file is empty.");
+  // Every log the app writes starts with a header of at least 11 columns. A first line with
+  // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
+  // skipped as the header and the log replaced by nothing.
+  if (const size_t columns = SplitCsvFields(records.front()).size(); columns < kHeaderColumns)
+    throw ImportError("The file is not a trip log: its first line has " + std::to_string(columns) +
+                      " fields, the header has at least " + std::to_string(kHeaderColumns) + ".");
 
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
@@ -195,11 +214,10 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   ImportPanel.SetVisible(false);
   // The history shows the imported log at once, by month as after a retried import; the
   // refresh below brings the driver record and the totals up to date, not the list.
-  if (LoadtheTrips) LoadtheTrips();
-  if (RefreshData)
-    RefreshData();
-  else
-    Busy(false);
+  links_.LoadtheTrips();
+  // The overlay stays up, held by the shell's reload now, until the driver record is in.
+  links_.RefreshData(busy_ ? std::move(*busy_) : BusyOverlay::Hold());
+  busy_.reset();
 }
 
 void ImportRecords::RetryImport(const std::string& filePath) {
@@ -215,7 +233,7 @@ void ImportRecords::RetryImport(const std::string& filePath) {
   }
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
-  if (LoadtheTrips) LoadtheTrips();
+  links_.LoadtheTrips();
   Busy(false);
 }
 
@@ -240,8 +258,7 @@ void ImportRecords::RegisterOperations() {
   ops.Add("ImportRecords.PickFilesFromDevice", [this] { PickFilesFromDevice(); });
   ops.Add("ImportRecords.OpenImportFile", [this] { OpenImportFile(); });
   ops.Add("ImportRecords.ImportCSV", [this](const OperationArgs& args) {
-    if (args.empty()) throw std::invalid_argument("missing argument: file path");
-    ImportCSV(args[0]);
+    ImportCSV(Arg(args, 0, "file path"));
     currentTripID = 0;
     return nlohmann::json();
   });

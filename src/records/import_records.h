@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "records/csv_import_rows.h"
+#include "shell/busy_overlay.h"
 
 namespace kelvaro {
 
@@ -20,18 +21,27 @@ class SalatMv;
 
 class ImportRecords {
  public:
-  ImportRecords(Services& services, SalatMv& salat);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual BusyOverlay::Hold HoldBusy() = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    // The shell's reload; it keeps `hold` (the import's) until the driver record is answered.
+    virtual void RefreshData(BusyOverlay::Hold hold) = 0;
+    virtual void LoadtheTrips() = 0;  // the history's month list
+  };
+
+  // Shown in DownloadStatusText while a link's file is being fetched.
+  static constexpr const char* kDownloadingText = "Downloading the file…";
+
+  ImportRecords(Services& services, SalatMv& salat, Links& links);
   ~ImportRecords();
   ImportRecords(const ImportRecords&) = delete;
   ImportRecords& operator=(const ImportRecords&) = delete;
 
-  // Hand-overs wired by the app; an empty one does nothing.
-  std::function<void(bool shown)> SetBusy;
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
-  std::function<void()> RefreshData;   // the shell's reload; hides the busy overlay when done
-  std::function<void()> LoadtheTrips;  // the history's month list; hides the busy overlay
-
   static constexpr size_t kMaxDownloadBytes = size_t{64} << 20;
+  // The fewest comma-separated fields a first line needs to count as a log's header.
+  static constexpr size_t kHeaderColumns = 11;
 
   // Start-up: the picker's type for .csv files.
   void Start();
@@ -59,6 +69,8 @@ class ImportRecords {
   Button& ImportRecordsBtn;  // on the trips page
   Panel& ImportPanel;
   Input& fileUrl;
+  // Says that a download runs; empty otherwise.
+  Text& DownloadStatusText;
   Button& PickFileButton;
   Button& OpenImportFileButton;
   Button& DownloadSampleButton;
@@ -74,6 +86,8 @@ class ImportRecords {
 
   Services& s_;
   SalatMv& salat_;
+  Links& links_;
+  std::optional<BusyOverlay::Hold> busy_;
   bool pickerOpen_ = false;
   bool downloading_ = false;
 };

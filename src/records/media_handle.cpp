@@ -30,7 +30,7 @@ std::optional<std::string> OptionalArg(const OperationArgs& args) {
 
 }  // namespace
 
-MediaHandle::MediaHandle(Services& services, Share& share)
+MediaHandle::MediaHandle(Services& services, Share& share, Links& links)
     : CameraAndGalleryPanel(services.ui.Add<Panel>("MediaHandle", "CameraAndGalleryPanel")),
       CameraButton(services.ui.Add<Button>("MediaHandle", "CameraButton", &CameraAndGalleryPanel)),
       GalleryButton(
@@ -51,7 +51,8 @@ MediaHandle::MediaHandle(Services& services, Share& share)
       CloseViewerButton(
           services.ui.Add<Button>("MediaHandle", "CloseViewerButton", &RecordImageViewerPanel)),
       s_(services),
-      share_(share) {
+      share_(share),
+      links_(links) {
   CameraAndGalleryPanel.SetVisible(false);
   TripAttachmentButton.SetVisible(false);
   croppedImageHolder.SetVisible(false);
@@ -72,7 +73,7 @@ MediaHandle::~MediaHandle() {
 }
 
 void MediaHandle::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 void MediaHandle::NameMediaFile(const std::string& fileName) {
@@ -118,17 +119,34 @@ void MediaHandle::CropTheImage(const std::string& path) {
   s_.loop.Start(this, LoadTheImageAndCrop(path));
 }
 
+namespace {
+
+// Clears the cropper's open flag however the routine ends: at its end, by an exception or when
+// the loop drops it, so a failed photo never blocks the next one.
+struct ClearWhenDone {
+  bool& flag;
+  ~ClearWhenDone() { flag = false; }
+};
+
+}  // namespace
+
 Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
   cropperOpen_ = true;
+  ClearWhenDone clear{cropperOpen_};
   co_await EndOfFrame{};
   std::string error;
+  DecodeFailure failure = DecodeFailure::None;
   std::optional<Bitmap> source;
-  if (auto bytes = s_.files.Read(path, &error)) source = DecodeImage(*bytes, &error);
+  if (auto bytes = s_.files.Read(path, &error)) source = DecodeImage(*bytes, &error, &failure);
   if (!source) {
     cropperOpen_ = false;
     s_.log.Error("The picture could not be read: " + error);
     s_.haptics.Play(Haptic::Failure);
-    Notify("ERROR!", "The picture could not be read.");
+    if (failure == DecodeFailure::TooLarge)
+      Notify("ERROR!", "The picture is too large (more than " +
+                           std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels).");
+    else
+      Notify("ERROR!", "The picture could not be read.");
     co_return;
   }
   const DialogAnswer answer = co_await s_.dialogs.Ask("cropper", path);

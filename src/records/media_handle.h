@@ -18,12 +18,16 @@ class Share;
 
 class MediaHandle {
  public:
-  MediaHandle(Services& services, Share& share);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+  };
+
+  MediaHandle(Services& services, Share& share, Links& links);
   ~MediaHandle();
   MediaHandle(const MediaHandle&) = delete;
   MediaHandle& operator=(const MediaHandle&) = delete;
-
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
 
   static constexpr int kPhotoWidth = 720;
   static constexpr int kPhotoHeight = 1280;
@@ -74,6 +78,7 @@ class MediaHandle {
 
   Services& s_;
   Share& share_;
+  Links& links_;
   std::string thisFileName_;
   bool cropperOpen_ = false;
 };

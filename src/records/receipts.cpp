@@ -29,39 +29,48 @@ bool QRCodeGenerator::GenerateQRCode(const std::string& text) {
   return true;
 }
 
-Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture)
-    : CreateReceiptButton(services.ui.Ensure<Button>("Trips", "CreateReceiptButton")),
-      ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel")),
-      SaveBtn(services.ui.Add<Button>("Trips", "SaveBtn", &ReceiptPanel)),
-      CloseBtn(services.ui.Add<Button>("Trips", "CloseBtn", &ReceiptPanel)),
-      RecieptTripIdText(services.ui.Add<Text>("Trips", "RecieptTripIdText", &ReceiptPanel)),
+Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture, Links& links)
+    : CreateReceiptButton(
+          services.ui.Ensure<Button>("Trips", "CreateReceiptButton", nullptr, "Receipts")),
+      ReceiptPanel(services.ui.Add<Panel>("Trips", "ReceiptPanel", nullptr, "Receipts")),
+      SaveBtn(services.ui.Add<Button>("Trips", "SaveBtn", &ReceiptPanel, "Receipts")),
+      CloseBtn(services.ui.Add<Button>("Trips", "CloseBtn", &ReceiptPanel, "Receipts")),
+      RecieptTripIdText(
+          services.ui.Add<Text>("Trips", "RecieptTripIdText", &ReceiptPanel, "Receipts")),
       RecieptTripPaidStatusText(
-          services.ui.Add<Text>("Trips", "RecieptTripPaidStatusText", &ReceiptPanel)),
-      RecieptDateText(services.ui.Add<Text>("Trips", "RecieptDateText", &ReceiptPanel)),
-      RecieptVehicleNumText(services.ui.Add<Text>("Trips", "RecieptVehicleNumText", &ReceiptPanel)),
-      RecieptDriveNameText(services.ui.Add<Text>("Trips", "RecieptDriveNameText", &ReceiptPanel)),
-      RecieptTripDetailText(services.ui.Add<Text>("Trips", "RecieptTripDetailText", &ReceiptPanel)),
-      RecieptTripHoursText(services.ui.Add<Text>("Trips", "RecieptTripHoursText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripPaidStatusText", &ReceiptPanel, "Receipts")),
+      RecieptDateText(services.ui.Add<Text>("Trips", "RecieptDateText", &ReceiptPanel, "Receipts")),
+      RecieptVehicleNumText(
+          services.ui.Add<Text>("Trips", "RecieptVehicleNumText", &ReceiptPanel, "Receipts")),
+      RecieptDriveNameText(
+          services.ui.Add<Text>("Trips", "RecieptDriveNameText", &ReceiptPanel, "Receipts")),
+      RecieptTripDetailText(
+          services.ui.Add<Text>("Trips", "RecieptTripDetailText", &ReceiptPanel, "Receipts")),
+      RecieptTripHoursText(
+          services.ui.Add<Text>("Trips", "RecieptTripHoursText", &ReceiptPanel, "Receipts")),
       RecieptTripMinutesText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinutesText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinutesText", &ReceiptPanel, "Receipts")),
       RecieptTripMinuteRatesText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinuteRatesText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinuteRatesText", &ReceiptPanel, "Receipts")),
       RecieptTripMinutePriceText(
-          services.ui.Add<Text>("Trips", "RecieptTripMinutePriceText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripMinutePriceText", &ReceiptPanel, "Receipts")),
       RecieptTripTotalMinutesText(
-          services.ui.Add<Text>("Trips", "RecieptTripTotalMinutesText", &ReceiptPanel)),
-      RecieptSpecialText(services.ui.Add<Text>("Trips", "RecieptSpecialText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripTotalMinutesText", &ReceiptPanel, "Receipts")),
+      RecieptSpecialText(
+          services.ui.Add<Text>("Trips", "RecieptSpecialText", &ReceiptPanel, "Receipts")),
       RecieptHourChargedText(
-          services.ui.Add<Text>("Trips", "RecieptHourChargedText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptHourChargedText", &ReceiptPanel, "Receipts")),
       RecieptExtraChargeText(
-          services.ui.Add<Text>("Trips", "RecieptExtraChargeText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptExtraChargeText", &ReceiptPanel, "Receipts")),
       RecieptTripTotalAmountText(
-          services.ui.Add<Text>("Trips", "RecieptTripTotalAmountText", &ReceiptPanel)),
-      RecieptTripFooterText(services.ui.Add<Text>("Trips", "RecieptTripFooterText", &ReceiptPanel)),
+          services.ui.Add<Text>("Trips", "RecieptTripTotalAmountText", &ReceiptPanel, "Receipts")),
+      RecieptTripFooterText(
+          services.ui.Add<Text>("Trips", "RecieptTripFooterText", &ReceiptPanel, "Receipts")),
       qrCodeGenerator(services, &ReceiptPanel),
       s_(services),
       share_(share),
-      capture_(capture) {
+      capture_(capture),
+      links_(links) {
   ReceiptPanel.SetVisible(false);
   RecieptTripFooterText.SetText("Thank you for riding with us.");
   CreateReceiptButton.OnClick([this] { CreateReceipt(); });
@@ -75,7 +84,7 @@ Receipts::~Receipts() {
 }
 
 void Receipts::CreateReceipt() {
-  std::optional<TripEntry> trip = CurrentSelectedTrip ? CurrentSelectedTrip() : std::nullopt;
+  std::optional<TripEntry> trip = links_.CurrentSelectedTrip();
   if (!trip) {
     s_.log.Warning("No trip is open for a receipt");
     return;
@@ -83,13 +92,13 @@ void Receipts::CreateReceipt() {
   trip_ = trip;
   s_.haptics.Play(Haptic::Light);
   ReceiptPanel.SetVisible(true);
-  const std::string code = ShortCode ? ShortCode() : std::string("12345");
+  const std::string code = links_.ShortCode();
   s_.log.Info("QrString");
   qrCodeGenerator.GenerateQRCode(ReceiptQrPayload(code, trip->TripID));
 
   ReceiptContext context;
-  context.dayRate = DayRate ? DayRate() : 0;
-  context.nightRate = NightRate ? NightRate() : 0;
+  context.dayRate = links_.DayRate();
+  context.nightRate = links_.NightRate();
   context.vehicle = s_.prefs.GetString("vehicle");
   context.driver = s_.prefs.GetString("driver");
   const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
@@ -122,7 +131,7 @@ void Receipts::Fail(const std::string& reason) {
   SaveBtn.SetVisible(true);
   CloseBtn.SetVisible(true);
   saving_ = false;
-  if (ShowNotification) ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
+  links_.ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
 }
 
 Routine Receipts::ie_SaveTheReceipt() {
@@ -153,7 +162,7 @@ Routine Receipts::ie_SaveTheReceipt() {
   CloseBtn.SetVisible(true);
   ReceiptPanel.SetVisible(false);
   saving_ = false;
-  if (ScrollToBottom) ScrollToBottom();
+  links_.ScrollToBottom();
 }
 
 void Receipts::RegisterOperations() {

@@ -32,19 +32,22 @@ class QRCodeGenerator {
 
 class Receipts {
  public:
-  Receipts(Services& services, Share& share, ScreenCapture& capture);
+  // What a receipt needs of the trip component, the history and the shell.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual std::optional<TripEntry> CurrentSelectedTrip() = 0;
+    virtual std::string ShortCode() = 0;
+    virtual float DayRate() = 0;
+    virtual float NightRate() = 0;
+    virtual void ScrollToBottom() = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+  };
+
+  Receipts(Services& services, Share& share, ScreenCapture& capture, Links& links);
   ~Receipts();
   Receipts(const Receipts&) = delete;
   Receipts& operator=(const Receipts&) = delete;
-
-  // Hand-overs to the trip component and the history, wired by the app. Without them the
-  // receipt has no trip, the short code is "12345" and the rates are 0.
-  std::function<std::optional<TripEntry>()> CurrentSelectedTrip;
-  std::function<std::string()> ShortCode;
-  std::function<float()> DayRate;
-  std::function<float()> NightRate;
-  std::function<void()> ScrollToBottom;
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
 
   void CreateReceipt();
   void SaveTheReceipt();
@@ -83,6 +86,7 @@ class Receipts {
   Services& s_;
   Share& share_;
   ScreenCapture& capture_;
+  Links& links_;
   std::optional<TripEntry> trip_;
   bool saving_ = false;
 };

@@ -8,16 +8,8 @@ namespace kelvaro {
 
 namespace {
 
-// Day, month and year of "ddMMyyyy"; nothing when it is not eight digits of a real date.
 std::optional<DateTime> StoredDate(const TripEntry& t) {
-  const std::string& s = t.Date ? *t.Date : std::string();
-  if (s.size() != 8) return std::nullopt;
-  for (char c : s)
-    if (c < '0' || c > '9') return std::nullopt;
-  const int d = std::stoi(s.substr(0, 2)), m = std::stoi(s.substr(2, 2)),
-            y = std::stoi(s.substr(4));
-  if (!DateTime::IsValid(y, m, d)) return std::nullopt;
-  return DateTime{y, m, d};
+  return t.Date ? ReadStoredDate(*t.Date) : std::nullopt;
 }
 
 }  // namespace

@@ -10,21 +10,26 @@
 
 namespace kelvaro {
 
-TripExport::TripExport(Services& services, SalatMv& salat, Share& share)
-    : ExportRecordsBtn(services.ui.Ensure<Button>("Trips", "ExportRecordsBtn")),
+TripExport::TripExport(Services& services, SalatMv& salat, Share& share, Links& links)
+    : ExportRecordsBtn(
+          services.ui.Ensure<Button>("Trips", "ExportRecordsBtn", nullptr, "TripExport")),
       s_(services),
       salat_(salat),
-      share_(share) {
+      share_(share),
+      links_(links) {
   ExportRecordsBtn.OnClick([this] { ExportRecords(); });
   s_.ops.Add("Trips.ExportRecords", [this] { ExportRecords(); });
 }
 
 void TripExport::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void TripExport::Notify(const std::string& title, const std::string& message) {
-  if (ShowNotification) ShowNotification(title, message);
+  links_.ShowNotification(title, message);
 }
 
 std::string TripExport::ExportPath() const {
@@ -66,7 +71,7 @@ void TripExport::ExportRecords() {
   }
   s_.log.Info("Trip data exported to: " + path);
   Busy(false);
-  const std::string code = ShortCode ? ShortCode() : std::string("12345");
+  const std::string code = links_.ShortCode();
   share_.Open({path, "KelvaroApp - Export", "Trips History for TLQ Code:" + code});
   Notify("Success!",
          "All the trips recorded on the database has been exported as a CSV file succesfully!");

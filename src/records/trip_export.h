@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "shell/busy_overlay.h"
 
 namespace kelvaro {
 
@@ -15,13 +17,15 @@ class Share;
 
 class TripExport {
  public:
-  TripExport(Services& services, SalatMv& salat, Share& share);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual BusyOverlay::Hold HoldBusy() = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual std::string ShortCode() = 0;  // the trip component's ("12345" before sign-in)
+  };
 
-  // Hand-overs wired by the app; an empty one does nothing (the short code then is "12345",
-  // the value the trip component holds before sign-in).
-  std::function<void(bool shown)> SetBusy;
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
-  std::function<std::string()> ShortCode;
+  TripExport(Services& services, SalatMv& salat, Share& share, Links& links);
 
   void ExportRecords();
   // "ExportTrips_ddMMyyyy.csv" for today.
@@ -36,6 +40,8 @@ class TripExport {
   Services& s_;
   SalatMv& salat_;
   Share& share_;
+  Links& links_;
+  std::optional<BusyOverlay::Hold> busy_;
 };
 
 }  // namespace kelvaro

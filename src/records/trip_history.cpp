@@ -10,27 +10,25 @@
 
 namespace kelvaro {
 
-namespace {
+namespace {}  // namespace
 
-const std::string& Arg(const OperationArgs& args, size_t index, const char* what) {
-  if (args.size() <= index) throw std::invalid_argument(std::string("missing argument: ") + what);
-  return args[index];
-}
-
-}  // namespace
-
-TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media)
-    : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel")),
-      RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel")),
-      TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel)),
-      TripsTransform(services.ui.Add<ListContainer>("Trips", "TripsTransform", &TripsScroll)),
-      ShowAllTripsButton(services.ui.Ensure<Button>("Trips", "ShowAllTripsButton")),
-      ShowMonthsButton(services.ui.Ensure<Button>("Trips", "ShowMonthsButton")),
-      TripConfigButton(services.ui.Ensure<Button>("Trips", "TripConfigButton")),
-      MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack")),
+TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media, Links& links)
+    : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel", nullptr, "TripHistory")),
+      RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel", nullptr, "TripHistory")),
+      TripsScroll(services.ui.Add<ScrollView>("Trips", "TripsScroll", &ViewPanel, "TripHistory")),
+      TripsTransform(
+          services.ui.Add<ListContainer>("Trips", "TripsTransform", &TripsScroll, "TripHistory")),
+      ShowAllTripsButton(
+          services.ui.Ensure<Button>("Trips", "ShowAllTripsButton", nullptr, "TripHistory")),
+      ShowMonthsButton(
+          services.ui.Ensure<Button>("Trips", "ShowMonthsButton", nullptr, "TripHistory")),
+      TripConfigButton(
+          services.ui.Ensure<Button>("Trips", "TripConfigButton", nullptr, "TripHistory")),
+      MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack", nullptr, "TripHistory")),
       s_(services),
       salat_(salat),
-      media_(media) {
+      media_(media),
+      links_(links) {
   // Both open the month list; where TripConfigButton and MainGoBack lead belongs to the form
   // and the shell.
   ShowAllTripsButton.OnClick([this] { LoadtheTrips(); });
@@ -43,7 +41,10 @@ TripHistory::~TripHistory() {
 }
 
 void TripHistory::Busy(bool shown) {
-  if (SetBusy) SetBusy(shown);
+  if (!shown)
+    busy_.reset();
+  else if (!busy_)
+    busy_ = links_.HoldBusy();
 }
 
 void TripHistory::ClearList() {
@@ -185,9 +186,7 @@ void TripHistory::EditTrip(size_t rowIndex) {
       TripsTransform.row(rowIndex).type() != "TripRow")
     return;
   const TripEntry trip = rowTrips_[rowIndex];
-  ViewPanel.SetVisible(false);
-  RecordPanel.SetVisible(true);
-  if (EditTripEntry) EditTripEntry(trip);
+  links_.OpenStoredEntry(trip);
   media_.NameMediaFile(std::to_string(trip.TripID));
   media_.CheckIfImageExits();
 }

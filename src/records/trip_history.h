@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "shell/busy_overlay.h"
 #include "storage/month_groups.h"
 #include "storage/trip_entry.h"
 
@@ -20,14 +22,17 @@ class MediaHandle;
 
 class TripHistory {
  public:
-  TripHistory(Services& services, SalatMv& salat, MediaHandle& media);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual BusyOverlay::Hold HoldBusy() = 0;                 // the shared busy overlay
+    virtual void OpenStoredEntry(const TripEntry& trip) = 0;  // the entry form opens an entry
+  };
+
+  TripHistory(Services& services, SalatMv& salat, MediaHandle& media, Links& links);
   ~TripHistory();
   TripHistory(const TripHistory&) = delete;
   TripHistory& operator=(const TripHistory&) = delete;
-
-  // Hand-overs wired by the app; an empty one does nothing.
-  std::function<void(bool shown)> SetBusy;              // the busy overlay
-  std::function<void(const TripEntry&)> EditTripEntry;  // the entry form opens an entry
 
   void OpenCurrentMonthTrips();
   Routine LoadCurrentMonthTrip();
@@ -68,6 +73,8 @@ class TripHistory {
   Services& s_;
   SalatMv& salat_;
   MediaHandle& media_;
+  Links& links_;
+  std::optional<BusyOverlay::Hold> busy_;
   MonthGroups tripsByMonth_;
   std::vector<TripEntry> rowTrips_;
   RoutineId fill_ = 0;

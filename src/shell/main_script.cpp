@@ -18,14 +18,9 @@ namespace {
 
 constexpr const char* kC = "MainScript";
 
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
-MainScript::MainScript(Services& services)
+MainScript::MainScript(Services& services, Links& links)
     : LoginPanel(services.ui.Add<Panel>(kC, "LoginPanel")),
       LoginStatusText(services.ui.Add<Text>(kC, "LoginStatusText", &LoginPanel)),
       TelegramIdInput(services.ui.Add<Input>(kC, "TelegramIdInput", &LoginPanel)),
@@ -77,6 +72,8 @@ MainScript::MainScript(Services& services)
       NotificationCloseBtn(services.ui.Add<Button>(kC, "NotificationCloseBtn", &NotificationPanel)),
       BusyPanel(services.ui.Add<Panel>(kC, "BusyPanel")),
       s_(services),
+      links_(links),
+      busy_(BusyPanel),
       signOutStyle_(std::make_unique<ShowPanelsWithStyle>(services.loop, MainSignOutPanel)),
       vehicleInfoStyle_(std::make_unique<ShowPanelsWithStyle>(services.loop, VehicleInfoPanel)) {
   SetInitialLayout();
@@ -179,7 +176,7 @@ void MainScript::RegisterOperations() {
 // --- Start-up ---------------------------------------------------------------------------
 
 void MainScript::Start() {
-  Run(ClearWindowFlags, kFullScreenFlag);
+  links_.ClearWindowFlags(kFullScreenFlag);
   RestartTheApplicaton();
 }
 
@@ -189,15 +186,15 @@ void MainScript::RestartTheApplicaton() {
 
 Routine MainScript::StartupRoutine() {
   const bool existed = s_.files.Exists(Files::Join(s_.files.DataFolder(), "salat.db"));
-  Run(CheckDatabase);
+  links_.CheckDatabase();
   // The copy started by CheckDatabase starts this routine again once the file is in place.
   if (!existed) co_return;
 
-  Run(EnableTrips);
-  Run(EnableWeatherScript);
+  links_.EnableTrips();
+  links_.EnableWeatherScript();
 
   if (s_.prefs.HasKey("TGID")) {
-    BusyPanel.SetVisible(true);
+    signInBusy_ = busy_.Take();
     co_await EndOfFrame{};
     LoginStatusText.SetText("You have signed in before, click Proceed to sign in");
     TelegramIdInput.SetText(s_.prefs.GetString("TGID"));
@@ -221,9 +218,9 @@ Routine MainScript::StartupRoutine() {
 }
 
 void MainScript::RunPushSetUp() {
-  Run(SetUpPushClient);
+  links_.SetUpPushClient();
   SetFirstPanelState();
-  Run(CheckPushPermission);
+  links_.CheckPushPermission();
   DriverName.SetText("");
   OtherInfo.SetText("");
 }
@@ -271,45 +268,66 @@ bool MainScript::ShowOnlyPage(Panel& page) {
 
 void MainScript::OpenHomePage() {
   if (!ShowOnlyPage(HomePagePanel)) return;
-  Run(CheckMemryTrip);
-  Run(RefreshPrayerTimes);
+  links_.CheckMemryTrip();
+  links_.RefreshPrayerTimes();
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::OpenVuvuvPage() {
   if (!ShowOnlyPage(VuvuvPanel)) return;
   VuvuvLoadingPanel.SetVisible(true);
-  Run(FetchData);
+  links_.FetchData();
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::OpenTripsPageWith(const std::function<void()>& load) {
   if (!ShowOnlyPage(TripsPanel)) return;
   VuvuvLoadingPanel.SetVisible(false);
-  Run(load);
+  load();
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::OpenTripsPage() {
-  OpenTripsPageWith(OpenCurrentMonthTrips);
+  OpenTripsPageWith([this] { links_.OpenCurrentMonthTrips(); });
 }
 
 void MainScript::OpenAllTripsPage() {
-  OpenTripsPageWith(LoadtheTrips);
+  OpenTripsPageWith([this] { links_.LoadtheTrips(); });
+}
+
+void MainScript::SetPageVisible(MainPage page, bool visible) {
+  switch (page) {
+    case MainPage::Home:
+      HomePagePanel.SetVisible(visible);
+      break;
+    case MainPage::Trips:
+      TripsPanel.SetVisible(visible);
+      break;
+    case MainPage::Queue:
+      VuvuvPanel.SetVisible(visible);
+      break;
+    case MainPage::QueueLoading:
+      VuvuvLoadingPanel.SetVisible(visible);
+      break;
+  }
 }
 
 // --- Driver record and card -------------------------------------------------------------
 
 void MainScript::RefreshData() {
+  RefreshData(BusyOverlay::Hold());
+}
+
+void MainScript::RefreshData(BusyOverlay::Hold hold) {
   foundUser = UserData{};
-  SignInWithChatId(TelegramIdInput.text());
-  Run(RefreshPrayerTimes);
+  SignInWithChatId(TelegramIdInput.text(), std::move(hold));
+  links_.RefreshPrayerTimes();
   s_.haptics.Play(Haptic::Light);
 }
 
 void MainScript::SetupMainPanelStuff() {
   if (foundUser.vehicle_type)
-    Run(OnLoggedInGetFoundUserVehicleData);
+    links_.OnLoggedInGetFoundUserVehicleData();
   else
     ShowNotification("ERROR", "The user object is missing the type of Vehicle");
   NameText.SetText(std::to_string(foundUser.chat_id));

@@ -3,8 +3,8 @@
 // overlay and the driver card), runs start-up, signs the driver in and holds the driver's
 // record for the other components.
 //
-// Work that belongs to other components reaches them through the hooks below, which the app
-// wires; a hook left empty does nothing.
+// Work that belongs to other components reaches them through MainScript::Links, which the app
+// supplies at construction.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "shell/busy_overlay.h"
+#include "shell/main_page.h"
 #include "shell/show_panels_with_style.h"
 #include "shell/user_data.h"
 #include "shell/vehicle_on_database.h"
@@ -32,33 +34,37 @@ class MainScript {
   static constexpr int kFullScreenFlag = 1024;
   static constexpr const char* kTelegramLink = "https://t.me/TLQVehicleToken";
 
-  explicit MainScript(Services& services);
+  // What the shell needs of the other components and the platform.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    // Start-up.
+    virtual void ClearWindowFlags(int flags) = 0;  // the activity's window flags
+    virtual void CheckDatabase() = 0;              // SalatMv.CheckDatabase
+    virtual void EnableTrips() = 0;                // Trips starts its own work
+    virtual void EnableWeatherScript() = 0;        // WeatherScript starts its own work
+    virtual void SetUpPushClient() = 0;            // push client: levels, init, consent, handlers
+    virtual void CheckPushPermission() = 0;  // push ids or PromptForPush; the disabled warning
+    // Pages and refresh.
+    virtual void CheckMemryTrip() = 0;         // MemeroTrip.CheckMemryTrip
+    virtual void RefreshPrayerTimes() = 0;     // SalatMv.RefreshPrayerTimes
+    virtual void FetchData() = 0;              // the vehicle-queue fetch; hides the cover
+    virtual void OpenCurrentMonthTrips() = 0;  // Trips.OpenCurrentMonthTrips
+    virtual void LoadtheTrips() = 0;           // Trips.LoadtheTrips
+    // After a driver record is loaded.
+    virtual void PushLogin(const std::string& externalId) = 0;           // push service log-in
+    virtual void UpdateUserShortCode(const std::string& shortCode) = 0;  // Trips
+    virtual void SetupUser(const UserData& user) = 0;                    // UserUPdate
+    virtual void OnLoggedInGetFoundUserVehicleData() = 0;  // the driver's vehicle lookup
+    virtual void HideTripsBusyPanel() = 0;                 // Trips.BusyPanel
+    // The system's link handler.
+    virtual void OpenLink(const std::string& url) = 0;
+  };
+
+  MainScript(Services& services, Links& links);
   ~MainScript();
   MainScript(const MainScript&) = delete;
   MainScript& operator=(const MainScript&) = delete;
-
-  // --- Hooks, wired by the app ----------------------------------------------------------
-  // Start-up.
-  std::function<void(int flags)> ClearWindowFlags;  // the activity's window flags
-  std::function<void()> CheckDatabase;              // SalatMv.CheckDatabase
-  std::function<void()> EnableTrips;                // Trips starts its own work
-  std::function<void()> EnableWeatherScript;        // WeatherScript starts its own work
-  std::function<void()> SetUpPushClient;            // push client: levels, init, consent, handlers
-  std::function<void()> CheckPushPermission;  // push ids or PromptForPush; the disabled warning
-  // Pages and refresh.
-  std::function<void()> CheckMemryTrip;         // MemeroTrip.CheckMemryTrip
-  std::function<void()> RefreshPrayerTimes;     // SalatMv.RefreshPrayerTimes
-  std::function<void()> FetchData;              // the vehicle-queue fetch; hides the cover
-  std::function<void()> OpenCurrentMonthTrips;  // Trips.OpenCurrentMonthTrips
-  std::function<void()> LoadtheTrips;           // Trips.LoadtheTrips
-  // After a driver record is loaded.
-  std::function<void(const std::string& externalId)> PushLogin;           // push service log-in
-  std::function<void(const std::string& shortCode)> UpdateUserShortCode;  // Trips
-  std::function<void(const UserData& user)> SetupUser;                    // UserUPdate
-  std::function<void()> OnLoggedInGetFoundUserVehicleData;  // the driver's vehicle lookup
-  std::function<void()> HideTripsBusyPanel;                 // Trips.BusyPanel
-  // The system's link handler.
-  std::function<void(const std::string& url)> OpenLink;
 
   // --- Start-up ---------------------------------------------------------------------------
   // The first screen is shown: clears the full-screen flag and starts the start-up routine.
@@ -78,8 +84,13 @@ class MainScript {
   void OpenTripsPage();
   void OpenAllTripsPage();
 
+  // Shows or hides one page of the main panel, for the components that lead to a page.
+  void SetPageVisible(MainPage page, bool visible);
+
   // --- Driver record and card -------------------------------------------------------------
   void RefreshData();
+  // The same, with the overlay kept up by `hold` until the driver record has been answered.
+  void RefreshData(BusyOverlay::Hold hold);
   void SetupMainPanelStuff();
   void OnRefreshClickedChangeText();
 
@@ -90,7 +101,8 @@ class MainScript {
   void SignOut();
   void OpenTelegram();
   void CheckChatIdInJson(const std::string& chatId);
-  void SignInWithChatId(const std::string& chatId);
+  // `hold` (when held) keeps the busy overlay up until the request is answered.
+  void SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold = {});
   void SendTelegramMessage(const std::string& json);
 
   // --- State ------------------------------------------------------------------------------
@@ -158,6 +170,9 @@ class MainScript {
 
   Panel& BusyPanel;
 
+  // The shared busy overlay over BusyPanel; it is shown while anyone holds it.
+  BusyOverlay& busyOverlay() { return busy_; }
+
   ShowPanelsWithStyle& signOutPanelStyle() { return *signOutStyle_; }
   ShowPanelsWithStyle& vehicleInfoPanelStyle() { return *vehicleInfoStyle_; }
 
@@ -171,7 +186,7 @@ class MainScript {
   void OpenTripsPageWith(const std::function<void()>& load);
 
   Routine CheckChatIdInJsonRoutine(std::string chatId);
-  Routine SignInWithChatIdRoutine(std::string chatId);
+  Routine SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold);
   Routine SendTelegramMessageRoutine(std::string json);
   void ReviewPath();
   void SignInSuccess();
@@ -182,6 +197,10 @@ class MainScript {
   std::string Loggable(const std::string& text) const;
 
   Services& s_;
+  Links& links_;
+  BusyOverlay busy_;
+  // The shell's own hold: a returning driver's sign-in, from start-up until it is answered.
+  std::optional<BusyOverlay::Hold> signInBusy_;
   int32_t generatedPin = 0;
   std::unique_ptr<ShowPanelsWithStyle> signOutStyle_;
   std::unique_ptr<ShowPanelsWithStyle> vehicleInfoStyle_;

@@ -13,11 +13,6 @@ namespace kelvaro {
 
 namespace {
 
-template <typename Hook, typename... Args>
-void Run(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
 const char* const kFoundTitle = "Telegram ID Found!";
 const char* const kFoundMessage = "We have your Telegram ID on our Database. Proceed with the PIN";
 
@@ -31,7 +26,7 @@ void MainScript::OnCheckIdButtonClick() {
     SignInWithChatId(id);
     return;
   }
-  BusyPanel.SetVisible(false);
+  signInBusy_.reset();
   const std::string& reviewId = s_.settings.reviewChatId;
   if (!reviewId.empty() && id == reviewId) {
     ReviewPath();
@@ -160,11 +155,11 @@ void MainScript::SignInSuccess() {
   RefreshData();
 }
 
-void MainScript::SignInWithChatId(const std::string& chatId) {
-  s_.loop.Start(this, SignInWithChatIdRoutine(chatId));
+void MainScript::SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold) {
+  s_.loop.Start(this, SignInWithChatIdRoutine(chatId, std::move(hold)));
 }
 
-Routine MainScript::SignInWithChatIdRoutine(std::string chatId) {
+Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold) {
   OnRefreshClickedChangeText();
   const HttpResponse r = co_await s_.http.Get(
       LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
@@ -173,29 +168,30 @@ Routine MainScript::SignInWithChatIdRoutine(std::string chatId) {
     ShowNotification("Error!", "Cannot get data from Server");
   } else if (IsRefusal(r.body)) {
     ShowNotRegistered();
-    Run(HideTripsBusyPanel);
+    links_.HideTripsBusyPanel();
   } else if (auto user = ReadUserData(r.body)) {
     foundUser = *user;
     MainPanel.SetVisible(true);
     LoginPanel.SetVisible(false);
     AfterSignIn();
-    Run(SetupUser, foundUser);
-    Run(HideTripsBusyPanel);
+    links_.SetupUser(foundUser);
+    links_.HideTripsBusyPanel();
     ShowNotification("Updated!", "New data has been pulled from the server.");
   } else {
     // Answered, but not with a record: reported as a failed request, and nothing stays locked.
     s_.log.Warning("Driver record request answered with an unreadable record");
     ShowNotification("Error!", "Cannot get data from Server");
     UnlockIdAndProceed();
-    Run(HideTripsBusyPanel);
+    links_.HideTripsBusyPanel();
   }
-  BusyPanel.SetVisible(false);
+  signInBusy_.reset();
+  hold.reset();
 }
 
 void MainScript::AfterSignIn() {
   const std::string shortCode = std::to_string(foundUser.short_code);
-  Run(PushLogin, shortCode);
-  Run(UpdateUserShortCode, shortCode);
+  links_.PushLogin(shortCode);
+  links_.UpdateUserShortCode(shortCode);
   SetupMainPanelStuff();
 }
 
@@ -222,7 +218,7 @@ void MainScript::SignOut() {
 }
 
 void MainScript::OpenTelegram() {
-  Run(OpenLink, std::string(kTelegramLink));
+  links_.OpenLink(std::string(kTelegramLink));
 }
 
 }  // namespace kelvaro

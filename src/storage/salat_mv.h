@@ -78,15 +78,19 @@ struct Takings {
 
 class SalatMv {
  public:
-  explicit SalatMv(Services& services);
+  // What the store needs of the others.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual void ComputePrayerTimes() = 0;  // the day's prayer times from the open connection
+    virtual void RestartStartup() = 0;      // start-up again from its first step
+  };
+
+  SalatMv(Services& services, Links& links);
   ~SalatMv();
   SalatMv(const SalatMv&) = delete;
   SalatMv& operator=(const SalatMv&) = delete;
-
-  // Hand-overs to other components, wired by the app; an empty one does nothing.
-  std::function<void(const std::string& title, const std::string& message)> ShowNotification;
-  std::function<void()> ComputePrayerTimes;  // the day's prayer times from the open connection
-  std::function<void()> RestartStartup;      // start-up again from its first step
 
   // --- Bootstrap -------------------------------------------------------------------------
   // Opens the file in the data folder when it exists; otherwise starts the copy of the
@@ -156,6 +160,7 @@ class SalatMv {
   void RegisterOperations();
 
   Services& s_;
+  Links& links_;
   std::string dbPath_;
   const std::string dbFileName_ = "salat.db";
   std::unique_ptr<SqliteDb> connection_;

@@ -17,8 +17,10 @@ struct AssetRead {
 
 }  // namespace
 
-SalatMv::SalatMv(Services& services)
-    : s_(services), salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
+SalatMv::SalatMv(Services& services, Links& links)
+    : s_(services),
+      links_(links),
+      salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
   RegisterOperations();
 }
 
@@ -71,7 +73,7 @@ Routine SalatMv::CopyDatabaseToPersistentPath(std::string target) {
 
 bool SalatMv::OpenDatabase() {
   if (!s_.files.Exists(dbPath_)) {
-    if (ShowNotification) ShowNotification("DATABASE ERROR", "Could not connect to database!");
+    links_.ShowNotification("DATABASE ERROR", "Could not connect to database!");
     return false;
   }
   // No create flag: the existence test above guards a missing file.
@@ -91,8 +93,8 @@ void SalatMv::CreateTripsTableAndContinue() {
   if (!OpenDatabase()) return;
   KeepSalatAdjust();
   CreateTripsTableOneTime();
-  if (ComputePrayerTimes) ComputePrayerTimes();
-  if (RestartStartup) RestartStartup();
+  links_.ComputePrayerTimes();
+  links_.RestartStartup();
 }
 
 void SalatMv::CreateTripsTableOneTime() {
@@ -105,7 +107,7 @@ void SalatMv::ContinueNormal() {
   KeepSalatAdjust();
   s_.log.Warning("TRIPS TABEL CREATED");
   CreateTripTable(Db());
-  if (ComputePrayerTimes) ComputePrayerTimes();
+  links_.ComputePrayerTimes();
 }
 
 void SalatMv::CloseTheConnectionToDB() {

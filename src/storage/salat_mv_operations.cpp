@@ -12,11 +12,6 @@ nlohmann::json TripsJson(const std::vector<TripEntry>& trips) {
   return rows;
 }
 
-const std::string& Arg(const OperationArgs& args, size_t index, const char* what) {
-  if (args.size() <= index) throw std::invalid_argument(std::string("missing argument: ") + what);
-  return args[index];
-}
-
 }  // namespace
 
 void SalatMv::RegisterOperations() {

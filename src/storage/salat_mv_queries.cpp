@@ -35,8 +35,10 @@ TripSequence::iterator TripSequence::begin() const {
 }
 
 std::vector<TripEntry> TripSequence::ToVector() const {
+  SqliteStatement count(owner_.Db(), "SELECT COUNT(*) FROM TripEntry");
+  const size_t expected = count.Step() ? static_cast<size_t>(count.Int(0)) : 0;
   SqliteStatement select(owner_.Db(), "SELECT * FROM TripEntry");
-  return ReadTrips(select);
+  return ReadTrips(select, expected);
 }
 
 int SalatMv::CountTripDataEntry() {
@@ -59,7 +61,7 @@ double SalatMv::Total(const char* sql, const char* errorPrefix, bool banner) {
     return sum.Double(0);
   } catch (const std::exception& e) {
     s_.log.Error(errorPrefix + std::string(e.what()));
-    if (banner && ShowNotification) ShowNotification("DATABASE ERROR!", e.what());
+    if (banner) links_.ShowNotification("DATABASE ERROR!", e.what());
     return 0;
   }
 }
@@ -88,6 +90,7 @@ float SalatMv::GetTotalExpense() {
 }
 
 std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
+  if (auto day = ReadStoredDate(dateStr)) return day;
   auto date = s_.culture.ParseExact(dateStr, "ddMMyyyy");
   if (!date) {
     s_.log.Error("Failed to parse date: " + dateStr);
@@ -99,14 +102,23 @@ std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
 MonthGroups SalatMv::GetTripsGroupedByMonth() {
   MonthGroups groups;
   try {
-    std::vector<TripEntry> rows = GetAllTrips().ToVector();
-
-    // Month names come from the culture; format each month once.
+    // Rows go straight from the statement into their month: no copy of the whole table is
+    // held on the way. Month names come from the culture; format each month once.
+    SqliteStatement select(Db(), "SELECT * FROM TripEntry");
+    const TripReader reader(select);
     std::unordered_map<int, size_t> groupOfMonth;
-    for (auto& row : rows) {
+    int lastMonth = -1;
+    size_t lastGroup = 0;
+    while (select.Step()) {
+      TripEntry row = reader.Read(select);
       auto date = ParseDate(row.Date.value_or(""));
       if (!date) continue;
       const int month = date->year * 12 + date->month;
+      // A log is mostly in date order: the month of the row before is the likeliest.
+      if (month == lastMonth) {
+        groups[lastGroup].trips.push_back(std::move(row));
+        continue;
+      }
       auto found = groupOfMonth.find(month);
       if (found == groupOfMonth.end()) {
         // Two months could share a key only in a culture with repeated month names; keep
@@ -118,10 +130,13 @@ MonthGroups SalatMv::GetTripsGroupedByMonth() {
         if (index == groups.size()) groups.push_back({key, {}});
         found = groupOfMonth.emplace(month, index).first;
       }
-      groups[found->second].trips.push_back(std::move(row));
+      lastMonth = month;
+      lastGroup = found->second;
+      groups[lastGroup].trips.push_back(std::move(row));
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
+    groups.clear();  // a failed read shows nothing rather than part of the log
   }
   return groups;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/datetime.h"
+
 namespace kelvaro {
 
 struct TripEntry {
@@ -38,8 +40,14 @@ struct TripEntry {
 // decimal form (6.1f gives 6.1, not 6.099999904632568).
 nlohmann::json ToJson(const TripEntry& trip);
 // The reverse; a missing or null key leaves the field as a new record has it. Throws
-// nlohmann::json::exception when a value has the wrong type.
+// nlohmann::json::exception when a value has the wrong type, std::out_of_range when a number
+// does not fit its field.
 TripEntry TripEntryFromJson(const nlohmann::json& json);
+
+// The day of a stored "ddMMyyyy" date read as plain digits; nothing when the text is not
+// eight ASCII digits of a real day. Much cheaper than a culture's pattern reader, which
+// callers keep for what this refuses (and for its messages).
+std::optional<DateTime> ReadStoredDate(const std::string& stored);
 
 // A float as the double its shortest decimal form reads as, for JSON.
 double FloatForJson(float value);

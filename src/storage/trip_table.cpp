@@ -100,9 +100,10 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
   return trip;
 }
 
-std::vector<TripEntry> ReadTrips(SqliteStatement& statement) {
+std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected) {
   TripReader reader(statement);
   std::vector<TripEntry> trips;
+  trips.reserve(expected);
   while (statement.Step()) trips.push_back(reader.Read(statement));
   return trips;
 }

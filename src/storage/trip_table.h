@@ -38,8 +38,8 @@ class TripReader {
   std::array<int, 15> index_;  // statement column of each TripEntry column, -1 when absent
 };
 
-// Steps the statement to its end, one record per row.
-std::vector<TripEntry> ReadTrips(SqliteStatement& statement);
+// Steps the statement to its end, one record per row; room for `expected` rows is made first.
+std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected = 0);
 
 // Binds the 14 columns after TripID, in column order, to parameters first..first+13.
 void BindTripFields(SqliteStatement& statement, const TripEntry& trip, int first = 1);

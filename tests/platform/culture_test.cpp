@@ -119,7 +119,7 @@ TEST(Culture, FixedDecimalsRoundTheBinaryValueHalvesToEven) {
       {999.995, "1,000.00", "1000"},
       {999.9951, "1,000.00", "1000"},
       {0, "0.00", "0"},
-      {-0.001, "-0.00", "-0"},  // the sign stays after rounding, as .NET Core 3+ prints it
+      {-0.001, "-0.00", "-0"},  // a negative value keeps its sign when it rounds to zero
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -190,7 +190,7 @@ TEST(Culture, ReadsDecimalNumbers) {
       {"  -12.5\t", -12.5},
       {"+3", 3},
       {"1,234.5", 1234.5},
-      {"1,2,3", 123},  // group separators are not checked for position, as .NET does
+      {"1,2,3", 123},  // group separators are not checked for position
       {".5", 0.5},
       {"5.", 5},
       {"1.5e3", 1500},
@@ -207,11 +207,20 @@ TEST(Culture, ReadsDecimalNumbers) {
       {"1e400", std::nullopt},
       {"NaN", std::nullopt},
       {"12,5 ", 125},
+      // An exponent too long for any integer still says which way the value went.
+      {"1e99999999999999999999", std::nullopt},
+      {"-1e99999999999999999999", std::nullopt},
+      {"0.5e99999999999999999999", std::nullopt},
+      {"1e-99999999999999999999", 0},
+      {"0e99999999999999999999", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(us->ParseDouble(c.text), c.value);
   }
+  for (const char* tooLarge : {"1e99999999999999999999", "3.5e38", "1e39"})
+    EXPECT_EQ(us->ParseFloat(tooLarge), std::nullopt) << tooLarge;
+  EXPECT_EQ(us->ParseFloat("1e-99999999999999999999"), 0.0f);
   auto de = Make("de-DE");
   EXPECT_EQ(de->ParseDouble("1.234,5"), 1234.5);
   EXPECT_EQ(de->ParseDouble("1,5"), 1.5);
@@ -422,6 +431,7 @@ TEST(TimeSpanReading, ReadsTheEntryForms) {
       {"10.12", std::nullopt},
       {"9:30.5", std::nullopt},
       {"0:0:0.12345678", std::nullopt},
+      {"0:0:0.99999999999999999999", std::nullopt},  // more digits than an integer holds
       {"9 :30", std::nullopt},
       {"9h30", std::nullopt},
       {"+9:30", std::nullopt},

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/capture.h"
 #include "platform/cropper.h"
 #include "platform/image.h"
 #include "platform/qr.h"
 #include "platform/ui.h"
+#include "support/oversize_pictures.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro {
@@ -88,6 +91,33 @@ TEST(Pictures, BadInputIsRefusedWithAReason) {
   EXPECT_FALSE(EncodeJpeg(Bitmap(), 100, &error));
 }
 
+// A header claiming 60,000 by 60,000 (10.8 GB of pixels) in a file of a few hundred bytes is
+// refused before any pixel memory is asked for; just over 40 megapixels is too much as well.
+TEST(Pictures, HeadersClaimingMoreThanFortyMegapixelsAreRefused) {
+  for (bool png : {true, false})
+    for (auto [w, h] : {std::pair{60000, 60000}, std::pair{6326, 6325}, std::pair{65000, 1}}) {
+      const Bytes claim =
+          test::PictureClaiming(png, static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+      const bool tooLarge = int64_t{w} * h > kMaxPicturePixels;
+      std::string error;
+      DecodeFailure failure = DecodeFailure::None;
+      const bool decoded = DecodeImage(claim, &error, &failure).has_value();
+      if (tooLarge) {
+        EXPECT_FALSE(decoded) << png << " " << w;
+        EXPECT_EQ(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+        EXPECT_NE(error.find(std::to_string(w) + " by " + std::to_string(h)), std::string::npos)
+            << error;
+      } else {
+        // Within the limit the decoder goes on (a short JPEG is padded with grey).
+        EXPECT_NE(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+      }
+    }
+  // The untouched file still reads.
+  DecodeFailure failure = DecodeFailure::Damaged;
+  EXPECT_TRUE(DecodeImage(test::PictureClaiming(true, 16, 16), nullptr, &failure));
+  EXPECT_EQ(failure, DecodeFailure::None);
+}
+
 TEST(Pictures, ResizeAndCropKeepWhereColoursAre) {
   Bitmap source = Halves(400, 100);
   for (auto [w, h] : {std::pair{100, 25}, std::pair{720, 1280}, std::pair{37, 91}}) {
@@ -121,6 +151,22 @@ TEST(Cropper, SelectionIsTheLargestCentredNineBySixteen) {
   EXPECT_FALSE(ParseCropAnswer("crop 1900 0 90 160", 1920, 1080, 9, 16));  // outside
   EXPECT_FALSE(ParseCropAnswer("crop 1 2 3", 1920, 1080, 9, 16));
   EXPECT_FALSE(ParseCropAnswer("/tmp/x.jpg", 1920, 1080, 9, 16));
+  // Corners and sizes near the largest int must not wrap back inside the picture.
+  for (const char* answer :
+       {"crop 2147483647 0 1 1", "crop 0 2147483647 1 1", "crop 1 0 2147483647 1",
+        "crop 0 0 1920 2147483647", "crop 2147483648 0 1 1", "crop -1 0 10 10"})
+    EXPECT_FALSE(ParseCropAnswer(answer, 1920, 1080, 9, 16)) << answer;
+  EXPECT_EQ(ParseCropAnswer("crop 1910 1070 10 10", 1920, 1080, 9, 16),
+            (CropRect{1910, 1070, 10, 10}));  // the bottom-right corner is inside
+}
+
+TEST(Cropper, CropOfARectangleNotWhollyInsideIsEmpty) {
+  const Bitmap source(40, 20, 3, 0);
+  for (auto [x, y, w, h] : {std::array{2147483647, 0, 1, 1}, std::array{0, 2147483647, 1, 1},
+                            std::array{1, 0, 2147483647, 1}, std::array{35, 0, 10, 5},
+                            std::array{-1, 0, 5, 5}, std::array{0, 0, 0, 5}})
+    EXPECT_TRUE(Crop(source, x, y, w, h).empty()) << x << " " << y << " " << w << " " << h;
+  EXPECT_EQ(Crop(source, 30, 10, 10, 10).width, 10);
 }
 
 TEST(ModelCapture, DrawsShownPicturesOnAWhiteScreenOfItsSize) {

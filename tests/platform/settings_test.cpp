@@ -14,7 +14,8 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   auto s = Settings::FromJson(R"({"jsonUrl": "http://127.0.0.1:9/localdb.json",
                                   "secretCode": "abc", "apiKey": "k", "consentRequired": true,
                                   "reviewChatId": "", "caFile": "/tmp/ca.pem",
-                                  "culture": "dv-MV"})",
+                                  "culture": "dv-MV",
+                                  "httpLimits": {"lowSpeedSeconds": 1.5, "apiSeconds": 3}})",
                               error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->jsonUrl, "http://127.0.0.1:9/localdb.json");
@@ -24,7 +25,10 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   EXPECT_EQ(s->reviewChatId, "");  // an empty value turns the review path off
   EXPECT_EQ(s->caFile, "/tmp/ca.pem");
   EXPECT_EQ(s->culture, "dv-MV");
+  EXPECT_EQ(s->httpLimits.lowSpeedSeconds, 1.5);
+  EXPECT_EQ(s->httpLimits.apiSeconds, 3);
   const Settings defaults = Settings::Defaults();
+  EXPECT_EQ(s->httpLimits.downloadSeconds, defaults.httpLimits.downloadSeconds);
   EXPECT_EQ(s->phpUrl, defaults.phpUrl);
   EXPECT_EQ(s->reviewPin, defaults.reviewPin);
 }
@@ -40,6 +44,15 @@ TEST(Settings, BadOverridesAreRefusedWithAMessage) {
       {R"({"consentRequired": "yes"})", "setting \"consentRequired\" must be true or false"},
       {R"(["jsonUrl"])", "the settings file is not a JSON object"},
       {"{", "the settings file is not a JSON object"},
+      {R"({"httpLimits": 5})", "setting \"httpLimits\" must be an object"},
+      {R"({"httpLimits": {"stallSeconds": 5}})", "unknown setting \"httpLimits.stallSeconds\""},
+      // A limit of 0 or less would end every transfer at once.
+      {R"({"httpLimits": {"apiSeconds": 0}})",
+       "setting \"httpLimits.apiSeconds\" must be a number above 0 and at most 86400"},
+      {R"({"httpLimits": {"connectSeconds": "30"}})",
+       "setting \"httpLimits.connectSeconds\" must be a number above 0 and at most 86400"},
+      {R"({"httpLimits": {"downloadSeconds": 1e300}})",
+       "setting \"httpLimits.downloadSeconds\" must be a number above 0 and at most 86400"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -69,6 +82,19 @@ TEST(Settings, RedactMasksSecretsAlsoWhenPercentEncoded) {
   EXPECT_EQ(s.Redact("pin 860391, secret se cr&t"), "pin ***, secret ***");
   s.secretCode.clear();  // an empty secret masks nothing
   EXPECT_EQ(s.Redact("plain text"), "plain text");
+}
+
+TEST(Settings, RedactEndsForSecretsMadeOfTheMasksOwnCharacters) {
+  // The mask "***" holds these secrets itself; each is masked once and the search goes on.
+  for (const char* secret : {"*", "**", "***"}) {
+    SCOPED_TRACE(secret);
+    Settings s;
+    s.secretCode = secret;
+    s.apiKey = "0123abcd";
+    s.reviewPin = "860391";
+    EXPECT_EQ(s.Redact(std::string("GET ?secret_code=") + secret + "&x=1"),
+              "GET ?secret_code=***&x=1");
+  }
 }
 
 }  // namespace

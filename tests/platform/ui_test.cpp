@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/operations.h"
+
 namespace kelvaro {
 namespace {
 
@@ -78,6 +80,40 @@ TEST(UiModel, ObserversSeeEveryPropertyChange) {
   EXPECT_EQ(seen, (std::vector<std::string>{"text", "visible"}));
   EXPECT_EQ(text.Describe()["text"], "Other");
   EXPECT_EQ(text.Describe()["kind"], "text");
+}
+
+TEST(UiModel, EachPathNamesTheClassThatCreatedIt) {
+  UiRegistry ui;
+  auto& view = ui.Add<Panel>("Trips", "ViewPanel");
+  auto& list = ui.Add<ListContainer>("Trips", "TripsTransform", &view, "TripHistory");
+  list.AddRow("TripRow");
+  // Found again rather than made: the first creator stays the owner.
+  ui.Ensure<Panel>("Trips", "ViewPanel", nullptr, "TripHistory");
+  EXPECT_EQ(ui.OwnerOf("Trips.ViewPanel"), "Trips");
+  EXPECT_EQ(ui.OwnerOf("Trips.TripsTransform"), "TripHistory");
+  EXPECT_EQ(ui.OwnerOf("Trips.TripsTransform[0]"), "TripHistory");
+  EXPECT_EQ(ui.OwnerOf("Trips.Nothing"), "");
+}
+
+TEST(Operations, ANameRegisteredTwiceIsRefusedAndTheFirstStays) {
+  Operations ops;
+  int first = 0;
+  ops.Add("Trips.CalculateTrip", [&] { ++first; });
+  EXPECT_THROW(ops.Add("Trips.CalculateTrip", [] {}), std::logic_error);
+  (*ops.Find("Trips.CalculateTrip"))({});
+  EXPECT_EQ(first, 1);
+}
+
+TEST(Operations, ArgumentsReadAlikeEverywhere) {
+  const OperationArgs args = {"on", "maybe"};
+  EXPECT_TRUE(BoolArg(args, 0, "isOn"));
+  EXPECT_THROW(BoolArg(args, 1, "isOn"), std::invalid_argument);
+  try {
+    Arg(args, 2, "end time");
+    ADD_FAILURE() << "a missing argument was read";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "missing argument: end time");
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/vehicle_on_database.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -28,31 +29,7 @@ struct RecordingLaunch : ComponentParts {
   RecordingLaunch(const std::string& folder, DateTime now)
       : ComponentParts({.dataFolder = folder, .now = now}) {
     store.CheckDatabase();
-    auto banner = [this](const std::string& title, const std::string& message) {
-      banners.emplace_back(title, message);
-    };
-    auto page = [this](Trips::Page p, bool visible) { pages[p] = visible; };
-    trips.ShowNotification = banner;
-    trips.SetPageVisible = page;
-    trips.FoundUser = [] {
-      return Trips::DriverRecord{std::string("Pickup"), true, 7012345678, 287};
-    };
-    trips.LoadTheTripsForDropDown = [this] { dropdown.LoadTheTripsForDropDown(); };
-    trips.HideSuggestions = [this] { dropdown.HideSuggestions(); };
-    trips.CheckMemryTrip = [this] { memero.CheckMemryTrip(); };
-    trips.NormalGoBack = [this] { memero.NormalGoBack(); };
-    trips.TripStartTimeChanged = [this](Input& input) { memero.TripStartTimeChanged(input); };
-    trips.TripEndTimeChanged = [this](Input& input) { memero.TripEndTimeChanged(input); };
-    trips.OnAutoTripSaved = [this] { manager.OnAutoTripSaved(); };
-    trips.NameMediaFile = [this](const std::string& name) { mediaName = name; };
-    dropdown.CheckMemryTrip = [this] { memero.CheckMemryTrip(); };
     dropdown.AttachToInput();
-    memero.NameMediaFile = [this](const std::string& name) { mediaName = name; };
-    memero.DeleteTheImageAfterCancel = [this] { deletedPhotos.push_back(mediaName); };
-    manager.ShowNotification = banner;
-    manager.SetPageVisible = page;
-    manager.FoundUserVehicle = [this] { return vehicle; };
-    manager.LoadtheTrips = [this] { ++monthListRebuilds; };
 
     trips.Enable();
     manager.Enable();
@@ -69,18 +46,35 @@ struct RecordingLaunch : ComponentParts {
   std::vector<TripEntry> Stored() { return store.GetAllTrips().ToVector(); }
   std::string Pref(const std::string& key) { return prefs->GetString(key); }
 
-  SalatMv store{services};
-  Trips trips{services, store};
-  MarkDropDown dropdown{services, store, trips.tripNameInput};
-  MemeroTrip memero{services, trips, store};
-  TripManager manager{services, trips, store};
+  // The recording components wired to one another as the app wires them; the shell and the
+  // history are noted.
+  struct Wiring : RecordedLinks {
+    explicit Wiring(RecordingLaunch& launch) : l(launch) {}
+    void LoadTheTripsForDropDown() override { l.dropdown.LoadTheTripsForDropDown(); }
+    void HideSuggestions() override { l.dropdown.HideSuggestions(); }
+    void CheckMemryTrip() override { l.memero.CheckMemryTrip(); }
+    void NormalGoBack() override { l.memero.NormalGoBack(); }
+    void TripStartTimeChanged(Input& input) override { l.memero.TripStartTimeChanged(input); }
+    void TripEndTimeChanged(Input& input) override { l.memero.TripEndTimeChanged(input); }
+    void OnAutoTripSaved() override { l.manager.OnAutoTripSaved(); }
+    void DeleteTheImageAfterCancel() override { l.deletedPhotos.push_back(mediaName); }
+    void LoadtheTrips() override { ++l.monthListRebuilds; }
+    RecordingLaunch& l;
+  };
 
-  std::optional<VehicleOnDatabase> vehicle;
-  std::vector<std::pair<std::string, std::string>> banners;
-  std::map<Trips::Page, bool> pages;
-  std::string mediaName;
   std::vector<std::string> deletedPhotos;
   int monthListRebuilds = 0;
+  Wiring links{*this};
+  SalatMv store{services, links};
+  Trips trips{services, store, links};
+  MarkDropDown dropdown{services, store, trips.tripNameInput, links};
+  MemeroTrip memero{services, trips, store, links};
+  TripManager manager{services, trips, store, links};
+
+  std::optional<VehicleOnDatabase>& vehicle = links.vehicle;
+  std::vector<std::pair<std::string, std::string>>& banners = links.banners;
+  std::map<Trips::Page, bool>& pages = links.pages;
+  std::string& mediaName = links.mediaName;
 };
 
 // A data folder with an empty trip table; Launch() starts the app over it, again after a

@@ -53,6 +53,9 @@ struct SaveCase {
   const char* amount;
   Banner banner;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveValidation : public TripsTest, public testing::WithParamInterface<SaveCase> {};
 
@@ -80,59 +83,24 @@ TEST_P(SaveValidation, RefusesWithItsBannerAndKeepsTheForm) {
 
 const Banner kExpenseAmount{"Expense Fields", "Enter a valid amount in the expense field!"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SaveValidation,
-    testing::Values(
-        SaveCase{"ExpenseNoDetails",
-                 true,
-                 "",
-                 "",
-                 "",
-                 "15",
-                 {"Check Fields", "Expense details is required in order to continue!"}},
-        SaveCase{"ExpenseNoAmount",
-                 true,
-                 "Fuel",
-                 "",
-                 "",
-                 "",
-                 {"Check Fields", "Expense amount is required in order to continue!"}},
-        SaveCase{"ExpenseZero", true, "Fuel", "", "", "0", kExpenseAmount},
-        SaveCase{"ExpenseNegative", true, "Fuel", "", "", "-5", kExpenseAmount},
-        SaveCase{"ExpenseDecimal", true, "Fuel", "", "", "12.5", kExpenseAmount},
-        SaveCase{"ExpenseBeyond32Bits", true, "Fuel", "", "", "3000000000", kExpenseAmount},
-        SaveCase{"ExpenseSpacesOnly", true, "Fuel", "", "", "  ", kExpenseAmount},
-        SaveCase{"TripNoDetails",
-                 false,
-                 "",
-                 "10:00",
-                 "11:00",
-                 "",
-                 {"Check Fields", "Trip details is required in order to continue!"}},
-        SaveCase{"TripNoStart",
-                 false,
-                 "Port",
-                 "",
-                 "11:00",
-                 "",
-                 {"Check Fields", "Trip started time is required in order to continue!"}},
-        SaveCase{"TripNoEnd",
-                 false,
-                 "Port",
-                 "10:00",
-                 "",
-                 "",
-                 {"Check Fields", "Trip ended time is required in order to continue!"}},
-        // Typed without leaving the inputs: no calculation ran, and the form's opening one
-        // could not read empty times.
-        SaveCase{"TripNotCalculated",
-                 false,
-                 "Port",
-                 "10:00",
-                 "11:00",
-                 "",
-                 {"ERROR", "Calculation Error! Check again!"}}),
-    [](const testing::TestParamInfo<SaveCase>& row) { return row.param.name; });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, SaveValidation, testing::Values(
+    //       name                   expense details start    end      amount
+    SaveCase{"ExpenseNoDetails",    true,  "",     "",      "",      "15", {"Check Fields", "Expense details is required in order to continue!"}},
+    SaveCase{"ExpenseNoAmount",     true,  "Fuel", "",      "",      "",   {"Check Fields", "Expense amount is required in order to continue!"}},
+    SaveCase{"ExpenseZero",         true,  "Fuel", "",      "",      "0",          kExpenseAmount},
+    SaveCase{"ExpenseNegative",     true,  "Fuel", "",      "",      "-5",         kExpenseAmount},
+    SaveCase{"ExpenseDecimal",      true,  "Fuel", "",      "",      "12.5",       kExpenseAmount},
+    SaveCase{"ExpenseBeyond32Bits", true,  "Fuel", "",      "",      "3000000000", kExpenseAmount},
+    SaveCase{"ExpenseSpacesOnly",   true,  "Fuel", "",      "",      "  ",         kExpenseAmount},
+    SaveCase{"TripNoDetails",       false, "",     "10:00", "11:00", "",   {"Check Fields", "Trip details is required in order to continue!"}},
+    SaveCase{"TripNoStart",         false, "Port", "",      "11:00", "",   {"Check Fields", "Trip started time is required in order to continue!"}},
+    SaveCase{"TripNoEnd",           false, "Port", "10:00", "",      "",   {"Check Fields", "Trip ended time is required in order to continue!"}},
+    // Typed without leaving the inputs: no calculation ran, and the form's opening one could
+    // not read empty times.
+    SaveCase{"TripNotCalculated",   false, "Port", "10:00", "11:00", "",   {"ERROR", "Calculation Error! Check again!"}}),
+    RowName());
+// clang-format on
 
 TEST_F(TripsTest, ExpenseIgnoresTheFailedTripCalculationAndReadsSpacedAmounts) {
   trips.CreateExpense();

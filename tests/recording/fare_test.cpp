@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/culture.h"
+#include "support/test_support.h"
 
 namespace kelvaro::fare {
 namespace {
@@ -16,6 +17,7 @@ TimeSpan At(const std::string& text) {
 const Rates kPickup{6, 8};
 
 struct RegularCase {
+  const char* name;
   const char* start;
   const char* end;
   double d, n, dayMinutes, nightMinutes;
@@ -24,6 +26,10 @@ struct RegularCase {
   bool nightCharged;
   const char* totalMinutes;
 };
+// Rows show as their names in the test list.
+void PrintTo(const RegularCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RegularFare : public testing::TestWithParam<RegularCase> {};
 
@@ -47,26 +53,28 @@ TEST_P(RegularFare, SplitsPricesAndShowsTheMinutes) {
   EXPECT_EQ(t.specialDetails, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PickupRates, RegularFare,
-    testing::Values(RegularCase{"10:00", "11:30", 90, 0, 90, 0, 540, false, false, "90"},
-                    RegularCase{"10:00", "10:30", 30, 0, 60, 0, 360, true, false, "30"},
-                    RegularCase{"22:00", "23:00", 59, 1, 59, 1, 362, false, false, "60"},
-                    RegularCase{"22:30", "23:30", 29, 31, 29, 31, 422, false, false, "60"},
-                    RegularCase{"22:59", "23:00", 0, 0, 60, 0, 360, true, false, "0"},
-                    RegularCase{"23:00", "23:30", 0, 30, 0, 60, 480, true, true, "30"},
-                    RegularCase{"23:30", "01:00", 0, 90, 0, 90, 720, false, false, "90"},
-                    // 480 is not below the 480 minimum.
-                    RegularCase{"02:00", "03:00", 0, 60, 0, 60, 480, false, false, "60"},
-                    // Neither block runs, so no minimum applies.
-                    RegularCase{"05:00", "06:00", 1, 59, 1, 59, 478, false, false, "60"},
-                    RegularCase{"05:00", "07:00", 60, 59, 60, 59, 832, false, false, "119"},
-                    RegularCase{"21:00", "02:00", 119, 181, 119, 181, 2162, false, false, "300"},
-                    RegularCase{"23:30", "07:00", 0, 450, 0, 450, 3600, false, false, "450"},
-                    // Equal times are a whole day.
-                    RegularCase{"10:00", "10:00", 779, 661, 779, 661, 9962, false, false, "1440"},
-                    // Under a minute on the form counts as one day minute, then the minimum.
-                    RegularCase{"10:00:30", "10:01", 1, 0, 60, 0, 360, true, false, "1"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(PickupRates, RegularFare, testing::Values(
+    RegularCase{"DayOnly",               "10:00",    "11:30", 90,  0,   90,  0,   540,  false, false, "90"},
+    RegularCase{"ShortDayHourCharged",   "10:00",    "10:30", 30,  0,   60,  0,   360,  true,  false, "30"},
+    RegularCase{"DayIntoNight",          "22:00",    "23:00", 59,  1,   59,  1,   362,  false, false, "60"},
+    RegularCase{"HalfDayHalfNight",      "22:30",    "23:30", 29,  31,  29,  31,  422,  false, false, "60"},
+    RegularCase{"OneMinuteBeforeNight",  "22:59",    "23:00", 0,   0,   60,  0,   360,  true,  false, "0"},
+    RegularCase{"ShortNightHourCharged", "23:00",    "23:30", 0,   30,  0,   60,  480,  true,  true,  "30"},
+    RegularCase{"NightPastMidnight",     "23:30",    "01:00", 0,   90,  0,   90,  720,  false, false, "90"},
+    // 480 is not below the 480 minimum.
+    RegularCase{"NightAtTheMinimum",     "02:00",    "03:00", 0,   60,  0,   60,  480,  false, false, "60"},
+    // Neither block runs, so no minimum applies.
+    RegularCase{"NightIntoDay",          "05:00",    "06:00", 1,   59,  1,   59,  478,  false, false, "60"},
+    RegularCase{"NightIntoLongerDay",    "05:00",    "07:00", 60,  59,  60,  59,  832,  false, false, "119"},
+    RegularCase{"EveningToNight",        "21:00",    "02:00", 119, 181, 119, 181, 2162, false, false, "300"},
+    RegularCase{"WholeNight",            "23:30",    "07:00", 0,   450, 0,   450, 3600, false, false, "450"},
+    // Equal times are a whole day.
+    RegularCase{"EqualTimesAreADay",     "10:00",    "10:00", 779, 661, 779, 661, 9962, false, false, "1440"},
+    // Under a minute on the form counts as one day minute, then the minimum.
+    RegularCase{"UnderAMinute",          "10:00:30", "10:01", 1,   0,   60,  0,   360,  true,  false, "1"}),
+    test::RowName());
+// clang-format on
 
 TEST(RegularFareTexts, HourChargedTripShowsFourLinesAndTheNote) {
   auto culture = MakeInvariantCulture();
@@ -142,11 +150,15 @@ TEST(Rates, VehicleTypeAndRateLines) {
 }
 
 struct SpecialCase {
+  const char* name;
   const char* start;
   const char* end;
   double d, n, dayMinutes, nightMinutes, extraDay, extraNight;
   float payment;
 };
+void PrintTo(const SpecialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpecialFare : public testing::TestWithParam<SpecialCase> {};
 
@@ -166,12 +178,14 @@ TEST_P(SpecialFare, FirstHourAtTheSpecialAmountThenPerMinute) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Amount300, SpecialFare,
-                         testing::Values(SpecialCase{"10:00", "10:45", 45, 0, 45, 0, 0, 0, 300},
-                                         SpecialCase{"10:00", "11:30", 90, 0, 30, 0, 30, 0, 480},
-                                         SpecialCase{"22:30", "23:45", 29, 46, -31, 46, 15, 0, 390},
-                                         SpecialCase{"23:30", "01:30", 0, 120, -60, 120, 0, 60,
-                                                     780}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Amount300, SpecialFare, testing::Values(
+    SpecialCase{"InsideTheFirstHour",  "10:00", "10:45", 45, 0,   45,  0,   0,  0,  300},
+    SpecialCase{"DayPastTheFirstHour", "10:00", "11:30", 90, 0,   30,  0,   30, 0,  480},
+    SpecialCase{"DayIntoNight",        "22:30", "23:45", 29, 46,  -31, 46,  15, 0,  390},
+    SpecialCase{"NightPastMidnight",   "23:30", "01:30", 0,  120, -60, 120, 0,  60, 780}),
+    test::RowName());
+// clang-format on
 
 TEST(SpecialFareTexts, ShortAndLongBreakdowns) {
   auto culture = MakeInvariantCulture();

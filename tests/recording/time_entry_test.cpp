@@ -42,7 +42,7 @@ TEST(Wheels, ReadsTwoWholeNumbersAroundOneColon) {
 
 struct SelectorTest : TripsTest {
   SelectorTest() { selector.Enable(); }
-  TripTimeSelector selector{services, trips};
+  TripTimeSelector selector{services, trips, links};
 };
 
 TEST_F(SelectorTest, OpensAtTheInputsTimeOrNowAndConfirmsIntoTheInput) {

@@ -12,8 +12,6 @@ namespace {
 
 struct TimeWidgetsTest : TripsTest {
   TimeWidgetsTest() {
-    selector.HideKeyboardLine = [this](Input& field) { keyboard.Hide(field); };
-    selector.HideKeyboardLineEverywhere = [this] { keyboard.HideEverywhere(); };
     selector.Enable();
     trips.CreateTrip();
   }
@@ -23,9 +21,9 @@ struct TimeWidgetsTest : TripsTest {
     return (*op)(args);
   }
 
-  RecordingKeyboardLine keyboard;
+  RecordingKeyboardLine& keyboard = links.keyboard;
   TimeUpdateInput timeUpdateInput{services};
-  TripTimeSelector selector{services, trips};
+  TripTimeSelector selector{services, trips, links};
 };
 
 TEST_F(TimeWidgetsTest, FormatTimeInputWritesTheTidiedTextBackByPath) {

@@ -15,6 +15,7 @@
 #include "recording/trips.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -23,19 +24,6 @@ struct TripsTest : ::testing::Test, ComponentParts {
   TripsTest() : ComponentParts({.now = DateTime{2024, 3, 5, 9, 30, 0}}) {
     CreateEmptyDatabase(dir.path());
     store.CheckDatabase();
-    trips.ShowNotification = [this](const std::string& title, const std::string& message) {
-      banners.emplace_back(title, message);
-    };
-    trips.SetPageVisible = [this](Trips::Page page, bool visible) { pages[page] = visible; };
-    trips.FoundUser = [this] { return driver; };
-    trips.CheckMemryTrip = [this] { calls.push_back("CheckMemryTrip"); };
-    trips.NormalGoBack = [this] { calls.push_back("NormalGoBack"); };
-    trips.ReloadCurrentMonth = [this] { calls.push_back("ReloadCurrentMonth"); };
-    trips.OnAutoTripSaved = [this] { calls.push_back("OnAutoTripSaved"); };
-    trips.NameMediaFile = [this](const std::string& name) { mediaName = name; };
-    trips.DeleteMediaFile = [this](const std::string& url) {
-      calls.push_back("DeleteMediaFile " + url);
-    };
     trips.Enable();
     haptics.Take();
     banners.clear();
@@ -56,14 +44,24 @@ struct TripsTest : ::testing::Test, ComponentParts {
     Type(trips.tripEndTimeInput, end);
   }
 
-  SalatMv store{services};
-  Trips trips{services, store};
+  // The form's links, noting only the calls these tests follow.
+  struct FormLinks : RecordedLinks {
+    void LoadTheTripsForDropDown() override {}
+    void HideSuggestions() override {}
+    void CheckIfImageExits() override {}
+    void TripStartTimeChanged(Input&) override {}
+    void TripEndTimeChanged(Input&) override {}
+  };
 
-  Trips::DriverRecord driver{std::string("Pickup"), true, 7012345678, 287};
-  std::vector<std::pair<std::string, std::string>> banners;
-  std::map<Trips::Page, bool> pages;
-  std::vector<std::string> calls;
-  std::string mediaName;
+  FormLinks links;
+  SalatMv store{services, links};
+  Trips trips{services, store, links};
+
+  Trips::DriverRecord& driver = links.driver;
+  std::vector<std::pair<std::string, std::string>>& banners = links.banners;
+  std::map<Trips::Page, bool>& pages = links.pages;
+  std::string& mediaName = links.mediaName;
+  std::vector<std::string>& calls = links.calls;
 };
 
 }  // namespace kelvaro::test

@@ -29,6 +29,9 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// A header of any content: eleven fields are what make a first line a header.
+constexpr const char* kAnyHeader = "a,b,c,d,e,f,g,h,i,j,k\n";
+
 class CsvFiles : public ::testing::Test {
  protected:
   std::string ExportFile() { return app.files.DataFolder() + "/ExportTrips_20082024.csv"; }
@@ -75,7 +78,7 @@ TEST_F(CsvFiles, ExportWritesEveryEntryAndSharesTheFile) {
   EXPECT_EQ(app.LastBanner(),
             "Success! / All the trips recorded on the database has been exported as a CSV file "
             "succesfully!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Trip data exported to: " + ExportFile()));
 }
 
@@ -99,7 +102,7 @@ TEST_F(CsvFiles, AnExportThatCannotBeWrittenSaysSoAndSharesNothing) {
   EXPECT_TRUE(app.share.shared().empty());
   ASSERT_FALSE(app.banners.empty());
   EXPECT_EQ(app.banners.back().first, "EXPORT FAILED!");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvFiles, TheSampleIsWrittenByteForByteWithoutBannerOrShare) {
@@ -133,18 +136,17 @@ TEST_F(CsvFiles, TheSampleImportsThreeEntries) {
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_FALSE(app.importer.ImportPanel.visible());
   EXPECT_EQ(app.refreshes, 1);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_EQ(app.importer.currentTripID, 0);
   EXPECT_TRUE(app.log.Contains("CSV import completed. Records added: 3"));
   EXPECT_TRUE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
 }
 
 TEST_F(CsvFiles, ASkippedLineIsLeftOutOfTheCountAndTheNumbers) {
-  Pick(Fixture("skip.csv",
-               "any header\n"
-               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"
-               "2,Debit,2024-08-02,B,10:00,11:00,0,0,360,0,True\n"
-               "3,Debit,8/3/2024 12:00:00 AM,C,10:00,11:00,999,0,360,0,False\n"));
+  Pick(Fixture("skip.csv", std::string(kAnyHeader) +
+                               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"
+                               "2,Debit,2024-08-02,B,10:00,11:00,0,0,360,0,True\n"
+                               "3,Debit,8/3/2024 12:00:00 AM,C,10:00,11:00,999,0,360,0,False\n"));
   auto all = app.All();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1].TripID, 2);
@@ -156,7 +158,8 @@ TEST_F(CsvFiles, ASkippedLineIsLeftOutOfTheCountAndTheNumbers) {
 
 TEST_F(CsvFiles, AHeaderAloneEmptiesTheLog) {
   app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
-  Pick(Fixture("header.csv", "TripID,TripType\n"));
+  // The sample's header line alone.
+  Pick(Fixture("header.csv", std::string(kSampleCsv.substr(0, kSampleCsv.find('\n') + 1))));
   EXPECT_TRUE(app.All().empty());
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 0");
 }
@@ -171,11 +174,21 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"short line",
-       "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n2,Debit,8/1/2024\n"},
-      {"bad amount", "h\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
-      {"no date reads", "h\n1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
+      {"short line", std::string(kAnyHeader) +
+                         "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n2,Debit,"
+                         "8/1/2024\n"},
+      {"bad amount",
+       std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"},
+      {"huge exponent expense",
+       std::string(kAnyHeader) +
+           "1,Credit,8/1/2024 12:00:00 AM,Fuel,,,0,0,0,1e99999999999999999999,False\n"},
+      {"no date reads",
+       std::string(kAnyHeader) + "1,Debit,2024-08-01,A,10:00,11:00,0,0,360,0,True\n"},
       {"empty file", ""},
+      // Not a log: a first line of fewer than 11 fields is no header, even with rows after it.
+      {"one-line web page", "<html>portal</html>"},
+      {"short header",
+       "TripID,TripType\n1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,360,0,True\n"},
   };
   for (const auto& c : cases) {
     app.banners.clear();
@@ -186,13 +199,12 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
     EXPECT_EQ(app.banners[0].first, "Error ") << c.name;
     EXPECT_EQ(app.banners[1].first, "Error") << c.name;
     EXPECT_TRUE(app.importer.ImportPanel.visible()) << c.name;
-    EXPECT_FALSE(app.busy) << c.name;
+    EXPECT_FALSE(app.Busy()) << c.name;
     EXPECT_TRUE(app.log.Contains("IMPORT IS RETRYING")) << c.name;
   }
 }
 
 TEST_F(CsvFiles, CancelledPickAndMissingFile) {
-  app.busy = true;
   app.importer.PickFilesFromDevice();
   app.importer.PickFilesFromDevice();  // the picker is already open
   app.Frames(1);
@@ -201,12 +213,12 @@ TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   app.Frames(2);
   EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
   EXPECT_TRUE(app.log.Contains("Operation cancelled"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 
   Pick(dir.File("nowhere.csv"));
   EXPECT_EQ(app.LastBanner(), "Error  / File not found!");
   EXPECT_TRUE(app.log.Contains("CSV Import Error"));
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 // Every field the import reads survives an export and an import, in any culture.
@@ -273,12 +285,28 @@ class CsvDownload : public ::testing::Test {
 TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
   app.importer.OpenImportFileButton.Click();
-  EXPECT_TRUE(app.busy);
+  EXPECT_TRUE(app.Busy());
   RunDownload();
   EXPECT_EQ(ReadFile(app.files.DataFolder() + "/downloadedFile.csv"), std::string(kSampleCsv));
   EXPECT_EQ(app.All().size(), 3u);
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_TRUE(app.log.Contains("CSV file downloaded and saved to: "));
+}
+
+TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {
+  // What a captive portal answers in place of the file: one line, no line break.
+  WriteFile(files.File("portal.csv"), "<html>portal</html>");
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  app.importer.fileUrl.SetText(server.Url("/files/portal.csv"));
+  app.importer.OpenImportFile();
+  RunDownload();
+  EXPECT_EQ(app.All(), before);
+  ASSERT_EQ(app.banners.size(), 2u);
+  EXPECT_EQ(app.banners[0].first, "Error ");
+  EXPECT_EQ(app.banners[1].first, "Error");
+  EXPECT_NE(app.banners[1].second.find("not a trip log"), std::string::npos);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
@@ -291,7 +319,7 @@ TEST_F(CsvDownload, FailedAndRefusedLinksLeaveTheLog) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
 
   app.importer.fileUrl.SetText("file:///etc/passwd");
@@ -308,7 +336,7 @@ TEST_F(CsvDownload, ABodyOverSixtyFourMebibytesIsRefusedAndNothingIsWritten) {
   app.importer.OpenImportFile();
   RunDownload();
   EXPECT_EQ(app.banners.back().first, "NOT FOUND");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Failed to download CSV file: "));
   EXPECT_FALSE(std::filesystem::exists(app.files.DataFolder() + "/downloadedFile.csv"));
   EXPECT_EQ(app.All().size(), 1u);

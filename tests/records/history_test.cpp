@@ -35,14 +35,14 @@ TEST_F(History, AnEmptyLogShowsThePlaceholderInBothViews) {
   app.history.LoadtheTrips();
   ASSERT_EQ(app.history.TripsTransform.size(), 1u);
   EXPECT_EQ(RowType(0), "EmptyList");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 
   app.history.ShowAllTripsButton.SetVisible(false);
   app.history.OpenCurrentMonthTrips();
   ASSERT_EQ(app.history.TripsTransform.size(), 1u);
   EXPECT_EQ(RowType(0), "EmptyList");
   EXPECT_TRUE(app.history.ShowAllTripsButton.visible());
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.log.Contains("Loading trips for: August 2024"));
 }
 
@@ -57,13 +57,13 @@ TEST_F(History, TheCurrentMonthFillsOneRowPerFrameThenScrollsToTheBottom) {
 
   app.history.OpenCurrentMonthTrips();
   EXPECT_EQ(app.history.TripsTransform.size(), 1u);
-  EXPECT_TRUE(app.busy);
+  EXPECT_TRUE(app.Busy());
   app.Frames(1);
   EXPECT_EQ(app.history.TripsTransform.size(), 2u);
   EXPECT_FALSE(app.history.ShowAllTripsButton.visible());
   app.Frames(2);
   ASSERT_EQ(app.history.TripsTransform.size(), 3u);
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.history.ShowAllTripsButton.visible());
   EXPECT_EQ(app.history.TripsScroll.position(), 0);
 
@@ -103,7 +103,7 @@ TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
   EXPECT_EQ(TextAt(0, "Minutes").text(), "Total Minutes: 124");
   EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 854.00\nExpense 0.00\nProfit 854.00");
   EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 0.00\nExpense 75.00\nProfit -75.00");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 
   app.ui.Get<Button>("Trips.TripsTransform[1].CardButton")->Click();
   EXPECT_TRUE(app.history.ShowMonthsButton.visible());
@@ -113,7 +113,7 @@ TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
   ASSERT_EQ(app.history.TripsTransform.size(), 2u);
   EXPECT_EQ(TextAt(0, "Details").text(), "Fuel");
   EXPECT_EQ(TextAt(1, "Details").text(), "Oil");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(History, AStartedFillStopsWhenAnotherViewIsAskedFor) {
@@ -125,7 +125,7 @@ TEST_F(History, AStartedFillStopsWhenAnotherViewIsAskedFor) {
   app.Frames(5);
   ASSERT_EQ(app.history.TripsTransform.size(), 1u);
   EXPECT_EQ(RowType(0), "MonthCard");
-  EXPECT_FALSE(app.busy);
+  EXPECT_FALSE(app.Busy());
 }
 
 TEST_F(History, TheAttachmentMarkerFollowsThePhotoFile) {
@@ -149,8 +149,6 @@ TEST_F(History, TheViewButtonOpensTheEntryWithItsPhotoState) {
   app.ui.Get<Button>("Trips.TripsTransform[1].ViewBtn")->Click();
   ASSERT_EQ(app.edited.size(), 1u);
   EXPECT_EQ(app.edited[0].Details, "B");
-  EXPECT_FALSE(app.history.ViewPanel.visible());
-  EXPECT_TRUE(app.history.RecordPanel.visible());
   EXPECT_EQ(app.media.ThisFileName(), "2");
   EXPECT_TRUE(app.media.TripAttachmentButton.visible());
   app.ui.Get<Button>("Trips.TripsTransform[0].ViewBtn")->Click();

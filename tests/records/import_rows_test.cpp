@@ -140,6 +140,9 @@ TEST_F(ImportRow, AnUnreadableDateSkipsTheLineAndOtherFaultsFailThePass) {
        {"1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,0", "1,Debit,8/1/2024", "",
         "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,abc,0,True",
         "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,zero,True",
+        // An exponent too long for any integer is refused, not read as 0.
+        "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,1e99999999999999999999,0,True",
+        "1,Credit,8/1/2024 12:00:00 AM,Fuel,,,0,0,0,1e99999999999999999999,False",
         "1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330,0,yes"}) {
     try {
       Build(line);

@@ -6,6 +6,7 @@
 
 #include "platform/image.h"
 #include "records/records_fixture.h"
+#include "support/oversize_pictures.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro {
@@ -218,6 +219,40 @@ TEST_F(Photos, OneCropAtATimeAndUnreadablePicturesAreReported) {
   EXPECT_EQ(app.dialogs.Pending("cropper"), 0u);
   EXPECT_EQ(app.banners.back().first, "ERROR!");
   EXPECT_FALSE(m.cropperOpen());
+}
+
+// A picture too large to decode, and a folder picked as a file, are each reported, and the
+// cropper is free again for the next photo.
+TEST_F(Photos, RefusedPicturesLeaveTheCropperFreeForTheNext) {
+  auto write = [&](const std::string& name, const Bytes& bytes) {
+    EXPECT_TRUE(app.files.Write(dir.File(name), bytes).ok);
+    return dir.File(name);
+  };
+  std::filesystem::create_directories(dir.File("a-folder.jpg"));
+  const struct {
+    std::string path;
+    std::string banner;
+  } cases[] = {
+      {write("huge.jpg", test::PictureClaiming(false, 60000, 60000)),
+       "ERROR! / The picture is too large (more than 40 megapixels)."},
+      {write("huge.png", test::PictureClaiming(true, 60000, 60000)),
+       "ERROR! / The picture is too large (more than 40 megapixels)."},
+      {dir.File("a-folder.jpg"), "ERROR! / The picture could not be read."},
+  };
+  for (const auto& c : cases) {
+    m.CropTheImage(c.path);
+    app.Frames(2);
+    EXPECT_EQ(app.LastBanner(), c.banner) << c.path;
+    EXPECT_EQ(app.haptics.played().back(), Haptic::Failure) << c.path;
+    EXPECT_EQ(app.dialogs.Pending("cropper"), 0u) << c.path;
+    EXPECT_FALSE(m.cropperOpen()) << c.path;
+  }
+  std::string error;
+  EXPECT_FALSE(app.files.Read(dir.File("a-folder.jpg"), &error));
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+
+  Take("gallery", WriteStripes(dir.File("fine.png"), 450, 800, true), "crop");
+  EXPECT_TRUE(app.files.Exists(Photo()));
 }
 
 TEST_F(Photos, DeletingAnEntryDeletesItsPhotoAndNamesStayNumbers) {

@@ -23,6 +23,7 @@
 #include "records/trip_history.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/recorded_links.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -31,37 +32,15 @@ struct RecordsApp : ComponentParts {
   explicit RecordsApp(const std::string& dataFolder, const std::string& cultureName = "en-US",
                       Settings webSettings = Settings::Defaults())
       : ComponentParts(Options(dataFolder, cultureName, std::move(webSettings))),
+        links(*this),
         capture(ui, 720, 1280),
-        salat(OpenSalat(services)),
-        media(services, share),
-        history(services, *salat, media),
+        salat(OpenSalat(services, links)),
+        media(services, share, links),
+        history(services, *salat, media, links),
         filter(services, *salat),
-        exporter(services, *salat, share),
-        importer(services, *salat),
-        receipts(services, share, capture) {
-    auto banner = [this](const std::string& title, const std::string& message) {
-      banners.emplace_back(title, message);
-    };
-    auto busyHook = [this](bool shown) { busy = shown; };
-    media.ShowNotification = banner;
-    history.SetBusy = busyHook;
-    history.EditTripEntry = [this](const TripEntry& t) { edited.push_back(t); };
-    exporter.SetBusy = busyHook;
-    exporter.ShowNotification = banner;
-    importer.SetBusy = busyHook;
-    importer.ShowNotification = banner;
-    importer.RefreshData = [this] {
-      ++refreshes;
-      busy = false;
-    };
-    importer.LoadtheTrips = [this] { history.LoadtheTrips(); };
-    receipts.ShowNotification = banner;
-    receipts.CurrentSelectedTrip = [this] { return currentTrip; };
-    receipts.ShortCode = [this] { return shortCode; };
-    receipts.DayRate = [this] { return dayRate; };
-    receipts.NightRate = [this] { return nightRate; };
-    receipts.ScrollToBottom = [this] { history.ScrollToBottom(); };
-    exporter.ShortCode = [this] { return shortCode; };
+        exporter(services, *salat, share, links),
+        importer(services, *salat, links),
+        receipts(services, share, capture, links) {
     importer.Start();
   }
 
@@ -74,8 +53,8 @@ struct RecordsApp : ComponentParts {
             .culture = cultureName,
             .settings = std::move(webSettings)};
   }
-  static std::unique_ptr<SalatMv> OpenSalat(Services& services) {
-    auto salat = std::make_unique<SalatMv>(services);
+  static std::unique_ptr<SalatMv> OpenSalat(Services& services, SalatMv::Links& links) {
+    auto salat = std::make_unique<SalatMv>(services, links);
     salat->CheckDatabase();
     return salat;
   }
@@ -90,6 +69,16 @@ struct RecordsApp : ComponentParts {
     return banners.empty() ? "" : banners.back().first + " / " + banners.back().second;
   }
 
+  // The history's month list and scroll are its own; the rest is noted.
+  struct Wiring : RecordedLinks {
+    explicit Wiring(RecordsApp& app) : a(app) {}
+    void LoadtheTrips() override { a.history.LoadtheTrips(); }
+    void ScrollToBottom() override { a.history.ScrollToBottom(); }
+    RecordsApp& a;
+  };
+  bool Busy() const { return links.Busy(); }
+
+  Wiring links;
   RecordingShare share;
   ModelCapture capture;
   std::unique_ptr<SalatMv> salat;
@@ -100,14 +89,13 @@ struct RecordsApp : ComponentParts {
   ImportRecords importer;
   Receipts receipts;
 
-  std::vector<std::pair<std::string, std::string>> banners;
-  std::vector<TripEntry> edited;
-  bool busy = false;
-  int refreshes = 0;
-  std::optional<TripEntry> currentTrip;
-  std::string shortCode = "12345";
-  float dayRate = 6;
-  float nightRate = 8;
+  std::vector<std::pair<std::string, std::string>>& banners = links.banners;
+  std::vector<TripEntry>& edited = links.opened;
+  int& refreshes = links.refreshes;
+  std::optional<TripEntry>& currentTrip = links.currentTrip;
+  std::string& shortCode = links.shortCode;
+  float& dayRate = links.dayRate;
+  float& nightRate = links.nightRate;
 };
 
 inline TripEntry Trip(const std::string& date, const std::string& details, const std::string& start,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell_fixture.h"
+#include "support/test_support.h"
 
 namespace kelvaro::test {
 namespace {
@@ -75,6 +76,9 @@ struct PageCase {
   bool home, trips, vuvuv, cover;
   Strings then;
 };
+void PrintTo(const PageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 struct PageSwitch : ShellTest, ::testing::WithParamInterface<PageCase> {};
 
@@ -98,46 +102,38 @@ TEST_P(PageSwitch, ShowsItsPageRunsItsHandOverAndDoesNothingWhenAlreadyThere) {
   EXPECT_TRUE(env.TakeHaptics().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageSwitch,
-                         ::testing::Values(
-                             // The home switch leaves the queue cover as it was.
-                             PageCase{"Home",
-                                      [](MainScript& s) { s.HomeTabBtn.Click(); },
-                                      [](MainScript& s) -> Panel& { return s.TripsPanel; },
-                                      true,
-                                      true,
-                                      false,
-                                      false,
-                                      true,
-                                      {"CheckMemryTrip", "RefreshPrayerTimes"}},
-                             PageCase{"Vuvuv",
-                                      [](MainScript& s) { s.VuvuvTabBtn.Click(); },
-                                      [](MainScript& s) -> Panel& { return s.HomePagePanel; },
-                                      false,
-                                      false,
-                                      false,
-                                      true,
-                                      true,
-                                      {"FetchData"}},
-                             PageCase{"Trips",
-                                      [](MainScript& s) { s.TripsTabBtn.Click(); },
-                                      [](MainScript& s) -> Panel& { return s.VuvuvPanel; },
-                                      true,
-                                      false,
-                                      true,
-                                      false,
-                                      false,
-                                      {"OpenCurrentMonthTrips"}},
-                             PageCase{"AllTrips",
-                                      [](MainScript& s) { s.AllTripsBtn.Click(); },
-                                      [](MainScript& s) -> Panel& { return s.HomePagePanel; },
-                                      true,
-                                      false,
-                                      true,
-                                      false,
-                                      false,
-                                      {"LoadtheTrips"}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+void TapHome(MainScript& s) {
+  s.HomeTabBtn.Click();
+}
+void TapVuvuv(MainScript& s) {
+  s.VuvuvTabBtn.Click();
+}
+void TapTrips(MainScript& s) {
+  s.TripsTabBtn.Click();
+}
+void TapAllTrips(MainScript& s) {
+  s.AllTripsBtn.Click();
+}
+Panel& HomePage(MainScript& s) {
+  return s.HomePagePanel;
+}
+Panel& TripsPage(MainScript& s) {
+  return s.TripsPanel;
+}
+Panel& VuvuvPage(MainScript& s) {
+  return s.VuvuvPanel;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pages, PageSwitch, ::testing::Values(
+    //       name        open         from       cover  home   trips  vuvuv  cover  hand-over
+    // The home switch leaves the queue cover as it was.
+    PageCase{"Home",     TapHome,     TripsPage, true,  true,  false, false, true,  {"CheckMemryTrip", "RefreshPrayerTimes"}},
+    PageCase{"Vuvuv",    TapVuvuv,    HomePage,  false, false, false, true,  true,  {"FetchData"}},
+    PageCase{"Trips",    TapTrips,    VuvuvPage, true,  false, true,  false, false, {"OpenCurrentMonthTrips"}},
+    PageCase{"AllTrips", TapAllTrips, HomePage,  true,  false, true,  false, false, {"LoadtheTrips"}}),
+    RowName());
+// clang-format on
 
 TEST_F(ShellTest, AllTripsDoesNothingWhileTheTripsPageShows) {
   shell.OpenTripsPage();

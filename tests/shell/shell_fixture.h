@@ -18,6 +18,7 @@
 #include "shell/main_script.h"
 #include "support/component_fixture.h"
 #include "support/devserver.h"
+#include "support/recorded_links.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -105,45 +106,17 @@ struct ShellEnvironment : StandInBackEnds, ComponentParts {
   }
 };
 
-// Records which hooks ran, in order.
-struct HookTrace {
-  std::vector<std::string> calls;
-  void Wire(MainScript& shell) {
-    auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
-    auto noteArg = [this](std::string name) {
-      return [this, name](const std::string& arg) { calls.push_back(name + " " + arg); };
-    };
-    shell.CheckDatabase = note("CheckDatabase");
-    shell.EnableTrips = note("EnableTrips");
-    shell.EnableWeatherScript = note("EnableWeatherScript");
-    shell.SetUpPushClient = note("SetUpPushClient");
-    shell.CheckPushPermission = note("CheckPushPermission");
-    shell.CheckMemryTrip = note("CheckMemryTrip");
-    shell.RefreshPrayerTimes = note("RefreshPrayerTimes");
-    shell.FetchData = note("FetchData");
-    shell.OpenCurrentMonthTrips = note("OpenCurrentMonthTrips");
-    shell.LoadtheTrips = note("LoadtheTrips");
-    shell.PushLogin = noteArg("PushLogin");
-    shell.UpdateUserShortCode = noteArg("UpdateUserShortCode");
-    shell.SetupUser = [this](const UserData& u) {
-      calls.push_back("SetupUser " + std::to_string(u.chat_id));
-    };
-    shell.OnLoggedInGetFoundUserVehicleData = note("OnLoggedInGetFoundUserVehicleData");
-    shell.HideTripsBusyPanel = note("HideTripsBusyPanel");
-    shell.OpenLink = noteArg("OpenLink");
-    shell.ClearWindowFlags = [this](int flags) {
-      calls.push_back("ClearWindowFlags " + std::to_string(flags));
-    };
-  }
-  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+// The shell's links, noting which ran, in order.
+struct HookTrace : RecordedLinks {
+  std::vector<std::string> Take() { return TakeCalls(); }
 };
 
-// The environment with a shell built on it and every hook traced.
+// The environment with a shell built on it and every link traced.
 struct ShellTest : ::testing::Test {
-  explicit ShellTest(EnvironmentOptions o = {}) : env(std::move(o)) { hooks.Wire(shell); }
+  explicit ShellTest(EnvironmentOptions o = {}) : env(std::move(o)) {}
   ShellEnvironment env;
-  MainScript shell{env.services};
   HookTrace hooks;
+  MainScript shell{env.services, hooks};
 };
 
 // The same with the stand-in back ends running.

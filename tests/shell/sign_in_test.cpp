@@ -151,7 +151,8 @@ TEST_P(LookupFails, KeepsTheFieldLockedWithoutABanner) {
   EXPECT_FALSE(shell.SendPinBtn.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Transport, LookupFails, ::testing::Values("refused", "http404"));
+INSTANTIATE_TEST_SUITE_P(Transport, LookupFails, ::testing::Values("refused", "http404"),
+                         [](const auto& row) { return std::string(row.param); });
 
 // The lookup answered by a file the stand-in serves.
 EnvironmentOptions LookupAnswers(const std::string& body) {
@@ -322,7 +323,8 @@ TEST(SignInReviewOff, EmptyReviewSettingsMakeTheReviewIdAnOrdinaryLookup) {
   EnvironmentOptions o;
   o.adjust = [](Settings& s, DevServer*) { s.reviewChatId = ""; };
   ShellEnvironment env(o);
-  MainScript shell(env.services);
+  HookTrace hooks;
+  MainScript shell(env.services, hooks);
   shell.TelegramIdInput.SetText("3185207964");
   shell.OnCheckIdButtonClick();
   EXPECT_EQ(env.http->InFlight(), 1u);

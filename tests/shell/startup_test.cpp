@@ -15,23 +15,26 @@ using Strings = std::vector<std::string>;
 
 // The shell with the real database manager behind its database check.
 struct StartupWithDatabase : ::testing::Test {
-  explicit StartupWithDatabase(std::string assets = AssetsDir()) : env(Assets(assets)) {
-    hooks.Wire(shell);
-    shell.CheckDatabase = [this] {
-      hooks.calls.push_back("CheckDatabase");
-      salat.CheckDatabase();
-    };
-    salat.RestartStartup = [this] { shell.RestartTheApplicaton(); };
-  }
+  explicit StartupWithDatabase(std::string assets = AssetsDir()) : env(Assets(assets)) {}
+  // The shell's database check runs the real store, whose finished copy starts start-up again.
+  struct Links : HookTrace {
+    explicit Links(StartupWithDatabase& test) : t(test) {}
+    void CheckDatabase() override {
+      calls.push_back("CheckDatabase");
+      t.salat.CheckDatabase();
+    }
+    void RestartStartup() override { t.shell.RestartTheApplicaton(); }
+    StartupWithDatabase& t;
+  };
   static EnvironmentOptions Assets(std::string folder) {
     EnvironmentOptions o;
     o.assets = std::move(folder);
     return o;
   }
   ShellEnvironment env;
-  SalatMv salat{env.services};
-  MainScript shell{env.services};
-  HookTrace hooks;
+  Links hooks{*this};
+  SalatMv salat{env.services, hooks};
+  MainScript shell{env.services, hooks};
 };
 
 TEST_F(StartupWithDatabase, FirstLaunchCopiesTheDatabaseThenRunsAgainToTheSignInPanel) {

@@ -45,7 +45,7 @@ TEST_F(Bootstrap, FirstLaunchCopiesTheAssetOnceAndLaterLaunchesOpenIt) {
   {
     Launch first(data(), assets());
     // Start-up runs again once the copy is done, as the shell does.
-    first.salat.RestartStartup = [&] {
+    first.onRestart = [&] {
       ++first.restarts;
       EXPECT_FALSE(first.salat.CheckDatabase());
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,19 +24,31 @@ struct Launch : ComponentParts {
       : ComponentParts({.dataFolder = dataFolder,
                         .assetsFolder = assetsFolder,
                         .now = DateTime{2024, 3, 15, 9, 0, 0},
-                        .culture = culture}) {
-    salat.ShowNotification = [this](const std::string& title, const std::string& message) {
-      banners.emplace_back(title, message);
-    };
-    salat.ComputePrayerTimes = [this] { ++prayerTimeRuns; };
-    salat.RestartStartup = [this] { ++restarts; };
-  }
+                        .culture = culture}) {}
 
-  SalatMv salat{services};
+  // The store's links: banners are kept; prayer-time runs and restarts counted, and a test
+  // may give the restart something to do.
+  struct Links : SalatMv::Links {
+    explicit Links(Launch& launch) : l(launch) {}
+    void ShowNotification(const std::string& title, const std::string& message) override {
+      l.banners.emplace_back(title, message);
+    }
+    void ComputePrayerTimes() override { ++l.prayerTimeRuns; }
+    void RestartStartup() override {
+      if (l.onRestart)
+        l.onRestart();
+      else
+        ++l.restarts;
+    }
+    Launch& l;
+  };
 
   std::vector<std::pair<std::string, std::string>> banners;
   int prayerTimeRuns = 0;
   int restarts = 0;
+  std::function<void()> onRestart;
+  Links links{*this};
+  SalatMv salat{services, links};
 };
 
 // A data folder with a salat.db whose trip table exists and is open, for the store's tests.

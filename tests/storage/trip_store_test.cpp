@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "storage_fixture.h"
 
 namespace kelvaro {
@@ -169,6 +172,23 @@ TEST_F(Store, MonthQueryOperationAnswersRowsAsJson) {
   EXPECT_TRUE(rows[0]["ExtraCharge"].is_null());
   EXPECT_EQ(rows[0]["IsPaid"], true);
   EXPECT_EQ(TripEntryFromJson(rows[0]), trip);
+}
+
+TEST(TripJson, NumbersOutsideTheirFieldAreRefusedAndTheEdgesRead) {
+  for (const char* text :
+       {R"({"TripID": 1e10})", R"({"TripID": -1e10})", R"({"TripID": 2147483648})",
+        R"({"TripID": 18446744073709551615})", R"({"Amount": 1e300})", R"({"Expense": -3.5e38})",
+        R"({"ExtraChargeAmount": 1e39})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(TripEntryFromJson(nlohmann::json::parse(text)), std::out_of_range);
+  }
+  EXPECT_EQ(TripEntryFromJson(nlohmann::json::parse(R"({"TripID": 2147483647})")).TripID,
+            2147483647);
+  EXPECT_EQ(TripEntryFromJson(nlohmann::json::parse(R"({"TripID": -2147483648})")).TripID,
+            std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(TripEntryFromJson(nlohmann::json::parse(R"({"TripID": 7.0})")).TripID, 7);
+  EXPECT_EQ(TripEntryFromJson(nlohmann::json::parse(R"({"Amount": 3.4e38})")).Amount, 3.4e38f);
+  EXPECT_EQ(TripEntryFromJson(nlohmann::json::parse(R"({"DayMin": 1e300})")).DayMin, 1e300);
 }
 
 }  // namespace

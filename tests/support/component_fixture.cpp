@@ -32,6 +32,17 @@ std::string ScriptedDialogs::LastArgument(const std::string& kind) {
   return queue.empty() ? "" : queue.back().first;
 }
 
+namespace {
+
+// As the app does: preferences that cannot be kept in the data folder (one that cannot be
+// written) are kept in memory, so the services never hold a reference to nothing.
+std::unique_ptr<Preferences> OpenPreferences(const std::string& path, Log& log) {
+  auto prefs = OpenSqlitePreferences(path, log);
+  return prefs ? std::move(prefs) : MakeMemoryPreferences();
+}
+
+}  // namespace
+
 void CreateEmptyDatabase(const std::string& folder) {
   std::filesystem::create_directories(folder);
   SqliteDb created(Files::Join(folder, "salat.db"), SqliteDb::Mode::ReadWriteCreate);
@@ -45,7 +56,7 @@ ComponentParts::ComponentParts(PartsOptions o)
             o.assetsFolder.empty() ? Files::Join(dataFolder, "assets") : o.assetsFolder),
       prefs(o.preferencesInMemory
                 ? MakeMemoryPreferences()
-                : OpenSqlitePreferences(Files::Join(dataFolder, "preferences.db"), log)),
+                : OpenPreferences(Files::Join(dataFolder, "preferences.db"), log)),
       culture(MakeCulture(o.culture, &log)),
       invariant(MakeInvariantCulture()),
       dialogs(loop),

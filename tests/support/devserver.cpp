@@ -153,17 +153,38 @@ std::optional<int> DevServer::WaitForPin(const std::string& chatId,
   return pin;
 }
 
-nlohmann::json DevServer::Requests() const {
+namespace {
+
+// One request to the server's test helpers, on a loop of its own.
+std::string Helper(const std::string& caFile, const std::string& method, const std::string& url) {
   RealClock clock;
   Log log;
   Loop loop(clock, log);
   Settings settings;
-  settings.caFile = caFile_;
+  settings.caFile = caFile;
   auto http = MakeCurlHttp(loop, log, settings);
-  auto answer = http->Get(Url("/__requests"));
+  auto answer = method == "GET" ? http->Get(url) : http->PostBody(url, "", "text/plain");
   if (!RunUntilReady(loop, *http, answer) || !answer.Value().ok())
-    throw std::runtime_error("kelvaro-devserver did not answer /__requests");
-  return nlohmann::json::parse(answer.Value().body);
+    throw std::runtime_error("kelvaro-devserver did not answer " + method + " " + url);
+  return answer.Value().body;
+}
+
+}  // namespace
+
+nlohmann::json DevServer::Requests() const {
+  return nlohmann::json::parse(Helper(caFile_, "GET", Url("/__requests")));
+}
+
+void DevServer::SetFault(const std::string& path, const std::string& mode) const {
+  Helper(caFile_, "POST", Url("/__faults?path=" + UrlEncode(path) + "&mode=" + UrlEncode(mode)));
+}
+
+Settings LoweredLimits(Settings settings) {
+  settings.httpLimits.connectSeconds = 1;
+  settings.httpLimits.lowSpeedSeconds = 1.5;
+  settings.httpLimits.apiSeconds = 3;
+  settings.httpLimits.downloadSeconds = 4.5;
+  return settings;
 }
 
 std::optional<nlohmann::json> DevServer::LastRequest(const std::string& path) const {

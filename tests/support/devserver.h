@@ -61,6 +61,10 @@ class DevServer {
   nlohmann::json Requests() const;
   std::optional<nlohmann::json> LastRequest(const std::string& path) const;
 
+  // From now on answers every request to `path` with the fault `mode` ("stall", "trickle",
+  // ...; see the server's --help).
+  void SetFault(const std::string& path, const std::string& mode) const;
+
  private:
   void ReadOutput();
   void Stop();
@@ -97,6 +101,11 @@ bool RunUntilReady(Loop& loop, Http& http, const Future<T>& future, double secon
   }
   return true;
 }
+
+// The web limits lowered so that a test sees each one end a transfer within a few seconds:
+// connect 1 s, the low-speed floor (100 bytes a second) over 1.5 s, API calls 3 s, downloads
+// 4.5 s.
+Settings LoweredLimits(Settings settings);
 
 // A port on loopback that nothing listens on.
 int ClosedPort();

@@ -1,6 +1,8 @@
 // Shared test fixtures: temporary folders and the paths of the build.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace kelvaro::test {
@@ -17,6 +19,15 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// Names each row of a parameterised table by its `name` field, so the test list shows
+// Table/Suite.Test/RowName and a failure says which row it was.
+struct RowName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+    return info.param.name;
+  }
 };
 
 // The folder that holds the generated read-only assets (salat.db).

@@ -2,7 +2,11 @@
 #include "platform/http.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +109,8 @@ TEST(HttpGet, ResultArrivesAtTheNextFrameBoundaryOnly) {
 
 TEST(HttpGet, BodyThatIsNoTextComesBackByteForByte) {
   test::TempDir files;
-  const std::string garbage("\xff\xfe\0{\"error\x80 not json\r\n\0", 25);
+  const char bytes[] = "\xff\xfe\0{\"error\x80 not json\r\n\0";
+  const std::string garbage(bytes, sizeof bytes - 1);  // every byte but the literal's end
   std::ofstream(files.File("garbage.bin"), std::ios::binary) << garbage;
   DevServerOptions options;
   options.extraArgs = {"--files", files.path()};
@@ -303,6 +308,99 @@ TEST(HttpLimits, BodyLargerThanTheCapIsRefused) {
       EXPECT_TRUE(r.body.empty());
     }
   }
+}
+
+// Runs every future at once, on real time, and gives each one's answer and when it came.
+std::vector<std::pair<HttpResponse, double>> AwaitAll(Web& web,
+                                                      std::vector<Future<HttpResponse>> futures) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::pair<HttpResponse, double>> answers(futures.size());
+  std::vector<bool> seen(futures.size(), false);
+  auto last = start;
+  for (size_t done = 0; done < futures.size();) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start > std::chrono::seconds(20)) {
+      ADD_FAILURE() << "no answer in time";
+      break;
+    }
+    web.http->WaitForActivity(10);
+    web.http->Pump();
+    web.loop.RunFrame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    for (size_t i = 0; i < futures.size(); ++i) {
+      if (seen[i] || !futures[i].Ready()) continue;
+      seen[i] = true;
+      ++done;
+      answers[i] = {
+          futures[i].Value(),
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    }
+  }
+  return answers;
+}
+
+TEST(HttpLimits, SlowAndEndlessTransfersEndAtTheirLimitWithAReadableText) {
+  DevServer server;
+  Web web(test::LoweredLimits(server.AppSettings()));
+  // The stand-in reads these requests and never answers them.
+  for (const char* path : {"/localdb.json", "/kv_sendPinCode.php"}) server.SetFault(path, "stall");
+  struct Case {
+    const char* name;
+    Future<HttpResponse> future;
+    std::string error;
+    double after;  // seconds, when the limit falls due
+  };
+  const std::string floor = "The transfer stalled: under 100 bytes a second for 1.5 seconds";
+  std::vector<Case> cases = {
+      {"one byte a second", web.http->Get(server.Url("/__trickle")), floor, 1.5},
+      {"one byte a second, as a download",
+       web.http->Get(server.Url("/__trickle"), TransferKind::Download), floor, 1.5},
+      {"no answer to a GET", web.http->Get(server.Url("/localdb.json?chat_id=1")), floor, 1.5},
+      {"no answer to a POST", web.http->PostBody(web.settings.phpUrl, "{}", "application/json"),
+       floor, 1.5},
+      // Above the floor, so only the whole-transfer limit ends them: one for each kind.
+      {"an endless API answer", web.http->Get(server.Url("/__trickle?rate=2000")),
+       "The transfer took longer than 3 seconds", 3},
+      {"an endless download",
+       web.http->Get(server.Url("/__trickle?rate=2000"), TransferKind::Download),
+       "The transfer took longer than 4.5 seconds", 4.5},
+  };
+  std::vector<Future<HttpResponse>> futures;
+  for (const Case& c : cases) futures.push_back(c.future);
+  const auto answers = AwaitAll(web, futures);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto& [r, seconds] = answers[i];
+    EXPECT_TRUE(r.connectionError);
+    EXPECT_EQ(r.error, cases[i].error);
+    EXPECT_TRUE(r.body.empty());
+    // The floor is an average over its window: never early, and late by its sampling only.
+    EXPECT_GE(seconds, cases[i].after - 0.05);
+    EXPECT_LT(seconds, cases[i].after + 0.75);
+    EXPECT_TRUE(web.LogHas("failed: " + cases[i].error));
+  }
+}
+
+TEST(HttpLimits, ServerThatNeverStartsTheHandshakeIsAConnectTimeOut) {
+  // A listening socket that nobody accepts from: the system completes the TCP handshake, and
+  // the TLS handshake then waits for an answer that never comes.
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(fd, 8), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  Web web(test::LoweredLimits(Settings::Defaults()));
+  const auto answers = AwaitAll(
+      web, {web.http->Get("https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/")});
+  close(fd);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].first.connectionError);
+  EXPECT_EQ(answers[0].first.error, "No connection to the server within 1 second");
+  EXPECT_GE(answers[0].second, 0.95);
+  EXPECT_LT(answers[0].second, 1.75);
 }
 
 TEST(UrlEncode, KeepsUnreservedCharactersAndEscapesTheRest) {

@@ -8,11 +8,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "routes.h"
 #include "store.h"
@@ -31,6 +34,9 @@ constexpr const char* kUsage = R"(usage: kelvaro-devserver [options]
   --tls             serve https with a certificate made at start
   --ca-out FILE     with --tls: where to write the CA certificate (PEM) that clients trust
   --files DIR       serve the files in DIR under /files/
+  --fault PATH=MODE answer every request to PATH with a fault (repeatable; also set and
+                    cleared at run time through /__faults); MODE is one of
+                    MODES
   --quiet           no request lines on standard error
 The first line on standard output is "listening on http(s)://ADDRESS:PORT"; then one line
 "PIN for CHAT_ID: PIN" for every PIN the PIN script is asked to send.
@@ -46,6 +52,7 @@ struct Options {
   bool tls = false;
   std::string caOut;
   std::string files;
+  std::vector<std::pair<std::string, devserver::Fault>> faults;
   bool quiet = false;
 };
 
@@ -84,13 +91,23 @@ Options Parse(int argc, char** argv) {
       o.caOut = value();
     } else if (arg == "--files") {
       o.files = value();
+    } else if (arg == "--fault") {
+      const std::string v = value();
+      const size_t eq = v.rfind('=');
+      const auto fault =
+          eq == std::string::npos ? std::nullopt : devserver::FaultByName(v.substr(eq + 1));
+      if (!fault || eq == 0 || v[0] != '/')
+        Fail("--fault: expected /PATH=MODE with MODE one of " + devserver::FaultNames() + ": " + v);
+      o.faults.emplace_back(v.substr(0, eq), *fault);
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::string usage = kUsage;
+      usage.replace(usage.find("MODES"), 5, devserver::FaultNames());
+      std::fputs(usage.c_str(), stdout);
       std::exit(0);
     } else {
-      Fail("unknown option " + arg + "\n" + kUsage);
+      Fail("unknown option " + arg + " (see --help)");
     }
   }
   if (o.tls && o.caOut.empty()) Fail("--tls needs --ca-out FILE");
@@ -130,10 +147,13 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   devserver::Recorder recorder;
-  const devserver::Config config{options.secret, options.weatherKey};
-  devserver::AddRoutes(*server, *store, recorder, config);
-  if (!options.files.empty() && !server->set_mount_point("/files", options.files))
+  devserver::Faults faults;
+  for (const auto& [path, fault] : options.faults) faults.Set(path, fault);
+  std::error_code ec;
+  if (!options.files.empty() && !std::filesystem::is_directory(options.files, ec))
     Fail("--files: not a folder: " + options.files);
+  const devserver::Config config{options.secret, options.weatherKey, options.files};
+  devserver::AddRoutes(*server, *store, recorder, faults, config);
   if (!options.quiet) {
     server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
       std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);

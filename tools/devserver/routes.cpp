@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace devserver {
 
@@ -105,6 +108,30 @@ bool IsDate(const std::string& s) {
   return day >= 1 && day <= 31 && month >= 1 && month <= 12;
 }
 
+// A relative name inside the served folder: no empty, "." or ".." part, no backslash or NUL.
+bool IsSafeName(const std::string& name) {
+  if (name.empty() || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string ContentTypeOf(const std::string& name) {
+  const std::string ext = Lower(std::filesystem::path(name).extension().string());
+  if (ext == ".csv") return "text/csv";
+  if (ext == ".json") return "application/json";
+  if (ext == ".txt") return "text/plain; charset=utf-8";
+  if (ext == ".html") return "text/html";
+  return "application/octet-stream";
+}
+
 }  // namespace
 
 Fields ParseFields(const std::string& text) {
@@ -163,13 +190,28 @@ void Recorder::Clear() {
   requests_.clear();
 }
 
-void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const Config& config) {
+void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults& faults,
+               const Config& config) {
+  // A fault answers in place of the path's handler, whatever the method and whether the path
+  // has a handler at all (a redirect loop turns a POST into a GET, for one); only a truncated
+  // answer needs the handler's own answer and is left to the handler below.
+  server.set_pre_routing_handler(
+      [&recorder, &faults](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.rfind("/__faults", 0) == 0 || req.path.rfind("/__requests", 0) == 0)
+          return httplib::Server::HandlerResponse::Unhandled;
+        const std::optional<Fault> fault = faults.For(req.path);
+        if (!fault || *fault == Fault::Truncated)
+          return httplib::Server::HandlerResponse::Unhandled;
+        recorder.Add(req);
+        return faults.Serve(req, res, nullptr) ? httplib::Server::HandlerResponse::Handled
+                                               : httplib::Server::HandlerResponse::Unhandled;
+      });
   // Each back-end handler records its request before it answers, so a test that got the answer
-  // always finds the request in /__requests.
-  auto recorded = [&recorder](httplib::Server::Handler handler) {
-    return [&recorder, handler](const httplib::Request& req, httplib::Response& res) {
+  // always finds the request in /__requests; a fault set for the path answers in its place.
+  auto recorded = [&recorder, &faults](httplib::Server::Handler handler) {
+    return [&recorder, &faults, handler](const httplib::Request& req, httplib::Response& res) {
       recorder.Add(req);
-      handler(req, res);
+      if (!faults.Serve(req, res, handler)) handler(req, res);
     };
   };
 
@@ -304,7 +346,46 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const 
         Json(res, weather);
       }));
 
+  // Files for downloads (CSV links), from the folder of --files.
+  if (!config.filesDir.empty()) {
+    const std::string dir = config.filesDir;
+    server.Get(R"(/files/(.+))",
+               recorded([dir](const httplib::Request& req, httplib::Response& res) {
+                 const std::string name = req.matches[1];
+                 const std::string path = dir + "/" + name;
+                 std::error_code ec;
+                 std::ifstream in;
+                 if (IsSafeName(name) && std::filesystem::is_regular_file(path, ec))
+                   in.open(path, std::ios::binary);
+                 if (!in.is_open() || !in) {
+                   res.status = 404;
+                   return Text(res, "Not Found");
+                 }
+                 std::stringstream body;
+                 body << in.rdbuf();
+                 res.set_content(body.str(), ContentTypeOf(name));
+               }));
+  }
+
   // Test helpers, not part of any back end.
+  // Faults by path: GET lists them, POST ?path=P&mode=M sets one, DELETE [?path=P] clears.
+  server.Get("/__faults", [&faults](const httplib::Request&, httplib::Response& res) {
+    Json(res, faults.All());
+  });
+  server.Post("/__faults", [&faults](const httplib::Request& req, httplib::Response& res) {
+    const Fields query = ParseFields(QueryOf(req));
+    const auto path = Field(query, "path");
+    const auto mode = Field(query, "mode");
+    const auto fault = mode ? FaultByName(*mode) : std::nullopt;
+    if (!path || path->empty() || (*path)[0] != '/' || !fault)
+      return Json(res, {{"error", "expected ?path=/PATH&mode=" + FaultNames()}}, 400);
+    faults.Set(*path, *fault);
+    Json(res, faults.All());
+  });
+  server.Delete("/__faults", [&faults](const httplib::Request& req, httplib::Response& res) {
+    faults.Clear(Field(ParseFields(QueryOf(req)), "path").value_or(""));
+    Json(res, faults.All());
+  });
   server.Get("/__requests", [&recorder](const httplib::Request&, httplib::Response& res) {
     Json(res, recorder.All());
   });
@@ -324,6 +405,12 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const 
   // Sends the client elsewhere: /__redirect?to=ADDRESS.
   server.Get("/__redirect", recorded([](const httplib::Request& req, httplib::Response& res) {
                res.set_redirect(Field(ParseFields(QueryOf(req)), "to").value_or("/"), 302);
+             }));
+  // A body that never ends, `rate` bytes a second (default 1): /__trickle?rate=N.
+  server.Get("/__trickle", recorded([](const httplib::Request& req, httplib::Response& res) {
+               const auto rate = Whole(Field(ParseFields(QueryOf(req)), "rate")).value_or(1);
+               TrickleBody(res, static_cast<double>(std::max(rate, 1LL)), kLongestFault,
+                           [] { return true; });
              }));
   // A body of n bytes, with a Content-Length or (chunked=1) without one.
   server.Get("/__bytes", recorded([](const httplib::Request& req, httplib::Response& res) {

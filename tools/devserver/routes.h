@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "faults.h"
 #include "store.h"
 
 namespace devserver {
@@ -16,6 +17,7 @@ namespace devserver {
 struct Config {
   std::string secret;      // the back-end scripts' shared secret_code
   std::string weatherKey;  // the weather API's appid
+  std::string filesDir;    // served under /files/ when set
 };
 
 // Every request the back ends received, so that tests can see exactly what the app sent.
@@ -39,6 +41,9 @@ Fields ParseFields(const std::string& text);
 // Writes one line to standard output at once, for the PIN lines.
 void PrintLine(const std::string& line);
 
-void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, const Config& config);
+// Every endpoint, the test helpers among them. Requests to the endpoints (not to the helpers)
+// are recorded and then answered as `faults` has it for their path.
+void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults& faults,
+               const Config& config);
 
 }  // namespace devserver

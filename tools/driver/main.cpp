@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/driver_session.h"
 
 int main(int argc, char** argv) {
@@ -12,11 +13,13 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "kelvaro-driver: " << error << "\n"
               << "usage: kelvaro-driver --data DIR [--assets DIR] [--culture NAME] "
-                 "[--now YYYY-MM-DDTHH:MM:SS] [--config FILE]\n";
+                 "[--now YYYY-MM-DDTHH:MM:SS] [--config FILE] [--backup FILE | --restore FILE]\n";
     return 2;
   }
   if (options->assetsFolder.empty()) options->assetsFolder = KELVARO_DEFAULT_ASSETS;
   try {
+    if (!options->backupFile.empty() || !options->restoreFile.empty())
+      return kelvaro::RunBackupCommand(*options, std::cout, std::cerr);
     kelvaro::DriverSession session(*options);
     std::string line;
     while (!session.done() && std::getline(std::cin, line)) {

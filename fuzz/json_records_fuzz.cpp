@@ -1,0 +1,60 @@
+// Every JSON record the app reads from outside: the driver record of the sign-in back end and
+// the trip record of the driver's operations. A first line naming a record sends the rest to
+// that reader alone (the seeds do this); otherwise the whole input goes to every reader. What
+// reads must write and read back to the same record. A new record joins kReaders.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "fuzz_support.h"
+#include "shell/user_data.h"
+#include "storage/trip_entry.h"
+
+namespace {
+
+using namespace kelvaro;
+
+void ReadUser(const std::string& body) {
+  if (auto user = ReadUserData(body)) {
+    auto again = ReadUserData(WriteUserData(*user));
+    fuzz::Require(again && *again == *user, "UserData does not read back as it was written");
+  }
+}
+
+void ReadTrip(const std::string& body) {
+  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+  if (json.is_discarded()) return;
+  TripEntry trip;
+  try {
+    trip = TripEntryFromJson(json);
+  } catch (const nlohmann::json::exception&) {
+    return;  // a value of the wrong type: refused, as promised
+  }
+  const std::string written = ToJson(trip).dump();
+  fuzz::Require(ToJson(TripEntryFromJson(nlohmann::json::parse(written))).dump() == written,
+                "TripEntry does not read back as it was written");
+}
+
+struct Reader {
+  const char* name;
+  void (*read)(const std::string& body);
+};
+
+const Reader kReaders[] = {
+    {"UserData", ReadUser},
+    {"TripEntry", ReadTrip},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text = fuzz::Text(data, size);
+  const size_t newline = text.find('\n');
+  const std::string first = text.substr(0, newline);
+  for (const Reader& reader : kReaders)
+    if (newline != std::string::npos && first == reader.name) {
+      reader.read(text.substr(newline + 1));
+      return 0;
+    }
+  for (const Reader& reader : kReaders) reader.read(text);
+  return 0;
+}

@@ -1,0 +1,624 @@
+#include "backup/archive.h"
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "platform/preferences.h"
+#include "platform/sqlite.h"
+
+namespace kelvaro::backup {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string Pad(int value, int width) {
+  std::string s = std::to_string(value);
+  return std::string(s.size() < static_cast<size_t>(width) ? width - s.size() : 0, '0') + s;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+class Sha256 {
+ public:
+  Sha256() : ctx_(EVP_MD_CTX_new()) { EVP_DigestInit_ex(ctx_, EVP_sha256(), nullptr); }
+  ~Sha256() { EVP_MD_CTX_free(ctx_); }
+  Sha256(const Sha256&) = delete;
+  Sha256& operator=(const Sha256&) = delete;
+  void Update(const void* data, size_t size) { EVP_DigestUpdate(ctx_, data, size); }
+  std::string Hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(ctx_, digest, &length);
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+      hex += kDigits[digest[i] >> 4];
+      hex += kDigits[digest[i] & 15];
+    }
+    return hex;
+  }
+
+ private:
+  EVP_MD_CTX* ctx_;
+};
+
+// The trip table's columns as the app creates them.
+const std::vector<std::string>& TripColumns() {
+  static const std::vector<std::string> columns = {
+      "tripid",  "triptype",      "date",          "details",     "tripstart",
+      "tripend", "daymin",        "nightmin",      "amount",      "expense",
+      "ispaid",  "ishourcharged", "isspecialtrip", "extracharge", "extrachargeamount"};
+  return columns;
+}
+
+void RemoveAll(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+}
+
+// A photo's name as the photos folder holds it: no folder of its own, nothing hidden.
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 0x20) return false;
+  return true;
+}
+
+struct ZipCloser {
+  void operator()(zip_t* z) const {
+    if (z) zip_discard(z);
+  }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+}  // namespace
+
+std::string IsoUtc(const DateTime& utc) {
+  return Pad(utc.year, 4) + "-" + Pad(utc.month, 2) + "-" + Pad(utc.day, 2) + "T" +
+         Pad(utc.hour, 2) + ":" + Pad(utc.minute, 2) + ":" + Pad(utc.second, 2) + "Z";
+}
+
+std::string BackupFileName(const DateTime& local) {
+  return "Kelvaro-backup-" + Pad(local.year, 4) + Pad(local.month, 2) + Pad(local.day, 2) + "-" +
+         Pad(local.hour, 2) + Pad(local.minute, 2) + ".zip";
+}
+
+// --- Manifest ---------------------------------------------------------------------------------
+
+std::string Manifest::ToJson() const {
+  json j = {{"formatVersion", formatVersion},
+            {"appVersion", appVersion},
+            {"created", created},
+            {"createdLocal", createdLocal},
+            {"entryCount", entryCount},
+            {"income", income},
+            {"expense", expense},
+            {"sha256", sha256}};
+  if (!reason.empty()) j["reason"] = reason;
+  return j.dump(2);
+}
+
+std::optional<Manifest> Manifest::FromJson(const std::string& text, std::string& reason) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    reason = "Its manifest.json is not JSON.";
+    return std::nullopt;
+  }
+  if (!j.contains("formatVersion") || !j["formatVersion"].is_number_integer()) {
+    reason = "Its manifest.json has no format version.";
+    return std::nullopt;
+  }
+  Manifest m;
+  m.formatVersion = j["formatVersion"].get<int>();
+  if (m.formatVersion != kFormatVersion) {
+    reason =
+        "Its format (version " + std::to_string(m.formatVersion) + ") is not one this app knows.";
+    return std::nullopt;
+  }
+  try {
+    m.appVersion = j.value("appVersion", "");
+    m.created = j.value("created", "");
+    m.createdLocal = j.value("createdLocal", "");
+    m.reason = j.value("reason", "");
+    m.entryCount = j.value("entryCount", 0);
+    m.income = j.value("income", 0.0);
+    m.expense = j.value("expense", 0.0);
+    if (!j.contains("sha256") || !j["sha256"].is_object()) throw std::runtime_error("no hashes");
+    for (auto& [name, hash] : j["sha256"].items()) m.sha256[name] = Lower(hash.get<std::string>());
+  } catch (const std::exception&) {
+    reason = "Its manifest.json does not read.";
+    return std::nullopt;
+  }
+  return m;
+}
+
+// --- Files, databases, preferences ----------------------------------------------------------
+
+std::optional<std::string> Sha256OfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  Sha256 sha;
+  std::vector<char> buffer(1 << 16);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (in.gcount() > 0) sha.Update(buffer.data(), static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return sha.Hex();
+}
+
+Summary SummarizeDatabase(const std::string& dbPath) {
+  SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
+  Summary s;
+  SqliteStatement totals(
+      db,
+      "SELECT COUNT(*), IFNULL(SUM(IFNULL(Amount, 0) + "
+      "IFNULL(ExtraChargeAmount, 0)), 0), IFNULL(SUM(Expense), 0) FROM TripEntry");
+  if (totals.Step()) {
+    s.entries = static_cast<int>(totals.Int(0));
+    s.income = totals.Double(1);
+    s.expense = totals.Double(2);
+  }
+  // Dates are "ddMMyyyy"; as "yyyyMMdd" they sort by time. Others are left out of the range.
+  const std::string sortable = "substr(Date, 5, 4) || substr(Date, 3, 2) || substr(Date, 1, 2)";
+  SqliteStatement range(db, "SELECT MIN(" + sortable + "), MAX(" + sortable +
+                                ") FROM TripEntry WHERE length(Date) = 8 AND Date NOT GLOB "
+                                "'*[^0-9]*'");
+  if (range.Step() && !range.IsNull(0)) {
+    auto read = [](const std::string& t) -> std::optional<DateTime> {
+      const int y = std::stoi(t.substr(0, 4)), m = std::stoi(t.substr(4, 2)),
+                d = std::stoi(t.substr(6, 2));
+      if (!DateTime::IsValid(y, m, d)) return std::nullopt;
+      return DateTime{y, m, d};
+    };
+    s.firstDate = read(range.Text(0));
+    s.lastDate = read(range.Text(1));
+  }
+  return s;
+}
+
+bool IsSecretPreference(const std::string& key, const std::string& value,
+                        const std::vector<std::string>& secrets) {
+  const std::string lower = Lower(key);
+  for (const char* word : {"secret", "pin", "password", "apikey", "api_key", "token"})
+    if (lower.find(word) != std::string::npos) return true;
+  for (const std::string& secret : secrets)
+    if (!secret.empty() &&
+        (value.find(secret) != std::string::npos || key.find(secret) != std::string::npos))
+      return true;
+  return false;
+}
+
+std::string PreferencesToJson(const Preferences& prefs, const std::vector<std::string>& secrets) {
+  json j = json::object();
+  for (const auto& [key, v] : prefs.All()) {
+    switch (v.type) {
+      case PrefType::Int:
+        if (IsSecretPreference(key, std::to_string(v.intValue), secrets)) continue;
+        j[key] = {{"type", "int"}, {"value", v.intValue}};
+        break;
+      case PrefType::Float:
+        if (IsSecretPreference(key, "", secrets)) continue;
+        j[key] = {{"type", "float"}, {"value", v.floatValue}};
+        break;
+      case PrefType::String:
+        if (IsSecretPreference(key, v.stringValue, secrets)) continue;
+        j[key] = {{"type", "string"}, {"value", v.stringValue}};
+        break;
+    }
+  }
+  return j.dump(2);
+}
+
+// --- Writing --------------------------------------------------------------------------------
+
+struct BackupWriter::Snapshot {
+  sqlite3* source = nullptr;
+  sqlite3* copy = nullptr;
+  sqlite3_backup* backup = nullptr;
+  ~Snapshot() {
+    if (backup) sqlite3_backup_finish(backup);
+    if (copy) sqlite3_close(copy);
+    if (source) sqlite3_close(source);
+  }
+};
+
+BackupWriter::BackupWriter(BackupSource source, std::string target, int pagesPerStep)
+    : source_(std::move(source)), target_(std::move(target)), pagesPerStep_(pagesPerStep) {
+  work_ = target_ + ".work";
+  manifest_.appVersion = source_.appVersion;
+  manifest_.created = IsoUtc(source_.createdUtc);
+  manifest_.createdLocal = source_.createdLocal.ToIso();
+  manifest_.reason = source_.reason;
+}
+
+BackupWriter::~BackupWriter() {
+  snapshot_.reset();
+  if (phase_ != Phase::Done) {
+    std::error_code ec;
+    fs::remove(target_ + ".part", ec);
+  }
+  RemoveAll(work_);
+}
+
+void BackupWriter::Fail(const std::string& error) {
+  error_ = error;
+  phase_ = Phase::Failed;
+  Cleanup();
+}
+
+void BackupWriter::Cleanup() {
+  snapshot_.reset();
+  std::error_code ec;
+  if (phase_ != Phase::Done) fs::remove(target_ + ".part", ec);
+  RemoveAll(work_);
+}
+
+bool BackupWriter::RunToEnd() {
+  while (Step()) {
+    // A writer holding the database: give it a moment before the copy asks again.
+    if (busySteps_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ok();
+}
+
+bool BackupWriter::Step() {
+  try {
+    switch (phase_) {
+      case Phase::Snapshot:
+        if (!snapshot_) StartSnapshot();
+        if (phase_ == Phase::Snapshot) SnapshotStep();
+        break;
+      case Phase::Members:
+        CollectMembers();
+        break;
+      case Phase::Hash: {
+        if (hashed_ < members_.size()) {
+          Member& m = members_[hashed_];
+          auto hash = Sha256OfFile(m.path);
+          if (!hash) {
+            Fail("Cannot read " + m.path);
+            break;
+          }
+          manifest_.sha256[m.name] = *hash;
+          ++hashed_;
+        }
+        progress_ = 0.4 + 0.2 * (members_.empty() ? 1.0 : double(hashed_) / members_.size());
+        if (hashed_ >= members_.size()) phase_ = Phase::Zip;
+        break;
+      }
+      case Phase::Zip:
+        WriteZip();
+        break;
+      case Phase::Done:
+      case Phase::Failed:
+        return false;
+    }
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+  return phase_ != Phase::Done && phase_ != Phase::Failed;
+}
+
+void BackupWriter::StartSnapshot() {
+  const std::string dbPath = source_.dataFolder + "/" + kDatabaseMember;
+  std::error_code ec;
+  if (!fs::exists(dbPath, ec))
+    return Fail("There is no log to back up: " + dbPath + " is missing.");
+  RemoveAll(work_);
+  fs::create_directories(work_, ec);
+  if (ec) return Fail("Cannot make " + work_ + ": " + ec.message());
+  snapshot_ = std::make_unique<Snapshot>();
+  // A connection of its own that only reads: the copy sees committed rows only, and a write
+  // on the app's connection between steps makes SQLite start the copy again.
+  if (sqlite3_open_v2(dbPath.c_str(), &snapshot_->source, SQLITE_OPEN_READONLY, nullptr) !=
+      SQLITE_OK)
+    return Fail(std::string("Cannot open the log: ") + sqlite3_errmsg(snapshot_->source));
+  const std::string copyPath = work_ + "/" + kDatabaseMember;
+  if (sqlite3_open_v2(copyPath.c_str(), &snapshot_->copy,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    return Fail(std::string("Cannot write the copy: ") + sqlite3_errmsg(snapshot_->copy));
+  snapshot_->backup = sqlite3_backup_init(snapshot_->copy, "main", snapshot_->source, "main");
+  if (!snapshot_->backup)
+    return Fail(std::string("Cannot copy the log: ") + sqlite3_errmsg(snapshot_->copy));
+}
+
+void BackupWriter::SnapshotStep() {
+  const int rc = sqlite3_backup_step(snapshot_->backup, pagesPerStep_);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+    if (++busySteps_ > kBusySteps) Fail("The log stayed busy; try again in a moment.");
+    return;
+  }
+  busySteps_ = 0;
+  if (rc != SQLITE_OK && rc != SQLITE_DONE)
+    return Fail(std::string("Copying the log failed: ") + sqlite3_errstr(rc));
+  const int total = sqlite3_backup_pagecount(snapshot_->backup);
+  const int left = sqlite3_backup_remaining(snapshot_->backup);
+  progress_ = total > 0 ? 0.4 * (total - left) / total : 0.0;
+  if (rc == SQLITE_DONE) {
+    snapshot_.reset();  // closes the copy: its content is final
+    phase_ = Phase::Members;
+  }
+}
+
+void BackupWriter::CollectMembers() {
+  const std::string copyPath = work_ + "/" + kDatabaseMember;
+  const Summary summary = SummarizeDatabase(copyPath);
+  manifest_.entryCount = summary.entries;
+  manifest_.income = summary.income;
+  manifest_.expense = summary.expense;
+  members_.push_back({kDatabaseMember, copyPath, true});
+
+  prefsJson_ = source_.prefs ? PreferencesToJson(*source_.prefs, source_.secrets) : "{}";
+  const std::string prefsPath = work_ + "/" + kPreferencesMember;
+  {
+    std::ofstream out(prefsPath, std::ios::binary | std::ios::trunc);
+    out << prefsJson_;
+    if (!out.flush()) return Fail("Cannot write " + prefsPath);
+  }
+  members_.push_back({kPreferencesMember, prefsPath, true});
+
+  const std::string photos = source_.dataFolder + "/" + kPhotoFolder;
+  std::error_code ec;
+  std::vector<std::string> names;
+  if (fs::is_directory(photos, ec)) {
+    for (const auto& entry : fs::directory_iterator(photos, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file(ec) && IsPlainFileName(name)) names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  // JPEGs do not shrink in a zip: they are stored.
+  for (const std::string& name : names)
+    members_.push_back({std::string(kPhotoFolder) + "/" + name, photos + "/" + name, false});
+  phase_ = Phase::Hash;
+}
+
+void BackupWriter::WriteZip() {
+  const std::string part = target_ + ".part";
+  std::error_code ec;
+  fs::remove(part, ec);
+  int code = 0;
+  ZipPtr zip(zip_open(part.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+  if (!zip) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return Fail("Cannot write " + part + ": " + text);
+  }
+  auto add = [&](const std::string& name, zip_source_t* source, bool compress) {
+    if (!source) throw std::runtime_error(std::string("zip: ") + zip_strerror(zip.get()));
+    const zip_int64_t index = zip_file_add(zip.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(source);
+      throw std::runtime_error(std::string("zip: ") + zip_strerror(zip.get()));
+    }
+    zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(index),
+                             compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compress ? 1 : 0);
+  };
+  const std::string manifestText = manifest_.ToJson();
+  add(kManifestMember, zip_source_buffer(zip.get(), manifestText.data(), manifestText.size(), 0),
+      true);
+  for (const Member& m : members_)
+    add(m.name, zip_source_file(zip.get(), m.path.c_str(), 0, -1), m.compress);
+  zip_register_progress_callback_with_state(
+      zip.get(), 0.01,
+      [](zip_t*, double done, void* self) {
+        static_cast<BackupWriter*>(self)->progress_ = 0.6 + 0.39 * done;
+      },
+      nullptr, this);
+  if (zip_close(zip.get()) != 0)
+    return Fail(std::string("Cannot write the backup: ") + zip_strerror(zip.get()));
+  zip.release();
+  fs::rename(part, target_, ec);
+  if (ec) return Fail("Cannot name the backup " + target_ + ": " + ec.message());
+  phase_ = Phase::Done;
+  progress_ = 1;
+  RemoveAll(work_);
+}
+
+// --- Checking -------------------------------------------------------------------------------
+
+namespace {
+
+// A member's name is one of the layout's: no absolute path, no "..", no other folder.
+bool AllowedMemberName(const std::string& name) {
+  if (name == kManifestMember || name == kDatabaseMember || name == kPreferencesMember) return true;
+  const std::string prefix = std::string(kPhotoFolder) + "/";
+  return name.rfind(prefix, 0) == 0 && IsPlainFileName(name.substr(prefix.size()));
+}
+
+bool LeavesFolder(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos ||
+      name.find(':') != std::string::npos)
+    return true;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Manifest> ReadManifest(const std::string& zipPath, std::string& reason) {
+  int code = 0;
+  ZipPtr zip(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
+  if (!zip) {
+    reason = "The file is not a backup that can be read (not a whole zip file).";
+    return std::nullopt;
+  }
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat(zip.get(), kManifestMember, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+      st.size > (1u << 20)) {
+    reason = "The file has no manifest.json.";
+    return std::nullopt;
+  }
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip.get(), kManifestMember, 0),
+                                                         zip_fclose);
+  std::string text(static_cast<size_t>(st.size), '\0');
+  if (!file ||
+      zip_fread(file.get(), text.data(), text.size()) != static_cast<zip_int64_t>(text.size())) {
+    reason = "The manifest.json cannot be read.";
+    return std::nullopt;
+  }
+  return Manifest::FromJson(text, reason);
+}
+
+std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
+                                           const std::string& stagingFolder, std::string& reason,
+                                           uint64_t maxTotalBytes) {
+  auto fail = [&](const std::string& why) -> std::optional<CheckedBackup> {
+    reason = why;
+    RemoveAll(stagingFolder);
+    return std::nullopt;
+  };
+  int code = 0;
+  ZipPtr zip(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+  if (!zip) return fail("The file is not a backup that can be read (not a whole zip file).");
+
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  struct Entry {
+    zip_uint64_t index;
+    std::string name;
+    uint64_t size;
+  };
+  std::vector<Entry> entries;
+  uint64_t total = 0;
+  std::set<std::string> seen;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* raw = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (!raw) return fail("The file is not a backup that can be read (a member has no name).");
+    const std::string name = raw;
+    if (LeavesFolder(name)) return fail("A member's path leaves its folder: " + name);
+    if (name == std::string(kPhotoFolder) + "/") continue;  // the folder's own entry
+    if (!AllowedMemberName(name)) return fail("The file holds a member a backup does not: " + name);
+    if (!seen.insert(name).second) return fail("The file holds " + name + " twice.");
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_SIZE))
+      return fail("The size of " + name + " cannot be read.");
+    if (st.size > maxTotalBytes || total + st.size > maxTotalBytes)
+      return fail("The backup is larger than " + std::to_string(maxTotalBytes >> 20) +
+                  " MiB unpacked.");
+    total += st.size;
+    entries.push_back({static_cast<zip_uint64_t>(i), name, st.size});
+  }
+  if (!seen.count(kManifestMember)) return fail("The file has no manifest.json.");
+  if (!seen.count(kDatabaseMember)) return fail("The file holds no log (salat.db).");
+  if (!seen.count(kPreferencesMember)) return fail("The file holds no preferences.json.");
+
+  RemoveAll(stagingFolder);
+  std::error_code ec;
+  fs::create_directories(fs::path(stagingFolder) / kPhotoFolder, ec);
+  if (ec) return fail("Cannot make " + stagingFolder + ": " + ec.message());
+
+  // Unpacks every member, never more bytes than its entry declares, and hashes it on the way.
+  std::map<std::string, std::string> hashes;
+  std::string manifestText;
+  std::vector<char> buffer(1 << 16);
+  for (const Entry& e : entries) {
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), e.index, 0),
+                                                           zip_fclose);
+    if (!file) return fail("The member " + e.name + " cannot be read.");
+    const bool isManifest = e.name == kManifestMember;
+    std::ofstream out;
+    if (!isManifest) {
+      out.open(fs::path(stagingFolder) / e.name, std::ios::binary | std::ios::trunc);
+      if (!out) return fail("Cannot unpack " + e.name + " into " + stagingFolder);
+    }
+    Sha256 sha;
+    uint64_t read = 0;
+    for (;;) {
+      const zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
+      if (n < 0) return fail("The member " + e.name + " is damaged.");
+      if (n == 0) break;
+      read += static_cast<uint64_t>(n);
+      if (read > e.size) return fail("The member " + e.name + " is larger than it says.");
+      sha.Update(buffer.data(), static_cast<size_t>(n));
+      if (isManifest)
+        manifestText.append(buffer.data(), static_cast<size_t>(n));
+      else
+        out.write(buffer.data(), n);
+    }
+    if (!isManifest && !out.flush()) return fail("Cannot unpack " + e.name);
+    hashes[e.name] = sha.Hex();
+  }
+
+  std::string why;
+  auto manifest = Manifest::FromJson(manifestText, why);
+  if (!manifest) return fail(why);
+  for (const auto& [name, hash] : hashes) {
+    if (name == kManifestMember) continue;
+    auto it = manifest->sha256.find(name);
+    if (it == manifest->sha256.end()) return fail("The manifest does not list " + name + ".");
+    if (it->second != hash) return fail("The SHA-256 of " + name + " does not match the manifest.");
+  }
+  for (const auto& [name, hash] : manifest->sha256)
+    if (!hashes.count(name)) return fail("The manifest lists " + name + ", which is missing.");
+
+  CheckedBackup checked;
+  const std::string dbPath = stagingFolder + "/" + kDatabaseMember;
+  try {
+    SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
+    SqliteStatement integrity(db, "PRAGMA integrity_check");
+    std::string first;
+    if (integrity.Step()) first = integrity.Text(0);
+    if (first != "ok")
+      return fail("The log in the backup is damaged (integrity check: " + first + ").");
+    SqliteStatement columns(db, "PRAGMA table_info(TripEntry)");
+    std::set<std::string> found;
+    while (columns.Step()) found.insert(Lower(columns.Text(1)));
+    const std::set<std::string> expected(TripColumns().begin(), TripColumns().end());
+    if (found != expected)
+      return fail(found.empty() ? "The database in the backup has no trip table."
+                                : "The trip table in the backup is not this app's.");
+  } catch (const SqliteError& e) {
+    return fail(std::string("The log in the backup does not open: ") + e.what());
+  }
+  try {
+    checked.summary = SummarizeDatabase(dbPath);
+  } catch (const SqliteError& e) {
+    return fail(std::string("The log in the backup does not read: ") + e.what());
+  }
+  {
+    std::ifstream in(fs::path(stagingFolder) / kPreferencesMember, std::ios::binary);
+    json prefs = json::parse(in, nullptr, false);
+    bool good = !prefs.is_discarded() && prefs.is_object();
+    if (good)
+      for (auto& [key, v] : prefs.items())
+        good = good && v.is_object() && v.contains("type") && v.contains("value");
+    if (!good) return fail("The preferences in the backup do not read.");
+  }
+  for (const auto& [name, hash] : hashes)
+    if (name.rfind(std::string(kPhotoFolder) + "/", 0) == 0) ++checked.summary.photos;
+  checked.manifest = *manifest;
+  checked.stagingFolder = stagingFolder;
+  return checked;
+}
+
+}  // namespace kelvaro::backup

@@ -1,0 +1,103 @@
+// Backup: makes a backup file of the whole log (database, preferences without secrets, bill
+// photos) and shares it; restores one after checking it whole and asking; keeps the log as
+// an automatic backup before an import or a restore replaces it, and brings that back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backup/archive.h"
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "shell/busy_overlay.h"
+
+namespace kelvaro {
+
+class Share;
+class SqliteDb;
+
+class Backup {
+ public:
+  // What Backup needs from the rest of the app.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual BusyOverlay::Hold HoldBusy() = 0;
+    // The app's open connection to salat.db, or nullptr before start-up has opened it.
+    virtual SqliteDb* LiveDatabase() = 0;
+    // The log and the settings were replaced: reload what shows them.
+    virtual void LogReplaced() = 0;
+  };
+
+  Backup(Services& services, Share& share, Links& links);
+  ~Backup();
+  Backup(const Backup&) = delete;
+  Backup& operator=(const Backup&) = delete;
+
+  // The setup panel's "Back up now": writes the backup with the progress overlay over the
+  // following frames, then offers it to the share sheet.
+  void Create();
+  // Picks a backup file, then Restore.
+  void PickRestoreFile();
+  // Checks the file, shows what it holds and asks "Replace your log with this backup?"
+  // (dialog kind "restore-confirm", answered "yes" or "no"); on yes keeps the current log as
+  // an automatic backup and switches to the backup's.
+  void Restore(const std::string& path);
+  // Brings back the log kept before the last import or restore; the log it replaces is kept
+  // in turn, so the undo can itself be undone.
+  void UndoLastReplace();
+
+  // Called before an import (reason "import") or a restore replaces the log. True when the
+  // log was kept, or when there is no log yet to keep; false (with `error`) when it could not
+  // be kept, and then the replace must not go on.
+  bool KeepCurrentLog(const std::string& reason, std::string& error);
+  // The newest automatic backup, for the start-up failure screen.
+  std::optional<std::string> LatestAutomaticBackup() const;
+  // The undo offer's words, or "" when there is nothing to bring back.
+  std::string UndoOfferText() const;
+
+  // The command line: the same work at once, without a question. False with `error`.
+  bool CreateNow(const std::string& target, std::string& error);
+  bool RestoreNow(const std::string& path, std::string& error);
+
+  // The restore question for a checked backup, in the device culture.
+  std::string RestoreQuestion(const backup::Summary& summary) const;
+  bool working() const { return working_; }
+
+  Button& BackUpNowButton;
+  Button& RestoreBackupButton;
+  Button& UndoReplaceButton;
+  Panel& BackupProgressPanel;
+  Text& BackupProgressText;
+  Slider& BackupProgressBar;
+  Text& RestoreSummaryText;
+
+ private:
+  Routine CreateRoutine(std::string target);
+  Routine RestoreRoutine(std::string path);
+  Routine PickRoutine();
+  Routine UndoRoutine();
+  // Switches to a checked, staged backup after keeping the current log. False with `error`.
+  bool KeepAndSwitch(const std::string& reason, const backup::CheckedBackup& checked,
+                     std::string& error);
+  backup::BackupSource Source(const std::string& reason) const;
+  std::vector<std::string> Secrets() const;
+  void ShowProgress(double fraction);
+  void Notify(const std::string& title, const std::string& message);
+  void RegisterOperations();
+
+  Services& s_;
+  Share& share_;
+  Links& links_;
+  bool working_ = false;
+};
+
+// Start-up, before salat.db is opened: finishes a restore a crash cut short, or clears what
+// an unfinished check left. True when a restore was finished.
+bool CompleteInterruptedRestore(const std::string& dataFolder, Preferences& prefs,
+                                const Settings& settings, Log& log);
+
+}  // namespace kelvaro

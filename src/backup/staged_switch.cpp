@@ -1,0 +1,155 @@
+#include "backup/staged_switch.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <system_error>
+
+#include "backup/archive.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/sqlite.h"
+
+namespace kelvaro::backup {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Writes the marker whole, synced, under its final name only when complete.
+bool WriteMarker(const std::string& dataFolder, std::string& error) {
+  const std::string path = dataFolder + "/" + kMarkerName;
+  const std::string temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = "Cannot write " + temp;
+    return false;
+  }
+  const std::string text = std::string(kStagingFolderName) + "\n";
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
+                       std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  std::fclose(f);
+  std::error_code ec;
+  if (written) fs::rename(temp, path, ec);
+  if (!written || ec) {
+    fs::remove(temp, ec);
+    error = "Cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+// Step 1: the staged database into the live one, in one write of the destination.
+void ReplaceDatabase(const SwitchTarget& target, const std::string& staged) {
+  const std::string livePath = target.dataFolder + "/" + kDatabaseMember;
+  std::unique_ptr<SqliteDb> own;
+  SqliteDb* live = target.liveDatabase;
+  if (!live) {
+    own = std::make_unique<SqliteDb>(livePath, SqliteDb::Mode::ReadWriteCreate);
+    live = own.get();
+  }
+  SqliteDb source(staged, SqliteDb::Mode::ReadOnly);
+  sqlite3_backup* backup = sqlite3_backup_init(live->handle(), "main", source.handle(), "main");
+  if (!backup) throw SqliteError(sqlite3_errmsg(live->handle()));
+  const int rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) throw SqliteError(std::string("replacing the log: ") + sqlite3_errstr(rc));
+}
+
+// Step 2.
+void ReplacePreferences(const SwitchTarget& target, const std::string& stagedJson) {
+  std::ifstream in(stagedJson, std::ios::binary);
+  json staged = json::parse(in, nullptr, false);
+  if (staged.is_discarded() || !staged.is_object())
+    throw std::runtime_error("the staged preferences do not read");
+  Preferences& prefs = target.prefs;
+  for (const auto& [key, v] : prefs.All()) {
+    const std::string value = v.type == PrefType::String ? v.stringValue : "";
+    if (!staged.contains(key) && !IsSecretPreference(key, value, target.secrets))
+      prefs.DeleteKey(key);
+  }
+  for (auto& [key, v] : staged.items()) {
+    const std::string type = v.value("type", "");
+    if (type == "int")
+      prefs.SetInt(key, v["value"].get<int>());
+    else if (type == "float")
+      prefs.SetFloat(key, v["value"].get<float>());
+    else if (type == "string")
+      prefs.SetString(key, v["value"].get<std::string>());
+  }
+  prefs.Save();
+}
+
+// Step 3: rename-based, so each folder is whole at every moment.
+void ReplacePhotos(const SwitchTarget& target, const std::string& staging) {
+  const fs::path stagedPhotos = fs::path(staging) / kPhotoFolder;
+  const fs::path live = fs::path(target.dataFolder) / kPhotoFolder;
+  const fs::path old = fs::path(staging) / (std::string(kPhotoFolder) + ".old");
+  if (!fs::exists(stagedPhotos)) return;  // moved in before
+  if (fs::exists(live)) {
+    fs::remove_all(old);
+    fs::rename(live, old);
+  }
+  fs::rename(stagedPhotos, live);
+}
+
+bool RunSteps(const SwitchTarget& target, Log& log, std::string& error) {
+  const std::string staging = StagingFolder(target.dataFolder);
+  try {
+    ReplaceDatabase(target, staging + "/" + kDatabaseMember);
+    ReplacePreferences(target, staging + "/" + kPreferencesMember);
+    ReplacePhotos(target, staging);
+  } catch (const std::exception& e) {
+    error = std::string("The log could not be replaced: ") + e.what();
+    log.Error(error);
+    return false;
+  }
+  std::error_code ec;
+  fs::remove(fs::path(target.dataFolder) / kMarkerName, ec);
+  fs::remove_all(staging, ec);
+  return true;
+}
+
+}  // namespace
+
+std::string StagingFolder(const std::string& dataFolder) {
+  return dataFolder + "/" + kStagingFolderName;
+}
+
+bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error) {
+  if (!WriteMarker(target.dataFolder, error)) {
+    log.Error(error);
+    return false;
+  }
+  return RunSteps(target, log, error);
+}
+
+bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
+  const fs::path marker = fs::path(target.dataFolder) / kMarkerName;
+  const std::string staging = StagingFolder(target.dataFolder);
+  std::error_code ec;
+  fs::remove(marker.string() + ".tmp", ec);
+  if (fs::exists(marker, ec)) {
+    if (!fs::exists(staging, ec)) {
+      log.Error("A restore marker without its staging folder was found and removed");
+      fs::remove(marker, ec);
+      return false;
+    }
+    log.Warning("A restore was cut short; completing it");
+    std::string error;
+    if (!RunSteps(target, log, error)) return false;
+    log.Info("The restore that was cut short is complete");
+    return true;
+  }
+  if (fs::exists(staging, ec)) {
+    log.Warning("An unfinished restore check was left; removing it (the log is unchanged)");
+    fs::remove_all(staging, ec);
+  }
+  return false;
+}
+
+}  // namespace kelvaro::backup

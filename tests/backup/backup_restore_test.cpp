@@ -1,0 +1,371 @@
+// Backups made and restored through the app as the driver uses them: the setup panel's
+// operations, the share sheet, the restore question and the undo offer, on real files.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "backup/auto_backups.h"
+#include "backup/staged_switch.h"
+#include "backup_fixture.h"
+#include "platform/sqlite.h"
+#include "support/headless_sign_in.h"
+
+namespace kelvaro::test {
+namespace {
+
+struct BackupTest : ::testing::Test {
+  void SetUp() override { config = WriteConfig(configDir.path()); }
+
+  // Makes a backup of `session` through the setup panel's operation and the share sheet.
+  std::string BackUpNow(DriverSession& session) {
+    EXPECT_EQ(session.Execute("call Backup.Create")["ok"], true);
+    session.Execute("frames 1");
+    EXPECT_TRUE(session.app().backup().BackupProgressPanel.visible());
+    for (int i = 0; i < 200 && session.app().backup().working(); ++i) session.Execute("frames 1");
+    EXPECT_FALSE(session.app().backup().BackupProgressPanel.visible());
+    auto shares = session.app().recordedShare()->Take();
+    EXPECT_EQ(shares.size(), 1u);
+    return shares.empty() ? "" : shares[0].file;
+  }
+  std::string Banner(DriverSession& session) {
+    App& app = session.app();
+    return app.mainScript().NotificationText.text() + " / " +
+           app.mainScript().NotificationMessage.text();
+  }
+  // Restore through the operation; `answer` to the question when it is asked.
+  void RestoreThrough(DriverSession& session, const std::string& path, const std::string& answer) {
+    ASSERT_EQ(session.Execute("call Backup.Restore " + nlohmann::json(path).dump())["ok"], true);
+    session.Execute("frames 2");
+    if (!answer.empty()) {
+      ASSERT_EQ(session.Execute("answer restore-confirm " + answer)["ok"], true) << Banner(session);
+      session.Execute("frames 2");
+    }
+  }
+
+  TempDir configDir;
+  std::string config;
+};
+
+TEST_F(BackupTest, RestoredIntoAnEmptyFolderGivesTheSameRowsPhotosAndSettingsWithoutSecrets) {
+  TempDir source, target, unpacked;
+  std::string zip;
+  LogState before;
+  {
+    auto session = OpenSession(source.path(), config);
+    FillLog(*session, 40, 7, "A");
+    before = ReadState(*session);
+    zip = BackUpNow(*session);
+    EXPECT_EQ(fs::path(zip).filename(), "Kelvaro-backup-20240305-1000.zip");
+    EXPECT_EQ(Banner(*session), "BACKED UP / Backup saved: Kelvaro-backup-20240305-1000.zip");
+  }
+  ASSERT_TRUE(fs::exists(zip));
+  EXPECT_FALSE(fs::exists(zip + ".part"));
+
+  // The manifest's figures are those of the log, and no member holds a secret.
+  std::string reason;
+  auto checked = backup::CheckAndStage(zip, unpacked.path() + "/s", reason);
+  ASSERT_TRUE(checked) << reason;
+  EXPECT_EQ(checked->manifest.entryCount, 40);
+  EXPECT_EQ(checked->summary.photos, 6);
+  double income = 0, expense = 0;
+  for (const TripEntry& e : before.rows) income += double(e.Amount) + e.ExtraChargeAmount;
+  for (const TripEntry& e : before.rows) expense += e.Expense;
+  EXPECT_NEAR(checked->manifest.income, income, 1e-6);
+  EXPECT_NEAR(checked->manifest.expense, expense, 1e-6);
+  EXPECT_EQ(checked->summary.firstDate->day, 1);
+  for (const auto& entry : fs::recursive_directory_iterator(unpacked.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = ReadAll(entry.path().string());
+    EXPECT_EQ(bytes.find(kSecret), std::string::npos) << entry.path();
+    EXPECT_EQ(bytes.find(kWeatherKey), std::string::npos) << entry.path();
+  }
+
+  // From the command line into a folder that holds nothing yet; then the app opens it.
+  DriverOptions options = SessionOptions(target.path(), config);
+  options.restoreFile = zip;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunBackupCommand(options, out, err), 0) << err.str();
+  auto restored = OpenSession(target.path(), config);
+  LogState after = ReadState(*restored);
+  EXPECT_EQ(after.rows, before.rows);
+  EXPECT_EQ(after.photos, before.photos);
+  EXPECT_EQ(after.prefs.at("vehicle"), "A-REG");
+  EXPECT_EQ(after.prefs.at("dayRate"), before.prefs.at("dayRate"));
+  EXPECT_EQ(after.prefs.count("CachedWeatherData"), 0u);  // it held the weather key
+  EXPECT_FALSE(fs::exists(backup::StagingFolder(target.path())));
+}
+
+TEST_F(BackupTest, CommandLineSaysWhyAndExitsNonZero) {
+  TempDir empty, other;
+  DriverOptions options = SessionOptions(empty.path(), config);
+  options.backupFile = other.path();  // nothing to back up in an empty folder
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBackupCommand(options, out, err), 1);
+  EXPECT_NE(err.str().find("no log to back up"), std::string::npos) << err.str();
+  options.backupFile.clear();
+  options.restoreFile = other.File("missing.zip");
+  EXPECT_EQ(RunBackupCommand(options, out, err), 1);
+  EXPECT_NE(err.str().find("restore refused"), std::string::npos) << err.str();
+}
+
+// The copy is made in steps. Saves on the app's connection between them restart the copy
+// rather than mix two states; a save on another connection still open while the copy runs is
+// not in it. Either way the manifest counts exactly what the backup holds.
+TEST_F(BackupTest, BackupTakenWhileASaveIsInProgressIsConsistent) {
+  TempDir data, unpacked;
+  auto session = OpenSession(data.path(), config);
+  FillLog(*session, 300, 1000, "C");
+  App& app = session->app();
+  backup::BackupSource source{data.path(), &app.prefs(), {}, "t", {2024, 3, 5}, {2024, 3, 5}, ""};
+  auto check = [&](const std::string& zip, int entries) {
+    std::string reason;
+    auto checked = backup::CheckAndStage(zip, unpacked.File("s"), reason);
+    ASSERT_TRUE(checked) << reason;  // includes the copy's integrity check
+    EXPECT_EQ(checked->manifest.entryCount, entries);
+    EXPECT_EQ(checked->summary.entries, entries);
+    EXPECT_DOUBLE_EQ(checked->summary.income, checked->manifest.income);
+  };
+  {
+    backup::BackupWriter writer(source, unpacked.File("between.zip"), 1);
+    int steps = 0;
+    while (writer.Step()) {
+      if (++steps <= 3) {
+        TripEntry e = Entry(2, "saved meanwhile", 50);
+        app.salat().InsertOrUpdateTrip(e);
+      }
+    }
+    ASSERT_TRUE(writer.ok()) << writer.error();
+    EXPECT_GT(steps, 3);
+  }
+  check(unpacked.File("between.zip"), 303);
+
+  SqliteDb saver(data.File("salat.db"), SqliteDb::Mode::ReadWrite);
+  saver.Exec("BEGIN IMMEDIATE");
+  saver.Exec("INSERT INTO TripEntry (TripType, Date, Amount) VALUES ('Debit', '01032024', 5)");
+  {
+    backup::BackupWriter writer(source, unpacked.File("during.zip"), 1);
+    ASSERT_TRUE(writer.RunToEnd()) << writer.error();
+  }
+  saver.Exec("COMMIT");
+  check(unpacked.File("during.zip"), 303);
+}
+
+// Each refused file: the banner says why, and the log, its photos and settings, the
+// automatic backups and the data folder's other files are as they were.
+TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
+  TempDir data, work;
+  auto session = OpenSession(data.path(), config);
+  FillLog(*session, 12, 4, "D");
+  const std::string good = BackUpNow(*session);
+  const LogState before = ReadState(*session);
+  const Members original = ReadMembers(good);
+
+  struct Case {
+    const char* name;
+    std::function<void(Members&)> change;  // empty: the file is not a zip at all
+    const char* reason;
+  };
+  auto corrupt = [&](Members& m) {
+    std::string& db = Member(m, "salat.db");
+    // The trip table's root page claims more cells than it holds: the file still opens.
+    const std::string path = work.File("copy.db");
+    WriteAll(path, db);
+    int64_t root = 0, pageSize = 0;
+    {
+      SqliteDb copy(path, SqliteDb::Mode::ReadOnly);
+      SqliteStatement q(copy, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
+      ASSERT_TRUE(q.Step());
+      root = q.Int(0);
+      SqliteStatement size(copy, "PRAGMA page_size");
+      ASSERT_TRUE(size.Step());
+      pageSize = size.Int(0);
+    }
+    const size_t header = static_cast<size_t>((root - 1) * pageSize) + (root == 1 ? 100 : 0);
+    db[header + 3] = '\x7f';
+    db[header + 4] = '\x7f';
+    Rehash(m, "salat.db", work.path());
+  };
+  auto foreign = [&](Members& m) {
+    const std::string path = work.File("foreign.db");
+    fs::remove(path);
+    {
+      SqliteDb db(path, SqliteDb::Mode::ReadWriteCreate);
+      db.Exec("CREATE TABLE TripEntry (id INTEGER PRIMARY KEY, name TEXT, total REAL)");
+      db.Exec("INSERT INTO TripEntry (name, total) VALUES ('x', 1)");
+    }
+    Member(m, "salat.db") = ReadAll(path);
+    Rehash(m, "salat.db", work.path());
+  };
+  const std::vector<Case> cases = {
+      {"not a zip", nullptr, "not a backup that can be read"},
+      {"cut short", [](Members&) {}, "not a backup that can be read"},
+      {"photo changed", [](Members& m) { Member(m, "MarkReceipts/Mark_1.jpg")[10] ^= 1; },
+       "SHA-256 of MarkReceipts/Mark_1.jpg does not match"},
+      {"path out of its folder", [](Members& m) { m.emplace_back("../x", "outside"); },
+       "leaves its folder: ../x"},
+      {"photo path out of its folder",
+       [](Members& m) { m.emplace_back("MarkReceipts/../../y.jpg", "outside"); },
+       "leaves its folder"},
+      {"unknown format",
+       [](Members& m) {
+         auto j = nlohmann::json::parse(Member(m, "manifest.json"));
+         j["formatVersion"] = 7;
+         Member(m, "manifest.json") = j.dump();
+       },
+       "version 7"},
+      {"member not in the manifest",
+       [](Members& m) { m.emplace_back("MarkReceipts/new.jpg", "x"); },
+       "does not list MarkReceipts/new.jpg"},
+      {"database fails its integrity check", corrupt, "log in the backup"},
+      {"foreign schema", foreign, "not this app's"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = work.File("bad.zip");
+    if (!c.change) {
+      WriteAll(path, "PK\x03\x04 not really a zip");
+    } else if (std::string(c.name) == "cut short") {
+      const std::string bytes = ReadAll(good);
+      WriteAll(path, bytes.substr(0, bytes.size() / 2));
+    } else {
+      Members m = original;
+      c.change(m);
+      WriteMembers(path, m);
+    }
+    RestoreThrough(*session, path, "");
+    EXPECT_EQ(session->Execute("answer restore-confirm yes")["ok"], false);  // never asked
+    EXPECT_NE(Banner(*session).find("RESTORE FAILED / "), std::string::npos) << Banner(*session);
+    EXPECT_NE(Banner(*session).find(c.reason), std::string::npos) << Banner(*session);
+    EXPECT_EQ(ReadState(*session), before);
+    EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
+    EXPECT_FALSE(fs::exists(data.File("x")));
+    EXPECT_FALSE(fs::exists(fs::path(data.path()).parent_path() / "x"));
+    EXPECT_TRUE(backup::ListAutoBackups(data.path()).empty());
+    EXPECT_FALSE(session->app().backup().UndoReplaceButton.visible());
+  }
+
+  // The size cap counts what the members unpack to, before anything is written.
+  std::string reason;
+  EXPECT_FALSE(backup::CheckAndStage(good, work.File("s"), reason, 1024));
+  EXPECT_NE(reason.find("larger than"), std::string::npos) << reason;
+  EXPECT_FALSE(fs::exists(work.File("s")));
+}
+
+TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
+  TempDir other, data;
+  std::string zip;
+  LogState otherState;
+  {
+    auto session = OpenSession(other.path(), config);
+    FillLog(*session, 25, 5, "N");
+    otherState = ReadState(*session);
+    zip = BackUpNow(*session);
+  }
+  auto session = OpenSession(data.path(), config, {2024, 3, 5, 10, 0, 0});
+  App& app = session->app();
+  FillLog(*session, 8, 3, "O");
+  const LogState before = ReadState(*session);
+
+  // No: nothing changes and nothing is kept.
+  RestoreThrough(*session, zip, "no");
+  EXPECT_EQ(ReadState(*session), before);
+  EXPECT_TRUE(backup::ListAutoBackups(data.path()).empty());
+
+  RestoreThrough(*session, zip, "");
+  const std::string question = app.backup().RestoreSummaryText.text();
+  EXPECT_EQ(question,
+            "Entries: 25\nDates: 02 March 2024 to 26 March 2024\nIncome: 2,309.25 MVR\n"
+            "Expense: 62.50 MVR\nPhotos: 5\n\nReplace your log with this backup?");
+  ASSERT_EQ(session->Execute("answer restore-confirm yes")["ok"], true);
+  session->Execute("frames 2");
+  EXPECT_EQ(Banner(*session), "RESTORED / Entries restored: 25");
+  LogState now = ReadState(*session);
+  EXPECT_EQ(now.rows, otherState.rows);
+  EXPECT_EQ(now.photos, otherState.photos);
+  EXPECT_EQ(now.prefs.at("vehicle"), "N-REG");
+  // The setup panel shows the restored rates, so saving it keeps them.
+  EXPECT_EQ(app.trips().DayPerMinuteInput.text(), "2.75");
+  EXPECT_EQ(app.trips().VehicleRegInput.text(), "N-REG");
+
+  ASSERT_TRUE(app.backup().UndoReplaceButton.visible());
+  EXPECT_EQ(app.backup().UndoReplaceButton.text(),
+            "Bring back the log from before the restore of 5 March 2024 10:00");
+  std::string error;
+  ASSERT_TRUE(SignInAndOpenTrips(*session, &error)) << error;
+  ASSERT_EQ(session->Execute("tap Trips.TripConfigButton")["ok"], true);
+  ASSERT_EQ(session->Execute("tap Backup.UndoReplaceButton")["ok"], true);
+  session->Execute("frames 2");
+  EXPECT_EQ(Banner(*session), "LOG BROUGHT BACK / Entries: 8");
+  now = ReadState(*session);
+  EXPECT_EQ(now.rows, before.rows);
+  EXPECT_EQ(now.photos, before.photos);
+  EXPECT_EQ(now.prefs.at("vehicle"), "O-REG");
+  EXPECT_EQ(app.trips().DayPerMinuteInput.text(), "3");
+  // The log the undo replaced is kept in turn, so the undo can be undone.
+  EXPECT_EQ(app.backup().UndoReplaceButton.text(),
+            "Bring back the log from before the undo of 5 March 2024 10:00");
+  EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
+}
+
+TEST_F(BackupTest, AutomaticBackupsKeepTheNewestThreeForTheImportAndTheFailureScreen) {
+  TempDir data;
+  auto session = OpenSession(data.path(), config, {2024, 3, 5, 9, 58, 0});
+  FillLog(*session, 3, 10, "K");
+  Backup& backups = session->app().backup();
+  EXPECT_FALSE(backups.LatestAutomaticBackup());
+  std::string error;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(backups.KeepCurrentLog("import", error)) << error;
+    session->Execute("wait 60");
+  }
+  const auto kept = backup::ListAutoBackups(data.path());
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(fs::path(kept[0]).filename().string().substr(0, 11), "auto-000003");
+  EXPECT_EQ(backups.LatestAutomaticBackup(), kept[2]);
+  EXPECT_EQ(session->Execute("call Backup.LatestAutomaticBackup")["result"], kept[2]);
+  EXPECT_EQ(backups.UndoOfferText(),
+            "Bring back the log from before the import of 5 March 2024 10:02");
+}
+
+// The switch after its marker is written only goes forward; a staging folder without one is
+// an unfinished check and goes away. Start-up decides, before it opens the log.
+TEST_F(BackupTest, StartUpCompletesAMarkedSwitchAndDropsAnUnmarkedOne) {
+  TempDir other, data;
+  std::string zip;
+  LogState otherState;
+  {
+    auto session = OpenSession(other.path(), config);
+    FillLog(*session, 9, 2, "M");
+    otherState = ReadState(*session);
+    zip = BackUpNow(*session);
+  }
+  LogState before;
+  {
+    auto session = OpenSession(data.path(), config);
+    FillLog(*session, 4, 1, "P");
+    before = ReadState(*session);
+  }
+  std::string reason;
+  ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  {
+    auto session = OpenSession(data.path(), config);  // no marker: the check never finished
+    EXPECT_EQ(ReadState(*session), before);
+    EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
+  }
+  ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  WriteAll(data.File(backup::kMarkerName), ".restore-staging\n");
+  // As if the photos had already moved when the crash came.
+  fs::rename(data.File("MarkReceipts"), backup::StagingFolder(data.path()) + "/MarkReceipts.old");
+  fs::rename(backup::StagingFolder(data.path()) + "/MarkReceipts", data.File("MarkReceipts"));
+  {
+    auto session = OpenSession(data.path(), config);
+    LogState now = ReadState(*session);
+    EXPECT_EQ(now.rows, otherState.rows);
+    EXPECT_EQ(now.photos, otherState.photos);
+    EXPECT_EQ(now.prefs.at("vehicle"), "M-REG");
+    EXPECT_FALSE(fs::exists(data.File(backup::kMarkerName)));
+    EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::test

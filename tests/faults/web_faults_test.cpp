@@ -1,0 +1,362 @@
+// Every web call of the app against every way a server can fail: the whole app (the real
+// composition, SQLite files and libcurl) against the stand-in back ends with a fault on the
+// call's path. Whatever the server does, the app keeps drawing frames, leaves no busy overlay
+// up, tells the driver, and keeps the trip table and the preferences as they were.
+//
+// A new web call is one more row of kCalls: the path it uses, how a driver makes it, and what
+// the driver is told when it fails and when it works.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/sqlite.h"
+#include "records/csv_layout.h"
+#include "support/devserver.h"
+#include "support/test_support.h"
+
+namespace kelvaro::test {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+const char* const kDriver = "600000001";  // a sample driver of the stand-in
+
+// Every table of a SQLite file, row by row, as text.
+std::string Dump(const std::string& path) {
+  if (!std::filesystem::exists(path)) return "(no file)";
+  SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+  std::vector<std::string> tables;
+  SqliteStatement list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  while (list.Step()) tables.push_back(list.Text(0));
+  std::string out;
+  for (const std::string& table : tables) {
+    out += "[" + table + "]\n";
+    SqliteStatement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    while (rows.Step()) {
+      for (int c = 0; c < rows.ColumnCount(); ++c)
+        out += (c ? "|" : "") + (rows.IsNull(c) ? std::string("NULL") : rows.Text(c));
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+struct Stored {
+  std::string trips;
+  std::string preferences;
+  friend bool operator==(const Stored&, const Stored&) = default;
+};
+
+Stored Snapshot(const std::string& data) {
+  return {Dump(data + "/salat.db"), Dump(data + "/preferences.db")};
+}
+
+// The whole app over a data folder, run frame by frame on real time as a phone runs it.
+class AppRun {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  AppRun(const std::string& data, const Settings& settings) {
+    AppOptions o;
+    o.dataFolder = data;
+    o.assetsFolder = AssetsDir();
+    o.culture = "en-US";
+    o.virtualNow = DateTime{2024, 3, 10, 8, 0, 0};
+    o.settings = settings;
+    o.logToStderr = false;
+    app = std::make_unique<App>(std::move(o), AppPorts{});
+    // Every banner shown, as title and message.
+    auto note = [this](Element&, const std::string& property) {
+      if (property == "text")
+        banners.emplace_back(Text("MainScript.NotificationText"),
+                             Text("MainScript.NotificationMessage"));
+    };
+    Get<Element>("MainScript.NotificationText").Listen(note);
+    Get<Element>("MainScript.NotificationMessage").Listen(note);
+    app->Start();
+  }
+
+  template <typename T>
+  T& Get(const std::string& path) {
+    auto* element = dynamic_cast<T*>(app->ui().Find(path));
+    if (!element) throw std::runtime_error("no element " + path);
+    return *element;
+  }
+  std::string Text(const std::string& path) {
+    Element& e = Get<Element>(path);
+    if (auto* text = dynamic_cast<kelvaro::Text*>(&e)) return text->text();
+    return dynamic_cast<Input&>(e).text();
+  }
+  void Type(const std::string& path, const std::string& text) {
+    auto& input = Get<Input>(path);
+    input.SetText(text);
+    input.EndEdit();
+  }
+  void Tap(const std::string& path) { Get<Button>(path).Click(); }
+
+  void Frame() {
+    const auto start = Steady::now();
+    app->BeginFrame(kFrame);
+    app->EndFrame();
+    longestFrame =
+        std::max(longestFrame, std::chrono::duration<double>(Steady::now() - start).count());
+    ++frames;
+  }
+  // Frames, waiting between them for the network as a display waits for its next refresh,
+  // until `done` holds; false when it does not within `seconds` of real time.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+    const auto deadline = Steady::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (Steady::now() > deadline) return false;
+      app->http().WaitForActivity(5);
+      Frame();
+    }
+    return true;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  bool Shown(const std::string& title) const { return Message(title).has_value(); }
+  // The message of the last banner with this title. A banner sets its title and then its
+  // message, so the last entry with a title holds the message that went with it.
+  std::optional<std::string> Message(const std::string& title) const {
+    for (auto it = banners.rbegin(); it != banners.rend(); ++it)
+      if (it->first == title) return it->second;
+    return std::nullopt;
+  }
+  std::string Banners() const {
+    std::string all;
+    for (const auto& [title, message] : banners) all += "[" + title + " / " + message + "] ";
+    return all;
+  }
+
+  std::unique_ptr<App> app;
+  std::vector<std::pair<std::string, std::string>> banners;
+  double longestFrame = 0;
+  int frames = 0;
+};
+
+// How the server misbehaves, and a piece of the error text the driver reads for it where the
+// call shows the text (empty: the transfer itself succeeds).
+struct Mode {
+  const char* name;
+  const char* error;
+};
+
+const Mode kModes[] = {
+    {"none", ""},
+    {"refused", "onnect"},
+    {"tls", "certificate"},
+    {"404", "HTTP/1.1 404 Not Found"},
+    {"500", "HTTP/1.1 500 Internal Server Error"},
+    {"garbage", ""},
+    {"truncated", "transfer closed"},
+    {"100mb", "The answer is larger than 64 MiB"},
+    {"stall", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
+    {"trickle", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
+    {"redirect-file", "not supported"},
+    {"redirect-loop", "redirects"},
+};
+
+// What the driver sees once a call has ended; empty when it is right, else what is wrong.
+using Verdict = std::function<std::string(AppRun&, const Mode&)>;
+
+struct Call {
+  const char* name;
+  std::string path;  // the path the fault is put on
+  bool returning;    // a driver has signed in on this phone before ("TGID" is stored)
+  // Makes the call as the driver would; false (and says why) when the way there failed.
+  std::function<bool(AppRun&, std::string&)> make;
+  Verdict told;
+};
+
+std::string Expect(bool ok, const std::string& what) {
+  return ok ? "" : what;
+}
+
+// The error text shown, as the mode has it.
+std::string ErrorTextShown(const std::string& shown, const Mode& mode) {
+  return Expect(!shown.empty() && shown.find(mode.error) != std::string::npos,
+                "the error text \"" + shown + "\" does not name \"" + mode.error + "\"");
+}
+
+bool None(const Mode& m) {
+  return std::string(m.name) == "none";
+}
+bool Answered(const Mode& m) {
+  return None(m) || std::string(m.name) == "garbage";
+}
+
+const Call kCalls[] = {
+    {"SignInLookup", "/localdb.json", false,
+     [](AppRun& run, std::string&) {
+       run.Type("MainScript.TelegramIdInput", kDriver);
+       run.Tap("MainScript.ProceedBtn");
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       const std::string status = run.Text("MainScript.LoginStatusText");
+       if (None(m)) return Expect(status == "Your ID is found, press Send Pin to proceed!", status);
+       // A transport failure and an answer that is no record read alike.
+       return Expect(status == "An error occured - Check network", "status " + status);
+     }},
+    {"PinSend", "/kv_sendPinCode.php", false,
+     [](AppRun& run, std::string& why) {
+       run.Type("MainScript.TelegramIdInput", kDriver);
+       run.Tap("MainScript.ProceedBtn");
+       if (!run.RunUntil([&] {
+             return run.Text("MainScript.LoginStatusText") ==
+                    "Your ID is found, press Send Pin to proceed!";
+           })) {
+         why = "the lookup before the PIN gave " + run.Text("MainScript.LoginStatusText");
+         return false;
+       }
+       run.banners.clear();
+       run.Tap("MainScript.SendPinBtn");
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       // Only the transport result counts: an answer of any body is a PIN sent.
+       if (Answered(m)) return Expect(run.Shown("PIN Code Sent!"), "no \"PIN Code Sent!\"");
+       const std::string status = run.Text("MainScript.LoginStatusText");
+       if (!run.Shown("An Error Occured!")) return std::string("no \"An Error Occured!\"");
+       if (status.rfind("Error: ", 0) != 0) return "status " + status;
+       return ErrorTextShown(status.substr(7), m);
+     }},
+    {"DriverRecordReload", "/localdb.json", true,
+     [](AppRun&, std::string&) { return true; },  // start-up makes it
+     [](AppRun& run, const Mode& m) {
+       if (None(m)) return Expect(run.Shown("Updated!"), "no \"Updated!\"");
+       return Expect(run.Message("Error!") == "Cannot get data from Server",
+                     "no \"Error!\" / \"Cannot get data from Server\"");
+     }},
+    {"CsvImportByLink", "/files/trips.csv", false,
+     [](AppRun& run, std::string&) {
+       run.Tap("Trips.ImportRecordsBtn");
+       run.Type("ImportRecords.fileUrl",
+                run.app->settings().jsonUrl.substr(0, run.app->settings().jsonUrl.rfind('/')) +
+                    "/files/trips.csv");
+       run.Tap("ImportRecords.OpenImportFileButton");
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       if (None(m)) return Expect(run.Shown("DATA IMPORTED!"), "no \"DATA IMPORTED!\"");
+       // A body that is no log is downloaded and then refused by the import.
+       if (Answered(m))
+         return Expect(std::any_of(run.banners.begin(), run.banners.end(),
+                                   [](const auto& b) { return b.first.rfind("Error", 0) == 0; }),
+                       "no import failure banner");
+       if (auto message = run.Message("NOT FOUND")) return ErrorTextShown(*message, m);
+       return std::string("no \"NOT FOUND\"");
+     }},
+};
+
+// A data folder as a driver's phone has it: the log with two entries, the start-up's
+// preferences and, for a returning driver, the stored Telegram ID. Made by the app itself.
+void Seed(const std::string& data, const Settings& settings, bool returning) {
+  AppRun run(data, settings);
+  ASSERT_TRUE(run.RunUntil([&] {
+    return run.Text("MainScript.LoginStatusText") == "Enter your Telegram ID to continue";
+  })) << run.Text("MainScript.LoginStatusText");
+  TripEntry trip;
+  trip.TripType = "Debit";
+  trip.Date = "09032024";
+  trip.Details = "Harbour run";
+  trip.TripStart = "10:25";
+  trip.TripEnd = "11:20";
+  trip.DayMin = 55;
+  trip.Amount = 330;
+  trip.IsPaid = true;
+  TripEntry expense;
+  expense.TripType = "Credit";
+  expense.Date = "09032024";
+  expense.Details = "Fuel";
+  expense.Expense = 55;
+  run.app->salat().InsertOrUpdateTrip(trip);
+  run.app->salat().InsertOrUpdateTrip(expense);
+  if (returning) run.app->prefs().SetString("TGID", kDriver);
+  run.app->prefs().Save();
+  run.Frames(2);
+}
+
+void PrintTo(const Call& call, std::ostream* os) {
+  *os << call.name;
+}
+void PrintTo(const Mode& mode, std::ostream* os) {
+  *os << mode.name;
+}
+
+struct WebFault : ::testing::TestWithParam<std::tuple<Call, Mode>> {};
+
+TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
+  const auto& [call, mode] = GetParam();
+  TempDir served;
+  std::ofstream(served.File("trips.csv"), std::ios::binary) << kSampleCsv;
+  DevServerOptions options;
+  options.extraArgs = {"--files", served.path()};
+  DevServer server(options);
+  const Settings settings = LoweredLimits(server.AppSettings());
+
+  TempDir data;
+  Seed(data.path(), settings, call.returning);
+  if (HasFatalFailure()) return;
+  const Stored before = Snapshot(data.path());
+  ASSERT_NE(before.trips.find("Harbour run"), std::string::npos) << before.trips;
+  if (!None(mode)) server.SetFault(call.path, mode.name);
+
+  {
+    AppRun run(data.path(), settings);
+    run.Frames(2);
+    std::string why;
+    ASSERT_TRUE(call.make(run, why)) << why;
+    const bool ended = run.RunUntil([&] { return call.told(run, mode).empty(); });
+    EXPECT_TRUE(ended) << call.told(run, mode) << "; banners " << run.Banners() << "; status "
+                       << run.Text("MainScript.LoginStatusText");
+    // The outcome is final: once what it started has ended (a successful import refreshes the
+    // driver record), nothing is in flight and nothing is left up.
+    EXPECT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
+    run.Frames(30);
+    EXPECT_EQ(run.app->http().InFlight(), 0u);
+    EXPECT_EQ(call.told(run, mode), "");
+    EXPECT_FALSE(run.Get<Panel>("MainScript.BusyPanel").visible());
+    EXPECT_FALSE(run.Get<Panel>("Trips.BusyPanel").visible());
+    // A frame never waits for the network: a frame that did would last until the transfer
+    // ended, 1.5 seconds or more for a stall. (Taking in a large answer costs a frame some
+    // tens of milliseconds on a busy machine; that is not what this looks for.)
+    EXPECT_LT(run.longestFrame, 1.0) << "frames: " << run.frames;
+  }
+
+  const Stored after = Snapshot(data.path());
+  if (None(mode) && std::string(call.name) == "CsvImportByLink") {
+    // The control row: a good file does replace the log, so the comparison below can see it.
+    EXPECT_NE(after.trips, before.trips);
+    EXPECT_NE(after.trips.find("MHA Trip"), std::string::npos) << after.trips;
+  } else if (!None(mode)) {
+    EXPECT_EQ(after.trips, before.trips);
+    EXPECT_EQ(after.preferences, before.preferences);
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<WebFault::ParamType>& info) {
+  std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCallEveryFault, WebFault,
+                         ::testing::Combine(::testing::ValuesIn(kCalls),
+                                            ::testing::ValuesIn(kModes)),
+                         CaseName);
+
+}  // namespace
+}  // namespace kelvaro::test

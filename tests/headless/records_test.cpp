@@ -1,0 +1,149 @@
+// The records screens driven through the headless driver's protocol, as a test script would.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_session.h"
+#include "platform/image.h"
+#include "support/headless_fixture.h"
+#include "support/qr_reader.h"
+#include "support/test_support.h"
+
+namespace kelvaro {
+namespace {
+
+using nlohmann::json;
+
+class HeadlessRecords : public test::HeadlessTest {
+ protected:
+  void SetUp() override {
+    StartSignedIn(DateTime{2024, 3, 10, 8, 0, 0});
+    ASSERT_EQ(Run("call SalatMv.CheckDatabase")["ok"], true);
+    Run("frames 30");
+  }
+  void Store(const json& trip) {
+    Ok("call SalatMv.InsertOrUpdateTrip " + json(trip.dump()).dump());
+  }
+
+  test::TempDir pictures;
+};
+
+TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Port, north"},
+         {"TripStart", "10:25"},
+         {"TripEnd", "11:20"},
+         {"DayMin", 55},
+         {"Amount", 330},
+         {"IsPaid", true}});
+  Store({{"TripType", "Credit"}, {"Date", "02032024"}, {"Details", "Fuel"}, {"Expense", 55}});
+  Ok("call Trips.ExportRecords");  // the button is usable once the home totals have loaded
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/ExportTrips_10032024.csv");
+  EXPECT_EQ(shares[0]["subject"], "KelvaroApp - Export");
+
+  Ok("call Trips.LoadtheTrips");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].MonthYear")["element"]["text"], "March 2024");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].TripsAmount")["element"]["text"], "2 trips");
+  Ok("tap Trips.TripsTransform[0].CardButton");
+  Ok("frames 4");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].Details")["element"]["text"], "Port, north");
+
+  // The export reads back through the picker.
+  Ok("tap Trips.ImportRecordsBtn");
+  Ok("tap ImportRecords.PickFileButton");
+  Ok("frames 1");
+  Ok("answer file-picker " + json(data.path() + "/ExportTrips_10032024.csv").dump());
+  Ok("frames 2");
+  json log = Ok("log 40")["lines"];
+  EXPECT_NE(log.dump().find("CSV import completed. Records added: 2"), std::string::npos)
+      << log.dump();
+}
+
+TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
+  Bitmap landscape(1200, 900, 3, 128);
+  auto jpeg = EncodeJpeg(landscape, 90);
+  const std::string picture = pictures.File("taken.jpg");
+  Files files(pictures.path(), "");
+  ASSERT_TRUE(files.Write(picture, *jpeg).ok);
+
+  Ok("call Trips.NameMediaFile 1");
+  Ok("call MediaHandle.ShowChooser");
+  Ok("tap MediaHandle.CameraButton");
+  Ok("frames 1");
+  Ok("answer camera " + picture);
+  Ok("frames 3");
+  Ok("answer cropper crop");
+  Ok("frames 3");
+  auto saved = DecodeImage(*files.Read(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->width, 720);
+  EXPECT_EQ(saved->height, 1280);
+  EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success"}));
+  EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], true);
+
+  // A second picture, from the gallery, replaces the first under the same name.
+  Bitmap dark(900, 1600, 3, 20);
+  ASSERT_TRUE(files.Write(pictures.File("picked.jpg"), *EncodeJpeg(dark, 90)).ok);
+  Ok("call MediaHandle.ShowChooser");
+  Ok("tap MediaHandle.GalleryButton");
+  Ok("frames 1");
+  Ok("answer gallery " + pictures.File("picked.jpg"));
+  Ok("frames 3");
+  Ok("answer cropper crop");
+  Ok("frames 3");
+  auto replaced = DecodeImage(*files.Read(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->width, 720);
+  EXPECT_EQ(replaced->height, 1280);
+  EXPECT_LT(replaced->pixels[0], 60);  // the dark picture, not the grey one
+  Ok("haptics");
+
+  // Viewed, shared and deleted through the viewer's buttons.
+  Ok("tap MediaHandle.TripAttachmentButton");
+  EXPECT_EQ(Text("MediaHandle.EntryImageText"), "Entry ID: 1");
+  Ok("tap MediaHandle.ShareAttachmentButton");
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/MarkReceipts/Mark_1.jpg");
+  EXPECT_EQ(shares[0]["subject"], "TLQ Vuvuv App - Attachment");
+  EXPECT_EQ(shares[0]["text"], "Veruzida Bill #:1");
+  Ok("tap MediaHandle.DeleteAttachmentButton");
+  EXPECT_FALSE(files.Exists(data.path() + "/MarkReceipts/Mark_1.jpg"));
+  EXPECT_EQ(Text("MainScript.NotificationText"), "DELETED!");
+  EXPECT_EQ(Ok("get MediaHandle.TripAttachmentButton")["element"]["visible"], false);
+  EXPECT_EQ(Ok("haptics")["haptics"], json::array({"success", "success", "medium"}));
+}
+
+TEST_F(HeadlessRecords, AReceiptOfAnOpenedTripIsCapturedWithItsQrCodeAndShared) {
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Port"},
+         {"TripStart", "10:25"},
+         {"TripEnd", "11:20"},
+         {"DayMin", 55},
+         {"Amount", 330},
+         {"IsPaid", true}});
+  Ok("call Trips.OpenCurrentMonthTrips");
+  Ok("frames 2");
+  Ok("tap Trips.TripsTransform[0].ViewBtn");
+  Ok("call Trips.CreateReceipt");
+  EXPECT_EQ(Ok("get Trips.RecieptTripIdText")["element"]["text"], "Trip Number: 1");
+  Ok("tap Trips.SaveBtn");
+  Ok("frames 2");
+  json shares = Ok("shares")["shares"];
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0]["file"], data.path() + "/01032024_1.png");
+  EXPECT_EQ(shares[0]["text"], "Veruzida Bill #:1");
+  Files files(data.path(), "");
+  auto shot = DecodeImage(*files.Read(data.path() + "/01032024_1.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, App::kScreenWidth);
+  EXPECT_EQ(shot->height, App::kScreenHeight);
+  EXPECT_EQ(test::ReadQrCodes(*shot), std::vector<std::string>{"12345|1"});
+}
+
+}  // namespace
+}  // namespace kelvaro

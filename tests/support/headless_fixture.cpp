@@ -1,0 +1,29 @@
+#include "support/headless_fixture.h"
+
+#include "support/headless_sign_in.h"
+
+namespace kelvaro::test {
+
+void HeadlessTest::Start(DateTime now, bool offline) {
+  DriverOptions options;
+  options.dataFolder = data.path();
+  options.assetsFolder = AssetsDir();
+  options.culture = "en-US";
+  options.now = now;
+  if (offline) options.configFile = WriteOfflineConfig(data.path());
+  session = std::make_unique<DriverSession>(options);
+}
+
+void HeadlessTest::StartSignedIn(DateTime now) {
+  Start(now);
+  std::string error;
+  EXPECT_TRUE(SignInAndOpenTrips(*session, &error)) << error;
+}
+
+nlohmann::json HeadlessTest::Ok(const std::string& line) {
+  nlohmann::json answer = Run(line);
+  EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+  return answer;
+}
+
+}  // namespace kelvaro::test
