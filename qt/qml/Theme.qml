@@ -35,6 +35,10 @@ QtObject {
     readonly property color danger: "#C0392B"
     readonly property color dangerPressed: "#9E2E22"
     readonly property color dangerSoft: "#FBE3E0"
+    // A red text on a red tint (the expense tag), and a teal tint for tags.
+    readonly property color dangerText: "#9E2E22"
+    readonly property color dangerTint: "#F3E0DE"
+    readonly property color primaryTint: "#DEE7EA"
     readonly property color paid: "#1A7A33"
     readonly property color unpaid: "#A05F00"
     readonly property color flag: "#FFD8A8"
@@ -64,7 +68,7 @@ QtObject {
         ["textMuted", "surfaceTint"], ["placeholder", "surfaceTint"], ["primary", "surface"],
         ["primary", "surfaceTint"], ["primary", "primaryContainer"], ["primaryLight", "surface"],
         ["primaryDark", "surfaceTint"], ["primaryDark", "infoTint"], ["danger", "surface"],
-        ["danger", "dangerSoft"], ["paid", "surface"], ["unpaid", "surface"],
+        ["dangerText", "dangerTint"], ["primary", "primaryTint"], ["paid", "surface"], ["unpaid", "surface"],
         ["textOnPrimary", "primary"], ["textOnPrimary", "primaryDark"],
         ["textOnPrimary", "primaryLight"], ["textOnPrimary", "primaryMid"],
         ["textOnPrimary", "danger"], ["textOnPrimary", "banner"],

@@ -100,7 +100,7 @@ Card {
             spacing: 6
             RecordsTag { path: row.item("PaidSeal"); label: "PAID"; tint: Theme.paid; outlined: true }
             RecordsTag { path: row.item("UnpaidSeal"); label: "UNPAID"; tint: Theme.unpaid; outlined: true }
-            RecordsTag { path: row.item("ExpenseObj"); label: "EXPENSE"; tint: Theme.danger }
+            RecordsTag { path: row.item("ExpenseObj"); label: "EXPENSE"; tint: Theme.dangerText; fill: Theme.dangerTint }
             RecordsTag { path: row.item("Attachment"); label: "\u25A3 BILL PHOTO"; tint: Theme.primary }
             Item { width: 1; height: 22 }
         }

@@ -27,6 +27,7 @@ constexpr qreal kTarget = 48.0;
 // The layers that cover the screen, top first: while one is shown only it is read, as
 // everything under it is dimmed or hidden.
 const char* const kLayers[] = {
+    "RestoreConfirmDialog",
     "DatePickerDialog",
     "TimePickerDialog",
     "ShareSheet",
