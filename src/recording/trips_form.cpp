@@ -392,6 +392,8 @@ void Trips::OnTripEntryMinimize() {
 
 void Trips::LateMinimizeRecordPanel() {
   RecordPanel.SetVisible(false);
+  // The history stands under the form again, so the trips tab never opens on an empty page.
+  ViewPanel.SetVisible(true);
   ShowPage(Page::Trips, false);
 }
 

@@ -183,5 +183,21 @@ TEST_F(BackNavigation, ANewFormsDialogsAndTheExtraChargeSheetWhileItHoldsNothing
   EXPECT_EQ(quits, 0);
 }
 
+// A form minimized to the home page leaves the trips tab with its history, not an empty page.
+TEST_F(BackNavigation, TheTripsTabAfterAMinimizedFormShowsTheHistory) {
+  Click("TripManager.MainCreateTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.WaitStill("Trips.RecordPanel");
+  run.Type("Trips.tripNameInput", "Harbour");
+  run.Type("Trips.tripStartTimeInput", "0815");
+  run.Tap("Trips.MinimizeButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MemeroTrip.MemoryTripNotification"); }));
+  run.Settle(600);
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.TripsPanel"); }));
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ViewPanel"); }));
+  EXPECT_FALSE(run.Shown("Trips.RecordPanel"));
+}
+
 }  // namespace
 }  // namespace kelvaro::test
