@@ -2,6 +2,8 @@
 // cropper writes (720 x 1280 JPEG, about 150 KB, which does not compress).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,11 +70,24 @@ Source& Log() {
 void BM_Backup100kEntries200Photos(benchmark::State& state) {
   Source& source = Log();
   const std::string target = source.dataFolder + "/bench-again.zip";
+  double longest = 0;
+  int steps = 0;
   for (auto _ : state) {
     backup::BackupWriter writer(source.SourceOf(), target);
-    if (!writer.RunToEnd()) state.SkipWithError(writer.error().c_str());
+    // Step by step, as the setup panel's routine runs one step a frame.
+    for (bool more = true; more;) {
+      const auto start = std::chrono::steady_clock::now();
+      more = writer.Step();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count());
+      ++steps;
+    }
+    if (!writer.ok()) state.SkipWithError(writer.error().c_str());
   }
   state.counters["zip_MB"] = static_cast<double>(fs::file_size(target)) / 1e6;
+  state.counters["longest_step_ms"] = longest;
+  state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Backup100kEntries200Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -201,5 +201,30 @@ void BM_ForMonthFromAll100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ForMonthFromAll100k)->Unit(benchmark::kMillisecond);
 
+// The check every open runs, on a connection opened afresh as at start-up (SQLite's own page
+// cache empty; the file in the system's cache, as on a phone that ran the app before).
+void BM_QuickCheckAtOpen100k(benchmark::State& state) {
+  Store& store = Filled();
+  const std::string path = store.salat.dbPath();
+  for (auto _ : state) {
+    SqliteDb db(path, SqliteDb::Mode::ReadWrite);
+    SqliteStatement check(db, "PRAGMA quick_check(3)");
+    if (!check.Step() || check.Text(0) != "ok") state.SkipWithError("the check failed");
+  }
+}
+BENCHMARK(BM_QuickCheckAtOpen100k)->Unit(benchmark::kMillisecond);
+
+// The whole open of start-up with its check, as SalatMv does it on every launch.
+void BM_OpenWithCheck100k(benchmark::State& state) {
+  Store& store = Filled();
+  for (auto _ : state) {
+    store.salat.CloseTheConnectionToDB();
+    store.salat.CheckDatabase();
+    if (store.salat.problem().kind != DatabaseProblem::Kind::None)
+      state.SkipWithError("the open failed");
+  }
+}
+BENCHMARK(BM_OpenWithCheck100k)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kelvaro

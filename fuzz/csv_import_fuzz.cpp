@@ -8,40 +8,43 @@
 
 #include "fuzz_support.h"
 #include "records/import_records.h"
+#include "shell/busy_overlay.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
-#include "support/recorded_links.h"
 
 namespace {
 
 using namespace kelvaro;
+
+// What the store and the import ask of the rest of the app: only the banner's title is kept.
+struct QuietLinks : SalatMv::Links, ImportRecords::Links {
+  void ShowNotification(const std::string& title, const std::string&) override {
+    lastTitle = title;
+  }
+  void ComputePrayerTimes() override {}
+  void RestartStartup() override {}
+  BusyOverlay::Hold HoldBusy() override { return {}; }
+  void RefreshData(BusyOverlay::Hold) override {}
+  void LoadtheTrips() override {}
+  std::string lastTitle;
+};
 
 struct ImportParts {
   static test::PartsOptions Options(const std::string& folder) {
     test::CreateEmptyDatabase(folder);
     return {.dataFolder = folder, .assetsFolder = folder, .preferencesInMemory = true};
   }
-  // The banner's title is all the import tells of its outcome.
-  struct Links : test::RecordedLinks {
-    std::string* lastTitle = nullptr;
-    void ShowNotification(const std::string& title, const std::string& message) override {
-      test::RecordedLinks::ShowNotification(title, message);
-      if (lastTitle) *lastTitle = title;
-    }
-  };
   explicit ImportParts(const std::string& folder)
       : parts(Options(folder)),
         salat(parts.services, links),
         importer(parts.services, salat, links) {
-    links.lastTitle = &lastTitle;
     salat.CheckDatabase();
     importer.Start();
   }
   test::ComponentParts parts;
-  Links links;
+  QuietLinks links;
   SalatMv salat;
   ImportRecords importer;
-  std::string lastTitle;
 };
 
 }  // namespace
@@ -61,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = dir.File("picked.csv");
   fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).ok, "cannot write input");
   const int before = app.salat.CountTripDataEntry();
-  app.lastTitle.clear();
+  app.links.lastTitle.clear();
   app.importer.ImportCSV(file);
   app.parts.Frames(1);
   // Where the import first shows what the file would give, the driver goes on with it.
   if (app.parts.dialogs.Answer("import-preview", std::string("replace"))) app.parts.Frames(1);
-  if (app.lastTitle != "DATA IMPORTED!")
+  if (app.links.lastTitle != "DATA IMPORTED!")
     fuzz::Require(app.salat.CountTripDataEntry() == before, "a failed import changed the log");
   app.parts.log.Clear();
   return 0;

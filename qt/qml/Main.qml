@@ -59,6 +59,9 @@ ApplicationWindow {
     BusyOverlay {
         anchors.fill: parent
     }
+    StartupErrorPanel {
+        anchors.fill: parent
+    }
     Banner {
         anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
     }

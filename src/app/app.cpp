@@ -107,9 +107,10 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
-          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup"};
+  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
+          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
+          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
+          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -128,7 +129,8 @@ class AppLinks final : public MainScript::Links,
                        public MarkDropDown::Links,
                        public MemeroTrip::Links,
                        public TripManager::Links,
-                       public Backup::Links {
+                       public Backup::Links,
+                       public StartupErrors::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -161,7 +163,10 @@ class AppLinks final : public MainScript::Links,
   void ClearWindowFlags(int) override {}
 
   // --- The store ----------------------------------------------------------------------------
-  void CheckDatabase() override { a_.salat_->CheckDatabase(); }
+  bool CheckDatabase() override {
+    a_.startup_errors_->CheckDatabase();
+    return !a_.startup_errors_->Stopped();
+  }
 
   // --- The trip component -------------------------------------------------------------------
   void EnableTrips() override { a_.trips_->Enable(); }
@@ -198,6 +203,12 @@ class AppLinks final : public MainScript::Links,
 
   // --- Backups ------------------------------------------------------------------------------
   SqliteDb* LiveDatabase() override { return a_.salat_->Connection(); }
+  std::optional<std::string> LatestAutomaticBackup() override {
+    return a_.backup_->LatestAutomaticBackup();
+  }
+  bool RestoreBackup(const std::string& path, std::string& error) override {
+    return a_.backup_->RestoreNow(path, error);
+  }
   // The log and the settings were replaced: the setup panel's fields, the home totals, the
   // open month list and the remembered form follow.
   void LogReplaced() override {
@@ -229,6 +240,7 @@ void App::Wire() {
   AppLinks& links = *links_wiring_;
   salat_ = std::make_unique<SalatMv>(*services_, links);
   mainScript_ = std::make_unique<MainScript>(*services_, links);
+  startup_errors_ = std::make_unique<StartupErrors>(*services_, *salat_, links);
 
   // Trips adds the trips page's panels and buttons that the records components reach
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.

@@ -41,6 +41,7 @@
 #include "records/trip_export.h"
 #include "records/trip_history.h"
 #include "shell/main_script.h"
+#include "shell/startup_errors.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -92,6 +93,7 @@ class App {
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
   MainScript& mainScript() { return *mainScript_; }
+  StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
@@ -160,6 +162,7 @@ class App {
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<MainScript> mainScript_;
+  std::unique_ptr<StartupErrors> startup_errors_;
   std::unique_ptr<Trips> trips_;
   std::unique_ptr<TripTimeSelector> trip_time_selector_;
   std::unique_ptr<MediaHandle> media_;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
@@ -382,7 +383,9 @@ void BackupWriter::CollectMembers() {
   if (fs::is_directory(photos, ec)) {
     for (const auto& entry : fs::directory_iterator(photos, ec)) {
       const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file(ec) && IsPlainFileName(name)) names.push_back(name);
+      // A link could name any file on the device: only the folder's own files go in.
+      if (!entry.is_symlink(ec) && entry.is_regular_file(ec) && IsPlainFileName(name))
+        names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());
@@ -496,11 +499,15 @@ std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
     RemoveAll(stagingFolder);
     return std::nullopt;
   };
+  std::error_code missing;
+  if (!fs::is_regular_file(zipPath, missing)) return fail("There is no file at " + zipPath + ".");
   int code = 0;
   ZipPtr zip(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
   if (!zip) return fail("The file is not a backup that can be read (not a whole zip file).");
 
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  if (count > kMaxMembers)
+    return fail("The file holds more than " + std::to_string(kMaxMembers) + " members.");
   struct Entry {
     zip_uint64_t index;
     std::string name;
@@ -608,10 +615,18 @@ std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
   {
     std::ifstream in(fs::path(stagingFolder) / kPreferencesMember, std::ios::binary);
     json prefs = json::parse(in, nullptr, false);
+    // Each value as the store keeps it, so the switch can set every one.
     bool good = !prefs.is_discarded() && prefs.is_object();
     if (good)
-      for (auto& [key, v] : prefs.items())
-        good = good && v.is_object() && v.contains("type") && v.contains("value");
+      for (auto& [key, v] : prefs.items()) {
+        const json type = v.is_object() ? v.value("type", json()) : json();
+        const json value = v.is_object() ? v.value("value", json()) : json();
+        good = good && !key.empty() &&
+               ((type == "int" && value.is_number_integer() &&
+                 value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                 value.get<int64_t>() <= std::numeric_limits<int>::max()) ||
+                (type == "float" && value.is_number()) || (type == "string" && value.is_string()));
+      }
     if (!good) return fail("The preferences in the backup do not read.");
   }
   for (const auto& [name, hash] : hashes)

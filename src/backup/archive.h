@@ -26,6 +26,7 @@ namespace backup {
 
 constexpr int kFormatVersion = 1;
 constexpr uint64_t kMaxTotalBytes = uint64_t{512} << 20;
+constexpr int64_t kMaxMembers = 100'000;
 inline constexpr const char* kManifestMember = "manifest.json";
 inline constexpr const char* kDatabaseMember = "salat.db";
 inline constexpr const char* kPreferencesMember = "preferences.json";

@@ -71,6 +71,14 @@ Backup::Backup(Services& services, Share& share, Links& links)
   BackupProgressBar.SetInteractable(false);
   RestoreSummaryText.SetVisible(false);
   backup::PruneAutoBackups(s_.files.DataFolder());
+  // What a backup cut short by a crash left beside the data.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(s_.files.DataFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Kelvaro-backup-") &&
+        (name.ends_with(".zip.part") || name.ends_with(".zip.work")))
+      fs::remove_all(entry.path(), ec);
+  }
   UndoReplaceButton.SetText(UndoOfferText());
   UndoReplaceButton.SetVisible(!UndoReplaceButton.text().empty());
   RegisterOperations();

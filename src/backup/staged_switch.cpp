@@ -48,6 +48,12 @@ void ReplaceDatabase(const SwitchTarget& target, const std::string& staged) {
   const std::string livePath = target.dataFolder + "/" + kDatabaseMember;
   std::unique_ptr<SqliteDb> own;
   SqliteDb* live = target.liveDatabase;
+  // The app's connection only while it is open on this very file (not on one moved aside).
+  if (live) {
+    const char* open = sqlite3_db_filename(live->handle(), "main");
+    std::error_code ec;
+    if (!open || !fs::exists(livePath, ec) || !fs::equivalent(open, livePath, ec)) live = nullptr;
+  }
   if (!live) {
     own = std::make_unique<SqliteDb>(livePath, SqliteDb::Mode::ReadWriteCreate);
     live = own.get();

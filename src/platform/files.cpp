@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,6 +43,14 @@ FileResult Files::Delete(const std::string& path) const {
   return {true, {}};
 }
 
+FileResult Files::Rename(const std::string& from, const std::string& to) const {
+  if (Exists(to)) return {false, "cannot move " + from + ": " + to + " exists", EEXIST};
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) return {false, "cannot move " + from + ": " + ec.message(), ec.value()};
+  return {true, {}};
+}
+
 std::optional<Bytes> Files::Read(const std::string& path, std::string* error) const {
   auto fail = [&](const std::string& text) -> std::optional<Bytes> {
     if (error) *error = text;
@@ -77,25 +86,34 @@ FileResult Files::Write(const std::string& path, const Bytes& content) const {
   tempName += target.filename().string();
   tempName += ".tmp" + std::to_string(rd());
   const fs::path temp = target.parent_path() / tempName;
+  auto failed = [&](int code) -> FileResult {
+    return {
+        false,
+        "cannot write " + path + ": " + std::error_code(code, std::generic_category()).message(),
+        code};
+  };
   std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f)
-    return {false, "cannot write " + path + ": " +
-                       std::error_code(errno, std::generic_category()).message()};
+  if (!f) return failed(errno);
+  // The first failure's number says why (a full disk shows at the write, the flush or the close).
+  int code = 0;
   const bool written =
       content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  if (!written) code = errno;
   const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+  if (!flushed && !code) code = errno;
   const bool closed = std::fclose(f) == 0;
+  if (!closed && !code) code = errno;
   if (!written || !flushed || !closed) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return {false, "cannot write " + path};
+    return failed(code ? code : EIO);
   }
   std::error_code ec;
   fs::rename(temp, target, ec);
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return {false, "cannot replace " + path + ": " + ec.message()};
+    return {false, "cannot replace " + path + ": " + ec.message(), ec.value()};
   }
   return {true, {}};
 }

@@ -12,6 +12,7 @@ using Bytes = std::vector<unsigned char>;
 struct FileResult {
   bool ok = false;
   std::string error;  // readable reason when !ok
+  int code = 0;       // the platform's error number when it gave one (ENOSPC for a full disk)
 };
 
 class Files {
@@ -27,6 +28,8 @@ class Files {
   bool IsFolder(const std::string& path) const;
   FileResult CreateFolders(const std::string& path) const;
   FileResult Delete(const std::string& path) const;
+  // Moves a file to a new name in the same file system; refuses when `to` exists.
+  FileResult Rename(const std::string& from, const std::string& to) const;
 
   // Whole-file reads; nothing when the file is missing or unreadable (error says why).
   std::optional<Bytes> Read(const std::string& path, std::string* error = nullptr) const;

@@ -99,7 +99,7 @@ struct Transfer {
     if (now - started < window || samples.front().first > now - window) return {};
     const double moved = static_cast<double>(received - samples.front().second);
     if (moved < limits.lowSpeedBytesPerSecond * limits.lowSpeedSeconds)
-      return "The transfer stalled: under " + NumberText(limits.lowSpeedBytesPerSecond) +
+      return "The transfer was too slow: under " + NumberText(limits.lowSpeedBytesPerSecond) +
              " bytes a second for " + DurationText(limits.lowSpeedSeconds);
     return {};
   }

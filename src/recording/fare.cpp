@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/culture.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr TimeSpan kOneDay{TimeSpan::kTicksPerDay};
 constexpr TimeSpan kOneMinute{TimeSpan::kTicksPerMinute};
+constexpr const char* kSpecialNotePrefix = "Special Trip Rate (for 1 hour): ";
+constexpr const char* kSpecialNoteSuffix = " MVR";
 
 double MinutesBetween(TimeSpan from, TimeSpan to) {
   return (to - from).TotalMinutes();
@@ -163,7 +166,7 @@ FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const
     return t;
   }
 
-  t.specialDetails = "Special Trip Rate (for 1 hour): " + money(fare.specialAmount) + " MVR";
+  t.specialDetails = kSpecialNotePrefix + money(fare.specialAmount) + kSpecialNoteSuffix;
   t.breakdown = minuteLines + t.specialDetails;
   if (fare.day + fare.night > 60) {
     t.breakdown += "\nExtra Day Minutes: " + whole(fare.extraDay) + "\n" +
@@ -171,6 +174,17 @@ FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const
                    "Total Cost: " + money(fare.payment) + " MVR";
   }
   return t;
+}
+
+std::optional<float> ReadSpecialTripNote(const std::string& note, const Culture& culture) {
+  const std::string_view text(note), prefix(kSpecialNotePrefix), suffix(kSpecialNoteSuffix);
+  if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) ||
+      !text.ends_with(suffix))
+    return std::nullopt;
+  const std::string amount(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
+  std::optional<float> value = culture.ParseFloat(amount);
+  if (value && !std::isfinite(*value)) return std::nullopt;
+  return value;
 }
 
 std::string MinimumChargeWarning(const Fare& fare, const Culture& culture) {

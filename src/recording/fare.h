@@ -96,6 +96,10 @@ struct FareTexts {
 // `extraCharge` is the accepted extra charge; a timed trip's amount text leaves it out.
 FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const Culture& culture);
 
+// The special amount a stored special-trip note names ("Special Trip Rate (for 1 hour): {0:N2}
+// MVR", read in `culture`); nothing when the note is not one or its amount does not read.
+std::optional<float> ReadSpecialTripNote(const std::string& note, const Culture& culture);
+
 // The warning logged when a trip is raised to the one-hour minimum.
 std::string MinimumChargeWarning(const Fare& fare, const Culture& culture);
 

@@ -159,6 +159,7 @@ void Trips::Bind() {
   tripNameInput.OnChanged([this](const std::string&) { OnTripNameChange(); });
   tripStartTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripStartTimeInput); });
   tripEndTimeInput.OnEndEdit([this](const std::string&) { TimeInputEdited(tripEndTimeInput); });
+  SpecialTripInput.OnEndEdit([this](const std::string&) { SpecialAmountEdited(); });
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });

@@ -298,6 +298,12 @@ class Trips {
   void ApplyFare(const fare::Fare& priced, fare::Source source);
   // The special amount from its input: an empty text is 0; nothing when it does not read.
   std::optional<float> ReadSpecialAmount() const;
+  // An opened entry shows what was stored (minutes, amount, notes, special-trip choice and
+  // amount, extra charge) and is priced again only when one of the fare's inputs changes.
+  void ShowStoredFare(const TripEntry& trip);
+  // Whether the times and special amount are still those of the opened entry's stored fare.
+  bool StoredFareStands() const;
+  void SpecialAmountEdited();
   // Shows a refusal with its failure haptic.
   void Refuse(const std::string& title, const std::string& message);
   void Notify(const std::string& title, const std::string& message);
@@ -314,6 +320,15 @@ class Trips {
   Links& links_;
   bool enabled_ = false;
   bool startedUp_ = false;
+
+  // The fare inputs of the opened entry while its stored fare is shown; cleared by any pricing
+  // and by a new or saved form.
+  struct StoredFareInputs {
+    TimeSpan start;
+    TimeSpan end;
+    std::string specialAmount;
+  };
+  std::optional<StoredFareInputs> storedFare_;
 };
 
 }  // namespace kelvaro

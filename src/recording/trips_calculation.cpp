@@ -49,6 +49,7 @@ void Trips::ApplyFare(const fare::Fare& priced, fare::Source source) {
 }
 
 void Trips::CalculateTrip() {
+  storedFare_.reset();
   ExtraAmountText.SetText(fare::MoneyText(ExtraChargeAmountFloat, s_.culture));
   ResetCalculationFlags();
 
@@ -77,6 +78,95 @@ void Trips::CalculateTrip() {
 
   ApplyFare(fare::PriceTrip(*start, *end, {dayRate, nightRate}, special, fare::Source::Form),
             fare::Source::Form);
+}
+
+void Trips::ShowStoredFare(const TripEntry& trip) {
+  storedFare_.reset();
+  const Culture& culture = s_.culture;
+
+  // A change re-prices at the driver's vehicle rates, as a new form starts with.
+  RarurUdidToggle.SetIsOnWithoutNotify(false);
+  const fare::Rates rates = VehicleRates();
+  dayRate = rates.day;
+  nightRate = rates.night;
+  CurrentRatesText.SetText(fare::RateLine(rates, culture));
+
+  ResetCalculationFlags();
+  DayMinutes = trip.DayMin;
+  NightMinutes = trip.NightMin;
+  PaymentAmount = trip.Amount;
+  HourChargedTripDetails = trip.IsHourCharged.value_or("");
+  SpecialTripDetails = trip.IsSpecialTrip.value_or("");
+  isHourCharged = !HourChargedTripDetails.empty();
+
+  ExtraChargeDetailsString = trip.ExtraCharge.value_or("");
+  ExtraChargeAmountFloat = trip.ExtraChargeAmount;
+  ExtraChargeDetails.SetText(ExtraChargeDetailsString);
+  ExtraChargeAmount.SetText(
+      ExtraChargeAmountFloat == 0 ? "" : culture.FormatShortest(ExtraChargeAmountFloat));
+  ExtraChargePanel.SetVisible(false);
+  ExtraAmountText.SetText(fare::MoneyText(ExtraChargeAmountFloat, culture));
+
+  const bool special = !SpecialTripDetails.empty();
+  SpecialTripToggle.SetIsOnWithoutNotify(special);
+  SpecialTripObject.SetVisible(special);
+  if (!trip.TripType || *trip.TripType != "Debit") return;  // opened as an expense
+
+  const auto start = fare::ReadTimeOfDay(trip.TripStart.value_or(""));
+  const auto end = start ? fare::ReadTimeOfDay(trip.TripEnd.value_or("")) : std::nullopt;
+  if (!start || !end) {
+    s_.log.Warning("Stored times of entry " + std::to_string(trip.TripID) + " do not read");
+    TotalMinutesText.SetText(fare::kInvalidTime);
+    AmountText.SetText(fare::kInvalidTime);
+    isCalulationOk = false;
+    return;
+  }
+
+  // The split and the minutes beyond the first hour follow from the times alone; the money is
+  // the stored amount, whatever the rates are now.
+  fare::Fare shown = fare::PriceTrip(
+      *start, *end, rates, special ? std::optional<float>(0.0f) : std::nullopt, fare::Source::Form);
+  if (special) {
+    // Within the first hour the amount is the special amount itself.
+    const std::optional<float> amount =
+        shown.day + shown.night <= 60 ? std::optional<float>(trip.Amount)
+                                      : fare::ReadSpecialTripNote(SpecialTripDetails, culture);
+    if (amount) {
+      SpecialTripInput.SetText(culture.FormatShortest(*amount));
+      shown.specialAmount = *amount;
+    } else {
+      s_.log.Warning("Special amount of entry " + std::to_string(trip.TripID) +
+                     " does not read from its note: " + SpecialTripDetails);
+      SpecialTripInput.SetText("");
+    }
+  }
+  shown.payment = trip.Amount;
+  shown.isHourCharged = isHourCharged;
+  fare::FareTexts texts =
+      fare::DescribeFare(shown, ExtraChargeAmountFloat, fare::Source::Form, culture);
+  // The stored note stands as written.
+  if (special) {
+    if (const size_t at = texts.breakdown.find(texts.specialDetails); at != std::string::npos)
+      texts.breakdown.replace(at, texts.specialDetails.size(), SpecialTripDetails);
+  }
+  ChargeBreakdownText.SetText(texts.breakdown);
+  TotalMinutesText.SetText(texts.totalMinutes);
+  AmountText.SetText(texts.amount);
+  isCalulationOk = true;
+  storedFare_ = StoredFareInputs{*start, *end, SpecialTripInput.text()};
+}
+
+bool Trips::StoredFareStands() const {
+  if (!storedFare_) return false;
+  const auto start = fare::ReadTimeOfDay(tripStartTimeInput.text());
+  const auto end = fare::ReadTimeOfDay(tripEndTimeInput.text());
+  return start == storedFare_->start && end == storedFare_->end &&
+         SpecialTripInput.text() == storedFare_->specialAmount;
+}
+
+void Trips::SpecialAmountEdited() {
+  if (!SpecialTripToggle.isOn() || StoredFareStands()) return;
+  CalculateTrip();
 }
 
 void Trips::CalculateAutoTrip(const std::string& TheStartTime, const std::string& TheEndTime) {

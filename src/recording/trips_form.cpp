@@ -71,6 +71,7 @@ void Trips::CreateNewRecord() {
   SettingPanel.SetVisible(false);
 
   EditingTripId = 0;
+  storedFare_.reset();
   const std::string next = std::to_string(store_.GetNextTripID());
   TripIdText.SetText("Entry Number: " + next);
   links_.NameMediaFile(next);
@@ -150,16 +151,15 @@ void Trips::EditTripEntry(const TripEntry& trip) {
 
   tripNameInput.SetText(trip.Details.value_or(""));
   paymentReceivedToggle.SetIsOn(trip.IsPaid);
-  HourChargedTripDetails = trip.IsHourCharged.value_or("");
-  SpecialTripDetails = trip.IsSpecialTrip.value_or("");
 
   if (trip.TripType && *trip.TripType == "Debit") {
     CreateReceiptButton.SetVisible(true);
     TripTypeToggleChange(false);
     tripStartTimeInput.SetText(trip.TripStart.value_or(""));
     tripEndTimeInput.SetText(trip.TripEnd.value_or(""));
-    CalculateTrip();
+    ShowStoredFare(trip);
   } else {
+    ShowStoredFare(trip);
     CreateReceiptButton.SetVisible(false);
     TripTypeToggleChange(true);
     TripExpenseInput.SetText(s_.culture.FormatShortest(trip.Expense));
@@ -270,6 +270,7 @@ bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
 
 void Trips::SaveTripData(bool autoTrip) {
   LoadTripDataNew();
+  storedFare_.reset();
 
   if (EditingTripId != 0) {
     EditingTripId = 0;
@@ -311,6 +312,8 @@ void Trips::SaveTripData(bool autoTrip) {
   TripDraft(s_.prefs).DiscardForm();
   links_.CheckMemryTrip();
 
+  // An auto trip's record opened above keeps the notes and extra charge it was stored with.
+  if (storedFare_) return;
   ResetCalculationFlags();
   ExtraAmountText.SetText("");
   ExtraChargeAmount.SetText("0");
@@ -445,6 +448,7 @@ void Trips::OpenMemoryTrip() {
   CreateReceiptButton.SetVisible(false);
   DeleteRecordButton.SetVisible(false);
   EditingTripId = 0;
+  storedFare_.reset();
   links_.NameMediaFile(std::to_string(store_.GetNextTripID()));
 }
 
@@ -483,6 +487,8 @@ Routine Trips::TimePickerRoutine(bool start) {
 void Trips::TimePicked(Input& input) {
   if (&input == &tripStartTimeInput) links_.TripStartTimeChanged(input);
   if (&input == &tripEndTimeInput) links_.TripEndTimeChanged(input);
+  // Leaving a time field of an opened entry without changing it keeps the stored fare.
+  if (StoredFareStands()) return;
   CalculateTrip();
 }
 

@@ -186,9 +186,11 @@ void MainScript::RestartTheApplicaton() {
 
 Routine MainScript::StartupRoutine() {
   const bool existed = s_.files.Exists(Files::Join(s_.files.DataFolder(), "salat.db"));
-  links_.CheckDatabase();
+  const bool usable = links_.CheckDatabase();
   // The copy started by CheckDatabase starts this routine again once the file is in place.
   if (!existed) co_return;
+  // The start-up failure screen says why; its choices start this routine again.
+  if (!usable) co_return;
 
   links_.EnableTrips();
   links_.EnableWeatherScript();

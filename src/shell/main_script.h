@@ -40,10 +40,12 @@ class MainScript {
     virtual ~Links() = default;
     // Start-up.
     virtual void ClearWindowFlags(int flags) = 0;  // the activity's window flags
-    virtual void CheckDatabase() = 0;              // SalatMv.CheckDatabase
-    virtual void EnableTrips() = 0;                // Trips starts its own work
-    virtual void EnableWeatherScript() = 0;        // WeatherScript starts its own work
-    virtual void SetUpPushClient() = 0;            // push client: levels, init, consent, handlers
+    // SalatMv.CheckDatabase behind the start-up failure screen; false when that screen is up
+    // and start-up goes no further.
+    virtual bool CheckDatabase() = 0;
+    virtual void EnableTrips() = 0;          // Trips starts its own work
+    virtual void EnableWeatherScript() = 0;  // WeatherScript starts its own work
+    virtual void SetUpPushClient() = 0;      // push client: levels, init, consent, handlers
     virtual void CheckPushPermission() = 0;  // push ids or PromptForPush; the disabled warning
     // Pages and refresh.
     virtual void CheckMemryTrip() = 0;         // MemeroTrip.CheckMemryTrip

@@ -76,6 +76,20 @@ struct Takings {
   friend bool operator==(const Takings&, const Takings&) = default;
 };
 
+// Why the log could not be put in place or opened, for the start-up failure screen.
+struct DatabaseProblem {
+  enum class Kind {
+    None,
+    AssetUnreadable,    // the read-only copy among the assets
+    FolderNotWritable,  // the data folder cannot be made or written
+    DiskFull,           // no space left to write the first copy
+    CannotOpen,         // salat.db does not open as a database
+    Damaged,            // salat.db opens but fails its check
+  };
+  Kind kind = Kind::None;
+  std::string detail;  // the platform's or SQLite's own words
+};
+
 class SalatMv {
  public:
   // What the store needs of the others.
@@ -94,22 +108,37 @@ class SalatMv {
 
   // --- Bootstrap -------------------------------------------------------------------------
   // Opens the file in the data folder when it exists; otherwise starts the copy of the
-  // read-only asset and returns at once. True when the copy was started. Throws what
-  // ContinueNormal throws.
+  // read-only asset and returns at once. True when the copy was started. A file that does
+  // not open, or fails its check, is logged and left as it is; problem() says why.
   bool CheckDatabase();
   // The copy routine: reads the asset (completing on a later frame), writes it to `target`
   // and goes on with CreateTripsTableAndContinue.
   Routine CopyDatabaseToPersistentPath(std::string target);
-  // The first-launch open; ends with RestartStartup. Throws SqliteError when the file does
-  // not open as a database or the table cannot be created.
+  // The first-launch open; ends with RestartStartup unless the file fails its check. Throws
+  // SqliteError when the file does not open as a database or the table cannot be created.
   void CreateTripsTableAndContinue();
   // Creates the trip table when absent and writes "DBOK" = 1. Throws SqliteError.
   void CreateTripsTableOneTime();
-  // The open on every launch whose file exists. Throws SqliteError as above.
+  // The open on every launch whose file exists; stops before the table when the file fails
+  // its check. Throws SqliteError as above.
   void ContinueNormal();
   void CloseTheConnectionToDB();
   // The copy routine while it runs.
   bool IsCopying() const;
+
+  // --- Checks ----------------------------------------------------------------------------
+  // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
+  const DatabaseProblem& problem() const { return problem_; }
+  // SQLite's quick_check of the open file: nothing when it passes, otherwise its first
+  // findings (or the error that stopped it), shortened for the screen.
+  std::optional<std::string> QuickCheck();
+  // While the open file failed its check, every write is refused (it throws SqliteError):
+  // nothing is added to a log that may lose it.
+  bool WritesRefused() const { return writesRefused_; }
+  // Closes the connection and keeps salat.db (with its journal) beside it as
+  // salat.db.damaged-YYYYMMDD-HHMMSS, local time; nothing is deleted or overwritten. The new
+  // path, or nothing with `error` set.
+  std::optional<std::string> MoveAsideDamaged(std::string& error);
 
   // --- Writes ----------------------------------------------------------------------------
   // Updates the row with trip.TripID when there is one, inserts otherwise. An insert lets the
@@ -157,6 +186,10 @@ class SalatMv {
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
   Takings SumTakings(const std::string& dateFilter, const std::string& value);
+  // Runs the check on a just-opened file; false (problem set, writes refused) when it fails.
+  bool PassesCheck();
+  void RefuseWhileDamaged() const;
+  void Fail(DatabaseProblem::Kind kind, const std::string& detail);
   void RegisterOperations();
 
   Services& s_;
@@ -167,6 +200,8 @@ class SalatMv {
   StatementCache statements_;  // on connection_; cleared before it is replaced
   bool noDataYet_ = false;
   RoutineId copyRoutine_ = 0;
+  DatabaseProblem problem_;
+  bool writesRefused_ = false;
   Slider& salatAdjuster_;
 };
 

@@ -1,4 +1,6 @@
 // Putting salat.db in place and opening it.
+#include <cerrno>
+
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -36,13 +38,26 @@ SqliteDb& SalatMv::Db() const {
 bool SalatMv::CheckDatabase() {
   dbPath_ = s_.files.DataFolder() + "/salat.db";
   if (s_.files.Exists(dbPath_)) {
+    problem_ = {};
     s_.log.Info("SALAT DB EXIST");
-    ContinueNormal();
+    try {
+      ContinueNormal();
+    } catch (const SqliteError& e) {
+      // The file stays exactly as it is; only the driver's choice moves it aside.
+      CloseTheConnectionToDB();
+      Fail(DatabaseProblem::Kind::CannotOpen, e.what());
+    }
     return false;
   }
   if (IsCopying()) return true;  // one copy at a time
+  problem_ = {};
   copyRoutine_ = s_.loop.Start(this, CopyDatabaseToPersistentPath(dbPath_));
   return true;
+}
+
+void SalatMv::Fail(DatabaseProblem::Kind kind, const std::string& detail) {
+  problem_ = {kind, detail};
+  s_.log.Error("Database cannot be used: " + dbPath_ + ": " + detail);
 }
 
 bool SalatMv::IsCopying() const {
@@ -60,15 +75,23 @@ Routine SalatMv::CopyDatabaseToPersistentPath(std::string target) {
   const AssetRead asset = co_await read.GetFuture();
   if (!asset.bytes) {
     s_.log.Error("Failed to copy database: " + asset.error);
+    problem_ = {DatabaseProblem::Kind::AssetUnreadable, asset.error};
     co_return;
   }
-  // A data folder that cannot be written fails the same way as an unreadable asset.
   if (FileResult written = s_.files.Write(target, *asset.bytes); !written.ok) {
     s_.log.Error("Failed to copy database: " + written.error);
+    problem_ = {written.code == ENOSPC ? DatabaseProblem::Kind::DiskFull
+                                       : DatabaseProblem::Kind::FolderNotWritable,
+                written.error};
     co_return;
   }
   s_.log.Info("Database copied successfully to Persistent path.");
-  CreateTripsTableAndContinue();
+  try {
+    CreateTripsTableAndContinue();
+  } catch (const SqliteError& e) {
+    CloseTheConnectionToDB();
+    Fail(DatabaseProblem::Kind::CannotOpen, e.what());
+  }
 }
 
 bool SalatMv::OpenDatabase() {
@@ -80,6 +103,7 @@ bool SalatMv::OpenDatabase() {
   auto opened = std::make_unique<SqliteDb>(dbPath_, SqliteDb::Mode::ReadWrite);
   statements_.Clear();
   connection_ = std::move(opened);
+  writesRefused_ = false;
   return true;
 }
 
@@ -91,6 +115,7 @@ void SalatMv::KeepSalatAdjust() {
 
 void SalatMv::CreateTripsTableAndContinue() {
   if (!OpenDatabase()) return;
+  if (!PassesCheck()) return;
   KeepSalatAdjust();
   CreateTripsTableOneTime();
   links_.ComputePrayerTimes();
@@ -104,6 +129,7 @@ void SalatMv::CreateTripsTableOneTime() {
 
 void SalatMv::ContinueNormal() {
   if (!OpenDatabase()) return;
+  if (!PassesCheck()) return;
   KeepSalatAdjust();
   s_.log.Warning("TRIPS TABEL CREATED");
   CreateTripTable(Db());
@@ -111,6 +137,7 @@ void SalatMv::ContinueNormal() {
 }
 
 void SalatMv::CloseTheConnectionToDB() {
+  statements_.Clear();  // they belong to the connection
   connection_.reset();
 }
 

@@ -7,6 +7,7 @@
 namespace kelvaro {
 
 void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
+  RefuseWhileDamaged();
   SqliteDb& db = Db();
   bool exists = false;
   try {
@@ -48,12 +49,14 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
 }
 
 void SalatMv::DeleteTripEntryID(int Id) {
+  RefuseWhileDamaged();
   SqliteStatement remove(Db(), "DELETE FROM TripEntry WHERE TripID = ?");
   remove.Bind(1, Id);
   remove.Run();
 }
 
 void SalatMv::DropTripsTable() {
+  RefuseWhileDamaged();
   DropAndCreateTripTable(Db());
 }
 

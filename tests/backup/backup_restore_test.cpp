@@ -53,6 +53,9 @@ TEST_F(BackupTest, RestoredIntoAnEmptyFolderGivesTheSameRowsPhotosAndSettingsWit
     auto session = OpenSession(source.path(), config);
     FillLog(*session, 40, 7, "A");
     before = ReadState(*session);
+    // A link among the photos could name any file of the device; it stays out.
+    WriteAll(configDir.File("private.txt"), "not a photo");
+    fs::create_symlink(configDir.File("private.txt"), source.File("MarkReceipts/Mark_99.jpg"));
     zip = BackUpNow(*session);
     EXPECT_EQ(fs::path(zip).filename(), "Kelvaro-backup-20240305-1000.zip");
     EXPECT_EQ(Banner(*session), "BACKED UP / Backup saved: Kelvaro-backup-20240305-1000.zip");
@@ -215,6 +218,14 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
       {"member not in the manifest",
        [](Members& m) { m.emplace_back("MarkReceipts/new.jpg", "x"); },
        "does not list MarkReceipts/new.jpg"},
+      {"a setting of the wrong type",
+       [&](Members& m) {
+         auto j = nlohmann::json::parse(Member(m, "preferences.json"));
+         j["dayRate"] = {{"type", "int"}, {"value", "three"}};
+         Member(m, "preferences.json") = j.dump();
+         Rehash(m, "preferences.json", work.path());
+       },
+       "preferences in the backup do not read"},
       {"database fails its integrity check", corrupt, "log in the backup"},
       {"foreign schema", foreign, "not this app's"},
   };
@@ -346,10 +357,15 @@ TEST_F(BackupTest, StartUpCompletesAMarkedSwitchAndDropsAnUnmarkedOne) {
   }
   std::string reason;
   ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  // A backup cut short leaves its parts too.
+  WriteAll(data.File("Kelvaro-backup-20240305-0959.zip.part"), "half");
+  fs::create_directories(data.File("Kelvaro-backup-20240305-0959.zip.work"));
   {
     auto session = OpenSession(data.path(), config);  // no marker: the check never finished
     EXPECT_EQ(ReadState(*session), before);
     EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
+    EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.part")));
+    EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.work")));
   }
   ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
   WriteAll(data.File(backup::kMarkerName), ".restore-staging\n");

@@ -40,13 +40,20 @@ std::string Dump(const std::string& path) {
   while (list.Step()) tables.push_back(list.Text(0));
   std::string out;
   for (const std::string& table : tables) {
-    out += "[" + table + "]\n";
+    std::string text;
+    int count = 0;
     SqliteStatement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
     while (rows.Step()) {
       for (int c = 0; c < rows.ColumnCount(); ++c)
-        out += (c ? "|" : "") + (rows.IsNull(c) ? std::string("NULL") : rows.Text(c));
-      out += "\n";
+        text += (c ? "|" : "") + (rows.IsNull(c) ? std::string("NULL") : rows.Text(c));
+      text += "\n";
+      ++count;
     }
+    // A long table (the prayer times) by its count and a hash, so a failure stays readable.
+    if (count > 20)
+      text = std::to_string(count) + " rows, hash " +
+             std::to_string(std::hash<std::string>{}(text)) + "\n";
+    out += "[" + table + "]\n" + text;
   }
   return out;
 }
@@ -160,10 +167,11 @@ const Mode kModes[] = {
     {"404", "HTTP/1.1 404 Not Found"},
     {"500", "HTTP/1.1 500 Internal Server Error"},
     {"garbage", ""},
+    {"portal", ""},
     {"truncated", "transfer closed"},
     {"100mb", "The answer is larger than 64 MiB"},
-    {"stall", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
-    {"trickle", "The transfer stalled: under 100 bytes a second for 1.5 seconds"},
+    {"stall", "The transfer was too slow: under 100 bytes a second for 1.5 seconds"},
+    {"trickle", "The transfer was too slow: under 100 bytes a second for 1.5 seconds"},
     {"redirect-file", "not supported"},
     {"redirect-loop", "redirects"},
 };
@@ -190,11 +198,17 @@ std::string ErrorTextShown(const std::string& shown, const Mode& mode) {
                 "the error text \"" + shown + "\" does not name \"" + mode.error + "\"");
 }
 
+// "http://127.0.0.1:PORT": the settings point every back end at the stand-in.
+std::string StandInAddress(AppRun& run) {
+  const std::string& url = run.app->settings().jsonUrl;
+  return url.substr(0, url.rfind('/'));
+}
+
 bool None(const Mode& m) {
   return std::string(m.name) == "none";
 }
 bool Answered(const Mode& m) {
-  return None(m) || std::string(m.name) == "garbage";
+  return None(m) || std::string(m.name) == "garbage" || std::string(m.name) == "portal";
 }
 
 const Call kCalls[] = {
@@ -243,9 +257,7 @@ const Call kCalls[] = {
     {"CsvImportByLink", "/files/trips.csv", false,
      [](AppRun& run, std::string&) {
        run.Tap("Trips.ImportRecordsBtn");
-       run.Type("ImportRecords.fileUrl",
-                run.app->settings().jsonUrl.substr(0, run.app->settings().jsonUrl.rfind('/')) +
-                    "/files/trips.csv");
+       run.Type("ImportRecords.fileUrl", StandInAddress(run) + "/files/trips.csv");
        run.Tap("ImportRecords.OpenImportFileButton");
        return true;
      },
@@ -328,6 +340,10 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
     run.Frames(30);
     EXPECT_EQ(run.app->http().InFlight(), 0u);
     EXPECT_EQ(call.told(run, mode), "");
+    // The log says why, also where the screen does not.
+    if (*mode.error) {
+      EXPECT_TRUE(run.app->log().Contains(mode.error)) << mode.error;
+    }
     EXPECT_FALSE(run.Get<Panel>("MainScript.BusyPanel").visible());
     EXPECT_FALSE(run.Get<Panel>("Trips.BusyPanel").visible());
     // A frame never waits for the network: a frame that did would last until the transfer

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "app_fixture.h"
 #include "records_fixture.h"
@@ -250,6 +251,22 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
         "Trips.RecieptTripTotalAmountText", "Trips.SaveBtn"})
     ExpectText(receipt, run.Item(path), dpr);
   EXPECT_EQ(QrCodesIn(receipt), std::vector<std::string>{"287|2"});
+}
+
+// The start-up failure screen over a salat.db that is not a database.
+TEST(Screenshots, StartupFailureScreen) {
+  TempDir data;
+  std::ofstream(data.File("salat.db")) << "these bytes are no SQLite database";
+  RunningApp run(data.path());
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.StartupErrorPanel"); }));
+  run.Settle(800);
+  const qreal dpr = window->devicePixelRatio();
+  const QImage shot = Shoot(window, "startup-error.png");
+  ExpectRealFont(run.Item("MainScript.StartupErrorTitle"));
+  for (const char* path : {"MainScript.StartupErrorTitle", "MainScript.StartupErrorText",
+                           "MainScript.StartupRetryBtn", "MainScript.StartupNewLogBtn"})
+    ExpectText(shot, run.Item(path), dpr);
 }
 
 }  // namespace

@@ -227,6 +227,16 @@ TEST_F(AutoTrip, SpecialTripIsPricedAtItsAmountAlsoAfterARestart) {
   EXPECT_FALSE(stored[0].IsSpecialTrip.value_or("").empty());
   EXPECT_FALSE(a->manager.SpecialTripTog.isOn());
   EXPECT_EQ(a->manager.SpecialTripAmountInput.text(), "");
+
+  // The end opened the stored trip in the form; saving it as paid keeps what was stored.
+  EXPECT_EQ(a->trips.AmountText.text(), "480.00");
+  a->trips.paymentReceivedToggle.SetIsOn(true);
+  a->trips.SaveTheTrip();
+  TripEntry paid = stored[0];
+  paid.IsPaid = true;
+  paid.ExtraCharge = "";  // the form writes no charge as empty text
+  ASSERT_EQ(a->Stored().size(), 1u);
+  EXPECT_EQ(ToJson(a->Stored()[0]), ToJson(paid));
 }
 
 TEST_F(AutoTrip, RegularTripAfterASpecialOneIsPricedByTheMinute) {

@@ -287,14 +287,14 @@ TEST_F(TripsTest, SpecialAmountDefaultIsRememberedFromTheSecondForm) {
   EXPECT_EQ(prefs->GetFloat("specialtrip"), 350.5f);
 }
 
-TEST_F(TripsTest, EditingKeepsNumberAndDateAndRecomputesFromTheFormAsItStands) {
+TEST_F(TripsTest, EditingKeepsNumberDateAndExtraChargeAndRepricesAChangedTime) {
   TripEntry old;
   old.TripType = "Debit";
   old.Date = "05032024";
   old.Details = "Hulhumale";
   old.TripStart = "10:00";
   old.TripEnd = "11:30";
-  old.Amount = 590;
+  old.Amount = 540;
   old.DayMin = 90;
   old.ExtraCharge = "Crane";
   old.ExtraChargeAmount = 50;
@@ -313,7 +313,8 @@ TEST_F(TripsTest, EditingKeepsNumberAndDateAndRecomputesFromTheFormAsItStands) {
   EXPECT_FALSE(trips.SpecialTripToggle.interactable());
   EXPECT_TRUE(trips.CreateReceiptButton.visible());
   EXPECT_TRUE(trips.paymentReceivedToggle.isOn());
-  EXPECT_EQ(trips.AmountText.text(), "540.00");  // the extra charge is not restored
+  EXPECT_EQ(trips.AmountText.text(), "590.00");  // the stored fare with its extra charge
+  EXPECT_EQ(trips.ExtraAmountText.text(), "50.00 MVR");
 
   Type(trips.tripEndTimeInput, "12:00");
   trips.SaveTheTrip();
@@ -323,8 +324,8 @@ TEST_F(TripsTest, EditingKeepsNumberAndDateAndRecomputesFromTheFormAsItStands) {
   EXPECT_EQ(edited.Date, "05032024");
   EXPECT_EQ(edited.TripEnd, "12:00");
   EXPECT_EQ(edited.Amount, 720);
-  EXPECT_EQ(edited.ExtraCharge, "");
-  EXPECT_EQ(edited.ExtraChargeAmount, 0);
+  EXPECT_EQ(edited.ExtraCharge, "Crane");
+  EXPECT_EQ(edited.ExtraChargeAmount, 50);
   EXPECT_EQ(Stored()[1], other);
   // The form is back in the new-entry state.
   EXPECT_EQ(trips.EditingTripId, 0);

@@ -19,9 +19,10 @@ struct StartupWithDatabase : ::testing::Test {
   // The shell's database check runs the real store, whose finished copy starts start-up again.
   struct Links : HookTrace {
     explicit Links(StartupWithDatabase& test) : t(test) {}
-    void CheckDatabase() override {
+    bool CheckDatabase() override {
       calls.push_back("CheckDatabase");
       t.salat.CheckDatabase();
+      return t.salat.problem().kind == DatabaseProblem::Kind::None;
     }
     void RestartStartup() override { t.shell.RestartTheApplicaton(); }
     StartupWithDatabase& t;

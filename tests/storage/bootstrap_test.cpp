@@ -127,38 +127,81 @@ TEST_F(Bootstrap, DataFolderThatCannotBeWrittenStopsTheCopyWithALogLine) {
   EXPECT_EQ(launch.restarts, 0);
 }
 
-// A file that is not a database opens (SQLite reads lazily) and fails at the table
-// creation: the step stops with a log line and the rest of start-up does not run.
-TEST_F(Bootstrap, FileThatIsNotADatabaseStopsTheStepWithoutACrash) {
+// A file that is not a database opens (SQLite reads lazily) and fails its check: the step
+// stops with the reason kept for the start-up screen, and the file stays as it was.
+TEST_F(Bootstrap, FileThatIsNotADatabaseIsReportedAndLeftAsItIs) {
+  const std::string junk(4096, 'x');
   {
     Launch launch(data(), assets());
-    launch.files.WriteText(db(), std::string(4096, 'x'));
-    bool passedCheck = false;
-    auto startUp = [&]() -> Routine {
-      co_await NextFrame{};
-      launch.salat.CheckDatabase();
-      passedCheck = true;
-    };
-    launch.loop.Start(&launch, startUp());
-    launch.Frames(2);
-    EXPECT_FALSE(passedCheck);
-    EXPECT_TRUE(launch.log.Contains("file is not a database"));
+    launch.files.WriteText(db(), junk);
+    EXPECT_FALSE(launch.salat.CheckDatabase());
+    EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::CannotOpen);
+    EXPECT_EQ(launch.salat.problem().detail, "file is not a database");
+    EXPECT_EQ(launch.salat.Connection(), nullptr);
     EXPECT_EQ(launch.prayerTimeRuns, 0);
-    // Reads on the broken file answer neutral values and log.
+    // Reads answer neutral values and log.
     EXPECT_EQ(launch.salat.GetNextTripID(), 0);
     EXPECT_TRUE(launch.log.Contains("Error checking table: "));
+    EXPECT_EQ(launch.files.ReadText(db()), junk);
   }
-  // The same asset on a first launch: the copy routine stops after the copy.
+  // The same asset on a first launch: the copy is made and fails the same way.
   MakeAsset(assets());
   std::filesystem::remove(db());
-  { std::ofstream(assets() + "/salat.db", std::ios::trunc) << std::string(4096, 'x'); }
+  { std::ofstream(assets() + "/salat.db", std::ios::trunc) << junk; }
   Launch first(data(), assets());
   EXPECT_TRUE(first.salat.CheckDatabase());
   first.Frames(2);
   EXPECT_TRUE(first.log.Contains("Database copied successfully to Persistent path."));
-  EXPECT_TRUE(first.log.Contains("file is not a database"));
+  EXPECT_EQ(first.salat.problem().kind, DatabaseProblem::Kind::CannotOpen);
   EXPECT_FALSE(first.prefs->HasKey("DBOK"));
   EXPECT_EQ(first.restarts, 0);
+}
+
+// The trip table's root page overwritten, as a failing card or a torn write leaves it: the
+// open finds it, every write is refused, and keeping the file aside moves it whole.
+TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
+  int64_t rootPage = 0, pageSize = 0;
+  {
+    SqliteDb made(db(), SqliteDb::Mode::ReadWriteCreate);
+    CreateTripTable(made);
+    made.Exec("INSERT INTO TripEntry (TripType, Details, Amount) VALUES ('Debit', 'Port', 540)");
+    SqliteStatement root(made, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
+    ASSERT_TRUE(root.Step());
+    rootPage = root.Int(0);
+    SqliteStatement size(made, "PRAGMA page_size");
+    ASSERT_TRUE(size.Step());
+    pageSize = size.Int(0);
+  }
+  {
+    std::fstream file(db(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((rootPage - 1) * pageSize);
+    const std::string zeros(static_cast<size_t>(pageSize), '\0');
+    file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  }
+  Launch launch(data(), assets());
+  const std::string damaged = *launch.files.ReadText(db());
+  EXPECT_FALSE(launch.salat.CheckDatabase());
+  EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::Damaged);
+  EXPECT_FALSE(launch.salat.problem().detail.empty());
+  EXPECT_TRUE(launch.salat.WritesRefused());
+  EXPECT_EQ(launch.prayerTimeRuns, 0);
+
+  TripEntry trip;
+  trip.TripType = "Debit";
+  EXPECT_THROW(launch.salat.InsertOrUpdateTrip(trip), SqliteError);
+  EXPECT_THROW(launch.salat.DeleteTripEntryID(1), SqliteError);
+  EXPECT_THROW(launch.salat.DropTripsTable(), SqliteError);
+  // Not even a statement on the connection itself writes.
+  EXPECT_THROW(launch.salat.Connection()->Exec("CREATE TABLE Other (x)"), SqliteError);
+  EXPECT_EQ(*launch.files.ReadText(db()), damaged);
+
+  std::string error;
+  const std::optional<std::string> kept = launch.salat.MoveAsideDamaged(error);
+  ASSERT_TRUE(kept) << error;
+  EXPECT_EQ(*kept, db() + ".damaged-20240315-090000");
+  EXPECT_FALSE(launch.files.Exists(db()));
+  EXPECT_EQ(*launch.files.ReadText(*kept), damaged);
+  EXPECT_FALSE(launch.salat.WritesRefused());
 }
 
 TEST_F(Bootstrap, OpeningWithoutAFileShowsTheDatabaseBanner) {

@@ -86,7 +86,10 @@ class RecordedLinks : public MainScript::Links,
   void HideKeyboardLine(Input& field) override { keyboard.Hide(field); }
   void HideKeyboardLineEverywhere() override { keyboard.HideEverywhere(); }
   void ClearWindowFlags(int flags) override { Note("ClearWindowFlags", std::to_string(flags)); }
-  void CheckDatabase() override { Note("CheckDatabase"); }
+  bool CheckDatabase() override {
+    Note("CheckDatabase");
+    return true;
+  }
   void EnableTrips() override { Note("EnableTrips"); }
   void EnableWeatherScript() override { Note("EnableWeatherScript"); }
   void SetUpPushClient() override { Note("SetUpPushClient"); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -209,6 +210,64 @@ TEST_F(DevServerTest, OutsideApisAnswerInTheirOwnShapes) {
   HttpResponse badDate = Await(http->Get(
       settings.prayerTimesUrl + "/v1/timingsByCity?city=Male&country=Maldives&date=2026-12-23"));
   EXPECT_EQ(badDate.status, 400);
+}
+
+// A stand-in started with a fault on the queue's path and a folder of files to serve, beside a
+// file outside that folder.
+struct ServedFolder {
+  test::TempDir dir;
+};
+
+struct DevServerFaults : ServedFolder, DevServerTest {
+  static DevServerOptions Options(const test::TempDir& dir) {
+    std::filesystem::create_directories(dir.File("served"));
+    std::ofstream(dir.File("served/trips.csv")) << "a,b\n";
+    std::ofstream(dir.File("outside.txt")) << "not to be served";
+    DevServerOptions o;
+    o.extraArgs = {"--fault", "/vehicle_vuvuv_new_api=404", "--files", dir.File("served")};
+    return o;
+  }
+  DevServerFaults() : DevServerTest(Options(dir)) {}
+  HttpResponse Get(const std::string& path) { return Await(http->Get(server.Url(path))); }
+  HttpResponse SetFault(const std::string& query) {
+    return Await(http->PostBody(server.Url("/__faults?" + query), "", "text/plain"));
+  }
+};
+
+TEST_F(DevServerFaults, AreSetPerPathAtStartAndAtRunTimeForEveryMethod) {
+  EXPECT_EQ(Get("/vehicle_vuvuv_new_api").status, 404);
+  EXPECT_EQ(json::parse(Get("/__faults").body), json({{"/vehicle_vuvuv_new_api", "404"}}));
+
+  const HttpResponse refused = SetFault("path=%2Flocaldb.json&mode=slow");
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_NE(refused.body.find(
+                "refused, tls, 404, 500, garbage, portal, truncated, 100mb, stall, trickle, "
+                "redirect-file, redirect-loop"),
+            std::string::npos)
+      << refused.body;
+
+  ASSERT_TRUE(SetFault("path=%2Flocaldb.json&mode=500").ok());
+  EXPECT_EQ(Await(http->Get(settings.jsonUrl + "?chat_id=600000001&secret_code=x")).status, 500);
+  // Also a method and a path that have no endpoint.
+  EXPECT_EQ(Await(http->PostBody(settings.jsonUrl, "{}", "application/json")).status, 500);
+  ASSERT_TRUE(SetFault("path=%2Fnowhere&mode=500").ok());
+  EXPECT_EQ(Get("/nowhere").status, 500);
+
+  ASSERT_TRUE(SetFault("path=%2Flocaldb.json&mode=none").ok());
+  EXPECT_TRUE(Lookup("chat_id", "600000001").contains("short_code"));
+  EXPECT_EQ(Get("/vehicle_vuvuv_new_api").status, 404);  // the others stay
+}
+
+TEST_F(DevServerFaults, FilesAreServedFromTheirFolderOnly) {
+  const HttpResponse file = Get("/files/trips.csv");
+  EXPECT_TRUE(file.ok()) << file.error;
+  EXPECT_EQ(file.body, "a,b\n");
+  for (const char* path : {"/files/%2E%2E/outside.txt", "/files/missing.csv", "/files/"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Get(path).status, 404);
+  }
+  // The way out of the folder did reach the server as such.
+  EXPECT_TRUE(server.LastRequest("/files/../outside.txt"));
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ TEST(HttpLimits, SlowAndEndlessTransfersEndAtTheirLimitWithAReadableText) {
     std::string error;
     double after;  // seconds, when the limit falls due
   };
-  const std::string floor = "The transfer stalled: under 100 bytes a second for 1.5 seconds";
+  const std::string floor = "The transfer was too slow: under 100 bytes a second for 1.5 seconds";
   std::vector<Case> cases = {
       {"one byte a second", web.http->Get(server.Url("/__trickle")), floor, 1.5},
       {"one byte a second, as a download",

@@ -16,12 +16,13 @@ struct NamedFault {
   const char* name;
 };
 
-constexpr std::array<NamedFault, 11> kNames = {{
+constexpr std::array<NamedFault, 12> kNames = {{
     {Fault::Refused, "refused"},
     {Fault::Tls, "tls"},
     {Fault::NotFound, "404"},
     {Fault::ServerError, "500"},
     {Fault::Garbage, "garbage"},
+    {Fault::Portal, "portal"},
     {Fault::Truncated, "truncated"},
     {Fault::Huge, "100mb"},
     {Fault::Stall, "stall"},
@@ -199,6 +200,10 @@ bool Faults::Serve(const httplib::Request& req, httplib::Response& res,
     case Fault::Garbage:
       res.status = 200;
       res.set_content(kGarbage, "text/html");
+      break;
+    case Fault::Portal:
+      res.status = 200;
+      res.set_content("<html>portal</html>", "text/html");
       break;
     case Fault::Truncated: {
       // The server did its work; the answer is cut off on the way.

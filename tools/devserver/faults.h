@@ -25,6 +25,7 @@ enum class Fault {
   NotFound,        // 404
   ServerError,     // 500
   Garbage,         // 200 with bytes that are neither JSON nor CSV
+  Portal,          // 200 with a one-line web page and no line break, as a captive portal sends
   Truncated,       // the real answer, cut off halfway through its announced length
   Huge,            // 200 with a 100 MiB body, sent without a length
   Stall,           // the request is read and never answered
@@ -34,7 +35,7 @@ enum class Fault {
 };
 
 // The names used on the command line and by the admin endpoint: "refused", "tls", "404",
-// "500", "garbage", "truncated", "100mb", "stall", "trickle", "redirect-file",
+// "500", "garbage", "portal", "truncated", "100mb", "stall", "trickle", "redirect-file",
 // "redirect-loop".
 const char* FaultName(Fault fault);
 std::optional<Fault> FaultByName(const std::string& name);

@@ -368,7 +368,8 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults
   }
 
   // Test helpers, not part of any back end.
-  // Faults by path: GET lists them, POST ?path=P&mode=M sets one, DELETE [?path=P] clears.
+  // Faults by path: GET lists them, POST ?path=P&mode=M sets one (mode=none clears it),
+  // DELETE [?path=P] clears one or all.
   server.Get("/__faults", [&faults](const httplib::Request&, httplib::Response& res) {
     Json(res, faults.All());
   });
@@ -377,9 +378,13 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults
     const auto path = Field(query, "path");
     const auto mode = Field(query, "mode");
     const auto fault = mode ? FaultByName(*mode) : std::nullopt;
-    if (!path || path->empty() || (*path)[0] != '/' || !fault)
-      return Json(res, {{"error", "expected ?path=/PATH&mode=" + FaultNames()}}, 400);
-    faults.Set(*path, *fault);
+    if (!path || path->empty() || (*path)[0] != '/' || (!fault && mode != "none"))
+      return Json(res, {{"error", "expected ?path=/PATH&mode=none or one of " + FaultNames()}},
+                  400);
+    if (fault)
+      faults.Set(*path, *fault);
+    else
+      faults.Clear(*path);
     Json(res, faults.All());
   });
   server.Delete("/__faults", [&faults](const httplib::Request& req, httplib::Response& res) {

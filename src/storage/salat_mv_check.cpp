@@ -1,0 +1,89 @@
+// The check of salat.db when it is opened, the refusal of writes to a file that failed it, and
+// keeping a damaged file aside when the driver starts a new log.
+#include "platform/clock.h"
+#include "platform/culture.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "storage/salat_mv.h"
+
+namespace kelvaro {
+
+namespace {
+
+// Findings beyond these say nothing more to the driver; the log has the first ones too.
+constexpr int kFindingsShown = 3;
+constexpr size_t kFindingsLength = 200;
+
+// SQLite's words for a file whose header is not a database's; such a file cannot be checked.
+constexpr const char* kNotADatabase = "file is not a database";
+
+}  // namespace
+
+std::optional<std::string> SalatMv::QuickCheck() {
+  SqliteStatement check(Db(), "PRAGMA quick_check(" + std::to_string(kFindingsShown) + ")");
+  std::string findings;
+  while (check.Step()) {
+    const std::string line = check.Text(0);
+    if (line == "ok") return std::nullopt;
+    if (!findings.empty()) findings += "; ";
+    findings += line;
+  }
+  if (findings.size() > kFindingsLength) findings = findings.substr(0, kFindingsLength) + "...";
+  return findings.empty() ? std::optional<std::string>("the check gave no answer") : findings;
+}
+
+bool SalatMv::PassesCheck() {
+  std::optional<std::string> findings;
+  try {
+    findings = QuickCheck();
+  } catch (const SqliteError& e) {
+    // A file that is no database at all is the caller's to report; anything else that stops
+    // the check (a malformed page, an I/O error) is damage.
+    if (std::string(e.what()).find(kNotADatabase) != std::string::npos) throw;
+    findings = e.what();
+  }
+  if (!findings) return true;
+  writesRefused_ = true;
+  Fail(DatabaseProblem::Kind::Damaged, *findings);
+  // SQLite itself refuses writes on this connection too, whoever holds it.
+  try {
+    Db().Exec("PRAGMA query_only = 1");
+  } catch (const SqliteError& e) {
+    s_.log.Warning(std::string("Cannot make the damaged log read-only: ") + e.what());
+  }
+  return false;
+}
+
+void SalatMv::RefuseWhileDamaged() const {
+  if (writesRefused_)
+    throw SqliteError("the log is damaged: nothing is written to it until a new log is started");
+}
+
+std::optional<std::string> SalatMv::MoveAsideDamaged(std::string& error) {
+  if (dbPath_.empty()) dbPath_ = s_.files.DataFolder() + "/salat.db";
+  CloseTheConnectionToDB();
+  const std::string stamp = s_.invariant.FormatDate(s_.loop.clock().LocalNow(), "yyyyMMdd-HHmmss");
+  // Never over an earlier damaged copy: a second one in the same second gets a number.
+  std::string target = dbPath_ + ".damaged-" + stamp;
+  for (int n = 2; s_.files.Exists(target) || s_.files.Exists(target + "-journal"); ++n)
+    target = dbPath_ + ".damaged-" + stamp + "-" + std::to_string(n);
+
+  if (FileResult moved = s_.files.Rename(dbPath_, target); !moved.ok) {
+    error = moved.error;
+    s_.log.Error("The damaged log was not moved aside: " + moved.error);
+    return std::nullopt;
+  }
+  // A journal left by an interrupted write belongs to that file and goes with it.
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    const std::string journal = dbPath_ + suffix;
+    if (!s_.files.Exists(journal)) continue;
+    if (FileResult moved = s_.files.Rename(journal, target + suffix); !moved.ok)
+      s_.log.Warning("Journal not moved with the damaged log: " + moved.error);
+  }
+  s_.log.Warning("The damaged log is kept as " + target);
+  writesRefused_ = false;
+  problem_ = {};
+  return target;
+}
+
+}  // namespace kelvaro
