@@ -198,6 +198,11 @@ class ScreenAudit : public ::testing::Test {
       ADD_FAILURE() << name << ": " << fault.toStdString();
   }
 
+  QRectF SceneRect(const char* path) {
+    QQuickItem* item = run.Item(path);
+    EXPECT_NE(item, nullptr) << path;
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  }
   void Click(const char* path) {
     Button* button = run.app().ui().Get<Button>(path);
     ASSERT_NE(button, nullptr) << path;
@@ -246,6 +251,10 @@ TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
   ASSERT_TRUE(DismissBanner(run));
   Store(1234.0f, 0);
   Screen("home-four-digits");
+  // The timed trip's start is in the first screen, between the app bar and the tab bar.
+  const QRectF start = SceneRect("TripManager.AutoTripButton");
+  EXPECT_GE(start.top(), SceneRect("MainScript.HomePagePanel").top());
+  EXPECT_LE(start.bottom(), SceneRect("MainScript.HomeTabBtn").top());
   // The other end of the card: the list scrolled to the totals.
   QQuickItem* totals = run.Item("Trips.TodayTakings");
   ASSERT_NE(totals, nullptr);
@@ -277,6 +286,9 @@ TEST_F(ScreenAudit, HomeSheetsAndARunningTrip) {
   Wait("TripManager.AutoTripNotification");
   Wait("TripManager.EndButton.Reason");
   Screen("timed-trip-running");
+  // The running trip's card lies wholly below the app bar.
+  EXPECT_GE(SceneRect("TripManager.AutoTripNotification").top(),
+            SceneRect("MainScript.HomePagePanel").top());
 }
 
 TEST_F(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
