@@ -193,6 +193,12 @@ class AppLinks final : public MainScript::Links,
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
+  // --- Records' controls ----------------------------------------------------------------------
+  void SetLogLoaded(bool loaded) override {
+    a_.export_->SetAvailable(loaded);
+    a_.filter_->SetAvailable(loaded);
+  }
+
   // --- Suggestions and the remembered form --------------------------------------------------
   void LoadTheTripsForDropDown() override { a_.drop_down_->LoadTheTripsForDropDown(); }
   void HideSuggestions() override { a_.drop_down_->HideSuggestions(); }

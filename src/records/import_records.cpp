@@ -30,8 +30,8 @@ constexpr const char* kPermission = "Granted";
 }  // namespace
 
 ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
-    : ImportRecordsBtn(
-          services.ui.Ensure<Button>("Trips", "ImportRecordsBtn", nullptr, "ImportRecords")),
+    : ImportRecordsBtn(services.ui.Add<Button>(
+          "Trips", "ImportRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "ImportRecords")),
       ImportPanel(services.ui.Add<Panel>("ImportRecords", "ImportPanel")),
       fileUrl(services.ui.Add<Input>("ImportRecords", "fileUrl", &ImportPanel)),
       DownloadStatusText(
@@ -254,23 +254,24 @@ void ImportRecords::DownloadSampleCSV() {
 }
 
 void ImportRecords::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("ImportRecords.PickFilesFromDevice", [this] { PickFilesFromDevice(); });
-  ops.Add("ImportRecords.OpenImportFile", [this] { OpenImportFile(); });
-  ops.Add("ImportRecords.ImportCSV", [this](const OperationArgs& args) {
+  const OperationsOf add(s_.ops, "ImportRecords");
+  const OperationsOf addMainScript(s_.ops, "MainScript");
+  add("PickFilesFromDevice", [this] { PickFilesFromDevice(); });
+  add("OpenImportFile", [this] { OpenImportFile(); });
+  add("ImportCSV", [this](const OperationArgs& args) {
     ImportCSV(Arg(args, 0, "file path"));
     currentTripID = 0;
     return nlohmann::json();
   });
-  ops.Add("ImportRecords.RequestPermissionAsynchronously", [this](const OperationArgs& args) {
+  add("RequestPermissionAsynchronously", [this](const OperationArgs& args) {
     s_.loop.Start(this, RequestPermissionAsynchronously(!args.empty() && args[0] == "true"));
     return nlohmann::json();
   });
-  ops.Add("ImportRecords.CalculateTrip", [this](const OperationArgs& args) {
+  add("CalculateTrip", [this](const OperationArgs& args) {
     CalculateTrip(args.size() > 0 ? args[0] : "", args.size() > 1 ? args[1] : "");
     return nlohmann::json{{"tempDayMin", tempDayMin}, {"tempNightMin", tempNightMin}};
   });
-  ops.Add("MainScript.DownloadSampleCSV", [this] { DownloadSampleCSV(); });
+  addMainScript("DownloadSampleCSV", [this] { DownloadSampleCSV(); });
 }
 
 }  // namespace kelvaro

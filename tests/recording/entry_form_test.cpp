@@ -168,8 +168,7 @@ TEST_F(TripsTest, HomeTotalsAddIncomeWithExtraChargesLessExpenses) {
   EXPECT_EQ(trips.TotalTripsHomeText.text(), "2");
   EXPECT_EQ(trips.TotalUnpaidHomeText.text(), "170.00");
   EXPECT_EQ(mediaName, "4");
-  EXPECT_TRUE(trips.ExportRecordsBtn.interactable());
-  EXPECT_TRUE(trips.FilterRecordsBtn.interactable());
+  EXPECT_EQ(links.logLoaded, true);
 }
 
 TEST_F(TripsTest, DeletingShowsBothBannersAndPlaysTwoSuccessHaptics) {

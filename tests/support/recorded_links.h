@@ -53,6 +53,7 @@ class RecordedLinks : public MainScript::Links,
   int refreshes = 0;
   int quits = 0;
   int prayerTimeRuns = 0;
+  std::optional<bool> logLoaded;  // what the records' controls were last told
   std::string mediaName;
   RecordingKeyboardLine keyboard;
   // What the links answer.
@@ -117,6 +118,7 @@ class RecordedLinks : public MainScript::Links,
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
   void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
+  void SetLogLoaded(bool loaded) override { logLoaded = loaded; }
   void DeleteTheImageAfterCancel() override { Note("DeleteTheImageAfterCancel " + mediaName); }
   void LoadTheTripsForDropDown() override { Note("LoadTheTripsForDropDown"); }
   void HideSuggestions() override { Note("HideSuggestions"); }
