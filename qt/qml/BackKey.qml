@@ -46,7 +46,8 @@ QtObject {
         { when: () => shown("MainScript.VuvuvPanel"), run: () => tap("MainScript.HomeTabBtn") }
     ]
 
-    // The step back would take now; the home page and the sign-in panel leave the app.
+    // The step back would take now; the home page and the sign-in panel leave the app, as the
+    // setup panel's Quit does.
     function goBack() {
         for (const step of steps) {
             if (step.when()) {
@@ -54,6 +55,6 @@ QtObject {
                 return;
             }
         }
-        Qt.quit();
+        Ui.call("Trips.CloseApp");
     }
 }

@@ -3,7 +3,6 @@
 // app, asking nothing.
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -19,9 +18,8 @@ class BackNavigation : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(run.SignInForReview());
     ASSERT_TRUE(DismissBanner(run));
-    QObject::connect(qmlEngine(run.Item("MainScript.MainPanel")), &QQmlEngine::quit,
-                     [this] { ++quits; });
   }
+  bool Left() { return run.window().exit().requested(); }
 
   void Click(const char* path) {
     Button* button = run.app().ui().Get<Button>(path);
@@ -37,11 +35,10 @@ class BackNavigation : public ::testing::Test {
     EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(layer); })) << layer << " stayed";
     run.Settle(300);
     EXPECT_TRUE(run.Shown(below)) << below << " is not shown after back from " << layer;
-    EXPECT_EQ(quits, 0) << "back from " << layer << " left the app";
+    EXPECT_FALSE(Left()) << "back from " << layer << " left the app";
   }
 
   RunningApp run;
-  int quits = 0;
 };
 
 TEST_F(BackNavigation, HomeSheetsCloseAndBackOnTheHomePageLeavesTheApp) {
@@ -77,9 +74,9 @@ TEST_F(BackNavigation, HomeSheetsCloseAndBackOnTheHomePageLeavesTheApp) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.VuvuvPanel"); }));
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown(home); }));
-  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(Left());
   QTest::keyClick(run.window().window(), Qt::Key_Back);
-  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(Left());
 }
 
 TEST_F(BackNavigation, TripsPageSheetsCloseAndBackGoesFormHistoryHome) {
@@ -152,7 +149,7 @@ TEST_F(BackNavigation, TripsPageSheetsCloseAndBackGoesFormHistoryHome) {
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form) && run.Shown(history); }));
   QTest::keyClick(run.window().window(), Qt::Key_Escape);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
-  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(Left());
 }
 
 // On a new form: the date picker closes; the extra-charge sheet's only other way out, Clear,
@@ -180,7 +177,7 @@ TEST_F(BackNavigation, ANewFormsDialogsAndTheExtraChargeSheetWhileItHoldsNothing
   run.Settle(300);
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
-  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(Left());
 }
 
 // A form minimized to the home page leaves the trips tab with its history, not an empty page.

@@ -273,10 +273,13 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
 
 // The setup panel's Quit closes the window app: the application's event loop ends.
 TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
+  // Trip setup is in the history's overflow menu.
   run.Tap("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
-  run.WaitStill("Trips.TripConfigButton");
-  run.Tap("Trips.TripConfigButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.HistoryMenuButton"); }));
+  run.WaitStill("Trips.HistoryMenuButton");
+  run.Tap("Trips.HistoryMenuButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton.MenuEntry"); }));
+  run.Tap("Trips.TripConfigButton.MenuEntry");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.CloseAppButton"); }));
   run.WaitStill("Trips.CloseAppButton");
   // The tap is made from inside the application's loop, which the quit must end (a timer
