@@ -37,7 +37,7 @@ Item {
         z: 1
 
         RowLayout {
-            anchors { fill: parent; leftMargin: back.visible ? Theme.space1 : Theme.margin; rightMargin: Theme.space1 }
+            anchors { fill: parent; leftMargin: Theme.space1; rightMargin: Theme.space1 }
             spacing: 0
             ElementIconButton {
                 id: back
@@ -48,16 +48,20 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
+                Layout.leftMargin: back.visible ? 0 : Theme.margin - Theme.space1
                 text: root.title
                 color: Theme.textOnPrimary
                 font.pixelSize: Theme.fontAppTitle
                 font.bold: true
                 elide: Text.ElideRight
             }
+            // Made once and shown with the history: a repeater remade inside a layout while
+            // it lays out would leave the layout with items that are gone.
             Repeater {
-                model: appBar.history ? root.historyActions : []
+                model: root.historyActions
                 delegate: ElementIconButton {
                     required property var modelData
+                    visible: appBar.history && el.visible
                     path: modelData.path
                     iconName: modelData.icon
                     iconColor: Theme.textOnPrimary
