@@ -132,7 +132,7 @@ Item {
         edgeMargin: Theme.space4
         entries: [
             { label: "Trip", icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
-              enabled: Ui.element("TripManager.MainCreateTripButton").selfVisible },
+              offeredBy: "TripManager.MainCreateTripButton" },
             { label: "Expense", icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
         ]
     }

@@ -11,7 +11,9 @@ Item {
     // Where the card sits: under the top right corner, or above the bottom right one.
     property bool fromBottom: false
     property real edgeMargin: Theme.space2
-    property var entries: []  // { label, icon, path } or { label, icon, action, enabled }
+    // { label, icon, path }, or { label, icon, action } offered while the model's control
+    // `offeredBy` is itself shown (on whichever page).
+    property var entries: []
 
     function dismiss() { open = false }
     function choose(entry) {
@@ -55,7 +57,8 @@ Item {
                     implicitWidth: row.implicitWidth + 2 * Theme.space4
                     height: Theme.touch + Theme.space1
                     visible: el ? el.visible : true
-                    enabled: el ? el.interactable : modelData.enabled !== false
+                    enabled: el ? el.interactable
+                                : modelData.offeredBy ? Ui.element(modelData.offeredBy).selfVisible : true
                     onClicked: menu.choose(modelData)
                     contentItem: Row {
                         id: row
