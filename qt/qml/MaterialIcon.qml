@@ -29,7 +29,7 @@ Text {
         "close": 0xe5cd
     })
 
-    font.family: Theme.iconFont.name
+    font.family: Theme.iconFamily
     font.pixelSize: size
     text: codes[name] !== undefined ? String.fromCharCode(codes[name]) : ""
     horizontalAlignment: Text.AlignHCenter

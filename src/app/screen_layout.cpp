@@ -17,7 +17,17 @@ void PlaceOnPages(UiRegistry& ui) {
                                         "Trips.TotalIncomeHomeText",
                                         "Trips.TotalExpenseHomeText",
                                         "Trips.TotalProfitHomeText",
-                                        "Trips.BalanceText"};
+                                        "Trips.BalanceText",
+                                        "Trips.TotalDayHoursHomeText",
+                                        "Trips.TotalNightHoursHomeText",
+                                        "Trips.TodayIncomeHomeText",
+                                        "Trips.TodayTripsHomeText",
+                                        "Trips.TodayUnpaidHomeText",
+                                        "Trips.MonthIncomeHomeText",
+                                        "Trips.MonthTripsHomeText",
+                                        "Trips.MonthUnpaidHomeText",
+                                        "Trips.TotalTripsHomeText",
+                                        "Trips.TotalUnpaidHomeText"};
   const std::map<std::string, std::string> pageOfComponent = {
       {"Trips", "MainScript.TripsPanel"},         {"FilterRecords", "MainScript.TripsPanel"},
       {"ImportRecords", "MainScript.TripsPanel"}, {"MediaHandle", "MainScript.TripsPanel"},

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -75,6 +76,16 @@ struct PrayerDateTimes {
 // The shift slider's range in minutes: every time of the table, shifted, stays within the day.
 inline constexpr int kSalatAdjustMin = -30;
 inline constexpr int kSalatAdjustMax = 30;
+
+// Trips' takings over a span of days: how many trips, their income (fare plus extra charge)
+// and the part of it not yet paid. Money is in whole cents, each entry rounded to the cent
+// before it is added, so that sums are exact.
+struct Takings {
+  int trips = 0;
+  int64_t incomeCents = 0;
+  int64_t unpaidCents = 0;
+  friend bool operator==(const Takings&, const Takings&) = default;
+};
 
 // Why the log could not be put in place or opened, for the start-up failure screen.
 struct DatabaseProblem {
@@ -165,6 +176,11 @@ class SalatMv {
   float GetTotalAmount();
   float GetTotalExtraChargeAmount();
   float GetTotalExpense();
+  // Takings of every stored trip, of one month, and of one day. A read that fails is logged
+  // and answers no takings.
+  Takings GetTakings();
+  Takings GetTakingsOfMonth(int year, int month);
+  Takings GetTakingsOfDay(int year, int month, int day);
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
@@ -220,6 +236,7 @@ class SalatMv {
   bool OpenDatabase();   // false (with the banner) when the file is missing
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
+  Takings SumTakings(const std::string& dateFilter, const std::string& value);
   // Runs the check on a just-opened file; false (problem set, writes refused) when it fails.
   bool PassesCheck();
   void RefuseWhileDamaged() const;
