@@ -107,10 +107,10 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
-          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
-          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
-          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors"};
+  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
+          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
+          "StartupErrors",   "Calendar"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -193,6 +193,12 @@ class AppLinks final : public MainScript::Links,
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
+  // --- The calendar -------------------------------------------------------------------------
+  void OpenDateCalendar(const DateTime& date,
+                        std::function<void(const DateTime&)> picked) override {
+    a_.calendar_->OpenOn(date, std::move(picked));
+  }
+
   // --- Suggestions and the remembered form --------------------------------------------------
   void LoadTheTripsForDropDown() override { a_.drop_down_->LoadTheTripsForDropDown(); }
   void HideSuggestions() override { a_.drop_down_->HideSuggestions(); }
@@ -269,6 +275,7 @@ void App::Wire() {
   memero_->CheckMemryTrip();
 
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
+  calendar_ = std::make_unique<Calendar>(*services_);
 
   PlaceOnPages(ui_);
 }

@@ -10,6 +10,7 @@
 
 #include "app/scripted_dialogs.h"
 #include "backup/backup.h"
+#include "calendar/calendar.h"
 #include "platform/app_exit.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -96,6 +97,7 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  Calendar& calendar() { return *calendar_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -176,6 +178,7 @@ class App {
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
   std::unique_ptr<Backup> backup_;
+  std::unique_ptr<Calendar> calendar_;
 };
 
 }  // namespace kelvaro

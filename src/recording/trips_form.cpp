@@ -504,4 +504,12 @@ Routine Trips::DatePickerRoutine() {
   AndroidDatePickerText.SetText(s_.culture.FormatDate(*picked, kShownDate));
 }
 
+void Trips::OpenDateCalendar() {
+  const DateTime shown =
+      s_.culture.ParseGeneral(AndroidDatePickerText.text()).value_or(s_.loop.clock().LocalNow());
+  links_.OpenDateCalendar(shown.Date(), [this](const DateTime& picked) {
+    AndroidDatePickerText.SetText(s_.culture.FormatDate(picked, kShownDate));
+  });
+}
+
 }  // namespace kelvaro

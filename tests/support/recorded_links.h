@@ -117,6 +117,9 @@ class RecordedLinks : public MainScript::Links,
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
   void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
+  void OpenDateCalendar(const DateTime& date, std::function<void(const DateTime&)>) override {
+    Note("OpenDateCalendar", date.ToIso());
+  }
   void DeleteTheImageAfterCancel() override { Note("DeleteTheImageAfterCancel " + mediaName); }
   void LoadTheTripsForDropDown() override { Note("LoadTheTripsForDropDown"); }
   void HideSuggestions() override { Note("HideSuggestions"); }
