@@ -71,6 +71,8 @@ class Trips {
     // The calendar, opened on a date; the day picked in it comes back to `picked`.
     virtual void OpenDateCalendar(const DateTime& date,
                                   std::function<void(const DateTime&)> picked) = 0;
+    // The records' controls on the trips page: export and filter wait for the loaded log.
+    virtual void SetLogLoaded(bool loaded) = 0;
   };
 
   // A timed trip priced from its start and end.
@@ -264,9 +266,6 @@ class Trips {
   Button& CloseAppButton;
 
   // Trips page controls unlocked once the log is loaded.
-  Button& ImportRecordsBtn;
-  Button& ExportRecordsBtn;
-  Button& FilterRecordsBtn;
 
   // Home totals.
   Text& TotatTripsHomeText;
