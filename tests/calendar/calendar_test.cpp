@@ -179,6 +179,24 @@ TEST_F(CalendarTest, ZoomsAreRefusedWhileCollapsedOrRunning) {
   EXPECT_EQ(calendar.year.opacity(), 1);
 }
 
+TEST_F(CalendarTest, StartingCollapsedHidesTheBodyUntilItIsExpanded) {
+  calendar.startCalOpen = false;
+  calendar.Show();
+  EXPECT_EQ(calendar.completePanel.scale(), (Vec3{1, 0, 1}));
+  EXPECT_EQ(calendar.completePanel.opacity(), 0);
+  calendar.ZoomOut();
+  EXPECT_EQ(calendar.activePanel, Panel_::year);
+  calendar.ButtonShrink.Click();
+  loop.RunFrame(0.5);
+  EXPECT_FLOAT_EQ(calendar.completePanel.scale().y, 0.75f);
+  EXPECT_FLOAT_EQ(calendar.completePanel.opacity(), 0.75f);
+  loop.RunFrame(0.5);
+  EXPECT_EQ(calendar.completePanel.scale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(calendar.completePanel.opacity(), 1);
+  calendar.ZoomOut();
+  EXPECT_EQ(calendar.activePanel, Panel_::month);
+}
+
 TEST_F(CalendarTest, PagingStopsAtTheEndsOfTheYears) {
   ShowOn({9990, 6, 1});
   EXPECT_EQ(Cell("yearPanel", 15), "9999");

@@ -64,7 +64,13 @@ TEST(Screenshots, CalendarPagesAndTheFormsDateSheet) {
   EXPECT_FALSE(run.Shown("Calendar.month"));
   Save(window, "calendar-form-date.png");
 
+  // Halfway back in, the month page is drawn at the model's scale and opacity of that frame.
   run.Tap("Calendar.ButtonZoomIn");
+  const Panel& month = run.app().calendar().month;
+  ASSERT_TRUE(run.RunUntil([&] { return month.opacity() > 0.2f && month.opacity() < 0.9f; }));
+  EXPECT_FLOAT_EQ(static_cast<float>(run.Item("Calendar.month")->opacity()), month.opacity());
+  EXPECT_FLOAT_EQ(run.Item("Calendar.month")->property("zoom").toFloat(), month.scale().x);
+  EXPECT_GT(month.scale().x, 1);
   ExpectCellReady(run, "Calendar.monthPanel[11].Button");
   EXPECT_EQ(run.Item("Calendar.month")->opacity(), 1);
   EXPECT_EQ(run.TextOf("Calendar.NavPanelInfoText"), QString::number(today.year()));
