@@ -3,6 +3,7 @@
 // that reader alone (the seeds do this); otherwise the whole input goes to every reader. What
 // reads must write and read back to the same record. A new record joins kReaders.
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "fuzz_support.h"
@@ -28,6 +29,8 @@ void ReadTrip(const std::string& body) {
     trip = TripEntryFromJson(json);
   } catch (const nlohmann::json::exception&) {
     return;  // a value of the wrong type: refused, as promised
+  } catch (const std::out_of_range&) {
+    return;  // a number that does not fit its field: refused, as promised
   }
   const std::string written = ToJson(trip).dump();
   fuzz::Require(ToJson(TripEntryFromJson(nlohmann::json::parse(written))).dump() == written,
