@@ -14,6 +14,7 @@ AppWindow::AppWindow(AppOptions options) {
   ports.dialogs = &dialogs_;
   ports.share = &share_;
   ports.capture = &capture_;
+  ports.exit = &exit_;
   app_ = std::make_unique<App>(std::move(options), ports);
   share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());

@@ -37,6 +37,7 @@ class AppWindow {
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
   bool started() const { return started_; }
+  const DesktopExit& exit() const { return exit_; }
 
  private:
   DesktopHaptics haptics_;
@@ -44,6 +45,7 @@ class AppWindow {
   DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
   WindowCapture capture_;
+  DesktopExit exit_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -1,5 +1,6 @@
 #include "desktop_services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <string>
@@ -18,6 +19,12 @@ void DesktopLinks::Open(const std::string& url) {
     return;
   }
   if (!QDesktopServices::openUrl(link) && log_) log_->Warning("No handler opened the link " + url);
+}
+
+void DesktopExit::Quit() {
+  requested_ = true;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
 }
 
 }  // namespace kelvaro

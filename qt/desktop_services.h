@@ -4,6 +4,7 @@
 // desktop counterpart and are left alone.
 #pragma once
 
+#include "platform/app_exit.h"
 #include "platform/haptics.h"
 #include "platform/links.h"
 #include "platform/log.h"
@@ -27,6 +28,17 @@ class DesktopLinks final : public Links {
 
  private:
   Log* log_ = nullptr;
+};
+
+// Quits the application once the current handler has returned (the request is queued, so it
+// also holds when made before the event loop runs).
+class DesktopExit final : public AppExit {
+ public:
+  void Quit() override;
+  bool requested() const { return requested_; }
+
+ private:
+  bool requested_ = false;
 };
 
 }  // namespace kelvaro

@@ -185,6 +185,10 @@ class AppLinks final : public MainScript::Links,
   void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
   void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
+  // The automatic backup of the log an import is about to replace.
+  bool KeepLogBeforeReplace(std::string& error) override {
+    return a_.backup_->KeepCurrentLog("import", error);
+  }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
 
   // --- Bill photos --------------------------------------------------------------------------
@@ -192,6 +196,12 @@ class AppLinks final : public MainScript::Links,
   void CheckIfImageExits() override { a_.media_->CheckIfImageExits(); }
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
+
+  // --- Records' controls ----------------------------------------------------------------------
+  void SetLogLoaded(bool loaded) override {
+    a_.export_->SetAvailable(loaded);
+    a_.filter_->SetAvailable(loaded);
+  }
 
   // --- Suggestions and the remembered form --------------------------------------------------
   void LoadTheTripsForDropDown() override { a_.drop_down_->LoadTheTripsForDropDown(); }

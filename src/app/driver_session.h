@@ -37,9 +37,9 @@ class DriverSession {
   // Throws std::runtime_error with a readable message when the settings file is refused.
   explicit DriverSession(const DriverOptions& options);
 
-  // Runs one command line and answers it; `quit` sets done().
+  // Runs one command line and answers it; `quit` sets done(), and so does the app's own Quit.
   nlohmann::json Execute(const std::string& line);
-  bool done() const { return done_; }
+  bool done() const { return done_ || app_->quitRequested(); }
   App& app() { return *app_; }
 
   static constexpr double kFrameSeconds = 1.0 / 60;

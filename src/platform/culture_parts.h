@@ -89,8 +89,12 @@ std::string FormatTwoDigits(int value, const CultureData& d);
 
 // Numbers read (number_read.cpp).
 
+// [white][sign]digits[group digits...][.digits][e[sign]digits][white] in the culture's symbols,
+// rounded to the nearest value of the type. A value beyond the type's largest is refused and
+// one below its smallest reads as 0, also when the exponent has more digits than any integer.
 std::optional<double> ParseDecimalDouble(const std::string& text, const CultureData& d);
 std::optional<float> ParseDecimalFloat(const std::string& text, const CultureData& d);
+// [white][sign]digits[white], within 32 bits.
 std::optional<int32_t> ParseWhole(const std::string& text, const CultureData& d);
 
 // Date patterns and writing dates (date_format.cpp).

@@ -45,13 +45,12 @@ MarkDropDown::~MarkDropDown() {
 }
 
 void MarkDropDown::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add(std::string(kC) + ".LoadTheTripsForDropDown", [this] { LoadTheTripsForDropDown(); });
-  ops.Add(std::string(kC) + ".HideSuggestions", [this] { HideSuggestions(); });
-  ops.Add(std::string(kC) + ".FilterData", [this](const OperationArgs& a) {
-    return nlohmann::json(FilterData(a.empty() ? "" : a[0]));
-  });
-  ops.Add(std::string(kC) + ".OnDropdownItemSelected", [this](const OperationArgs& a) {
+  const OperationsOf add(s_.ops, kC);
+  add("LoadTheTripsForDropDown", [this] { LoadTheTripsForDropDown(); });
+  add("HideSuggestions", [this] { HideSuggestions(); });
+  add("FilterData",
+      [this](const OperationArgs& a) { return nlohmann::json(FilterData(a.empty() ? "" : a[0])); });
+  add("OnDropdownItemSelected", [this](const OperationArgs& a) {
     OnDropdownItemSelected(a.empty() ? "" : a[0]);
     return nlohmann::json();
   });

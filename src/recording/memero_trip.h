@@ -1,5 +1,5 @@
 // MemeroTrip: the remembered entry form. The form's name and start and end times are copied
-// into the preferences ("TripName", "StartTime", "EndTime") as they change; while a start time
+// into the preferences (through TripDraft) as they change; while a start time
 // is remembered, the home page shows how long ago it was, reopens the form with the values on
 // a tap, and throws them away on discard. The state lives only in the preferences, so it
 // survives a restart.
@@ -67,7 +67,7 @@ class MemeroTrip {
 
  private:
   Routine OpenMemoryTripRoutine();
-  // Deletes the three keys; "TripName" stays while an auto trip runs, as it names that trip.
+  // Forgets the form; its name stays while an auto trip runs, as it names that trip.
   void ForgetForm();
   void RegisterOperations();
 

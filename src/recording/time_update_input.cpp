@@ -8,7 +8,7 @@
 namespace kelvaro {
 
 TimeUpdateInput::TimeUpdateInput(Services& services) : s_(services) {
-  s_.ops.Add("TimeUpdateInput.FormatTimeInput", [this](const OperationArgs& args) {
+  OperationsOf(s_.ops, "TimeUpdateInput")("FormatTimeInput", [this](const OperationArgs& args) {
     Input* field = args.size() == 1 ? s_.ui.Get<Input>(args[0]) : nullptr;
     if (!field) throw std::invalid_argument("FormatTimeInput takes the path of a text input");
     FormatTimeInput(*field);

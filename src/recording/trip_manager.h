@@ -1,7 +1,7 @@
 // TripManager: the timed trip. The driver names it and starts it; the home page shows the
 // running time; ending prices it from the start and end times, stores it through the entry
 // form's save path and opens it in the form. The running trip lives only in the preferences
-// ("AutoTrip", "TripDate", "TripName", "SpecialAmount"), so it survives a restart.
+// (kept by TripDraft), so it survives a restart.
 //
 // The entry form (Trips) and the trip store are taken as they are; what belongs to other
 // components reaches them through TripManager::Links, supplied at construction.
@@ -94,7 +94,7 @@ class TripManager {
   void RegisterOperations();
   void SetDisableButtons(bool interactable);
   void ShowPage(Trips::Page page, bool visible);
-  // The stored start moment; nothing when "TripDate" does not read in the device culture.
+  // The stored start moment; nothing when it does not read in the device culture.
   std::optional<DateTime> StoredStart() const;
 
   Services& s_;

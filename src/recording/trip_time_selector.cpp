@@ -85,18 +85,18 @@ void TripTimeSelector::DisableMobileInput() {
 }
 
 void TripTimeSelector::RegisterOperations() {
-  const std::string prefix = std::string(kC) + ".";
-  s_.ops.Add(prefix + "OpenTimeSelector", [this](const OperationArgs& args) {
+  const OperationsOf add(s_.ops, kC);
+  add("OpenTimeSelector", [this](const OperationArgs& args) {
     if (args.size() != 1 || (args[0] != "start" && args[0] != "end"))
       throw std::invalid_argument("OpenTimeSelector takes start or end");
     OpenTimeSelector(args[0] == "start" ? startTimeField : endTimeField);
     return nlohmann::json();
   });
-  s_.ops.Add(prefix + "InitializeTimeScrollers", [this] { InitializeTimeScrollers(); });
-  s_.ops.Add(prefix + "ConfirmTimeSelection", [this] { ConfirmTimeSelection(); });
-  s_.ops.Add(prefix + "DisableMobileInput", [this] { DisableMobileInput(); });
-  s_.ops.Add(prefix + "Enable", [this] { Enable(); });
-  s_.ops.Add(prefix + "Disable", [this] { Disable(); });
+  add("InitializeTimeScrollers", [this] { InitializeTimeScrollers(); });
+  add("ConfirmTimeSelection", [this] { ConfirmTimeSelection(); });
+  add("DisableMobileInput", [this] { DisableMobileInput(); });
+  add("Enable", [this] { Enable(); });
+  add("Disable", [this] { Disable(); });
 }
 
 }  // namespace kelvaro

@@ -68,6 +68,8 @@ class Trips {
     virtual void NameMediaFile(const std::string& fileName) = 0;
     virtual void CheckIfImageExits() = 0;
     virtual void DeleteMediaFile(const std::string& url) = 0;
+    // The records' controls on the trips page: export and filter wait for the loaded log.
+    virtual void SetLogLoaded(bool loaded) = 0;
   };
 
   // A timed trip priced from its start and end.
@@ -258,9 +260,6 @@ class Trips {
   Button& CloseAppButton;
 
   // Trips page controls unlocked once the log is loaded.
-  Button& ImportRecordsBtn;
-  Button& ExportRecordsBtn;
-  Button& FilterRecordsBtn;
 
   // Home totals.
   Text& TotatTripsHomeText;

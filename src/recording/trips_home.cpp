@@ -11,9 +11,7 @@ void Trips::LoadTripDataNew() {
   // Asked first: it refreshes the store's empty-table flag that the count and sums rely on.
   const int next = store_.GetNextTripID();
   TripDataCount = store_.CountTripDataEntry();
-  ImportRecordsBtn.SetInteractable(true);
-  ExportRecordsBtn.SetInteractable(true);
-  FilterRecordsBtn.SetInteractable(true);
+  links_.SetLogLoaded(true);
   TotatTripsHomeText.SetText("Total Entries: " + std::to_string(TripDataCount));
   TripIdText.SetText("Entry Number: " + std::to_string(TripDataCount + 1));
   links_.NameMediaFile(std::to_string(next));

@@ -6,6 +6,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "recording/rate_store.h"
 #include "recording/trips.h"
 
 namespace kelvaro {
@@ -22,8 +23,6 @@ void Trips::Disable() {
 }
 
 void Trips::StartUp() {
-  Preferences& prefs = s_.prefs;
-
   // A folder kept for screenshots of receipts; nothing writes into it.
   screenshotDirectory = Files::Join(s_.files.DataFolder(), "KelvaroReceipts");
   if (!s_.files.Exists(screenshotDirectory)) {
@@ -33,31 +32,18 @@ void Trips::StartUp() {
 
   TripTypeToggleChange(false);
 
-  if (!prefs.HasKey("nightRate")) {
-    prefs.SetFloat("dayRate", fare::kPickupDayRate);
-    prefs.SetFloat("nightRate", fare::kPickupNightRate);
-  }
-  if (!prefs.HasKey("dayRateLorry")) {
-    prefs.SetFloat("dayRateLorry", fare::kLorryDayRate);
-    prefs.SetFloat("nightRateLorry", fare::kLorryNightRate);
-  }
-  if (!prefs.HasKey("RarurUdid")) prefs.SetFloat("RarurUdid", fare::kRarurUdidHourly);
-  if (!prefs.HasKey("vehicle")) {
-    prefs.SetString("vehicle", "VEHICLE REG.#");
-    prefs.SetString("driver", "YOUR NAME");
-  }
+  RateStore rates(s_.prefs);
+  rates.SeedDefaults();
 
   // Export and filter wait until the log has been loaded.
-  ImportRecordsBtn.SetInteractable(true);
-  ExportRecordsBtn.SetInteractable(false);
-  FilterRecordsBtn.SetInteractable(false);
+  links_.SetLogLoaded(false);
 
   const Culture& culture = s_.culture;
-  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
-  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
-  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
-  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
-  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
+  DayPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().day));
+  NightPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().night));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().day));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().night));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(rates.RarurUdidHourly()));
 
   // The rates in use are still those of construction here.
   CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
@@ -74,13 +60,13 @@ bool Trips::IsPickupDriver() const {
 }
 
 fare::Rates Trips::VehicleRates() const {
-  if (IsPickupDriver()) return {s_.prefs.GetFloat("dayRate"), s_.prefs.GetFloat("nightRate")};
-  return {s_.prefs.GetFloat("dayRateLorry"), s_.prefs.GetFloat("nightRateLorry")};
+  const RateStore rates(s_.prefs);
+  return IsPickupDriver() ? rates.Pickup() : rates.Lorry();
 }
 
 void Trips::OnRarurUdidToggle() {
   if (RarurUdidToggle.isOn()) {
-    const float perMinute = fare::RarurUdidPerMinute(s_.prefs.GetFloat("RarurUdid"));
+    const float perMinute = fare::RarurUdidPerMinute(RateStore(s_.prefs).RarurUdidHourly());
     dayRate = perMinute;
     nightRate = perMinute;
     CurrentRatesText.SetText(fare::RarurUdidLine(perMinute, s_.culture));
@@ -111,14 +97,11 @@ void Trips::SetupTripConfirgurations() {
     return;
   }
 
-  Preferences& prefs = s_.prefs;
-  prefs.SetFloat("dayRate", *day);
-  prefs.SetFloat("nightRate", *night);
-  prefs.SetFloat("dayRateLorry", *lorryDay);
-  prefs.SetFloat("nightRateLorry", *lorryNight);
-  prefs.SetString("vehicle", VehicleRegInput.text());
-  prefs.SetString("driver", DriverNameInput.text());
-  prefs.SetFloat("RarurUdid", *rarurUdid);
+  RateStore(s_.prefs).Save({{*day, *night},
+                            {*lorryDay, *lorryNight},
+                            *rarurUdid,
+                            VehicleRegInput.text(),
+                            DriverNameInput.text()});
 
   // By vehicle type only; the RarurUdid toggle is not consulted here.
   if (IsPickupDriver()) {
@@ -137,22 +120,23 @@ void Trips::SetupTripConfirgurations() {
 
 void Trips::ShowStoredRates() {
   const Culture& culture = s_.culture;
-  const Preferences& prefs = s_.prefs;
-  DayPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("dayRate")));
-  NightPerMinuteInput.SetText(culture.FormatShortest(prefs.GetFloat("nightRate")));
-  DayPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("dayRateLorry")));
-  NightPerMinuteInputLorry.SetText(culture.FormatShortest(prefs.GetFloat("nightRateLorry")));
-  RarurUdidChargesInput.SetText(culture.FormatShortest(prefs.GetFloat("RarurUdid")));
-  VehicleRegInput.SetText(prefs.GetString("vehicle"));
-  DriverNameInput.SetText(prefs.GetString("driver"));
+  const RateStore rates(s_.prefs);
+  DayPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().day));
+  NightPerMinuteInput.SetText(culture.FormatShortest(rates.Pickup().night));
+  DayPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().day));
+  NightPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().night));
+  RarurUdidChargesInput.SetText(culture.FormatShortest(rates.RarurUdidHourly()));
+  VehicleRegInput.SetText(rates.Vehicle());
+  DriverNameInput.SetText(rates.Driver());
 }
 
 void Trips::OpenTripSetup() {
   ViewPanel.SetVisible(false);
   RecordPanel.SetVisible(false);
   SettingPanel.SetVisible(true);
-  VehicleRegInput.SetText(s_.prefs.GetString("vehicle"));
-  DriverNameInput.SetText(s_.prefs.GetString("driver"));
+  const RateStore rates(s_.prefs);
+  VehicleRegInput.SetText(rates.Vehicle());
+  DriverNameInput.SetText(rates.Driver());
 }
 
 }  // namespace kelvaro

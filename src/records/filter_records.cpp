@@ -8,8 +8,8 @@
 namespace kelvaro {
 
 FilterRecords::FilterRecords(Services& services, SalatMv& salat)
-    : FilterRecordsBtn(
-          services.ui.Ensure<Button>("Trips", "FilterRecordsBtn", nullptr, "FilterRecords")),
+    : FilterRecordsBtn(services.ui.Add<Button>(
+          "Trips", "FilterRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "FilterRecords")),
       FilterPanel(services.ui.Add<Panel>("FilterRecords", "FilterPanel")),
       YearInput(services.ui.Add<Input>("FilterRecords", "YearInput", &FilterPanel)),
       MonthInput(services.ui.Add<Input>("FilterRecords", "MonthInput", &FilterPanel)),
@@ -104,15 +104,15 @@ void FilterRecords::SearchTripId() {
 }
 
 void FilterRecords::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("FilterRecords.LoadFilterPanel", [this] { LoadFilterPanel(); });
-  ops.Add("FilterRecords.CloseFilterPanel", [this] { CloseFilterPanel(); });
-  ops.Add("FilterRecords.CheckYearAndMonthInput", [this] { CheckYearAndMonthInput(); });
-  ops.Add("FilterRecords.CheckTripIdInput", [this] { CheckTripIdInput(); });
-  ops.Add("FilterRecords.FilterByYearMonth", [this] { FilterByYearMonth(); });
-  ops.Add("FilterRecords.MonthlySummary", [this] { MonthlySummary(); });
-  ops.Add("FilterRecords.YearlySummary", [this] { YearlySummary(); });
-  ops.Add("FilterRecords.SearchTripId", [this] { SearchTripId(); });
+  const OperationsOf add(s_.ops, "FilterRecords");
+  add("LoadFilterPanel", [this] { LoadFilterPanel(); });
+  add("CloseFilterPanel", [this] { CloseFilterPanel(); });
+  add("CheckYearAndMonthInput", [this] { CheckYearAndMonthInput(); });
+  add("CheckTripIdInput", [this] { CheckTripIdInput(); });
+  add("FilterByYearMonth", [this] { FilterByYearMonth(); });
+  add("MonthlySummary", [this] { MonthlySummary(); });
+  add("YearlySummary", [this] { YearlySummary(); });
+  add("SearchTripId", [this] { SearchTripId(); });
 }
 
 }  // namespace kelvaro

@@ -17,6 +17,8 @@ class FilterRecords {
  public:
   FilterRecords(Services& services, SalatMv& salat);
 
+  // The filter is offered once the log has been loaded.
+  void SetAvailable(bool available) { FilterRecordsBtn.SetInteractable(available); }
   void LoadFilterPanel();
   void CloseFilterPanel();
   void CheckYearAndMonthInput();

@@ -263,34 +263,33 @@ void MediaHandle::DeleteMediaFile(const std::string& Url) {
 }
 
 void MediaHandle::RegisterOperations() {
-  Operations& ops = s_.ops;
+  const OperationsOf add(s_.ops, "MediaHandle");
+  const OperationsOf addTrips(s_.ops, "Trips");
   auto withText = [](std::function<void(const std::string&)> fn) -> Operation {
     return [fn = std::move(fn)](const OperationArgs& args) {
       fn(args.empty() ? std::string() : args[0]);
       return nlohmann::json();
     };
   };
-  ops.Add("Trips.NameMediaFile",
-          withText([this](const std::string& name) { NameMediaFile(name); }));
-  ops.Add("MediaHandle.SelectPhotoFromCamera", [this] { SelectPhotoFromCamera(); });
-  ops.Add("MediaHandle.GetImageFromGallery", [this] { GetImageFromGallery(); });
-  ops.Add("MediaHandle.OnImageTaken", [this](const OperationArgs& args) {
+  addTrips("NameMediaFile", withText([this](const std::string& name) { NameMediaFile(name); }));
+  add("SelectPhotoFromCamera", [this] { SelectPhotoFromCamera(); });
+  add("GetImageFromGallery", [this] { GetImageFromGallery(); });
+  add("OnImageTaken", [this](const OperationArgs& args) {
     OnImageTaken(OptionalArg(args));
     return nlohmann::json();
   });
-  ops.Add("MediaHandle.OnImagePicked", [this](const OperationArgs& args) {
+  add("OnImagePicked", [this](const OperationArgs& args) {
     OnImagePicked(OptionalArg(args));
     return nlohmann::json();
   });
-  ops.Add("MediaHandle.CropTheImage", withText([this](const std::string& p) { CropTheImage(p); }));
-  ops.Add("MediaHandle.CheckIfImageExits", [this] { CheckIfImageExits(); });
-  ops.Add("MediaHandle.OpenAttachment", [this] { OpenAttachment(); });
-  ops.Add("MediaHandle.ShareAttachment", [this] { ShareAttachment(); });
-  ops.Add("MediaHandle.DeleteImageWhileViewing", [this] { DeleteImageWhileViewing(); });
-  ops.Add("MediaHandle.DeleteTheImageAfterCancel", [this] { DeleteTheImageAfterCancel(); });
-  ops.Add("MediaHandle.DeleteMediaFile",
-          withText([this](const std::string& u) { DeleteMediaFile(u); }));
-  ops.Add("MediaHandle.ShowChooser", [this] { CameraAndGalleryPanel.SetVisible(true); });
+  add("CropTheImage", withText([this](const std::string& p) { CropTheImage(p); }));
+  add("CheckIfImageExits", [this] { CheckIfImageExits(); });
+  add("OpenAttachment", [this] { OpenAttachment(); });
+  add("ShareAttachment", [this] { ShareAttachment(); });
+  add("DeleteImageWhileViewing", [this] { DeleteImageWhileViewing(); });
+  add("DeleteTheImageAfterCancel", [this] { DeleteTheImageAfterCancel(); });
+  add("DeleteMediaFile", withText([this](const std::string& u) { DeleteMediaFile(u); }));
+  add("ShowChooser", [this] { CameraAndGalleryPanel.SetVisible(true); });
 }
 
 }  // namespace kelvaro

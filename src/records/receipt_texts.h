@@ -30,8 +30,8 @@ struct ReceiptTexts {
 struct ReceiptContext {
   float dayRate = 0;  // the rates in force now, not those that priced the trip
   float nightRate = 0;
-  std::string vehicle;  // preference "vehicle"
-  std::string driver;   // preference "driver"
+  std::string vehicle;  // from the trip setup (RateStore)
+  std::string driver;   // from the trip setup (RateStore)
 };
 
 ReceiptTexts MakeReceiptTexts(const TripEntry& trip, const ReceiptContext& context,

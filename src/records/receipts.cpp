@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/qr.h"
 #include "platform/share.h"
+#include "recording/rate_store.h"
 
 namespace kelvaro {
 
@@ -99,8 +100,9 @@ void Receipts::CreateReceipt() {
   ReceiptContext context;
   context.dayRate = links_.DayRate();
   context.nightRate = links_.NightRate();
-  context.vehicle = s_.prefs.GetString("vehicle");
-  context.driver = s_.prefs.GetString("driver");
+  const RateStore setup(s_.prefs);
+  context.vehicle = setup.Vehicle();
+  context.driver = setup.Driver();
   const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
   RecieptTripIdText.SetText(t.RecieptTripIdText);
   RecieptTripPaidStatusText.SetText(t.RecieptTripPaidStatusText);
@@ -166,10 +168,11 @@ Routine Receipts::ie_SaveTheReceipt() {
 }
 
 void Receipts::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("Trips.CreateReceipt", [this] { CreateReceipt(); });
-  ops.Add("Trips.SaveTheReceipt", [this] { SaveTheReceipt(); });
-  ops.Add("QRCodeGenerator.GenerateQRCode", [this](const OperationArgs& args) {
+  const OperationsOf add(s_.ops, "Trips");
+  const OperationsOf addQRCodeGenerator(s_.ops, "QRCodeGenerator");
+  add("CreateReceipt", [this] { CreateReceipt(); });
+  add("SaveTheReceipt", [this] { SaveTheReceipt(); });
+  addQRCodeGenerator("GenerateQRCode", [this](const OperationArgs& args) {
     return nlohmann::json(qrCodeGenerator.GenerateQRCode(args.empty() ? "" : args[0]));
   });
 }

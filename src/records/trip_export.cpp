@@ -11,14 +11,14 @@
 namespace kelvaro {
 
 TripExport::TripExport(Services& services, SalatMv& salat, Share& share, Links& links)
-    : ExportRecordsBtn(
-          services.ui.Ensure<Button>("Trips", "ExportRecordsBtn", nullptr, "TripExport")),
+    : ExportRecordsBtn(services.ui.Add<Button>(
+          "Trips", "ExportRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "TripExport")),
       s_(services),
       salat_(salat),
       share_(share),
       links_(links) {
   ExportRecordsBtn.OnClick([this] { ExportRecords(); });
-  s_.ops.Add("Trips.ExportRecords", [this] { ExportRecords(); });
+  OperationsOf(s_.ops, "Trips")("ExportRecords", [this] { ExportRecords(); });
 }
 
 void TripExport::Busy(bool shown) {

@@ -27,6 +27,8 @@ class TripExport {
 
   TripExport(Services& services, SalatMv& salat, Share& share, Links& links);
 
+  // The export is offered once the log has been loaded.
+  void SetAvailable(bool available) { ExportRecordsBtn.SetInteractable(available); }
   void ExportRecords();
   // "ExportTrips_ddMMyyyy.csv" for today.
   std::string ExportPath() const;

@@ -192,22 +192,22 @@ void TripHistory::EditTrip(size_t rowIndex) {
 }
 
 void TripHistory::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("Trips.OpenCurrentMonthTrips", [this] { OpenCurrentMonthTrips(); });
-  ops.Add("Trips.LoadCurrentMonthTrip", [this] { StartFill(LoadCurrentMonthTrip()); });
-  ops.Add("Trips.LoadtheTrips", [this] { LoadtheTrips(); });
-  ops.Add("Trips.OnMonthSelected", [this](const OperationArgs& args) {
+  const OperationsOf add(s_.ops, "Trips");
+  add("OpenCurrentMonthTrips", [this] { OpenCurrentMonthTrips(); });
+  add("LoadCurrentMonthTrip", [this] { StartFill(LoadCurrentMonthTrip()); });
+  add("LoadtheTrips", [this] { LoadtheTrips(); });
+  add("OnMonthSelected", [this](const OperationArgs& args) {
     OnMonthSelected(Arg(args, 0, "month key"));
     return nlohmann::json();
   });
-  ops.Add("Trips.DisplayTripsForMonth", [this](const OperationArgs& args) {
+  add("DisplayTripsForMonth", [this](const OperationArgs& args) {
     StartFill(DisplayTripsForMonth(Arg(args, 0, "month key")));
     return nlohmann::json();
   });
-  ops.Add("Trips.ScrollToBottom", [this] { ScrollToBottom(); });
-  ops.Add("Trips.ShowMonthButtonInTrips", [this] { ShowMonthButtonInTrips(); });
-  ops.Add("Trips.HideMonthButtonInTrips", [this] { HideMonthButtonInTrips(); });
-  ops.Add("Trips.EditTrip", [this](const OperationArgs& args) {
+  add("ScrollToBottom", [this] { ScrollToBottom(); });
+  add("ShowMonthButtonInTrips", [this] { ShowMonthButtonInTrips(); });
+  add("HideMonthButtonInTrips", [this] { HideMonthButtonInTrips(); });
+  add("EditTrip", [this](const OperationArgs& args) {
     EditTrip(static_cast<size_t>(std::stoul(Arg(args, 0, "row index"))));
     return nlohmann::json();
   });

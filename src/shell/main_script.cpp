@@ -137,15 +137,6 @@ void MainScript::BindControls() {
 
 void MainScript::RegisterOperations() {
   const OperationsOf add(s_.ops, kC);
-  auto addWithArgs = [&](const std::string& name, size_t count,
-                         std::function<void(const OperationArgs&)> fn) {
-    add(name, Operation([name, count, fn = std::move(fn)](const OperationArgs& args) {
-          if (args.size() != count)
-            throw std::invalid_argument(name + " takes " + std::to_string(count) + " argument(s)");
-          fn(args);
-          return nlohmann::json();
-        }));
-  };
   add("Start", [this] { Start(); });
   add("RestartTheApplicaton", [this] { RestartTheApplicaton(); });
   add("HideNotification", [this] { HideNotification(); });
@@ -162,12 +153,22 @@ void MainScript::RegisterOperations() {
   add("SignInWithPin", [this] { SignInWithPin(); });
   add("SignOut", [this] { SignOut(); });
   add("OpenTelegram", [this] { OpenTelegram(); });
-  addWithArgs("ShowNotification", 2,
-              [this](const OperationArgs& a) { ShowNotification(a[0], a[1]); });
-  addWithArgs("CheckChatIdInJson", 1, [this](const OperationArgs& a) { CheckChatIdInJson(a[0]); });
-  addWithArgs("SignInWithChatId", 1, [this](const OperationArgs& a) { SignInWithChatId(a[0]); });
-  addWithArgs("SendTelegramMessage", 1,
-              [this](const OperationArgs& a) { SendTelegramMessage(a[0]); });
+  add("ShowNotification", [this](const OperationArgs& a) {
+    ShowNotification(Arg(a, 0, "title"), Arg(a, 1, "message"));
+    return nlohmann::json();
+  });
+  add("CheckChatIdInJson", [this](const OperationArgs& a) {
+    CheckChatIdInJson(Arg(a, 0, "chat id"));
+    return nlohmann::json();
+  });
+  add("SignInWithChatId", [this](const OperationArgs& a) {
+    SignInWithChatId(Arg(a, 0, "chat id"));
+    return nlohmann::json();
+  });
+  add("SendTelegramMessage", [this](const OperationArgs& a) {
+    SendTelegramMessage(Arg(a, 0, "message JSON"));
+    return nlohmann::json();
+  });
   add("foundUser", Operation([this](const OperationArgs&) {
         return nlohmann::json::parse(WriteUserData(foundUser));
       }));

@@ -15,56 +15,53 @@ nlohmann::json TripsJson(const std::vector<TripEntry>& trips) {
 }  // namespace
 
 void SalatMv::RegisterOperations() {
-  Operations& ops = s_.ops;
-  ops.Add("SalatMv.CheckDatabase", [this](const OperationArgs&) {
+  const OperationsOf add(s_.ops, "SalatMv");
+  add("CheckDatabase", [this](const OperationArgs&) {
     return nlohmann::json{{"copyStarted", CheckDatabase()}};
   });
-  ops.Add("SalatMv.CreateTripsTableAndContinue", [this] { CreateTripsTableAndContinue(); });
-  ops.Add("SalatMv.CreateTripsTableOneTime", [this] { CreateTripsTableOneTime(); });
-  ops.Add("SalatMv.ContinueNormal", [this] { ContinueNormal(); });
-  ops.Add("SalatMv.CloseTheConnectionToDB", [this] { CloseTheConnectionToDB(); });
+  add("CreateTripsTableAndContinue", [this] { CreateTripsTableAndContinue(); });
+  add("CreateTripsTableOneTime", [this] { CreateTripsTableOneTime(); });
+  add("ContinueNormal", [this] { ContinueNormal(); });
+  add("CloseTheConnectionToDB", [this] { CloseTheConnectionToDB(); });
 
   // The argument is the record as JSON (field names as keys); answers the stored TripID.
-  ops.Add("SalatMv.InsertOrUpdateTrip", [this](const OperationArgs& args) {
+  add("InsertOrUpdateTrip", [this](const OperationArgs& args) {
     TripEntry trip = TripEntryFromJson(nlohmann::json::parse(Arg(args, 0, "trip JSON")));
     InsertOrUpdateTrip(trip);
     return nlohmann::json(trip.TripID);
   });
-  ops.Add("SalatMv.DeleteTripEntryID", [this](const OperationArgs& args) {
+  add("DeleteTripEntryID", [this](const OperationArgs& args) {
     DeleteTripEntryID(std::stoi(Arg(args, 0, "TripID")));
     return nlohmann::json();
   });
-  ops.Add("SalatMv.DropTripsTable", [this] { DropTripsTable(); });
-  ops.Add("SalatMv.GetNextTripID",
-          [this](const OperationArgs&) { return nlohmann::json(GetNextTripID()); });
+  add("DropTripsTable", [this] { DropTripsTable(); });
+  add("GetNextTripID", [this](const OperationArgs&) { return nlohmann::json(GetNextTripID()); });
 
-  ops.Add("SalatMv.GetAllTrips",
-          [this](const OperationArgs&) { return TripsJson(GetAllTrips().ToVector()); });
-  ops.Add("SalatMv.CountTripDataEntry",
-          [this](const OperationArgs&) { return nlohmann::json(CountTripDataEntry()); });
-  ops.Add("SalatMv.GetTotalDayMin",
-          [this](const OperationArgs&) { return nlohmann::json(GetTotalDayMin()); });
-  ops.Add("SalatMv.GetTotalNightMin",
-          [this](const OperationArgs&) { return nlohmann::json(GetTotalNightMin()); });
-  ops.Add("SalatMv.GetTotalAmount",
-          [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalAmount())); });
-  ops.Add("SalatMv.GetTotalExtraChargeAmount", [this](const OperationArgs&) {
+  add("GetAllTrips", [this](const OperationArgs&) { return TripsJson(GetAllTrips().ToVector()); });
+  add("CountTripDataEntry",
+      [this](const OperationArgs&) { return nlohmann::json(CountTripDataEntry()); });
+  add("GetTotalDayMin", [this](const OperationArgs&) { return nlohmann::json(GetTotalDayMin()); });
+  add("GetTotalNightMin",
+      [this](const OperationArgs&) { return nlohmann::json(GetTotalNightMin()); });
+  add("GetTotalAmount",
+      [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalAmount())); });
+  add("GetTotalExtraChargeAmount", [this](const OperationArgs&) {
     return nlohmann::json(FloatForJson(GetTotalExtraChargeAmount()));
   });
-  ops.Add("SalatMv.GetTotalExpense",
-          [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalExpense())); });
-  ops.Add("SalatMv.ParseDate", [this](const OperationArgs& args) {
+  add("GetTotalExpense",
+      [this](const OperationArgs&) { return nlohmann::json(FloatForJson(GetTotalExpense())); });
+  add("ParseDate", [this](const OperationArgs& args) {
     auto date = ParseDate(Arg(args, 0, "date"));
     return date ? nlohmann::json(date->ToIso()) : nlohmann::json();
   });
   // [{"month": key, "trips": [...]}, ...] in the grouping's order.
-  ops.Add("SalatMv.GetTripsGroupedByMonth", [this](const OperationArgs&) {
+  add("GetTripsGroupedByMonth", [this](const OperationArgs&) {
     nlohmann::json months = nlohmann::json::array();
     for (const auto& group : GetTripsGroupedByMonth())
       months.push_back({{"month", group.monthKey}, {"trips", TripsJson(group.trips)}});
     return months;
   });
-  ops.Add("SalatMv.GetTripsForMonthFromAll", [this](const OperationArgs& args) {
+  add("GetTripsForMonthFromAll", [this](const OperationArgs& args) {
     return TripsJson(GetTripsForMonthFromAll(Arg(args, 0, "month")));
   });
 }

@@ -317,7 +317,8 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
   DevServerOptions options;
   options.extraArgs = {"--files", served.path()};
   DevServer server(options);
-  const Settings settings = LoweredLimits(server.AppSettings());
+  Settings settings = LoweredLimits(server.AppSettings());
+  settings.importPreview = false;  // a downloaded file is imported at once, as before the preview
 
   TempDir data;
   Seed(data.path(), settings, call.returning);

@@ -111,6 +111,21 @@ TEST(HeadlessProcessFlow, FileThatIsNotADatabaseIsLoggedAndTheAppKeepsRunning) {
   EXPECT_EQ(app("dump")["ok"], true);
 }
 
+TEST(HeadlessProcessFlow, ASharedSecretOfOneStarIsMaskedAndTheLoggedLookupGoesOn) {
+  test::TempDir data;
+  const std::string config = data.File("config.json");
+  std::ofstream(config) << json{
+      {"jsonUrl", "http://127.0.0.1:1/localdb.json"},
+      {"secretCode", "*"}}.dump();
+  HeadlessApp app(data.path(), {"--config", config});
+  app("frames 5");
+  EXPECT_EQ(app("type MainScript.TelegramIdInput 600000001")["ok"], true);
+  EXPECT_EQ(app("tap MainScript.ProceedBtn")["ok"], true);
+  EXPECT_EQ(app("frames 5")["ok"], true);  // the lookup was logged, refused, and answered
+  EXPECT_EQ(app.Text("MainScript.LoginStatusText"), "An error occured - Check network");
+  app("quit");
+}
+
 TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAfterARestart) {
   test::DevServer server;
   test::TempDir data;

@@ -3,11 +3,13 @@
 // on the desktop's time and date pickers.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include "app_fixture.h"
 #include "storage/salat_mv.h"
@@ -263,6 +265,59 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.SuspendedPanel"); }));
   EXPECT_TRUE(run.Shown("Trips.TheUserInfo"));
   EXPECT_EQ(run.TextOf("Trips.TheUserInfo"), "Telegram ID: 3185207964\n TLQ Code: 287");
+}
+
+// The setup panel's Quit closes the window app: the application's event loop ends.
+TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
+  run.WaitStill("Trips.TripConfigButton");
+  run.Tap("Trips.TripConfigButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.CloseAppButton"); }));
+  run.WaitStill("Trips.CloseAppButton");
+  // The tap is made from inside the application's loop, which the quit must end (a timer
+  // ends it with 1 otherwise).
+  QTimer::singleShot(0, [&] { run.Tap("Trips.CloseAppButton"); });
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(run.window().exit().requested());
+}
+
+// A stored special trip with an extra charge, opened after the rates changed: leaving its end
+// time field unchanged (the window ends the edit on losing focus) and saving it as paid keeps
+// what was stored.
+TEST_F(TripFormTest, AStoredEntrySavedAsPaidKeepsItsFareAfterTheRatesChanged) {
+  TripEntry special;
+  special.TripType = "Debit";
+  special.Date =
+      run.app().services().invariant.FormatDate(run.app().clock().LocalNow(), "ddMMyyyy");
+  special.Details = "Crane lift";
+  special.TripStart = "10:00";
+  special.TripEnd = "11:30";
+  special.DayMin = 30;
+  special.Amount = 480;
+  special.IsHourCharged = "";
+  special.IsSpecialTrip = "Special Trip Rate (for 1 hour): 300.00 MVR";
+  special.ExtraCharge = "Crane";
+  special.ExtraChargeAmount = 12.5f;
+  run.app().salat().InsertOrUpdateTrip(special);
+  run.app().prefs().SetFloat("dayRate", 9);
+  run.app().prefs().SetFloat("dayRateLorry", 9);
+
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ViewPanel"); }));
+  run.app().trips().OpenStoredEntry(special);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.WaitStill("Trips.RecordPanel");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "492.50");
+  run.Type("Trips.tripEndTimeInput", "");
+  run.Tap("Trips.paymentReceivedToggle");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "492.50");
+  run.Tap("Trips.SaveTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return Banner() == "Success"; }));
+  TripEntry paid = special;
+  paid.IsPaid = true;
+  EXPECT_EQ(Stored(), std::vector<TripEntry>{paid});
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ TEST_F(TripsTest, StartUpWritesFirstRatesAndShowsTheConstructionRates) {
   EXPECT_EQ(trips.CurrentRatesText.text(), "Day: Rf 6.00/Min. Night: Rf 8.00/Min.");
   EXPECT_EQ(trips.SystemratesText.text(), "Day: Rf 6/Min. Night: Rf 8/Min.");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("KelvaroReceipts")));
-  EXPECT_TRUE(trips.ImportRecordsBtn.interactable());
-  EXPECT_FALSE(trips.ExportRecordsBtn.interactable());
+  EXPECT_EQ(links.logLoaded, false);  // export and filter wait for the log
   EXPECT_FALSE(trips.RecordPanel.visible());
 }
 

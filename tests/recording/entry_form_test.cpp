@@ -158,8 +158,7 @@ TEST_F(TripsTest, HomeTotalsAddIncomeWithExtraChargesLessExpenses) {
   EXPECT_EQ(trips.TotalDayMinutesHomeText.text(), "90");  // 90.5 rounds to even
   EXPECT_EQ(trips.TotalNightMinutesHomeText.text(), "10");
   EXPECT_EQ(mediaName, "4");
-  EXPECT_TRUE(trips.ExportRecordsBtn.interactable());
-  EXPECT_TRUE(trips.FilterRecordsBtn.interactable());
+  EXPECT_EQ(links.logLoaded, true);
 }
 
 TEST_F(TripsTest, DeletingShowsBothBannersAndPlaysTwoSuccessHaptics) {

@@ -53,6 +53,7 @@ class RecordedLinks : public MainScript::Links,
   int refreshes = 0;
   int quits = 0;
   int prayerTimeRuns = 0;
+  std::optional<bool> logLoaded;  // what the records' controls were last told
   std::string mediaName;
   RecordingKeyboardLine keyboard;
   // What the links answer.
@@ -62,6 +63,7 @@ class RecordedLinks : public MainScript::Links,
   std::string shortCode = "12345";
   float dayRate = 6;
   float nightRate = 8;
+  bool keepLog = true;  // what KeepLogBeforeReplace answers
 
   // The busy overlay the links hand out holds of.
   UiRegistry ui;
@@ -113,10 +115,16 @@ class RecordedLinks : public MainScript::Links,
   void OpenCurrentMonthTrips() override { Note("OpenCurrentMonthTrips"); }
   void ReloadCurrentMonth() override { Note("ReloadCurrentMonth"); }
   void LoadtheTrips() override { Note("LoadtheTrips"); }
+  bool KeepLogBeforeReplace(std::string& error) override {
+    Note("KeepLogBeforeReplace");
+    if (!keepLog) error = "the disk is full";
+    return keepLog;
+  }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
   void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
+  void SetLogLoaded(bool loaded) override { logLoaded = loaded; }
   void DeleteTheImageAfterCancel() override { Note("DeleteTheImageAfterCancel " + mediaName); }
   void LoadTheTripsForDropDown() override { Note("LoadTheTripsForDropDown"); }
   void HideSuggestions() override { Note("HideSuggestions"); }

@@ -1,0 +1,66 @@
+#include "recording/rate_store.h"
+
+#include "platform/preferences.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kDayRate = "dayRate";
+constexpr const char* kNightRate = "nightRate";
+constexpr const char* kDayRateLorry = "dayRateLorry";
+constexpr const char* kNightRateLorry = "nightRateLorry";
+constexpr const char* kRarurUdid = "RarurUdid";
+constexpr const char* kVehicle = "vehicle";
+constexpr const char* kDriver = "driver";
+
+}  // namespace
+
+void RateStore::SeedDefaults() {
+  // Each pair is written together, so one of its keys stands for both.
+  if (!prefs_.HasKey(kNightRate)) {
+    prefs_.SetFloat(kDayRate, fare::kPickupDayRate);
+    prefs_.SetFloat(kNightRate, fare::kPickupNightRate);
+  }
+  if (!prefs_.HasKey(kDayRateLorry)) {
+    prefs_.SetFloat(kDayRateLorry, fare::kLorryDayRate);
+    prefs_.SetFloat(kNightRateLorry, fare::kLorryNightRate);
+  }
+  if (!prefs_.HasKey(kRarurUdid)) prefs_.SetFloat(kRarurUdid, fare::kRarurUdidHourly);
+  if (!prefs_.HasKey(kVehicle)) {
+    prefs_.SetString(kVehicle, "VEHICLE REG.#");
+    prefs_.SetString(kDriver, "YOUR NAME");
+  }
+}
+
+fare::Rates RateStore::Pickup() const {
+  return {prefs_.GetFloat(kDayRate), prefs_.GetFloat(kNightRate)};
+}
+
+fare::Rates RateStore::Lorry() const {
+  return {prefs_.GetFloat(kDayRateLorry), prefs_.GetFloat(kNightRateLorry)};
+}
+
+float RateStore::RarurUdidHourly() const {
+  return prefs_.GetFloat(kRarurUdid);
+}
+
+std::string RateStore::Vehicle() const {
+  return prefs_.GetString(kVehicle);
+}
+
+std::string RateStore::Driver() const {
+  return prefs_.GetString(kDriver);
+}
+
+void RateStore::Save(const Setup& setup) {
+  prefs_.SetFloat(kDayRate, setup.pickup.day);
+  prefs_.SetFloat(kNightRate, setup.pickup.night);
+  prefs_.SetFloat(kDayRateLorry, setup.lorry.day);
+  prefs_.SetFloat(kNightRateLorry, setup.lorry.night);
+  prefs_.SetString(kVehicle, setup.vehicle);
+  prefs_.SetString(kDriver, setup.driver);
+  prefs_.SetFloat(kRarurUdid, setup.rarurUdidHourly);
+}
+
+}  // namespace kelvaro
