@@ -4,7 +4,8 @@
 // up, tells the driver, and keeps the trip table and the preferences as they were.
 //
 // A new web call is one more row of kCalls: the path it uses, how a driver makes it, and what
-// the driver is told when it fails and when it works.
+// the driver is told when it fails and when it works. A call that needs the app signed in
+// first gets there in `prepare`, before the fault is set; the data is compared from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/sqlite.h"
 #include "records/csv_layout.h"
 #include "support/devserver.h"
@@ -30,6 +33,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 const char* const kDriver = "600000001";  // a sample driver of the stand-in
+const char* const kWeatherPath = "/data/2.5/weather";
 
 // Every table of a SQLite file, row by row, as text.
 std::string Dump(const std::string& path) {
@@ -186,6 +190,8 @@ struct Call {
   // Makes the call as the driver would; false (and says why) when the way there failed.
   std::function<bool(AppRun&, std::string&)> make;
   Verdict told;
+  // Run with the server still well, when set; the fault is set after it.
+  std::function<bool(AppRun&, std::string&)> prepare = nullptr;
 };
 
 std::string Expect(bool ok, const std::string& what) {
@@ -210,6 +216,19 @@ bool None(const Mode& m) {
 bool Answered(const Mode& m) {
   return None(m) || std::string(m.name) == "garbage" || std::string(m.name) == "portal";
 }
+
+// A returning driver signed in with the vehicle on the card, nothing left in flight.
+bool SignedInWithVehicle(AppRun& run, std::string& why) {
+  const bool done = run.RunUntil([&] {
+    return run.Get<Panel>("MainScript.MainPanel").visible() &&
+           run.Text("MainScript.GateStatusText") == "QUEUED" && run.app->http().InFlight() == 0;
+  });
+  if (!done) why = "no sign-in with the vehicle; banners " + run.Banners();
+  run.banners.clear();
+  return done;
+}
+
+const char* const kQueueError = "Error getting Vehicle Vuvuv data from server.";
 
 const Call kCalls[] = {
     {"SignInLookup", "/localdb.json", false,
@@ -254,6 +273,22 @@ const Call kCalls[] = {
        return Expect(run.Message("Error!") == "Cannot get data from Server",
                      "no \"Error!\" / \"Cannot get data from Server\"");
      }},
+    {"WebPrayerTimes", "/v1/timingsByCity", false,
+     [](AppRun&, std::string&) { return true; },  // start-up makes it
+     [](AppRun& run, const Mode& m) {
+       const std::string fajr = run.Text("SalatTimes.fajrTimeText");
+       if (None(m)) return Expect(fajr == "04:52", "Fajr " + fajr);
+       // Logged only; the times stay as they were (empty at start).
+       return Expect(fajr.empty() && run.app->log().Contains("Error fetching prayer times: "),
+                     "Fajr \"" + fajr + "\" and no \"Error fetching prayer times\" logged");
+     }},
+    {"Weather", kWeatherPath, false,
+     [](AppRun&, std::string&) { return true; },  // start-up makes it
+     [](AppRun& run, const Mode& m) {
+       const std::string text = run.Text("WeatherScript.weatherText");
+       if (None(m)) return Expect(text.rfind("LIGHT RAIN\n", 0) == 0, "weather " + text);
+       return Expect(text == "Weather data unavailable", "weather " + text);
+     }},
     {"CsvImportByLink", "/files/trips.csv", false,
      [](AppRun& run, std::string&) {
        run.Tap("Trips.ImportRecordsBtn");
@@ -271,11 +306,50 @@ const Call kCalls[] = {
        if (auto message = run.Message("NOT FOUND")) return ErrorTextShown(*message, m);
        return std::string("no \"NOT FOUND\"");
      }},
+    {"VuvuvFetch", "/vehicle_vuvuv_new_api", true,
+     [](AppRun& run, std::string&) {
+       run.Tap("MainScript.VuvuvTabBtn");
+       return run.Get<Panel>("MainScript.VuvuvLoadingPanel").visible();
+     },
+     [](AppRun& run, const Mode& m) {
+       if (run.Get<Panel>("MainScript.VuvuvLoadingPanel").visible())
+         return std::string("the loading cover is up");
+       const size_t rows = run.Get<ListContainer>("MainScript.LorryListTransform").size();
+       if (None(m)) return Expect(rows == 3, "lorry rows: " + std::to_string(rows));
+       if (rows != 0) return std::string("rows from nowhere");
+       if (!run.Get<Element>("MainScript.FetchFailedText").visible())
+         return std::string("the page does not say the list is old");
+       // A body that is no queue reads as the API's own error.
+       if (Answered(m)) return Expect(run.Message("Error") == kQueueError, "no API error banner");
+       if (auto message = run.Message("Error")) return ErrorTextShown(*message, m);
+       return std::string("no \"Error\"");
+     },
+     SignedInWithVehicle},
+    {"DriverVehicleLookup", "/localdb.json", true,
+     [](AppRun& run, std::string&) {
+       run.Get<kelvaro::Text>("MainScript.GateStatusText").SetText("(before)");
+       (*run.app->ops().Find("MainScript.OnLoggedInGetFoundUserVehicleData"))({});
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       const std::string gate = run.Text("MainScript.GateStatusText");
+       if (None(m)) return Expect(gate == "QUEUED", "gate status " + gate);
+       if (gate != "(before)") return "the card changed: " + gate;
+       // A body that is no record is logged only.
+       if (Answered(m))
+         return Expect(run.banners.empty() &&
+                           run.app->log().Contains("Cannot find the User's Vehicle from the "
+                                                   "Database Table 'Vehicle'"),
+                       "banners " + run.Banners());
+       if (auto message = run.Message("Error")) return ErrorTextShown(*message, m);
+       return std::string("no \"Error\"");
+     },
+     SignedInWithVehicle},
 };
 
 // A data folder as a driver's phone has it: the log with two entries, the start-up's
 // preferences and, for a returning driver, the stored Telegram ID. Made by the app itself.
-void Seed(const std::string& data, const Settings& settings, bool returning) {
+void Seed(const std::string& data, const Settings& settings, bool returning, bool weatherCache) {
   AppRun run(data, settings);
   ASSERT_TRUE(run.RunUntil([&] {
     return run.Text("MainScript.LoginStatusText") == "Enter your Telegram ID to continue";
@@ -297,6 +371,13 @@ void Seed(const std::string& data, const Settings& settings, bool returning) {
   run.app->salat().InsertOrUpdateTrip(trip);
   run.app->salat().InsertOrUpdateTrip(expense);
   if (returning) run.app->prefs().SetString("TGID", kDriver);
+  // Start-up's weather answer is cached before the snapshot; the weather's own row starts
+  // without a cache, so that its run asks.
+  ASSERT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
+  if (!weatherCache) {
+    run.app->prefs().DeleteKey("CachedWeatherData");
+    run.app->prefs().DeleteKey("LastWeatherFetchTime");
+  }
   run.app->prefs().Save();
   run.Frames(2);
 }
@@ -321,16 +402,23 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
   settings.importPreview = false;  // a downloaded file is imported at once, as before the preview
 
   TempDir data;
-  Seed(data.path(), settings, call.returning);
+  const bool weatherCall = call.path == kWeatherPath;
+  Seed(data.path(), settings, call.returning, !weatherCall);
   if (HasFatalFailure()) return;
-  const Stored before = Snapshot(data.path());
+  Stored before = Snapshot(data.path());
   ASSERT_NE(before.trips.find("Harbour run"), std::string::npos) << before.trips;
-  if (!None(mode)) server.SetFault(call.path, mode.name);
+  if (!None(mode) && !call.prepare) server.SetFault(call.path, mode.name);
 
   {
     AppRun run(data.path(), settings);
     run.Frames(2);
     std::string why;
+    if (call.prepare) {
+      ASSERT_TRUE(call.prepare(run, why)) << why;
+      run.app->prefs().Save();
+      before = Snapshot(data.path());
+      if (!None(mode)) server.SetFault(call.path, mode.name);
+    }
     ASSERT_TRUE(call.make(run, why)) << why;
     const bool ended = run.RunUntil([&] { return call.told(run, mode).empty(); });
     EXPECT_TRUE(ended) << call.told(run, mode) << "; banners " << run.Banners() << "; status "
@@ -353,6 +441,17 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
     EXPECT_LT(run.longestFrame, 1.0) << "frames: " << run.frames;
   }
 
+  if (weatherCall && std::string(mode.name) == "portal") {
+    // A text answer is cached even when it does not read; that is the only change. (The
+    // garbage answer is no text and is not kept.)
+    Log log;
+    auto prefs = OpenSqlitePreferences(data.File("preferences.db"), log);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetString("CachedWeatherData"), "<html>portal</html>");
+    EXPECT_FALSE(prefs->GetString("LastWeatherFetchTime").empty());
+    prefs->DeleteKey("CachedWeatherData");
+    prefs->DeleteKey("LastWeatherFetchTime");
+  }
   const Stored after = Snapshot(data.path());
   if (None(mode) && std::string(call.name) == "CsvImportByLink") {
     // The control row: a good file does replace the log, so the comparison below can see it.
