@@ -130,4 +130,9 @@ Item {
         anchors.fill: parent
         z: 2
     }
+
+    VehicleSheet {
+        anchors.fill: parent
+        z: 2
+    }
 }

@@ -31,6 +31,9 @@ struct Settings {
   std::string apiKey;
   std::string appId;
   bool consentRequired = false;
+  // A picked or downloaded CSV file is shown before it replaces the log (scripts may turn it
+  // off to import at once).
+  bool importPreview = true;
   std::string reviewChatId;
   std::string reviewPin;
   std::string caFile;

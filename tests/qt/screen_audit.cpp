@@ -41,6 +41,7 @@ const char* const kLayers[] = {
     "Trips.NewEntryMenu",
     "Trips.HistoryMenu",
     "MainScript.MainSignOutPanel",
+    "MainScript.VehicleInfoPanel",
     "Trips.DeleteConfirmPanel",
     "MemeroTrip.DiscardQuestion",
     "Trips.ExtraChargePanel",
