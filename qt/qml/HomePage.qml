@@ -24,6 +24,9 @@ Item {
             y: Theme.space4
             width: flick.width - 2 * Theme.space4
             spacing: Theme.space4
+            InfoHeader {
+                Layout.fillWidth: true
+            }
             AutoTripNotification {
                 Layout.fillWidth: true
             }
@@ -59,6 +62,9 @@ Item {
                 Layout.fillWidth: true
             }
             HomeTotals {
+                Layout.fillWidth: true
+            }
+            PrayerCard {
                 Layout.fillWidth: true
             }
         }

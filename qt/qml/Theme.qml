@@ -33,6 +33,9 @@ QtObject {
     readonly property color banner: "#1C2731"
     readonly property color textOnBannerMuted: "#C9D3DB"
     readonly property color danger: "#C0392B"
+    // Prayer markers: the next prayer, and the others (SalatMv and SalatTimes use the same).
+    readonly property color prayerHighlight: "#F2A541"
+    readonly property color prayerDefault: "#B8C4CE"
     readonly property color dangerPressed: "#9E2E22"
     readonly property color dangerSoft: "#FBE3E0"
     // A red text on a red tint (the expense tag), and a teal tint for tags.

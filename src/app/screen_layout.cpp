@@ -33,7 +33,9 @@ void PlaceOnPages(UiRegistry& ui) {
       {"ImportRecords", "MainScript.TripsPanel"}, {"MediaHandle", "MainScript.TripsPanel"},
       {"QRCodeGenerator", "Trips.ReceiptPanel"},  {"TripTimeSelector", "MainScript.TripsPanel"},
       {"MarkDropDown", "Trips.RecordPanel"},      {"TripManager", "MainScript.HomePagePanel"},
-      {"MemeroTrip", "MainScript.HomePagePanel"}};
+      {"MemeroTrip", "MainScript.HomePagePanel"}, {"SalatMv", "MainScript.HomePagePanel"},
+      {"SalatTimes", "MainScript.HomePagePanel"}, {"WeatherScript", "MainScript.HomePagePanel"},
+      {"Clock", "MainScript.HomePagePanel"}};
 
   for (const std::string& path : ui.paths()) {
     Element* element = ui.Find(path);
