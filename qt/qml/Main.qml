@@ -47,6 +47,9 @@ ApplicationWindow {
     DatePickerDialog {
         anchors.fill: parent
     }
+    CalendarSheet {
+        anchors.fill: parent
+    }
     RecordsOverlays {
         anchors.fill: parent
     }

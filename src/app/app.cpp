@@ -102,25 +102,11 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",
-          "MainScript",
-          "Trips",
-          "TripTimeSelector",
-          "MediaHandle",
-          "TripHistory",
-          "FilterRecords",
-          "TripExport",
-          "ImportRecords",
-          "Receipts",
-          "TimeUpdateInput",
-          "MarkDropDown",
-          "MemeroTrip",
-          "TripManager",
-          "Backup",
-          "StartupErrors",
-          "SalatTimes",
-          "WeatherScript",
-          "Clock"};
+  return {"SalatMv",       "MainScript",    "Trips",           "TripTimeSelector",
+          "MediaHandle",   "TripHistory",   "FilterRecords",   "TripExport",
+          "ImportRecords", "Receipts",      "TimeUpdateInput", "MarkDropDown",
+          "MemeroTrip",    "TripManager",   "Backup",          "StartupErrors",
+          "SalatTimes",    "WeatherScript", "Clock",           "Calendar"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -210,6 +196,12 @@ class AppLinks final : public MainScript::Links,
   void CheckIfImageExits() override { a_.media_->CheckIfImageExits(); }
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
+
+  // --- The calendar -------------------------------------------------------------------------
+  void OpenDateCalendar(const DateTime& date,
+                        std::function<void(const DateTime&)> picked) override {
+    a_.calendar_->OpenOn(date, std::move(picked));
+  }
 
   // --- Records' controls ----------------------------------------------------------------------
   void SetLogLoaded(bool loaded) override {
@@ -308,6 +300,8 @@ void App::Wire() {
   mainScript_->HomePagePanel.Listen(followHome);
   mainScript_->MainPanel.Listen(followHome);
   followHome(mainScript_->HomePagePanel, "visible");
+
+  calendar_ = std::make_unique<Calendar>(*services_);
 
   PlaceOnPages(ui_);
 }
