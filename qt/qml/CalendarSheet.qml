@@ -21,7 +21,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: 0.4
         MouseArea {
             anchors.fill: parent
@@ -68,7 +68,7 @@ Item {
                             Layout.fillWidth: true
                             text: Ui.element("Calendar.SelectedDateText").text
                             color: Ui.element("Calendar.SelectedDateText").color
-                            font.pixelSize: 20
+                            font.pixelSize: Theme.fontHeadline
                             font.bold: true
                         }
                         Icon {
@@ -80,7 +80,7 @@ Item {
                     }
                     background: Rectangle {
                         radius: Theme.radiusSmall
-                        color: header.down ? "#ECF1F3" : "transparent"
+                        color: header.down ? Theme.pressed : "transparent"
                     }
                 }
                 ElementIconButton {
@@ -137,12 +137,12 @@ Item {
                                     color: Ui.element("Calendar.NavPanelInfoText").color
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: 17
+                                    font.pixelSize: Theme.fontBodyLarge
                                     font.bold: true
                                 }
                                 background: Rectangle {
                                     radius: Theme.radiusSmall
-                                    color: info.down ? "#DCE8EC" : "transparent"
+                                    color: info.down ? Theme.pressedOutline : "transparent"
                                 }
                             }
                             NavButton {
@@ -307,7 +307,7 @@ Item {
         }
         background: Rectangle {
             radius: Theme.radiusSmall
-            color: nav.down ? "#DCE8EC" : "transparent"
+            color: nav.down ? Theme.pressedOutline : "transparent"
         }
     }
 }

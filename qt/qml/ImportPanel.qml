@@ -19,7 +19,7 @@ RecordsSheet {
         property bool primary: false
         Layout.fillWidth: true
         implicitHeight: 52
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontBodyLarge
         font.bold: true
         font.capitalization: Font.MixedCase
         Material.elevation: 0
@@ -28,14 +28,14 @@ RecordsSheet {
             font: answerButton.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: !answerButton.enabled ? "#9AA5AF"
+            color: !answerButton.enabled ? Theme.disabledText
                  : answerButton.primary ? Theme.textOnPrimary : Theme.primary
         }
         background: Rectangle {
             implicitHeight: 52
             radius: Theme.radiusSmall
-            color: !answerButton.primary ? (answerButton.down ? "#DCE8EC" : "transparent")
-                 : !answerButton.enabled ? "#DDE3E8"
+            color: !answerButton.primary ? (answerButton.down ? Theme.pressedOutline : "transparent")
+                 : !answerButton.enabled ? Theme.disabledFill
                  : answerButton.down ? Theme.primaryDark : Theme.primary
             border.width: answerButton.primary ? 0 : 1
             border.color: Theme.divider
@@ -52,7 +52,7 @@ RecordsSheet {
             Layout.fillWidth: true
             text: "The log is replaced by what this file gives:"
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
         }
         ElementText {
@@ -64,7 +64,7 @@ RecordsSheet {
         ElementText {
             Layout.fillWidth: true
             path: "ImportRecords.PreviewEntriesText"
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontBodyLarge
             font.bold: true
         }
         ElementText { Layout.fillWidth: true; path: "ImportRecords.PreviewDatesText" }
@@ -74,7 +74,7 @@ RecordsSheet {
             Layout.fillWidth: true
             path: "ImportRecords.PreviewSkippedText"
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         PreviewButton {
             objectName: "ImportRecords.ReplaceLogButton"

@@ -30,7 +30,7 @@ Rectangle {
                 objectName: "Clock.Hour"
                 text: header.hour.text
                 color: Theme.textOnPrimary
-                font.pixelSize: 44
+                font.pixelSize: Theme.fontClock
                 font.bold: true
             }
             Label {
@@ -39,14 +39,14 @@ Rectangle {
                 // Kept in the layout while hidden, so the minutes do not move.
                 opacity: header.colon.visible ? 1 : 0
                 color: Theme.textOnPrimary
-                font.pixelSize: 44
+                font.pixelSize: Theme.fontClock
                 font.bold: true
             }
             Label {
                 objectName: "Clock.Minute"
                 text: header.minute.text
                 color: Theme.textOnPrimary
-                font.pixelSize: 44
+                font.pixelSize: Theme.fontClock
                 font.bold: true
             }
         }
@@ -65,7 +65,7 @@ Rectangle {
             Layout.fillWidth: true
             text: header.weather.text
             color: Theme.textOnPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
             lineHeight: 1.15
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight

@@ -49,7 +49,7 @@ Card {
                 Layout.fillWidth: true
                 text: card.webView ? (card.heading.text || "Prayer times (web)") : "Prayer times"
                 color: Theme.text
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -123,14 +123,14 @@ Card {
                     Layout.fillWidth: true
                     text: row.modelData.name
                     color: Theme.text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: row.next
                 }
                 Label {
                     objectName: row.modelData.text
                     text: row.time.text !== "" ? row.time.text : "--:--"
                     color: row.next ? Theme.primary : Theme.text
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.bold: row.next
                 }
             }
@@ -158,7 +158,7 @@ Card {
                 Label {
                     Layout.fillWidth: true
                     text: "Shift all prayer times"
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                     color: Theme.text
                 }
@@ -178,7 +178,7 @@ Card {
                 objectName: "SalatMv.sliderValueText"
                 Layout.alignment: Qt.AlignHCenter
                 text: (Number(card.shift.text) > 0 ? "+" : "") + card.shift.text + " min"
-                font.pixelSize: 28
+                font.pixelSize: Theme.fontDisplay
                 font.bold: true
                 color: Theme.primary
             }

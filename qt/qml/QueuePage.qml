@@ -38,7 +38,7 @@ Item {
             TabButton {
                 objectName: "QueuePage.lorriesTab"
                 text: "Lorries (" + root.lorries.rows + ")"
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
                 height: 52
@@ -46,7 +46,7 @@ Item {
             TabButton {
                 objectName: "QueuePage.pickupsTab"
                 text: "Pickups (" + root.pickups.rows + ")"
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
                 height: 52
@@ -66,13 +66,13 @@ Item {
                     path: "MainScript.LastFetchText"
                     Layout.fillWidth: true
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 ElementText {
                     path: "MainScript.FetchFailedText"
                     Layout.fillWidth: true
                     color: Theme.danger
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             ElementIconButton {
@@ -111,7 +111,7 @@ Item {
                     visible: list.verticalOvershoot < -8
                     text: list.pulled ? "Release to refresh" : "Pull to refresh"
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
             }
 
@@ -130,7 +130,7 @@ Item {
                 onClicked: button.click()
                 background: Rectangle {
                     radius: Theme.radiusSmall
-                    color: row.own.visible ? "#FFF4E0" : Theme.surface
+                    color: row.own.visible ? Theme.ownRow : Theme.surface
                     border.color: row.own.visible ? Theme.accent : Theme.divider
                     border.width: row.own.visible ? 2 : 1
                 }
@@ -145,7 +145,7 @@ Item {
                             anchors.centerIn: parent
                             text: row.position.text
                             color: row.own.visible ? Theme.textOnPrimary : Theme.primary
-                            font.pixelSize: 17
+                            font.pixelSize: Theme.fontBodyLarge
                             font.bold: true
                         }
                     }
@@ -155,14 +155,14 @@ Item {
                         Label {
                             text: "Driver code " + row.code.text
                             color: Theme.text
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontBodyLarge
                             font.bold: true
                         }
                         Label {
                             visible: row.own.visible
                             text: "Your vehicle"
-                            color: "#9A5B00"
-                            font.pixelSize: 13
+                            color: Theme.ownRowText
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                         }
                     }

@@ -45,6 +45,9 @@ QtObject {
     readonly property color paid: "#1A7A33"
     readonly property color unpaid: "#A05F00"
     readonly property color flag: "#FFD8A8"
+    // The driver's own vehicle in the port's queue.
+    readonly property color ownRow: "#FFF4E0"
+    readonly property color ownRowText: "#9A5B00"
     readonly property color disabledFill: "#DDE3E8"
     readonly property color disabledField: "#E6EAED"
     // Disabled texts are told apart by their faintness; they are not held to text contrast.
@@ -71,7 +74,7 @@ QtObject {
         ["textMuted", "surfaceTint"], ["placeholder", "surfaceTint"], ["primary", "surface"],
         ["primary", "surfaceTint"], ["primary", "primaryContainer"], ["primaryLight", "surface"],
         ["primaryDark", "surfaceTint"], ["primaryDark", "infoTint"], ["danger", "surface"],
-        ["dangerText", "dangerTint"], ["primary", "primaryTint"], ["paid", "surface"], ["unpaid", "surface"],
+        ["dangerText", "dangerTint"], ["primary", "primaryTint"], ["paid", "surface"], ["unpaid", "surface"], ["ownRowText", "ownRow"], ["text", "ownRow"],
         ["textOnPrimary", "primary"], ["textOnPrimary", "primaryDark"],
         ["textOnPrimary", "primaryLight"], ["textOnPrimary", "primaryMid"],
         ["textOnPrimary", "danger"], ["textOnPrimary", "banner"],

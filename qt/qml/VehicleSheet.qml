@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.shown ? 0.35 : 0
         Behavior on opacity {
             NumberAnimation { duration: 220 }
@@ -69,7 +69,7 @@ Item {
                         anchors.centerIn: parent
                         path: "MainScript.VuvuvPosition"
                         color: Theme.primary
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontHeadline
                         font.bold: true
                     }
                 }
@@ -79,14 +79,14 @@ Item {
                     ElementText {
                         path: "MainScript.RegistrationNumber"
                         Layout.fillWidth: true
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontHeadline
                         font.bold: true
                     }
                     ElementText {
                         path: "MainScript.DriverName"
                         Layout.fillWidth: true
                         color: Theme.textMuted
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
@@ -115,14 +115,14 @@ Item {
                         Label {
                             text: field.modelData.caption
                             color: Theme.textMuted
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontCaption
                         }
                         Label {
                             objectName: "VehicleSheet." + field.modelData.path
                             Layout.fillWidth: true
                             text: Ui.element(field.modelData.path).text
                             color: Theme.text
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontBodyLarge
                             font.bold: true
                             wrapMode: Text.Wrap
                         }
