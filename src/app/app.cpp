@@ -95,7 +95,6 @@ constexpr StubLink kStubLinks[] = {
     {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
     {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
     {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
-    {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
     {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
 };
 // clang-format on
@@ -107,10 +106,10 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
-          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
-          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
-          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors"};
+  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
+          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
+          "StartupErrors",   "UserUPdate"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -130,7 +129,8 @@ class AppLinks final : public MainScript::Links,
                        public MemeroTrip::Links,
                        public TripManager::Links,
                        public Backup::Links,
-                       public StartupErrors::Links {
+                       public StartupErrors::Links,
+                       public UserUPdate::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -153,6 +153,10 @@ class AppLinks final : public MainScript::Links,
     a_.mainScript_->RefreshData(std::move(hold));
   }
   void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
+  void RefreshData() override { a_.mainScript_->RefreshData(); }
+  void SetupMainPanelStuff() override { a_.mainScript_->SetupMainPanelStuff(); }
+  UserData& ShellFoundUser() override { return a_.mainScript_->foundUser; }
+  void SetupUser(const UserData& user) override { a_.user_update_->SetupUser(user); }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -232,7 +236,6 @@ class AppLinks final : public MainScript::Links,
   void RefreshPrayerTimes() override {}
   void FetchData() override {}
   void OnLoggedInGetFoundUserVehicleData() override {}
-  void SetupUser(const UserData&) override {}
   void ComputePrayerTimes() override {}
 
  private:
@@ -275,6 +278,7 @@ void App::Wire() {
   memero_->CheckMemryTrip();
 
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
+  user_update_ = std::make_unique<UserUPdate>(*services_, links);
 
   PlaceOnPages(ui_);
 }

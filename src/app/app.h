@@ -42,6 +42,7 @@
 #include "records/trip_history.h"
 #include "shell/main_script.h"
 #include "shell/startup_errors.h"
+#include "shell/user_update.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -96,6 +97,7 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  UserUPdate& userUpdate() { return *user_update_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -176,6 +178,7 @@ class App {
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
   std::unique_ptr<Backup> backup_;
+  std::unique_ptr<UserUPdate> user_update_;
 };
 
 }  // namespace kelvaro
