@@ -75,6 +75,7 @@ App::App(AppOptions options, AppPorts ports)
     exit_ = own_exit_.get();
   }
   http_ = MakeCurlHttp(loop_, log_, settings_);
+  push_client_ = std::make_unique<NtfyPushClient>(loop_, log_, *http_, files_, settings_, ui_);
 
   services_ =
       std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_, *invariant_,
@@ -89,9 +90,6 @@ namespace {
 // clang-format off
 constexpr StubLink kStubLinks[] = {
     {"MainScript.EnableWeatherScript", "WeatherScript.Enable", "the weather's start-up work"},
-    {"MainScript.SetUpPushClient", "MainScript.SetUpPushClient", "the push client's set-up"},
-    {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
-    {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
     {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
     {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
     {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
@@ -130,7 +128,8 @@ class AppLinks final : public MainScript::Links,
                        public TripManager::Links,
                        public Backup::Links,
                        public StartupErrors::Links,
-                       public UserUPdate::Links {
+                       public UserUPdate::Links,
+                       public PushSetUp::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -157,6 +156,11 @@ class AppLinks final : public MainScript::Links,
   void SetupMainPanelStuff() override { a_.mainScript_->SetupMainPanelStuff(); }
   UserData& ShellFoundUser() override { return a_.mainScript_->foundUser; }
   void SetupUser(const UserData& user) override { a_.user_update_->SetupUser(user); }
+
+  // --- Push ---------------------------------------------------------------------------------
+  void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }
+  void CheckPushPermission() override { a_.push_set_up_->CheckPushPermission(); }
+  void PushLogin(const std::string& externalId) override { a_.push_set_up_->PushLogin(externalId); }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -230,9 +234,6 @@ class AppLinks final : public MainScript::Links,
 
   // --- Stubs (kStubLinks) -------------------------------------------------------------------
   void EnableWeatherScript() override {}
-  void SetUpPushClient() override {}
-  void CheckPushPermission() override {}
-  void PushLogin(const std::string&) override {}
   void RefreshPrayerTimes() override {}
   void FetchData() override {}
   void OnLoggedInGetFoundUserVehicleData() override {}
@@ -279,6 +280,7 @@ void App::Wire() {
 
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
   user_update_ = std::make_unique<UserUPdate>(*services_, links);
+  push_set_up_ = std::make_unique<PushSetUp>(*services_, *push_client_, links);
 
   PlaceOnPages(ui_);
 }

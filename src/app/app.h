@@ -24,6 +24,7 @@
 #include "platform/loop.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
+#include "platform/push_ntfy.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/share.h"
@@ -41,6 +42,7 @@
 #include "records/trip_export.h"
 #include "records/trip_history.h"
 #include "shell/main_script.h"
+#include "shell/push_set_up.h"
 #include "shell/startup_errors.h"
 #include "shell/user_update.h"
 #include "storage/salat_mv.h"
@@ -98,6 +100,9 @@ class App {
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
   UserUPdate& userUpdate() { return *user_update_; }
+  PushSetUp& pushSetUp() { return *push_set_up_; }
+  // The push client with its device side (prompt, system setting, shown notifications).
+  NtfyPushClient& pushClient() { return *push_client_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -157,6 +162,7 @@ class App {
   std::unique_ptr<RecordingAppExit> own_exit_;
   AppExit* exit_ = nullptr;
   std::unique_ptr<Http> http_;
+  std::unique_ptr<NtfyPushClient> push_client_;
   std::unique_ptr<Services> services_;
   // Every component's links; built before the components and gone after them.
   std::unique_ptr<AppLinks> links_wiring_;
@@ -179,6 +185,7 @@ class App {
   std::unique_ptr<TripManager> trip_manager_;
   std::unique_ptr<Backup> backup_;
   std::unique_ptr<UserUPdate> user_update_;
+  std::unique_ptr<PushSetUp> push_set_up_;
 };
 
 }  // namespace kelvaro

@@ -30,6 +30,8 @@ struct Settings {
   std::string secretCode;
   std::string apiKey;
   std::string appId;
+  // The ntfy server that push notifications come from ("https://ntfy.example"); empty: none.
+  std::string pushServer;
   bool consentRequired = false;
   std::string reviewChatId;
   std::string reviewPin;
