@@ -1,8 +1,10 @@
 // The records over a 100,000-entry log: the export, the import of that export, and the
 // month list.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "bench_support.h"
@@ -95,6 +97,58 @@ void BM_ImportCsv100k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory, in KiB: now (VmRSS) or its peak (VmHWM).
+long StatusKiB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == key) {
+      long kib = 0;
+      status >> kib;
+      return kib;
+    }
+  return 0;
+}
+
+// How much the import raises the process's peak memory over what it holds before, for files
+// of growing length (the largest still under the 64 MiB limit): flat when the file is read a
+// line at a time.
+void BM_ImportCsvPeakMemory(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  bench::StoreParts parts("import-memory", DateTime{2024, 8, 20, 9, 0, 0}, true);
+  ImportRecords importer{parts.services, parts.salat, parts.links};
+  const std::string file = Files::Join(parts.files.DataFolder(), "big.csv");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << kExportHeader << '\n';
+    ExportDates dates(*parts.culture);
+    for (int i = 0; i < entries; ++i) {
+      TripEntry t = Entry(i % kEntries);
+      t.TripID = i + 1;
+      out << *ExportLine(t, *parts.culture, &dates);
+    }
+  }
+  double growthMiB = 0;
+  for (auto _ : state) {
+    // Free heap goes back to the system first, so that the import cannot hide in memory an
+    // earlier step let go of; then writing 5 to clear_refs resets the peak to what is in use.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKiB("VmRSS:");
+    importer.ImportCSV(file);
+    importer.currentTripID = 0;
+    growthMiB = static_cast<double>(StatusKiB("VmHWM:") - before) / 1024;
+  }
+  if (parts.salat.CountTripDataEntry() != entries) state.SkipWithError("rows lost");
+  state.counters["peak_growth_MiB"] = growthMiB;
+  state.counters["file_MiB"] = static_cast<double>(*parts.files.Size(file)) / (1 << 20);
+}
+BENCHMARK(BM_ImportCsvPeakMemory)
+    ->Arg(100'000)
+    ->Arg(600'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The month list: the grouped read and one card per month.
 void BM_MonthList100k(benchmark::State& state) {

@@ -26,6 +26,7 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
   BusyOverlay::Hold HoldBusy() override { return {}; }
   void RefreshData(BusyOverlay::Hold) override {}
   void LoadtheTrips() override {}
+  bool KeepLogBeforeReplace(std::string&) override { return true; }
   std::string lastTitle;
 };
 

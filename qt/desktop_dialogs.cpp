@@ -33,7 +33,7 @@ void DesktopDialogs::AttachLoop(Loop& loop) {
 
 bool DesktopDialogs::Drawn(const std::string& kind) {
   return kind == "timePickerStart" || kind == "timePickerEnd" || kind == "AndroidDatePicker" ||
-         kind == "restore-confirm" || IsFileDialogKind(kind);
+         kind == "restore-confirm" || kind == "import-preview" || IsFileDialogKind(kind);
 }
 
 Future<DialogAnswer> DesktopDialogs::Ask(const std::string& kind, const std::string& argument) {

@@ -91,8 +91,6 @@ namespace {
 constexpr StubLink kStubLinks[] = {
     {"MainScript.EnableWeatherScript", "WeatherScript.Enable", "the weather's start-up work"},
     {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
-    {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
-    {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
     {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
 };
 // clang-format on
@@ -107,7 +105,7 @@ std::vector<std::string> App::BuiltComponents() {
   return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
           "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
           "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
-          "StartupErrors",   "UserUPdate"};
+          "StartupErrors",   "UserUPdate",    "PushSetUp"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -161,6 +159,10 @@ class AppLinks final : public MainScript::Links,
   void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }
   void CheckPushPermission() override { a_.push_set_up_->CheckPushPermission(); }
   void PushLogin(const std::string& externalId) override { a_.push_set_up_->PushLogin(externalId); }
+  void FetchData() override { a_.mainScript_->FetchData(); }
+  void OnLoggedInGetFoundUserVehicleData() override {
+    a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
+  }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -193,6 +195,10 @@ class AppLinks final : public MainScript::Links,
   void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
   void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
+  // The automatic backup of the log an import is about to replace.
+  bool KeepLogBeforeReplace(std::string& error) override {
+    return a_.backup_->KeepCurrentLog("import", error);
+  }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
 
   // --- Bill photos --------------------------------------------------------------------------
@@ -235,8 +241,6 @@ class AppLinks final : public MainScript::Links,
   // --- Stubs (kStubLinks) -------------------------------------------------------------------
   void EnableWeatherScript() override {}
   void RefreshPrayerTimes() override {}
-  void FetchData() override {}
-  void OnLoggedInGetFoundUserVehicleData() override {}
   void ComputePrayerTimes() override {}
 
  private:

@@ -1,5 +1,6 @@
 // Reading dates with a pattern: numbers, names and designators, each field set once.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/culture_parts.h"
 
@@ -28,6 +29,19 @@ bool SetField(int& field, int value) {
   return true;
 }
 
+// A reader is handed the same few patterns again and again (an import tries its list on every
+// row), so each is tokenized once per thread. Nothing here calls back into it while a returned
+// list is in use, so the clearing of a full cache cannot pull one away.
+const std::vector<PatternToken>& CachedTokens(const std::string& pattern) {
+  thread_local std::unordered_map<std::string, std::vector<PatternToken>> cache;
+  auto it = cache.find(pattern);
+  if (it == cache.end()) {
+    if (cache.size() >= 256) cache.clear();
+    it = cache.emplace(pattern, Tokenize(pattern)).first;
+  }
+  return it->second;
+}
+
 }  // namespace
 
 std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& pattern,
@@ -37,7 +51,7 @@ std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& 
   int pm = -1;  // -1 none, 0 AM, 1 PM
   bool twelveHour = false;
   size_t pos = 0;
-  for (const auto& t : Tokenize(pattern)) {
+  for (const auto& t : CachedTokens(pattern)) {
     int value = 0;
     // The general reader takes one or two digits wherever a pattern asks for exactly two.
     const int digits = lenientDigits && t.count == 2 ? 1 : std::min(t.count, 2);

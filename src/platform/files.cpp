@@ -15,6 +15,32 @@ namespace kelvaro {
 
 namespace fs = std::filesystem;
 
+FileReader::FileReader(const std::string& path) : path_(path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    error_ = "cannot read " + path + ": it is a folder";
+    return;
+  }
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_)
+    error_ =
+        "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
+}
+
+FileReader::~FileReader() {
+  if (file_) std::fclose(file_);
+}
+
+size_t FileReader::Read(char* out, size_t size) {
+  if (!file_ || failed()) return 0;
+  const size_t got = std::fread(out, 1, size, file_);
+  if (got < size && std::ferror(file_)) {
+    error_ = "cannot read " + path_;
+    return 0;
+  }
+  return got;
+}
+
 std::string Files::Join(const std::string& folder, const std::string& name) {
   return (fs::path(folder) / name).string();
 }
@@ -27,6 +53,14 @@ bool Files::Exists(const std::string& path) const {
 bool Files::IsFolder(const std::string& path) const {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+std::optional<uintmax_t> Files::Size(const std::string& path) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
 }
 
 FileResult Files::CreateFolders(const std::string& path) const {

@@ -1,6 +1,8 @@
 // Files: the persistent data folder, the read-only assets folder, whole-file reads and writes.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,28 @@ struct FileResult {
   int code = 0;       // the platform's error number when it gave one (ENOSPC for a full disk)
 };
 
+// A file read from its start a piece at a time, so that a large file is never held whole.
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // False when the file could not be opened; error() says why.
+  bool ok() const { return file_ != nullptr; }
+  // Up to `size` bytes into `out`; 0 at the end of the file or after a failure.
+  size_t Read(char* out, size_t size);
+  // Opening or reading failed; the reason is in error().
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string error_;
+};
+
 class Files {
  public:
   Files(std::string dataFolder, std::string assetsFolder)
@@ -26,6 +50,8 @@ class Files {
 
   bool Exists(const std::string& path) const;
   bool IsFolder(const std::string& path) const;
+  // The size in bytes of a regular file; nothing when there is none at `path`.
+  std::optional<uintmax_t> Size(const std::string& path) const;
   FileResult CreateFolders(const std::string& path) const;
   FileResult Delete(const std::string& path) const;
   // Moves a file to a new name in the same file system; refuses when `to` exists.

@@ -115,17 +115,19 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
                                                        {"reviewPin", &s.reviewPin},
                                                        {"caFile", &s.caFile},
                                                        {"culture", &s.culture}};
+  const std::map<std::string, bool*> switches = {{"consentRequired", &s.consentRequired},
+                                                 {"importPreview", &s.importPreview}};
   for (const auto& [key, value] : j.items()) {
     if (key == "httpLimits") {
       if (!ReadHttpLimits(value, s.httpLimits, error)) return std::nullopt;
       continue;
     }
-    if (key == "consentRequired") {
+    if (auto on = switches.find(key); on != switches.end()) {
       if (!value.is_boolean()) {
-        error = "setting \"consentRequired\" must be true or false";
+        error = "setting \"" + key + "\" must be true or false";
         return std::nullopt;
       }
-      s.consentRequired = value.get<bool>();
+      *on->second = value.get<bool>();
       continue;
     }
     auto it = strings.find(key);

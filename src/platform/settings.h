@@ -33,6 +33,9 @@ struct Settings {
   // The ntfy server that push notifications come from ("https://ntfy.example"); empty: none.
   std::string pushServer;
   bool consentRequired = false;
+  // A picked or downloaded CSV file is shown before it replaces the log (scripts may turn it
+  // off to import at once).
+  bool importPreview = true;
   std::string reviewChatId;
   std::string reviewPin;
   std::string caFile;

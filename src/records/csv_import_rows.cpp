@@ -44,6 +44,18 @@ double Minutes(int64_t ticks) {
 
 }  // namespace
 
+std::string ShortMessage(std::string_view message) {
+  constexpr size_t kMax = 200;
+  if (message.size() <= kMax) return std::string(message);
+  const std::string_view ellipsis = "\u2026";
+  size_t cut = kMax - ellipsis.size();
+  // Back off continuation bytes so no character is split.
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+  std::string out(message.substr(0, cut));
+  out += ellipsis;
+  return out;
+}
+
 const std::vector<std::string>& ImportDatePatterns(ImportPass pass) {
   static const std::vector<std::string> first = {"M/d/yyyy h:mm:ss tt",
                                                  "M/d/yyyy hh:mm:ss tt",
@@ -108,46 +120,62 @@ std::string ImportTripType(float amount) {
   return amount > 0 ? "Debit" : "Credit";
 }
 
-std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
-                                            ImportPass pass, const Culture& device,
-                                            const Culture& invariant, Log& log) {
-  const std::vector<std::string> fields = SplitCsvFields(record);
-  const std::string where = "Line " + std::to_string(lineNumber);
+ImportRowReader::ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant)
+    : pass_(pass), device_(device), invariant_(invariant) {}
+
+const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view text) {
+  key_.assign(text);
+  if (auto it = dates_.find(key_); it != dates_.end()) return it->second;
+  // A file of distinct dates would otherwise grow this without bound.
+  if (dates_.size() >= 4096) dates_.clear();
+  std::optional<std::string> stored;
+  if (auto date = ReadImportDate(text, pass_, device_, invariant_))
+    stored = invariant_.FormatDate(*date, "ddMMyyyy");
+  return dates_.emplace(key_, std::move(stored)).first->second;
+}
+
+std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lineNumber,
+                                                int rowNumber, Log& log, std::string* skippedDate) {
+  SplitCsvFields(record, fields_);
+  const std::vector<std::string>& fields = fields_;
   // Columns are read in the order the row is built, so a short line fails at the first
   // column it lacks.
   auto field = [&](size_t i) -> const std::string& {
     if (i >= fields.size())
-      throw ImportError(where + " has " + std::to_string(fields.size()) +
-                        " fields; at least 11 are needed");
+      throw ImportError("Line " + std::to_string(lineNumber) + " has " +
+                        std::to_string(fields.size()) + " fields; at least 11 are needed");
     return fields[i];
   };
   auto amount = [&](size_t i, const char* column) -> float {
     const std::string_view text = Trim(field(i));
     if (text.empty()) return 0;
-    auto value = device.ParseFloat(std::string(text));
+    auto value = device_.ParseFloat(std::string(text));
     if (!value)
-      throw ImportError(where + ": " + column + " \"" + std::string(text) + "\" is not a number");
+      throw ImportError("Line " + std::to_string(lineNumber) + ": " + column + " \"" +
+                        ShortMessage(text.substr(0, 256)) + "\" is not a number");
     return *value;
   };
 
-  const std::string kind = ImportTripType(amount(8, "Amount"));
+  const float tripAmount = amount(8, "Amount");
+  const std::string kind = ImportTripType(tripAmount);
   const ImportMinutes minutes = CalculateImportMinutes(field(4), field(5));
 
   std::string_view dateText = field(2);
-  if (pass == ImportPass::First)
+  if (pass_ == ImportPass::First)
     dateText = Trim(dateText);
   else
-    log.Info(std::string(dateText));
-  const auto date = ReadImportDate(dateText, pass, device, invariant);
+    log.Info(ShortMessage(dateText.substr(0, 256)));
+  const std::optional<std::string>& date = StoredDate(dateText);
   if (!date) {
-    log.Error("Error parsing date: " + std::string(dateText));
+    log.Error(ShortMessage("Error parsing date: " + std::string(dateText.substr(0, 256))));
+    if (skippedDate) skippedDate->assign(dateText.substr(0, 256));
     return std::nullopt;
   }
 
   TripEntry trip;
   trip.TripID = rowNumber;
   trip.TripType = kind;
-  trip.Date = invariant.FormatDate(*date, "ddMMyyyy");
+  trip.Date = *date;
   trip.Details = std::string(Trim(field(3)));
   auto time = [](const std::string& text) -> std::optional<std::string> {
     if (Trim(text).empty()) return std::nullopt;
@@ -157,16 +185,26 @@ std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNum
   trip.TripEnd = time(field(5));
   trip.DayMin = minutes.day;
   trip.NightMin = minutes.night;
-  trip.Amount = amount(8, "Amount");
+  trip.Amount = tripAmount;
   trip.Expense = amount(9, "Expense");
-  std::string paid(Trim(field(10)));
-  std::string lower = paid;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lower != "true" && lower != "false")
-    throw ImportError(where + ": IsPaid \"" + paid + "\" is not True or False");
-  trip.IsPaid = lower == "true";
+  const std::string_view paid = Trim(field(10));
+  auto is = [paid](std::string_view word) {
+    return paid.size() == word.size() &&
+           std::equal(paid.begin(), paid.end(), word.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  };
+  if (!is("true") && !is("false"))
+    throw ImportError("Line " + std::to_string(lineNumber) + ": IsPaid \"" +
+                      ShortMessage(paid.substr(0, 256)) + "\" is not True or False");
+  trip.IsPaid = is("true");
   return trip;
+}
+
+std::optional<TripEntry> BuildImportedEntry(std::string_view record, int lineNumber, int rowNumber,
+                                            ImportPass pass, const Culture& device,
+                                            const Culture& invariant, Log& log) {
+  return ImportRowReader(pass, device, invariant).Build(record, lineNumber, rowNumber, log);
 }
 
 }  // namespace kelvaro

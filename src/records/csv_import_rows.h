@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -21,6 +22,11 @@ class ImportError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A failure's message as the log and the banner show it: at most 200 bytes, cut at a
+// character boundary and ended with "…" when it was longer (a field of a bad file can be
+// megabytes long).
+std::string ShortMessage(std::string_view message);
 
 // The first pass reads dates month first and trims them; the second reads them day first,
 // untrimmed, and logs each before reading it.
@@ -49,6 +55,28 @@ ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_vie
 
 // "Debit" for an amount above 0, "Credit" otherwise.
 std::string ImportTripType(float amount);
+
+// Reads data lines of one pass into entries, keeping what rows share (the split fields'
+// storage, each distinct date text read once) from line to line.
+class ImportRowReader {
+ public:
+  ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant);
+
+  // As BuildImportedEntry below. When the date does not read, `skippedDate` (if given) gets
+  // its text.
+  std::optional<TripEntry> Build(std::string_view record, int lineNumber, int rowNumber, Log& log,
+                                 std::string* skippedDate = nullptr);
+
+ private:
+  const std::optional<std::string>& StoredDate(std::string_view text);
+
+  ImportPass pass_;
+  const Culture& device_;
+  const Culture& invariant_;
+  std::vector<std::string> fields_;
+  std::string key_;
+  std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
+};
 
 // The entry for one data line (`lineNumber` counts the file's lines from 1, the header being
 // line 1), numbered `rowNumber`, or nothing when no pattern reads its date ("Error parsing

@@ -1,6 +1,7 @@
 #include "records/csv_layout.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/culture.h"
 
@@ -168,35 +169,209 @@ std::vector<std::string> SplitCsvRecords(std::string_view text) {
 }
 
 std::vector<std::string> SplitCsvFields(std::string_view record) {
-  std::vector<std::string> fields(1);
-  bool inQuotes = false, fieldStart = true;
-  for (size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    if (inQuotes) {
-      if (c == '"') {
-        if (i + 1 < record.size() && record[i + 1] == '"') {
-          fields.back() += '"';
-          ++i;
-        } else {
-          inQuotes = false;
+  std::vector<std::string> fields;
+  SplitCsvFields(record, fields);
+  return fields;
+}
+
+void SplitCsvFields(std::string_view r, std::vector<std::string>& fields) {
+  size_t used = 0;
+  auto next = [&]() -> std::string& {
+    if (used == fields.size()) fields.emplace_back();
+    std::string& field = fields[used++];
+    field.clear();
+    return field;
+  };
+  std::string* field = &next();
+  size_t i = 0;
+  for (;;) {
+    // At the start of a field: a quote opens a quoted part, which runs to the next lone quote
+    // ("" inside it is one quote; without a closing quote it runs to the end of the record).
+    if (i < r.size() && r[i] == '"') {
+      ++i;
+      for (;;) {
+        const size_t quote = r.find('"', i);
+        if (quote == std::string_view::npos) {
+          field->append(r.substr(i));
+          i = r.size();
+          break;
         }
-      } else {
-        fields.back() += c;
+        field->append(r.substr(i, quote - i));
+        if (quote + 1 < r.size() && r[quote + 1] == '"') {
+          *field += '"';
+          i = quote + 2;
+          continue;
+        }
+        i = quote + 1;
+        break;
       }
-      continue;
     }
-    if (c == '"' && fieldStart) {
-      inQuotes = true;
-      fieldStart = false;
-    } else if (c == ',') {
-      fields.emplace_back();
-      fieldStart = true;
-    } else {
-      fields.back() += c;
-      fieldStart = false;
+    // The rest of the field is taken as it stands, quotes included, up to the next comma.
+    const size_t comma = r.find(',', i);
+    if (comma == std::string_view::npos) {
+      field->append(r.substr(i));
+      break;
+    }
+    field->append(r.substr(i, comma - i));
+    field = &next();
+    i = comma + 1;
+  }
+  fields.resize(used);
+}
+
+CsvRecordReader::CsvRecordReader(Source source, size_t pieceSize)
+    : source_(std::move(source)), pieceSize_(pieceSize == 0 ? 1 : pieceSize) {}
+
+bool CsvRecordReader::Fill() {
+  text_.clear();
+  pos_ = 0;
+  for (;;) {
+    if (!end_) {
+      const size_t had = raw_.size();
+      raw_.resize(had + pieceSize_);
+      const size_t got = source_(raw_.data() + had, pieceSize_);
+      raw_.resize(had + got);
+      if (got == 0) end_ = true;
+    }
+    if (encoding_ == Encoding::Unknown) {
+      // The byte-order mark needs the first four bytes (or the whole of a shorter file).
+      if (raw_.size() < 4 && !end_) continue;
+      using namespace std::string_view_literals;
+      const std::string_view b = raw_;
+      size_t mark = 0;
+      encoding_ = Encoding::Utf8;
+      if (StartsWith(b, "\xEF\xBB\xBF"sv)) {
+        mark = 3;
+      } else if (StartsWith(b, "\xFF\xFE\x00\x00"sv)) {
+        encoding_ = Encoding::Utf32LE;
+        mark = 4;
+      } else if (StartsWith(b, "\x00\x00\xFE\xFF"sv)) {
+        encoding_ = Encoding::Utf32BE;
+        mark = 4;
+      } else if (StartsWith(b, "\xFF\xFE"sv)) {
+        encoding_ = Encoding::Utf16LE;
+        mark = 2;
+      } else if (StartsWith(b, "\xFE\xFF"sv)) {
+        encoding_ = Encoding::Utf16BE;
+        mark = 2;
+      }
+      raw_.erase(0, mark);
+    }
+    Decode();
+    if (!text_.empty()) return true;
+    if (end_) return false;
+  }
+}
+
+void CsvRecordReader::Decode() {
+  if (encoding_ == Encoding::Utf8) {
+    text_.swap(raw_);
+    raw_.clear();
+    return;
+  }
+  const std::string_view b = raw_;
+  size_t i = 0;
+  if (encoding_ == Encoding::Utf16LE || encoding_ == Encoding::Utf16BE) {
+    const bool big = encoding_ == Encoding::Utf16BE;
+    auto unit = [&](size_t at) -> uint32_t {
+      return big ? (Byte(b, at) << 8 | Byte(b, at + 1)) : (Byte(b, at + 1) << 8 | Byte(b, at));
+    };
+    for (; i + 1 < b.size(); i += 2) {
+      uint32_t u = unit(i);
+      if (u >= 0xD800 && u <= 0xDBFF) {
+        if (i + 3 < b.size()) {
+          const uint32_t low = unit(i + 2);
+          if (low >= 0xDC00 && low <= 0xDFFF) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+          }
+        } else if (!end_) {
+          break;  // its low half may be in the next piece
+        }
+      }
+      AppendUtf8(text_, u);
+    }
+  } else {
+    const bool big = encoding_ == Encoding::Utf32BE;
+    for (; i + 3 < b.size(); i += 4) {
+      const uint32_t cp = big ? (uint32_t{Byte(b, i)} << 24 | Byte(b, i + 1) << 16 |
+                                 Byte(b, i + 2) << 8 | Byte(b, i + 3))
+                              : (uint32_t{Byte(b, i + 3)} << 24 | Byte(b, i + 2) << 16 |
+                                 Byte(b, i + 1) << 8 | Byte(b, i));
+      AppendUtf8(text_, cp);
     }
   }
-  return fields;
+  // A unit cut short at the very end is dropped, as in a whole-file decode.
+  if (end_)
+    raw_.clear();
+  else
+    raw_.erase(0, i);
+}
+
+bool CsvRecordReader::Advance(std::string* record) {
+  if (record) record->clear();
+  bool any = false;
+  for (;;) {
+    if (pos_ == text_.size() && !Fill()) return any;
+    if (crPending_) {
+      crPending_ = false;
+      if (text_[pos_] == '\n') {
+        ++pos_;
+        continue;
+      }
+    }
+    if (quotePending_) {
+      quotePending_ = false;
+      if (text_[pos_] == '"') {
+        // The second quote of a "" pair: still inside the quotes.
+        if (record) *record += '"';
+        any = true;
+        ++pos_;
+        continue;
+      }
+      inQuotes_ = false;
+    }
+    const char* d = text_.data();
+    const size_t n = text_.size();
+    for (size_t i = pos_; i < n; ++i) {
+      const char c = d[i];
+      if (inQuotes_) {
+        if (c == '"') {
+          if (i + 1 == n)
+            quotePending_ = true;
+          else if (d[i + 1] == '"')
+            ++i;
+          else
+            inQuotes_ = false;
+        }
+        continue;
+      }
+      // Outside quotes only a quote or a line break matters. A quote opens a quoted part only
+      // at a field's start: after a comma, or where the last piece left a field starting.
+      if (c != '"' && c != '\n' && c != '\r') continue;
+      if (c == '"') {
+        if (i == pos_ ? fieldStart_ : d[i - 1] == ',') {
+          inQuotes_ = true;
+          fieldStart_ = false;
+        }
+        continue;
+      }
+      if (record) record->append(d + pos_, i - pos_);
+      fieldStart_ = true;
+      if (c == '\r') {
+        if (i + 1 == n)
+          crPending_ = true;
+        else if (d[i + 1] == '\n')
+          ++i;
+      }
+      pos_ = i + 1;
+      return true;
+    }
+    if (!inQuotes_) fieldStart_ = d[n - 1] == ',';
+    if (record) record->append(d + pos_, n - pos_);
+    any = any || n > pos_;
+    pos_ = n;
+  }
 }
 
 }  // namespace kelvaro

@@ -6,6 +6,8 @@
 // a field would shift the columns after it; every other line is unchanged by the quoting.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,5 +65,39 @@ std::vector<std::string> SplitCsvRecords(std::string_view text);
 // The fields of one record, split at each comma outside double quotes; an empty piece is
 // still a field. A quoted field loses its quotes and reads "" as one quote.
 std::vector<std::string> SplitCsvFields(std::string_view record);
+// The same into `fields`, whose strings are reused from record to record.
+void SplitCsvFields(std::string_view record, std::vector<std::string>& fields);
+
+// The records of a file read a piece at a time: the same records as
+// SplitCsvRecords(DecodeCsvText(bytes)), while only one piece and the current record are held.
+class CsvRecordReader {
+ public:
+  // Fills up to `size` bytes and answers how many; 0 at the end.
+  using Source = std::function<size_t(char* out, size_t size)>;
+  explicit CsvRecordReader(Source source, size_t pieceSize = size_t{64} << 10);
+
+  // The next record into `record`; false after the last one.
+  bool Next(std::string& record) { return Advance(&record); }
+  // Passes over the next record; false after the last one.
+  bool Skip() { return Advance(nullptr); }
+
+ private:
+  enum class Encoding { Unknown, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
+  bool Advance(std::string* record);
+  bool Fill();  // the next piece of decoded text; false at the end
+  void Decode();
+
+  Source source_;
+  size_t pieceSize_;
+  std::string raw_;   // bytes read and not yet decoded
+  std::string text_;  // decoded text not yet split
+  size_t pos_ = 0;
+  bool end_ = false;
+  Encoding encoding_ = Encoding::Unknown;
+  bool inQuotes_ = false;
+  bool fieldStart_ = true;
+  bool quotePending_ = false;  // a quote inside quotes ended the last piece
+  bool crPending_ = false;     // a CR ended the last piece; a LF after it belongs to it
+};
 
 }  // namespace kelvaro

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "platform/culture.h"
 #include "platform/dialogs.h"
@@ -9,6 +11,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/settings.h"
 #include "platform/sqlite.h"
 #include "records/csv_layout.h"
 #include "storage/salat_mv.h"
@@ -43,10 +46,26 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
           services.ui.Add<Button>("ImportRecords", "DownloadSampleButton", &ImportPanel)),
       CloseImportPanelButton(
           services.ui.Add<Button>("ImportRecords", "CloseImportPanelButton", &ImportPanel)),
+      ImportPreviewPanel(
+          services.ui.Add<Panel>("ImportRecords", "ImportPreviewPanel", &ImportPanel)),
+      PreviewEntriesText(
+          services.ui.Add<Text>("ImportRecords", "PreviewEntriesText", &ImportPreviewPanel)),
+      PreviewSkippedText(
+          services.ui.Add<Text>("ImportRecords", "PreviewSkippedText", &ImportPreviewPanel)),
+      PreviewDatesText(
+          services.ui.Add<Text>("ImportRecords", "PreviewDatesText", &ImportPreviewPanel)),
+      PreviewIncomeText(
+          services.ui.Add<Text>("ImportRecords", "PreviewIncomeText", &ImportPreviewPanel)),
+      PreviewExpenseText(
+          services.ui.Add<Text>("ImportRecords", "PreviewExpenseText", &ImportPreviewPanel)),
+      PreviewErrorText(
+          services.ui.Add<Text>("ImportRecords", "PreviewErrorText", &ImportPreviewPanel)),
       s_(services),
       salat_(salat),
       links_(links) {
+  importPreview = services.settings.importPreview;
   ImportPanel.SetVisible(false);
+  ImportPreviewPanel.SetVisible(false);
   fileUrl.SetPlaceholder("https://…/trips.csv");
   ImportRecordsBtn.OnClick([this] { ImportPanel.SetVisible(true); });
   PickFileButton.OnClick([this] { PickFilesFromDevice(); });
@@ -77,7 +96,8 @@ void ImportRecords::Start() {
 }
 
 void ImportRecords::PickFilesFromDevice() {
-  if (pickerOpen_) return;
+  // A file already read waits for the preview's answer.
+  if (pickerOpen_ || previewOpen_) return;
   pickerOpen_ = true;
   s_.log.Info(std::string("Permission result: ") + kPermission);
   auto pick = [](ImportRecords* self) -> Routine {
@@ -91,8 +111,7 @@ void ImportRecords::PickFilesFromDevice() {
     }
     self->s_.log.Info("Picked file: " + *path);
     self->Busy(true);
-    self->ImportCSV(*path);
-    self->currentTripID = 0;
+    self->ImportFile(*path);
   };
   s_.loop.Start(this, pick(this));
 }
@@ -114,6 +133,7 @@ void ImportRecords::OpenImportFile() {
     Notify("DOWNLOADING", "A file is still downloading. Please wait for it to finish.");
     return;
   }
+  if (previewOpen_) return;  // the file already read waits for its answer
   if (!IsWebLink(url)) {
     const std::string error = "Only http and https links can be imported.";
     s_.log.Error("Failed to download CSV file: " + error);
@@ -147,49 +167,154 @@ Routine ImportRecords::DownloadCSV() {
     co_return;
   }
   s_.log.Info("CSV file downloaded and saved to: " + localFilePath);
-  ImportCSV(localFilePath);
+  ImportFile(localFilePath);
+}
+
+void ImportRecords::ImportFile(const std::string& filePath) {
+  // A picked file is held to the download's limit: a file this large is no log of a driver's,
+  // and reading it would hold the app for as long as it takes.
+  if (const auto size = s_.files.Size(filePath); size && *size > kMaxDownloadBytes) {
+    const std::string error = "The file is larger than 64 MiB.";
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
+    Busy(false);
+    return;
+  }
+  // A missing file is refused by ImportCSV as it stands.
+  if (!importPreview || !s_.files.Exists(filePath)) {
+    ImportCSV(filePath);
+    currentTripID = 0;
+    return;
+  }
+  previewOpen_ = true;
+  s_.loop.Start(this, PreviewThenImport(filePath));
+}
+
+Routine ImportRecords::PreviewThenImport(std::string filePath) {
+  const ImportPreview preview = PreviewImport(filePath);
+  ShowPreview(preview);
+  Busy(false);
+  const DialogAnswer answer =
+      co_await s_.dialogs.Ask("import-preview", preview.ok ? "ready" : "failed");
+  previewOpen_ = false;
+  ImportPreviewPanel.SetVisible(false);
+  if (answer != "replace") {
+    Notify("Cancelled!", "Import file operation canceled.");
+    s_.log.Info("Operation cancelled");
+    co_return;
+  }
+  Busy(true);
+  ImportCSV(filePath);
   currentTripID = 0;
 }
 
-int ImportRecords::RunPass(const std::string& filePath, ImportPass pass) {
-  std::string error;
-  auto bytes = s_.files.Read(filePath, &error);
-  if (!bytes) throw ImportError(error);
-  const std::string text =
-      DecodeCsvText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  bytes.reset();
-  const std::vector<std::string> records = SplitCsvRecords(text);
-  s_.log.Info("Lines: " + std::to_string(records.size()));
+ImportPreview ImportRecords::PreviewImport(const std::string& filePath) {
+  ImportPreview preview;
+  std::string error = "File not found!";
+  if (s_.files.Exists(filePath)) {
+    for (const ImportPass pass : {ImportPass::First, ImportPass::Second}) {
+      preview = ImportPreview();
+      preview.pass = pass;
+      try {
+        RunPass(filePath, pass, &preview);
+        preview.ok = true;
+        return preview;
+      } catch (const std::exception& e) {
+        error = ShortMessage(e.what());
+      }
+    }
+  }
+  preview = ImportPreview();
+  preview.error = error;
+  return preview;
+}
+
+void ImportRecords::ShowPreview(const ImportPreview& preview) {
+  const ImportPreviewTexts texts = MakeImportPreviewTexts(preview, s_.culture);
+  PreviewEntriesText.SetText(texts.entries);
+  PreviewSkippedText.SetText(texts.skipped);
+  PreviewDatesText.SetText(texts.dates);
+  PreviewIncomeText.SetText(texts.income);
+  PreviewExpenseText.SetText(texts.expense);
+  PreviewErrorText.SetText(texts.error);
+  PreviewErrorText.SetVisible(!preview.ok);
+  ImportPanel.SetVisible(true);
+  ImportPreviewPanel.SetVisible(true);
+}
+
+int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview) {
+  const bool writes = preview == nullptr;
+  // The preview's rows are not the import's: what they would log stays out of the log.
+  Log quiet;
+  Log& rowLog = writes ? s_.log : quiet;
+  auto source = [](FileReader& file) {
+    return [&file](char* out, size_t size) { return file.Read(out, size); };
+  };
+
+  // The file is read a line at a time, twice: once for the count the log gets before the
+  // table is emptied, then for the rows.
+  size_t lines = 0;
+  {
+    FileReader file(filePath);
+    CsvRecordReader counter(source(file));
+    while (counter.Skip()) ++lines;
+    if (file.failed()) throw ImportError(file.error());
+  }
+  if (writes) s_.log.Info("Lines: " + std::to_string(lines));
   // A file without even a header line is not a log; emptying the log for it would lose it.
-  if (records.empty()) throw ImportError("The file is empty.");
+  if (lines == 0) throw ImportError("The file is empty.");
+
+  FileReader file(filePath);
+  CsvRecordReader records(source(file));
+  std::string record;
+  records.Next(record);
   // Every log the app writes starts with a header of at least 11 columns. A first line with
   // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
   // skipped as the header and the log replaced by nothing.
-  if (const size_t columns = SplitCsvFields(records.front()).size(); columns < kHeaderColumns)
-    throw ImportError("The file is not a trip log: its first line has " + std::to_string(columns) +
-                      " fields, the header has at least " + std::to_string(kHeaderColumns) + ".");
+  std::vector<std::string> header;
+  SplitCsvFields(record, header);
+  if (header.size() < kHeaderColumns)
+    throw ImportError("The file is not a trip log: its first line has " +
+                      std::to_string(header.size()) + " fields, the header has at least " +
+                      std::to_string(kHeaderColumns) + ".");
 
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
-  SqliteTransaction transaction(*db);
-  salat_.DropTripsTable();
-  if (pass == ImportPass::First) s_.log.Warning("DROPPING TRIP TABLE ON DATABASE");
+  std::optional<SqliteTransaction> transaction;
+  if (writes) {
+    transaction.emplace(*db);
+    salat_.DropTripsTable();
+    if (pass == ImportPass::First) s_.log.Warning("DROPPING TRIP TABLE ON DATABASE");
+  }
+  ImportRowReader rows(pass, s_.culture, s_.invariant);
+  int previewRow = currentTripID;
   int count = 0;
-  for (size_t i = 1; i < records.size(); ++i) {
-    const int row = GenerateNewTripID();
-    auto entry = BuildImportedEntry(records[i], static_cast<int>(i) + 1, row, pass, s_.culture,
-                                    s_.invariant, s_.log);
-    if (!entry) continue;
-    tempDayMin = entry->DayMin;
-    tempNightMin = entry->NightMin;
-    salat_.InsertOrUpdateTrip(*entry);
+  int line = 1;
+  std::string skippedDate;
+  while (records.Next(record)) {
+    ++line;
+    const int row = writes ? GenerateNewTripID() : ++previewRow;
+    auto entry = rows.Build(record, line, row, rowLog, &skippedDate);
+    if (!entry) {
+      if (preview) preview->Skip(line, skippedDate);
+      continue;
+    }
+    if (writes) {
+      tempDayMin = entry->DayMin;
+      tempNightMin = entry->NightMin;
+      // The pass emptied the table, so no row has this number yet: a plain insert.
+      salat_.InsertNewTrip(*entry);
+    } else {
+      preview->Add(*entry);
+    }
     ++count;
   }
-  const size_t dataLines = records.size() - 1;
+  if (file.failed()) throw ImportError(file.error());
+  const int dataLines = line - 1;
   if (dataLines > 0 && count == 0)
     throw ImportError("None of the " + std::to_string(dataLines) +
                       " lines could be read; the log was left as it was.");
-  transaction.Commit();
+  if (transaction) transaction->Commit();
   return count;
 }
 
@@ -200,12 +325,23 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     Busy(false);
     return;
   }
+  if (std::string why; !links_.KeepLogBeforeReplace(why)) {
+    const std::string error = ShortMessage(
+        "The current log could not be kept, so nothing was "
+        "imported: " +
+        why);
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
+    Busy(false);
+    return;
+  }
   int count = 0;
   try {
     count = RunPass(filePath, ImportPass::First);
   } catch (const std::exception& e) {
-    s_.log.Error(std::string("Error importing CSV file: ") + e.what());
-    Notify("Error ", e.what());
+    const std::string error = ShortMessage(e.what());
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error ", error);
     RetryImport(filePath);
     return;
   }
@@ -223,8 +359,9 @@ void ImportRecords::RetryImport(const std::string& filePath) {
   try {
     count = RunPass(filePath, ImportPass::Second);
   } catch (const std::exception& e) {
-    s_.log.Error(std::string("Error importing CSV file: ") + e.what());
-    Notify("Error", e.what());
+    const std::string error = ShortMessage(e.what());
+    s_.log.Error("Error importing CSV file: " + error);
+    Notify("Error", error);
     Busy(false);
     return;
   }

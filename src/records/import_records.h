@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "records/csv_import_rows.h"
+#include "records/import_preview.h"
 #include "shell/busy_overlay.h"
 
 namespace kelvaro {
@@ -29,6 +30,9 @@ class ImportRecords {
     // The shell's reload; it keeps `hold` (the import's) until the driver record is answered.
     virtual void RefreshData(BusyOverlay::Hold hold) = 0;
     virtual void LoadtheTrips() = 0;  // the history's month list
+    // Keeps the current log before an import replaces it (the automatic backup), right before
+    // the first pass writes; false (with `error`) stops the import with the log as it was.
+    virtual bool KeepLogBeforeReplace(std::string& error) = 0;
   };
 
   // Shown in DownloadStatusText while a link's file is being fetched.
@@ -51,6 +55,9 @@ class ImportRecords {
   Routine DownloadCSV();
   void ImportCSV(const std::string& filePath);
   void RetryImport(const std::string& filePath);
+  // What ImportCSV would store from the file, read by the same passes without a write: the
+  // first pass's outcome, or the second's when the first would fail.
+  ImportPreview PreviewImport(const std::string& filePath);
   // The sample file that shows the layout the import accepts.
   void DownloadSampleCSV();
 
@@ -65,6 +72,10 @@ class ImportRecords {
   std::string csvFileType;
   bool pickerOpen() const { return pickerOpen_; }
   bool downloading() const { return downloading_; }
+  bool previewOpen() const { return previewOpen_; }
+  // A picked or downloaded file is first shown in the preview, which asks "import-preview"
+  // (answered "replace", or cancelled); off, it is imported at once. From the settings.
+  bool importPreview = true;
 
   Button& ImportRecordsBtn;  // on the trips page
   Panel& ImportPanel;
@@ -75,11 +86,24 @@ class ImportRecords {
   Button& OpenImportFileButton;
   Button& DownloadSampleButton;
   Button& CloseImportPanelButton;
+  Panel& ImportPreviewPanel;
+  Text& PreviewEntriesText;
+  Text& PreviewSkippedText;
+  Text& PreviewDatesText;
+  Text& PreviewIncomeText;
+  Text& PreviewExpenseText;
+  Text& PreviewErrorText;
 
  private:
   // Reads the file and replaces the log with its rows; throws with the reason on failure,
   // after the transaction has rolled the log back. Answers the number of rows stored.
-  int RunPass(const std::string& filePath, ImportPass pass);
+  // With `preview`, nothing is written or logged: the entries and skipped lines go to it.
+  int RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview = nullptr);
+  // A picked or downloaded file: refused over 64 MiB, else to the preview or straight to
+  // ImportCSV (which scripts and benchmarks call directly, without the limit).
+  void ImportFile(const std::string& filePath);
+  Routine PreviewThenImport(std::string filePath);
+  void ShowPreview(const ImportPreview& preview);
   void Busy(bool shown);
   void Notify(const std::string& title, const std::string& message);
   void RegisterOperations();
@@ -90,6 +114,7 @@ class ImportRecords {
   std::optional<BusyOverlay::Hold> busy_;
   bool pickerOpen_ = false;
   bool downloading_ = false;
+  bool previewOpen_ = false;
 };
 
 }  // namespace kelvaro

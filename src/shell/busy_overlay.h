@@ -56,7 +56,9 @@ struct BusyOverlay::Hold::State {
   int holders = 0;
 };
 
-inline BusyOverlay::BusyOverlay(Panel& panel) : state_(std::make_shared<Hold::State>(panel)) {}
+// Braces, not make_shared: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
+inline BusyOverlay::BusyOverlay(Panel& panel)
+    : state_(std::shared_ptr<Hold::State>(new Hold::State{panel})) {}
 inline BusyOverlay::~BusyOverlay() = default;
 
 inline BusyOverlay::Hold BusyOverlay::Take() {

@@ -134,6 +134,10 @@ class SalatMv {
   // database choose the number and writes it back into trip.TripID. A failed update is
   // logged; a failed insert throws SqliteError.
   void InsertOrUpdateTrip(TripEntry& trip);
+  // Inserts a new row with one prepared INSERT, without looking for a row of the same number
+  // (for a table just emptied, where there is none); the database chooses the number and it
+  // is written back into trip.TripID. Throws SqliteError.
+  void InsertNewTrip(TripEntry& trip);
   // Throws SqliteError.
   void DeleteTripEntryID(int Id);
   // Drops the table with its rows and creates it again, empty. Throws SqliteError.

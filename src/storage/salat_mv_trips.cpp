@@ -36,13 +36,17 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
     }
     return;
   }
+  InsertNewTrip(trip);
+}
 
-  StatementCache::Use insert(
-      statements_.Get(db,
-                      "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, "
-                      "DayMin, NightMin, Amount, Expense, IsPaid, IsHourCharged, "
-                      "IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+void SalatMv::InsertNewTrip(TripEntry& trip) {
+  SqliteDb& db = Db();
+  // Built once: an import runs this for every row.
+  static const std::string kInsert =
+      "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, "
+      "Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  StatementCache::Use insert(statements_.Get(db, kInsert));
   BindTripFields(*insert, trip);
   insert->Run();
   trip.TripID = static_cast<int32_t>(db.LastInsertRowId());

@@ -57,6 +57,14 @@ TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
   Ok("frames 1");
   Ok("answer file-picker " + json(data.path() + "/ExportTrips_10032024.csv").dump());
   Ok("frames 2");
+  // The preview says what the file holds before anything is replaced.
+  EXPECT_EQ(Text("ImportRecords.PreviewEntriesText"), "Entries to import: 2");
+  EXPECT_EQ(Text("ImportRecords.PreviewDatesText"), "From 01 March 2024 to 02 March 2024");
+  EXPECT_EQ(Text("ImportRecords.PreviewIncomeText"), "Income: 330.00 MVR");
+  EXPECT_EQ(Text("ImportRecords.PreviewExpenseText"), "Expense: 55.00 MVR");
+  Ok("answer import-preview replace");
+  Ok("frames 2");
+  EXPECT_EQ(Ok("get ImportRecords.ImportPreviewPanel")["element"]["visible"], false);
   json log = Ok("log 40")["lines"];
   EXPECT_NE(log.dump().find("CSV import completed. Records added: 2"), std::string::npos)
       << log.dump();

@@ -33,38 +33,8 @@ class RecordsDialogs : public ::testing::Test {
   // The open file dialog of the screens, by its name.
   QObject* Dialog(const char* name) { return run.window().window()->findChild<QObject*>(name); }
 
-  // Chooses a file in an open file dialog as a person would: goes to its folder, selects it
-  // in the list and confirms.
   ::testing::AssertionResult Choose(QObject* dialog, const std::string& path) {
-    if (!dialog || !run.RunUntil([&] { return dialog->property("visible").toBool(); }, 3000))
-      return ::testing::AssertionFailure() << "the file dialog did not open";
-    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path));
-    dialog->setProperty("currentFolder", file.adjusted(QUrl::RemoveFilename));
-    QQuickItem* entry = nullptr;
-    // The dialog is a popup: its items hang in the window's overlay.
-    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-      if (item->objectName().startsWith("fileDialogDelegate") &&
-          item->property("file").toUrl() == file && item->isVisible())
-        entry = item;
-      for (QQuickItem* child : item->childItems()) find(child);
-    };
-    auto listed = [&] {
-      QQuickItem* top = run.window().window()->contentItem();
-      while (top->parentItem()) top = top->parentItem();
-      find(top);
-      return entry != nullptr;
-    };
-    if (!run.RunUntil(listed, 3000))
-      return ::testing::AssertionFailure() << "the dialog does not list " << path;
-    run.Settle(200);
-    const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
-    QTest::mouseClick(run.window().window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    run.Settle(100);
-    if (dialog->property("selectedFile").toUrl() != file)
-      return ::testing::AssertionFailure()
-             << "selected " << dialog->property("selectedFile").toString().toStdString();
-    QMetaObject::invokeMethod(dialog, "accept");
-    return ::testing::AssertionSuccess();
+    return ChooseFile(run, dialog, path);
   }
 
   RunningApp run;
@@ -94,8 +64,18 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   run.Tap("ImportRecords.PickFileButton");
   ASSERT_TRUE(run.RunUntil([&] { return Kind() == "file-picker"; }));
   ASSERT_TRUE(Choose(Dialog("Pickers.CsvDialog"), sample));
+  // The preview shows what the file gives and waits for Replace log.
+  ASSERT_TRUE(run.RunUntil([&] { return Kind() == "import-preview"; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ReplaceLogButton"); }));
+  run.Settle(300);
+  EXPECT_EQ(run.TextOf("ImportRecords.PreviewEntriesText"), "Entries to import: 3");
+  EXPECT_EQ(run.TextOf("ImportRecords.PreviewDatesText"), "From 01 August 2024 to 02 August 2024");
+  EXPECT_FALSE(run.Shown("ImportRecords.PickFileButton"));
+  EXPECT_TRUE(run.Item("ImportRecords.ReplaceLogButton")->isEnabled());
+  run.Tap("ImportRecords.ReplaceLogButton");
   ASSERT_TRUE(
       run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "DATA IMPORTED!"; }));
+  EXPECT_FALSE(run.Shown("ImportRecords.ImportPreviewPanel"));
   EXPECT_EQ(run.TextOf("MainScript.NotificationMessage"), "Entries imported: 3");
   EXPECT_TRUE(Kind().isEmpty());
   const auto trips = run.app().salat().GetAllTrips().ToVector();

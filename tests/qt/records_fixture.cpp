@@ -1,6 +1,11 @@
 #include "records_fixture.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
 #include <cstdio>
+#include <functional>
 
 #include "platform/image.h"
 
@@ -74,6 +79,40 @@ SampleLog StoreSampleLog(App& app) {
   if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
     return ::testing::AssertionFailure() << "the busy overlay stayed";
   run.Settle(300);
+  return ::testing::AssertionSuccess();
+}
+
+// Chooses a file in an open file dialog as a person would: goes to its folder, selects it
+// in the list and confirms.
+::testing::AssertionResult ChooseFile(RunningApp& run, QObject* dialog, const std::string& path) {
+  if (!dialog || !run.RunUntil([&] { return dialog->property("visible").toBool(); }, 3000))
+    return ::testing::AssertionFailure() << "the file dialog did not open";
+  const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path));
+  dialog->setProperty("currentFolder", file.adjusted(QUrl::RemoveFilename));
+  QQuickItem* entry = nullptr;
+  // The dialog is a popup: its items hang in the window's overlay.
+  std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+    if (item->objectName().startsWith("fileDialogDelegate") &&
+        item->property("file").toUrl() == file && item->isVisible())
+      entry = item;
+    for (QQuickItem* child : item->childItems()) find(child);
+  };
+  auto listed = [&] {
+    QQuickItem* top = run.window().window()->contentItem();
+    while (top->parentItem()) top = top->parentItem();
+    find(top);
+    return entry != nullptr;
+  };
+  if (!run.RunUntil(listed, 3000))
+    return ::testing::AssertionFailure() << "the dialog does not list " << path;
+  run.Settle(200);
+  const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+  QTest::mouseClick(run.window().window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  run.Settle(100);
+  if (dialog->property("selectedFile").toUrl() != file)
+    return ::testing::AssertionFailure()
+           << "selected " << dialog->property("selectedFile").toString().toStdString();
+  QMetaObject::invokeMethod(dialog, "accept");
   return ::testing::AssertionSuccess();
 }
 

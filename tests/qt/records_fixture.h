@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <string>
 
 #include "app/app.h"
@@ -24,6 +25,9 @@ SampleLog StoreSampleLog(App& app);
 
 // The banner after sign-in lies over the top of the page; its close control dismisses it.
 ::testing::AssertionResult DismissBanner(RunningApp& run);
+// Chooses a file in an open file dialog as a person would: goes to its folder, selects it in
+// the list and confirms.
+::testing::AssertionResult ChooseFile(RunningApp& run, QObject* dialog, const std::string& path);
 // The list is filled and has scrolled where the model put it, as a driver would wait.
 ::testing::AssertionResult ListSettled(RunningApp& run);
 

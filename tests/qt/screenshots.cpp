@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "app_fixture.h"
+#include "records/csv_layout.h"
 #include "records_fixture.h"
 #include "support/qr_reader.h"
 
@@ -251,6 +252,53 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
         "Trips.RecieptTripTotalAmountText", "Trips.SaveBtn"})
     ExpectText(receipt, run.Item(path), dpr);
   EXPECT_EQ(QrCodesIn(receipt), std::vector<std::string>{"287|2"});
+}
+
+// The import's preview of a file with a line it skips, before the log is replaced.
+TEST(Screenshots, ImportPreview) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  StoreSampleLog(run.app());
+  const qreal dpr = window->devicePixelRatio();
+  const std::string file = Files::Join(run.app().files().DataFolder(), "picked.csv");
+  ASSERT_TRUE(run.app()
+                  .files()
+                  .WriteText(file, std::string(kSampleCsv) +
+                                       "\n4,Debit,2024-08-03,Harbour,10:00,11:00,60,0,360,0,True")
+                  .ok);
+
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ImportRecordsBtn"); }));
+  run.Settle(300);
+  run.Tap("Trips.ImportRecordsBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.PickFileButton"); }));
+  run.Settle(400);
+  run.Tap("ImportRecords.PickFileButton");
+  DesktopDialogs& dialogs = run.window().dialogs();
+  ASSERT_TRUE(run.RunUntil([&] { return dialogs.kind() == "file-picker"; }));
+  ASSERT_TRUE(ChooseFile(run, window->findChild<QObject*>("Pickers.CsvDialog"), file));
+  ASSERT_TRUE(run.RunUntil([&] { return dialogs.kind() == "import-preview"; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ReplaceLogButton"); }));
+  run.Settle(600);
+  const QImage preview = Shoot(window, "import-preview.png");
+  EXPECT_EQ(run.TextOf("ImportRecords.PreviewSkippedText"),
+            "Lines skipped: 1\nLine 5: the date \"2024-08-03\" does not read");
+  for (const char* path : {"ImportRecords.PreviewEntriesText", "ImportRecords.PreviewDatesText",
+                           "ImportRecords.PreviewIncomeText", "ImportRecords.PreviewExpenseText",
+                           "ImportRecords.PreviewSkippedText", "ImportRecords.ReplaceLogButton",
+                           "ImportRecords.CancelPreviewButton"})
+    ExpectText(preview, run.Item(path), dpr);
+  EXPECT_GE(run.Item("ImportRecords.ReplaceLogButton")->height(), 48);
+  EXPECT_GE(run.Item("ImportRecords.CancelPreviewButton")->height(), 48);
+
+  // Cancel goes back to the import panel with the log as it was.
+  const size_t before = run.app().salat().GetAllTrips().ToVector().size();
+  run.Tap("ImportRecords.CancelPreviewButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.PickFileButton"); }));
+  EXPECT_FALSE(run.Shown("ImportRecords.ImportPreviewPanel"));
+  EXPECT_EQ(run.app().salat().GetAllTrips().ToVector().size(), before);
 }
 
 // The start-up failure screen over a salat.db that is not a database.

@@ -1,6 +1,7 @@
 // The export, the sample file and the import, on real files and a real salat.db.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,47 @@ TEST_F(CsvFiles, AFailingFileLeavesTheEarlierLogExactlyAsItWas) {
   }
 }
 
+TEST_F(CsvFiles, APickedFileOverSixtyFourMebibytesIsRefusedUnread) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  // Sparse: its size is what counts, so no disk is spent on it.
+  const std::string big = Fixture("big.csv", std::string(kSampleCsv));
+  std::filesystem::resize_file(big, (uintmax_t{64} << 20) + 1);
+  Pick(big);
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(), "Error  / The file is larger than 64 MiB.");
+  EXPECT_EQ(app.banners.size(), 1u);
+  EXPECT_FALSE(app.Busy());
+  EXPECT_FALSE(app.log.Contains("Lines: "));
+}
+
+TEST_F(CsvFiles, AFailureNamingAHugeFieldIsCutInTheBannerAndTheLog) {
+  Pick(Fixture("huge.csv", std::string(kAnyHeader) +
+                               "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0," +
+                               std::string(size_t{4} << 20, '7') + "x,0,True\n"));
+  ASSERT_EQ(app.banners.size(), 2u);
+  for (const auto& [title, message] : app.banners) EXPECT_LE(message.size(), 200u) << title;
+  for (const auto& line : app.log.Lines()) EXPECT_LE(line.text.size(), 240u);
+}
+
+TEST_F(CsvFiles, TheLogIsKeptBeforeAnImportReplacesItAndNotReplacedWhenItCannotBe) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  app.links.TakeCalls();
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  auto calls = app.links.TakeCalls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "KeepLogBeforeReplace"), 1);
+  EXPECT_EQ(app.All().size(), 3u);
+
+  app.links.keepLog = false;
+  const auto before = app.All();
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(),
+            "Error  / The current log could not be kept, so nothing was imported: the disk is "
+            "full");
+  EXPECT_FALSE(app.Busy());
+}
+
 TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   app.importer.PickFilesFromDevice();
   app.importer.PickFilesFromDevice();  // the picker is already open
@@ -219,6 +261,131 @@ TEST_F(CsvFiles, CancelledPickAndMissingFile) {
   EXPECT_EQ(app.LastBanner(), "Error  / File not found!");
   EXPECT_TRUE(app.log.Contains("CSV Import Error"));
   EXPECT_FALSE(app.Busy());
+}
+
+// The preview reads the file with the import's own passes: what it shows is what then lands.
+class CsvPreview : public CsvFiles {
+ protected:
+  CsvPreview() { app.importer.importPreview = true; }
+
+  // Picks the file and answers its preview.
+  void PickAndAnswer(const std::string& path, DialogAnswer answer) {
+    Pick(path);
+    ASSERT_TRUE(app.importer.ImportPreviewPanel.visible());
+    ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+    EXPECT_FALSE(app.Busy());  // the driver can read it and answer
+    preview = Texts();
+    ASSERT_TRUE(app.dialogs.Answer("import-preview", std::move(answer)));
+    app.Frames(2);
+    EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
+    EXPECT_FALSE(app.Busy());
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const Text* t : {&app.importer.PreviewEntriesText, &app.importer.PreviewSkippedText,
+                          &app.importer.PreviewDatesText, &app.importer.PreviewIncomeText,
+                          &app.importer.PreviewExpenseText, &app.importer.PreviewErrorText})
+      texts.push_back(t->text());
+    return texts;
+  }
+  // The texts the preview would show for the log as it is stored.
+  std::vector<std::string> StoredLogTexts(const std::string& skipped) {
+    const auto all = app.All();
+    std::string first = "99999999", last = "00000000";
+    for (const auto& t : all) {
+      const std::string key = t.Date->substr(4) + t.Date->substr(2, 2) + t.Date->substr(0, 2);
+      first = std::min(first, key);
+      last = std::max(last, key);
+    }
+    auto day = [&](const std::string& key) {
+      return app.culture->FormatDate(
+          DateTime{std::stoi(key.substr(0, 4)), std::stoi(key.substr(4, 2)),
+                   std::stoi(key.substr(6, 2))},
+          "dd MMMM yyyy");
+    };
+    const float income = app.salat->GetTotalAmount() + app.salat->GetTotalExtraChargeAmount();
+    return {"Entries to import: " + std::to_string(all.size()),
+            skipped,
+            "From " + day(first) + " to " + day(last),
+            "Income: " + app.culture->FormatN2(income) + " MVR",
+            "Expense: " + app.culture->FormatN2(app.salat->GetTotalExpense()) + " MVR",
+            ""};
+  }
+
+  std::vector<std::string> preview;
+};
+
+TEST_F(CsvPreview, ShowsWhatTheImportThenStores) {
+  std::string mixed =
+      std::string(kAnyHeader) + "1,Debit,8/1/2024 12:00:00 AM,A,10:25,11:20,0,0,330.25,0,True\n";
+  for (int i = 0; i < 25; ++i)
+    mixed += "2,Debit,2024-08-0" + std::to_string(i % 9 + 1) + ",B,,,0,0,9,0,True\n";
+  mixed +=
+      "3,Credit,13/1/2024 12:00:00 AM,Fuel,,,0,0,0,55.5,False\n"
+      "4,Debit,12/31/2023 3:00:00 PM,C,22:50,23:55,0,0,494,0,True\n";
+  std::string skipped = "Lines skipped: 25";
+  for (int line = 3; line < 23; ++line)
+    skipped += "\nLine " + std::to_string(line) + ": the date \"2024-08-0" +
+               std::to_string((line - 3) % 9 + 1) + "\" does not read";
+  skipped += "\n… and 5 more";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string skipped;
+  } cases[] = {
+      {"sample", std::string(kSampleCsv), "Lines skipped: 0"},
+      {"mixed", mixed, skipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+    app.banners.clear();
+    PickAndAnswer(Fixture("file.csv", c.text), "replace");
+    EXPECT_EQ(preview, StoredLogTexts(c.skipped));
+    EXPECT_EQ(app.LastBanner(),
+              "DATA IMPORTED! / Entries imported: " + std::to_string(app.All().size()));
+  }
+}
+
+TEST_F(CsvPreview, AFileThatFailsShowsWhyAndStoresNothing) {
+  TripEntry kept = Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1);
+  app.Store({kept});
+  const auto before = app.All();
+  PickAndAnswer(
+      Fixture("bad.csv", std::string(kAnyHeader) +
+                             "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0,lots,0,True\n"),
+      "replace");
+  EXPECT_EQ(preview[0], "Entries to import: 0");
+  EXPECT_EQ(preview[5], "This file cannot be imported: Line 2: Amount \"lots\" is not a number");
+  EXPECT_EQ(app.All(), before);
+  ASSERT_EQ(app.banners.size(), 2u);
+  EXPECT_EQ(app.banners[1], std::make_pair(std::string("Error"), preview[5].substr(30)));
+}
+
+TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {
+  app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1), Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  app.importer.ImportPanel.SetVisible(true);
+  Pick(Fixture("sample.csv", std::string(kSampleCsv)));
+  ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 3");
+  // While the preview waits, another pick or download starts nothing.
+  app.importer.PickFilesFromDevice();
+  app.importer.fileUrl.SetText("http://127.0.0.1:1/trips.csv");
+  app.importer.OpenImportFile();
+  app.Frames(1);
+  EXPECT_EQ(app.dialogs.Pending("file-picker"), 0u);
+  EXPECT_FALSE(app.importer.downloading());
+  ASSERT_TRUE(app.dialogs.Answer("import-preview", std::nullopt));
+  app.Frames(2);
+  EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
+  EXPECT_TRUE(app.importer.ImportPanel.visible());
+  EXPECT_FALSE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
+  // The next pick is taken again.
+  PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), "replace");
+  EXPECT_EQ(app.All().size(), 3u);
 }
 
 // Every field the import reads survives an export and an import, in any culture.
@@ -291,6 +458,22 @@ TEST_F(CsvDownload, ALinkIsFetchedSavedAndImported) {
   EXPECT_EQ(app.All().size(), 3u);
   EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
   EXPECT_TRUE(app.log.Contains("CSV file downloaded and saved to: "));
+}
+
+TEST_F(CsvDownload, ADownloadedFileIsPreviewedBeforeItReplacesTheLog) {
+  app.importer.importPreview = true;
+  app.Store({Expense("02012023", "Fuel", 9)});
+  app.importer.fileUrl.SetText(server.Url("/files/trips.csv"));
+  app.importer.OpenImportFile();
+  RunDownload();
+  ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 3");
+  EXPECT_EQ(app.All().size(), 1u);
+  EXPECT_FALSE(app.Busy());
+  ASSERT_TRUE(app.dialogs.Answer("import-preview", "replace"));
+  app.Frames(2);
+  EXPECT_EQ(app.All().size(), 3u);
+  EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 3");
 }
 
 TEST_F(CsvDownload, AOneLineWebPageIsRefusedAndTheLogStays) {

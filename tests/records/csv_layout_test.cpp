@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/culture.h"
 #include "platform/log.h"
 #include "records/records_fixture.h"
@@ -110,8 +112,54 @@ TEST(CsvReading, FieldsSplitAtCommasOutsideQuotes) {
       {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
       {"\"two\nlines\"", {"two\nlines"}},
       {"5\" pipe,x", {"5\" pipe", "x"}},
+      {"\"ab\"cd,e", {"abcd", "e"}},  // text after the closing quote stays in the field
+      {"x,\"open, to the end", {"x", "open, to the end"}},  // no closing quote
+      {"a,,", {"a", "", ""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitCsvFields(c.record), c.fields) << c.record;
+  std::vector<std::string> reused = {"left", "over", "from", "a", "longer", "record"};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitCsvFields(c.record), c.fields) << c.record;
+    SplitCsvFields(c.record, reused);
+    EXPECT_EQ(reused, c.fields) << c.record;
+  }
+}
+
+// The file read a piece at a time gives the records of the whole file decoded at once, wherever
+// the pieces end: inside a CR LF, a "" pair, a UTF-16 surrogate pair or a byte-order mark.
+TEST(CsvReading, RecordsReadPieceByPieceEqualTheWholeFilesRecords) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      ""s,
+      "a"s,
+      "a\r\nb\r\n\r\nc\rd\n"s,
+      "1,\"two\r\nlines\",3\r\n4,\"say \"\"hi\"\"\",5\n\"\"\"\"\n"s,
+      "1,5\" pipe,\"a\"b\n\"open\nto the end"s,
+      "\xEF\xBB\xBFTripID,x\r\n1,\xC3\xA9\r"s,
+      "\xFF\xFEI\0D\0\r\0\n\0=\xD8\0\xDE\n\0\0\xD8x\0\xE9"s,  // a pair, a lone half, an odd byte
+      "\xFE\xFF\0a\0\n\xD8\x3D\xDE\0\0\n\xDB\xFF"s,           // ends on a lone high half
+      "\xFF\xFE\0\0a\0\0\0\n\0\0\0\0\0\x11\0b\0"s,            // UTF-32LE, a code point too large
+      "\0\0\xFE\xFF\0\0\0a\0\0\0\r\0\0\0\n"s,
+      "\xFF"s,
+  };
+  for (const auto& text : texts) {
+    const auto whole = SplitCsvRecords(DecodeCsvText(text));
+    for (size_t piece : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{1} << 16}) {
+      size_t at = 0;
+      CsvRecordReader reader(
+          [&](char* out, size_t size) {
+            const size_t n = std::min(size, text.size() - at);
+            std::copy_n(text.data() + at, n, out);
+            at += n;
+            return n;
+          },
+          piece);
+      std::vector<std::string> records;
+      std::string record = "stale";
+      while (reader.Next(record)) records.push_back(record);
+      EXPECT_EQ(records, whole) << "piece " << piece << " of " << ::testing::PrintToString(text);
+      EXPECT_FALSE(reader.Next(record));
+    }
+  }
 }
 
 TEST(CsvReading, ByteOrderMarksNameTheEncoding) {

@@ -153,5 +153,32 @@ TEST_F(ImportRow, AnUnreadableDateSkipsTheLineAndOtherFaultsFailThePass) {
   }
 }
 
+TEST(ImportMessages, AreCutToTwoHundredBytesAtACharacterBoundary) {
+  EXPECT_EQ(ShortMessage("Line 2 has 3 fields"), "Line 2 has 3 fields");
+  EXPECT_EQ(ShortMessage(std::string(200, 'x')), std::string(200, 'x'));
+  const std::string cut = ShortMessage(std::string(5000, 'x'));
+  EXPECT_EQ(cut, std::string(197, 'x') + "\u2026");
+  // Two-byte characters from the start: the cut lands between two of them.
+  std::string greek;
+  for (int i = 0; i < 300; ++i) greek += "\u03b1";
+  const std::string cutGreek = ShortMessage(greek);
+  EXPECT_LE(cutGreek.size(), 200u);
+  EXPECT_EQ(cutGreek, greek.substr(0, 196) + "\u2026");
+}
+
+// A megabyte-long field that fails the row is named in the failure, not copied whole.
+TEST_F(ImportRow, AHugeBadFieldIsNotCopiedIntoTheMessageOrTheLog) {
+  const std::string huge(1 << 20, '9');
+  try {
+    Build("1,Debit,8/1/2024 12:00:00 AM,x,10:25,11:20,55,0,330x" + huge + ",0,True");
+    ADD_FAILURE() << "no failure";
+  } catch (const ImportError& e) {
+    EXPECT_LE(std::string(e.what()).size(), 300u);
+    EXPECT_NE(std::string(e.what()).find("Amount \"330x999"), std::string::npos);
+  }
+  EXPECT_FALSE(Build("1,Debit," + huge + ",x,10:25,11:20,55,0,330,0,True", ImportPass::Second));
+  for (const auto& line : log.Lines()) EXPECT_LE(line.text.size(), 200u);
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -41,6 +41,7 @@ struct RecordsApp : ComponentParts {
         exporter(services, *salat, share, links),
         importer(services, *salat, links),
         receipts(services, share, capture, links) {
+    importer.importPreview = false;  // the preview's own tests turn it on
     importer.Start();
   }
 

@@ -63,6 +63,7 @@ class RecordedLinks : public MainScript::Links,
   std::string shortCode = "12345";
   float dayRate = 6;
   float nightRate = 8;
+  bool keepLog = true;  // what KeepLogBeforeReplace answers
 
   // The busy overlay the links hand out holds of.
   UiRegistry ui;
@@ -114,6 +115,11 @@ class RecordedLinks : public MainScript::Links,
   void OpenCurrentMonthTrips() override { Note("OpenCurrentMonthTrips"); }
   void ReloadCurrentMonth() override { Note("ReloadCurrentMonth"); }
   void LoadtheTrips() override { Note("LoadtheTrips"); }
+  bool KeepLogBeforeReplace(std::string& error) override {
+    Note("KeepLogBeforeReplace");
+    if (!keepLog) error = "the disk is full";
+    return keepLog;
+  }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }

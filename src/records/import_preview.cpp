@@ -1,0 +1,86 @@
+#include "records/import_preview.h"
+
+#include "platform/culture.h"
+
+namespace kelvaro {
+
+namespace {
+
+// A stored "ddMMyyyy" date; the import writes only such dates.
+std::optional<DateTime> StoredDate(const std::optional<std::string>& text) {
+  if (!text || text->size() != 8) return std::nullopt;
+  int v[8];
+  for (size_t i = 0; i < 8; ++i) {
+    const char c = (*text)[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    v[i] = c - '0';
+  }
+  return DateTime{v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[2] * 10 + v[3], v[0] * 10 + v[1]};
+}
+
+bool Before(const DateTime& a, const DateTime& b) {
+  if (a.year != b.year) return a.year < b.year;
+  if (a.month != b.month) return a.month < b.month;
+  return a.day < b.day;
+}
+
+}  // namespace
+
+void ImportPreview::Clear() {
+  const ImportPass keep = pass;
+  *this = ImportPreview();
+  pass = keep;
+}
+
+void ImportPreview::Add(const TripEntry& entry) {
+  ++entries;
+  amount += entry.Amount;
+  extraCharges += entry.ExtraChargeAmount;
+  expense += entry.Expense;
+  if (auto date = StoredDate(entry.Date)) {
+    if (!first || Before(*date, *first)) first = date;
+    if (!last || Before(*last, *date)) last = date;
+  }
+}
+
+void ImportPreview::Skip(int line, std::string_view dateText) {
+  ++skipped;
+  if (skippedLines.size() < kListedSkips)
+    skippedLines.push_back(
+        {line,
+         ShortMessage("the date \"" + std::string(dateText.substr(0, 256)) + "\" does not read")});
+}
+
+float ImportPreview::Income() const {
+  return static_cast<float>(amount) + static_cast<float>(extraCharges);
+}
+
+float ImportPreview::Expense() const {
+  return static_cast<float>(expense);
+}
+
+ImportPreviewTexts MakeImportPreviewTexts(const ImportPreview& p, const Culture& culture) {
+  ImportPreviewTexts t;
+  if (!p.ok) {
+    t.entries = "Entries to import: 0";
+    t.error = "This file cannot be imported: " + p.error;
+    return t;
+  }
+  t.entries = "Entries to import: " + std::to_string(p.entries);
+  t.skipped = "Lines skipped: " + std::to_string(p.skipped);
+  for (const auto& s : p.skippedLines)
+    t.skipped += "\nLine " + std::to_string(s.line) + ": " + s.reason;
+  if (p.skipped > static_cast<int>(p.skippedLines.size()))
+    t.skipped +=
+        "\n… and " + std::to_string(p.skipped - static_cast<int>(p.skippedLines.size())) + " more";
+  if (p.first && p.last)
+    t.dates = "From " + culture.FormatDate(*p.first, "dd MMMM yyyy") + " to " +
+              culture.FormatDate(*p.last, "dd MMMM yyyy");
+  else
+    t.dates = "No dates";
+  t.income = "Income: " + culture.FormatN2(p.Income()) + " MVR";
+  t.expense = "Expense: " + culture.FormatN2(p.Expense()) + " MVR";
+  return t;
+}
+
+}  // namespace kelvaro
