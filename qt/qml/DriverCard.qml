@@ -204,6 +204,13 @@ Column {
                     font.pixelSize: 13
                 }
                 ElementIconButton {
+                    path: "MainScript.OpenSettingsBtn"
+                    iconName: "settings"
+                    iconColor: Theme.primaryLight
+                    Layout.topMargin: -8
+                    Layout.bottomMargin: -8
+                }
+                ElementIconButton {
                     path: "MainScript.RefreshBtn"
                     iconName: "refresh"
                     iconColor: Theme.primaryLight

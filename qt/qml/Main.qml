@@ -53,6 +53,12 @@ ApplicationWindow {
     StartupErrorPanel {
         anchors.fill: parent
     }
+    PushPermissionDialog {
+        anchors.fill: parent
+    }
+    PushNotificationCard {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+    }
     Banner {
         anchors { left: parent.left; right: parent.right; margins: 12 }
     }
