@@ -56,10 +56,13 @@ ApplicationWindow {
     PushPermissionDialog {
         anchors.fill: parent
     }
+    // Under the banner while one is up, so that neither hides the other.
     PushNotificationCard {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        anchors { left: parent.left; right: parent.right; margins: 12 }
+        y: banner.visible ? banner.y + banner.height + 4 : 12
     }
     Banner {
+        id: banner
         anchors { left: parent.left; right: parent.right; margins: 12 }
     }
 }

@@ -93,7 +93,7 @@ Item {
             }
             ElementToggle {
                 path: "Push.SystemPermissionToggle"
-                label: "Allow notifications on this phone"
+                label: "Phone notifications"
                 detail: "The phone's own setting for Kelvaro's notifications"
                 iconName: "bolt"
                 Layout.fillWidth: true
