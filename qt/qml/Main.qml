@@ -20,6 +20,15 @@ ApplicationWindow {
     Material.foreground: Theme.text
     Material.background: Theme.background
 
+    BackKey {
+        id: backKey
+    }
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: backKey.goBack()
+    }
+
     SignInPanel {
         anchors.fill: parent
     }
@@ -36,6 +45,9 @@ ApplicationWindow {
         anchors.fill: parent
     }
     DatePickerDialog {
+        anchors.fill: parent
+    }
+    CalendarSheet {
         anchors.fill: parent
     }
     RecordsOverlays {
@@ -63,6 +75,6 @@ ApplicationWindow {
     }
     Banner {
         id: banner
-        anchors { left: parent.left; right: parent.right; margins: 12 }
+        anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
     }
 }

@@ -85,33 +85,23 @@ App::App(AppOptions options, AppPorts ports)
 
 App::~App() = default;
 
-namespace {
-
-// clang-format off
-constexpr StubLink kStubLinks[] = {
-    {"MainScript.EnableWeatherScript", "WeatherScript.Enable", "the weather's start-up work"},
-    {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
-    {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
-};
-// clang-format on
-
-}  // namespace
-
+// Every link's far side is built: none is a stub now. A link added before what answers it is
+// listed here, each with the operation that will fill it.
 std::span<const StubLink> App::StubLinks() {
-  return kStubLinks;
+  return {};
 }
 
 std::vector<std::string> App::BuiltComponents() {
   return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
           "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
           "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
-          "StartupErrors",   "UserUPdate",    "PushSetUp"};
+          "StartupErrors",   "UserUPdate",    "PushSetUp",  "SalatTimes",       "WeatherScript",
+          "Clock",           "Calendar"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
 // One method answers every interface that names it (the banner, the busy overlay, the month
-// list…). The links listed in kStubLinks do nothing until what fills them is built; they are
-// the only ones.
+// list…). Links listed by StubLinks would do nothing until what fills them is built.
 class AppLinks final : public MainScript::Links,
                        public SalatMv::Links,
                        public Trips::Links,
@@ -207,6 +197,12 @@ class AppLinks final : public MainScript::Links,
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
+  // --- The calendar -------------------------------------------------------------------------
+  void OpenDateCalendar(const DateTime& date,
+                        std::function<void(const DateTime&)> picked) override {
+    a_.calendar_->OpenOn(date, std::move(picked));
+  }
+
   // --- Records' controls ----------------------------------------------------------------------
   void SetLogLoaded(bool loaded) override {
     a_.export_->SetAvailable(loaded);
@@ -238,10 +234,10 @@ class AppLinks final : public MainScript::Links,
     a_.memero_->CheckMemryTrip();
   }
 
-  // --- Stubs (kStubLinks) -------------------------------------------------------------------
-  void EnableWeatherScript() override {}
-  void RefreshPrayerTimes() override {}
-  void ComputePrayerTimes() override {}
+  // --- Prayer times and weather -------------------------------------------------------------
+  void EnableWeatherScript() override { a_.weather_->Enable(); }
+  void RefreshPrayerTimes() override { a_.salat_->RefreshPrayerTimes(); }
+  void ComputePrayerTimes() override { a_.salat_->GetPrayerTimes("Male"); }
 
  private:
   App& a_;
@@ -286,6 +282,23 @@ void App::Wire() {
   user_update_ = std::make_unique<UserUPdate>(*services_, links);
   push_set_up_ = std::make_unique<PushSetUp>(*services_, *push_client_, links);
 
+  // Prayer times from the web, the weather and the clock, which runs while the home page shows.
+  salat_times_ = std::make_unique<SalatTimes>(*services_);
+  weather_ = std::make_unique<WeatherScript>(*services_);
+  clock_display_ = std::make_unique<info::Clock>(*services_);
+  auto followHome = [this](Element&, const std::string& property) {
+    if (property != "visible") return;
+    if (mainScript_->HomePagePanel.VisibleInTree())
+      clock_display_->Enable();
+    else
+      clock_display_->Disable();
+  };
+  mainScript_->HomePagePanel.Listen(followHome);
+  mainScript_->MainPanel.Listen(followHome);
+  followHome(mainScript_->HomePagePanel, "visible");
+
+  calendar_ = std::make_unique<Calendar>(*services_);
+
   PlaceOnPages(ui_);
 }
 
@@ -293,6 +306,7 @@ void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
   import_->Start();
   mainScript_->Start();
+  salat_times_->Start();
 }
 
 void App::BeginFrame(double dt) {

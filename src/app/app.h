@@ -10,6 +10,10 @@
 
 #include "app/scripted_dialogs.h"
 #include "backup/backup.h"
+#include "calendar/calendar.h"
+#include "info/clock.h"
+#include "info/salat_times.h"
+#include "info/weather_script.h"
 #include "platform/app_exit.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -103,6 +107,10 @@ class App {
   PushSetUp& pushSetUp() { return *push_set_up_; }
   // The push client with its device side (prompt, system setting, shown notifications).
   NtfyPushClient& pushClient() { return *push_client_; }
+  Calendar& calendar() { return *calendar_; }
+  SalatTimes& salatTimes() { return *salat_times_; }
+  WeatherScript& weather() { return *weather_; }
+  info::Clock& clockDisplay() { return *clock_display_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -186,6 +194,10 @@ class App {
   std::unique_ptr<Backup> backup_;
   std::unique_ptr<UserUPdate> user_update_;
   std::unique_ptr<PushSetUp> push_set_up_;
+  std::unique_ptr<SalatTimes> salat_times_;
+  std::unique_ptr<WeatherScript> weather_;
+  std::unique_ptr<info::Clock> clock_display_;
+  std::unique_ptr<Calendar> calendar_;
 };
 
 }  // namespace kelvaro

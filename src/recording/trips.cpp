@@ -25,6 +25,7 @@ Trips::Trips(Services& services, SalatMv& store, Links& links)
       TripIdText(services.ui.Add<Text>(kC, "TripIdText", &RecordPanel)),
       AndroidDatePicker(services.ui.Add<Button>(kC, "AndroidDatePicker", &RecordPanel)),
       AndroidDatePickerText(services.ui.Add<Input>(kC, "AndroidDatePickerText", &RecordPanel)),
+      DateCalendarButton(services.ui.Add<Button>(kC, "DateCalendarButton", &AndroidDatePicker)),
       TripRecordedDateText(services.ui.Add<Text>(kC, "TripRecordedDateText", &RecordPanel)),
       TripDateObject(services.ui.Add<Panel>(kC, "TripDateObject", &RecordPanel)),
       tripNameInput(services.ui.Add<Input>(kC, "tripNameInput", &RecordPanel)),
@@ -93,6 +94,16 @@ Trips::Trips(Services& services, SalatMv& store, Links& links)
       TotalExpenseHomeText(services.ui.Add<Text>(kC, "TotalExpenseHomeText")),
       TotalProfitHomeText(services.ui.Add<Text>(kC, "TotalProfitHomeText")),
       BalanceText(services.ui.Add<Text>(kC, "BalanceText")),
+      TotalDayHoursHomeText(services.ui.Add<Text>(kC, "TotalDayHoursHomeText")),
+      TotalNightHoursHomeText(services.ui.Add<Text>(kC, "TotalNightHoursHomeText")),
+      TodayIncomeHomeText(services.ui.Add<Text>(kC, "TodayIncomeHomeText")),
+      TodayTripsHomeText(services.ui.Add<Text>(kC, "TodayTripsHomeText")),
+      TodayUnpaidHomeText(services.ui.Add<Text>(kC, "TodayUnpaidHomeText")),
+      MonthIncomeHomeText(services.ui.Add<Text>(kC, "MonthIncomeHomeText")),
+      MonthTripsHomeText(services.ui.Add<Text>(kC, "MonthTripsHomeText")),
+      MonthUnpaidHomeText(services.ui.Add<Text>(kC, "MonthUnpaidHomeText")),
+      TotalTripsHomeText(services.ui.Add<Text>(kC, "TotalTripsHomeText")),
+      TotalUnpaidHomeText(services.ui.Add<Text>(kC, "TotalUnpaidHomeText")),
       s_(services),
       store_(store),
       links_(links) {
@@ -150,6 +161,7 @@ void Trips::Bind() {
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });
+  DateCalendarButton.OnClick([this] { OpenDateCalendar(); });
   // Each switch shows the mode it leads away from.
   SwitchTripButton.OnClick([this] { TripTypeToggleChange(true); });
   SwitchExpenseButton.OnClick([this] { TripTypeToggleChange(false); });
@@ -241,6 +253,7 @@ void Trips::RegisterOperations() {
     return nlohmann::json();
   });
   add("OpenDatePicker", [this] { OpenDatePicker(); });
+  add("OpenDateCalendar", [this] { OpenDateCalendar(); });
   add("LoadTripDataNew", [this] { LoadTripDataNew(); });
   add("UpdateTotalAmountText", [this] { UpdateTotalAmountText(); });
   add("UpdateUserShortCode", [this](const OperationArgs& a) {

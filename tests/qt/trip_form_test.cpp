@@ -56,6 +56,10 @@ class TripFormTest : public ::testing::Test {
 TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
   OpenNewTrip();
   EXPECT_TRUE(run.TextOf("Trips.TripIdText").startsWith("Entry Number: "));
+  // An untouched form gives no verdict on its times yet; the model's text is kept.
+  EXPECT_EQ(run.app().ui().Get<Text>("Trips.AmountText")->text(), "Invalid Time");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "-");
+  EXPECT_EQ(run.TextOf("Trips.TotalMinutesText"), "-");
   EXPECT_EQ(run.Item("Trips.tripNameInput")->property("placeholderText").toString(),
             "Trip details goes here");
 
@@ -160,14 +164,20 @@ TEST_F(TripFormTest, ModesExtraChargeAndSpecialTripFollowTheModel) {
   EXPECT_EQ(Banner(), "Special Trip");
 }
 
-TEST_F(TripFormTest, TheDatePickerWritesTheChosenDayAndMinimizeLandsOnHome) {
+TEST_F(TripFormTest, TheCalendarWritesTheChosenDayAndMinimizeLandsOnHome) {
   OpenNewTrip();
-  run.Tap("Trips.AndroidDatePicker");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("DatePickerDialog.day.5"); }));
-  run.WaitStill("DatePickerDialog.day.5");
-  run.Tap("DatePickerDialog.day.5");
-  run.Tap("DatePickerDialog.ok");
+  run.Tap("Trips.DateCalendarButton");
+  // The calendar opens on the days of the form's date, today; the 5th is picked.
   const QDate today = QDate::currentDate();
+  const int fifthCell = QDate(today.year(), today.month(), 1).dayOfWeek() % 7 + 4;
+  const QString cell = QString("Calendar.dayPanel[%1].Button").arg(fifthCell);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(cell); }));
+  EXPECT_FALSE(run.Shown("Calendar.yearPanel[0].Button"));
+  run.WaitStill(cell);
+  EXPECT_GE(run.Item(cell)->width(), 44);
+  EXPECT_GE(run.Item(cell)->height(), 44);
+  run.Tap(cell);
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Calendar.Sheet"); }));
   const QString fifth =
       QLocale("en_GB").toString(QDate(today.year(), today.month(), 5), "dd MMMM yyyy");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("Trips.AndroidDatePickerText") == fifth; }))
@@ -269,10 +279,13 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
 
 // The setup panel's Quit closes the window app: the application's event loop ends.
 TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
+  // Trip setup is in the history's overflow menu.
   run.Tap("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
-  run.WaitStill("Trips.TripConfigButton");
-  run.Tap("Trips.TripConfigButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.HistoryMenuButton"); }));
+  run.WaitStill("Trips.HistoryMenuButton");
+  run.Tap("Trips.HistoryMenuButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton.MenuEntry"); }));
+  run.Tap("Trips.TripConfigButton.MenuEntry");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.CloseAppButton"); }));
   run.WaitStill("Trips.CloseAppButton");
   // The tap is made from inside the application's loop, which the quit must end (a timer
