@@ -43,11 +43,15 @@ cat >"$run/config.json" <<EOF
   "prayerTimesUrl": "$base",
   "weatherUrl": "$base",
   "secretCode": "dev-secret",
-  "apiKey": "0123456789abcdef0123456789abcdef"
+  "apiKey": "0123456789abcdef0123456789abcdef",
+  "appId": "kelvaro-dev",
+  "pushServer": "$base"
 }
 EOF
 
 echo "Stand-in back ends on $base (data: $server_data)." >&2
+echo "To send a push notification to the signed-in driver (driver code CODE, e.g. 42):" >&2
+echo "  curl -H 'Title: Gate open' -d 'Proceed to gate 3' $base/kelvaro-dev-CODE" >&2
 echo "Sample drivers, by Telegram ID:" >&2
 review=$(sed -n 's/^KELVARO_REVIEW_CHAT_ID:STRING=//p' "$build/CMakeCache.txt")
 python3 - "$server_data" "$review" >&2 <<'EOF'

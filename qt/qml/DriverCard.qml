@@ -200,6 +200,13 @@ Column {
                     font.pixelSize: Theme.fontSmall
                 }
                 ElementIconButton {
+                    path: "MainScript.OpenSettingsBtn"
+                    iconName: "settings"
+                    iconColor: Theme.primaryLight
+                    Layout.topMargin: -8
+                    Layout.bottomMargin: -8
+                }
+                ElementIconButton {
                     path: "MainScript.RefreshBtn"
                     iconName: "refresh"
                     iconColor: Theme.primaryLight

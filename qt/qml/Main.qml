@@ -65,7 +65,16 @@ ApplicationWindow {
     StartupErrorPanel {
         anchors.fill: parent
     }
+    PushPermissionDialog {
+        anchors.fill: parent
+    }
+    // Under the banner while one is up, so that neither hides the other.
+    PushNotificationCard {
+        anchors { left: parent.left; right: parent.right; margins: 12 }
+        y: banner.visible ? banner.y + banner.height + 4 : 12
+    }
     Banner {
+        id: banner
         anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
     }
 }

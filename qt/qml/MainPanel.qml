@@ -131,6 +131,11 @@ Item {
         z: 2
     }
 
+    SettingsSheet {
+        anchors.fill: parent
+        z: 2
+    }
+
     VehicleSheet {
         anchors.fill: parent
         z: 2

@@ -75,6 +75,7 @@ App::App(AppOptions options, AppPorts ports)
     exit_ = own_exit_.get();
   }
   http_ = MakeCurlHttp(loop_, log_, settings_);
+  push_client_ = std::make_unique<NtfyPushClient>(loop_, log_, *http_, files_, settings_, ui_);
 
   services_ =
       std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_, *invariant_,
@@ -84,35 +85,23 @@ App::App(AppOptions options, AppPorts ports)
 
 App::~App() = default;
 
-namespace {
-
-// clang-format off
-constexpr StubLink kStubLinks[] = {
-    {"MainScript.SetUpPushClient", "MainScript.SetUpPushClient", "the push client's set-up"},
-    {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
-    {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
-    {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
-};
-// clang-format on
-
-}  // namespace
-
+// Every link's far side is built: none is a stub now. A link added before what answers it is
+// listed here, each with the operation that will fill it.
 std::span<const StubLink> App::StubLinks() {
-  return kStubLinks;
+  return {};
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",       "MainScript",    "Trips",           "TripTimeSelector",
-          "MediaHandle",   "TripHistory",   "FilterRecords",   "TripExport",
-          "ImportRecords", "Receipts",      "TimeUpdateInput", "MarkDropDown",
-          "MemeroTrip",    "TripManager",   "Backup",          "StartupErrors",
-          "SalatTimes",    "WeatherScript", "Clock",           "Calendar"};
+  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
+          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
+          "StartupErrors",   "UserUPdate",    "PushSetUp",  "SalatTimes",       "WeatherScript",
+          "Clock",           "Calendar"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
 // One method answers every interface that names it (the banner, the busy overlay, the month
-// list…). The links listed in kStubLinks do nothing until what fills them is built; they are
-// the only ones.
+// list…). Links listed by StubLinks would do nothing until what fills them is built.
 class AppLinks final : public MainScript::Links,
                        public SalatMv::Links,
                        public Trips::Links,
@@ -126,7 +115,9 @@ class AppLinks final : public MainScript::Links,
                        public MemeroTrip::Links,
                        public TripManager::Links,
                        public Backup::Links,
-                       public StartupErrors::Links {
+                       public StartupErrors::Links,
+                       public UserUPdate::Links,
+                       public PushSetUp::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -149,6 +140,15 @@ class AppLinks final : public MainScript::Links,
     a_.mainScript_->RefreshData(std::move(hold));
   }
   void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
+  void RefreshData() override { a_.mainScript_->RefreshData(); }
+  void SetupMainPanelStuff() override { a_.mainScript_->SetupMainPanelStuff(); }
+  UserData& ShellFoundUser() override { return a_.mainScript_->foundUser; }
+  void SetupUser(const UserData& user) override { a_.user_update_->SetupUser(user); }
+
+  // --- Push ---------------------------------------------------------------------------------
+  void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }
+  void CheckPushPermission() override { a_.push_set_up_->CheckPushPermission(); }
+  void PushLogin(const std::string& externalId) override { a_.push_set_up_->PushLogin(externalId); }
   void FetchData() override { a_.mainScript_->FetchData(); }
   void OnLoggedInGetFoundUserVehicleData() override {
     a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
@@ -239,12 +239,6 @@ class AppLinks final : public MainScript::Links,
   void RefreshPrayerTimes() override { a_.salat_->RefreshPrayerTimes(); }
   void ComputePrayerTimes() override { a_.salat_->GetPrayerTimes("Male"); }
 
-  // --- Stubs (kStubLinks) -------------------------------------------------------------------
-  void SetUpPushClient() override {}
-  void CheckPushPermission() override {}
-  void PushLogin(const std::string&) override {}
-  void SetupUser(const UserData&) override {}
-
  private:
   App& a_;
 };
@@ -285,6 +279,8 @@ void App::Wire() {
   memero_->CheckMemryTrip();
 
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
+  user_update_ = std::make_unique<UserUPdate>(*services_, links);
+  push_set_up_ = std::make_unique<PushSetUp>(*services_, *push_client_, links);
 
   // Prayer times from the web, the weather and the clock, which runs while the home page shows.
   salat_times_ = std::make_unique<SalatTimes>(*services_);

@@ -28,6 +28,7 @@
 #include "platform/loop.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
+#include "platform/push_ntfy.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/share.h"
@@ -45,7 +46,9 @@
 #include "records/trip_export.h"
 #include "records/trip_history.h"
 #include "shell/main_script.h"
+#include "shell/push_set_up.h"
 #include "shell/startup_errors.h"
+#include "shell/user_update.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -100,6 +103,10 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  UserUPdate& userUpdate() { return *user_update_; }
+  PushSetUp& pushSetUp() { return *push_set_up_; }
+  // The push client with its device side (prompt, system setting, shown notifications).
+  NtfyPushClient& pushClient() { return *push_client_; }
   Calendar& calendar() { return *calendar_; }
   SalatTimes& salatTimes() { return *salat_times_; }
   WeatherScript& weather() { return *weather_; }
@@ -163,6 +170,7 @@ class App {
   std::unique_ptr<RecordingAppExit> own_exit_;
   AppExit* exit_ = nullptr;
   std::unique_ptr<Http> http_;
+  std::unique_ptr<NtfyPushClient> push_client_;
   std::unique_ptr<Services> services_;
   // Every component's links; built before the components and gone after them.
   std::unique_ptr<AppLinks> links_wiring_;
@@ -184,6 +192,8 @@ class App {
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
   std::unique_ptr<Backup> backup_;
+  std::unique_ptr<UserUPdate> user_update_;
+  std::unique_ptr<PushSetUp> push_set_up_;
   std::unique_ptr<SalatTimes> salat_times_;
   std::unique_ptr<WeatherScript> weather_;
   std::unique_ptr<info::Clock> clock_display_;

@@ -179,6 +179,8 @@ const std::vector<DriverSession::Command>& DriverSession::Commands() {
       {"slide",   2, 2,    "slide takes 2 argument(s)",                 &DriverSession::Touch},
       {"scroll",  2, 2,    "scroll takes 2 argument(s)",                &DriverSession::Touch},
       {"answer",  2, 2,    "answer takes a kind and a value or cancel", &DriverSession::Answer},
+      {"push",    1, 2,    "push takes permission on|off or tap",       &DriverSession::Push},
+      {"notifications", 0, kAny, "notifications answers those shown", &DriverSession::Notifications},
       {"call",    1, kAny, "call takes Component.Operation",            &DriverSession::Call},
       {"get",     1, 1,    "get takes a path",                          &DriverSession::Get},
       {"dump",    0, kAny, "dump answers every element",                &DriverSession::Dump},
@@ -279,12 +281,44 @@ json DriverSession::Touch(const Words& words) {
 }
 
 json DriverSession::Answer(const Words& words) {
+  // The push permission prompt is the push client's own dialog, not a scripted one.
+  if (words[1] == "push-permission") {
+    if (words[2] != "granted" && words[2] != "denied")
+      return Fail("answer push-permission takes granted or denied");
+    if (!app_->pushClient().AnswerPermission(words[2] == "granted"))
+      return Fail("no pending push-permission dialog");
+    return Ok();
+  }
   ScriptedDialogs* dialogs = app_->scriptedDialogs();
   DialogAnswer answer;
   if (words[2] != "cancel") answer = words[2];
   if (!dialogs || !dialogs->Answer(words[1], answer))
     return Fail("no pending " + words[1] + " dialog");
   return Ok();
+}
+
+json DriverSession::Push(const Words& words) {
+  NtfyPushClient& push = app_->pushClient();
+  if (words[1] == "permission" && words.size() == 3 && (words[2] == "on" || words[2] == "off")) {
+    push.SetSystemPermission(words[2] == "on");
+    return Ok();
+  }
+  if (words[1] == "tap" && words.size() == 2) {
+    if (!push.TapNewest()) return Fail("no notification is shown");
+    return Ok();
+  }
+  return Fail("push takes permission on|off or tap");
+}
+
+json DriverSession::Notifications(const Words&) {
+  json shown = json::array();
+  for (const PushNotification& n : app_->pushClient().Shown())
+    shown.push_back({{"id", n.id}, {"time", n.time}, {"title", n.title}, {"message", n.message}});
+  json answer = Ok();
+  answer["notifications"] = shown;
+  answer["permission"] = app_->pushClient().Permission();
+  answer["subscribed"] = app_->pushClient().StreamOpen();
+  return answer;
 }
 
 json DriverSession::Call(const Words& words) {

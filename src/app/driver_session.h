@@ -61,6 +61,8 @@ class DriverSession {
   nlohmann::json Wait(const Words& words);
   nlohmann::json Touch(const Words& words);  // tap, type, toggle, slide, scroll
   nlohmann::json Answer(const Words& words);
+  nlohmann::json Push(const Words& words);           // push permission on|off, push tap
+  nlohmann::json Notifications(const Words& words);  // the shown notifications
   nlohmann::json Call(const Words& words);
   nlohmann::json Get(const Words& words);
   nlohmann::json Dump(const Words& words);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +33,21 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 // file download, which may be large and come over a slow line.
 enum class TransferKind { Api, Download };
 
+// A long-lived GET whose body arrives piece by piece (a push event stream). Destroying the
+// handle ends the transfer; its callbacks are not called after that.
+class HttpStream {
+ public:
+  virtual ~HttpStream() = default;
+};
+
+struct HttpStreamHandlers {
+  // Each piece of the body as it arrives, inside Pump.
+  std::function<void(const std::string& piece)> onData;
+  // Once, when the transfer ends for any reason (the server closed it, a failure, an HTTP
+  // error status, nothing received for the stale limit), inside Pump.
+  std::function<void(const HttpResponse& end)> onEnd;
+};
+
 class Http {
  public:
   virtual ~Http() = default;
@@ -41,6 +57,14 @@ class Http {
   virtual Future<HttpResponse> PostForm(const std::string& url, const FormFields& fields) = 0;
   virtual Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
                                         const std::string& contentType) = 0;
+  // A stream has no whole-transfer limit and is not counted in InFlight (waits for requests
+  // do not wait for it); it ends when nothing arrives for `staleSeconds`. Null when this client
+  // cannot stream.
+  virtual std::unique_ptr<HttpStream> OpenStream(const std::string& url,
+                                                 HttpStreamHandlers handlers, double staleSeconds) {
+    (void)url, (void)handlers, (void)staleSeconds;
+    return nullptr;
+  }
   // Moves transfers on; called once per frame.
   virtual void Pump() = 0;
   // Transfers started and not yet finished.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
 
 #include "platform/http.h"
@@ -131,6 +132,59 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+// A long-lived GET handed piece by piece to its handlers.
+struct StreamTransfer {
+  ~StreamTransfer() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+  uint64_t id = 0;
+  CURL* easy = nullptr;
+  HttpStreamHandlers handlers;
+  std::string what;
+  double staleSeconds = 0;
+  Steady::time_point last;
+  std::string statusLine;
+  std::string errorBody;  // the body of an HTTP error answer, kept from the handlers
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t OnStreamBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<StreamTransfer*>(user);
+  const size_t n = size * count;
+  t->last = Steady::now();
+  long status = 0;
+  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) {
+    if (t->errorBody.size() < 4096) t->errorBody.append(data, std::min<size_t>(n, 4096));
+    return n;
+  }
+  if (t->handlers.onData) t->handlers.onData(std::string(data, n));
+  return n;
+}
+
+size_t OnStreamHeader(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<StreamTransfer*>(user);
+  const size_t n = size * count;
+  t->last = Steady::now();
+  std::string line(data, n);
+  if (line.rfind("HTTP/", 0) == 0) t->statusLine = Trim(line);
+  return n;
+}
+
+class CurlHttp;
+
+class CurlStreamHandle final : public HttpStream {
+ public:
+  CurlStreamHandle(CurlHttp& http, std::weak_ptr<int> alive, uint64_t id)
+      : http_(http), alive_(std::move(alive)), id_(id) {}
+  ~CurlStreamHandle() override;
+
+ private:
+  CurlHttp& http_;
+  std::weak_ptr<int> alive_;
+  uint64_t id_;
+};
+
 class CurlHttp final : public Http {
  public:
   CurlHttp(Loop& loop, Log& log, const Settings& settings, size_t maxBytes)
@@ -144,6 +198,8 @@ class CurlHttp final : public Http {
     // is closing.
     for (auto& t : transfers_) curl_multi_remove_handle(multi_, t->easy);
     transfers_.clear();
+    for (auto& t : streams_) curl_multi_remove_handle(multi_, t->easy);
+    streams_.clear();
     curl_multi_cleanup(multi_);
   }
 
@@ -160,6 +216,55 @@ class CurlHttp final : public Http {
   Future<HttpResponse> PostBody(const std::string& url, const std::string& body,
                                 const std::string& contentType) override {
     return Start("POST", url, &body, contentType, TransferKind::Api);
+  }
+
+  std::unique_ptr<HttpStream> OpenStream(const std::string& url, HttpStreamHandlers handlers,
+                                         double staleSeconds) override {
+    auto t = std::make_unique<StreamTransfer>();
+    t->id = next_stream_++;
+    t->handlers = std::move(handlers);
+    t->what = "GET " + settings_.Redact(url) + " (stream)";
+    t->staleSeconds = staleSeconds;
+    t->last = Steady::now();
+    log_.Info("HTTP " + t->what);
+    t->easy = curl_easy_init();
+    if (!t->easy) return nullptr;
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::ceil(settings_.httpLimits.connectSeconds * 1000)));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.caFile.empty()) {
+      curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str());
+      const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+      if (info && info->capath) curl_easy_setopt(e, CURLOPT_CAPATH, info->capath);
+    }
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Kelvaro/0.1");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnStreamBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnStreamHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) return nullptr;
+    const uint64_t id = t->id;
+    streams_.push_back(std::move(t));
+    return std::make_unique<CurlStreamHandle>(*this, alive_, id);
+  }
+
+  // Ends the stream without calling its handlers; nothing when it has ended already.
+  void CancelStream(uint64_t id) {
+    for (auto it = streams_.begin(); it != streams_.end(); ++it) {
+      if ((*it)->id != id) continue;
+      curl_multi_remove_handle(multi_, (*it)->easy);
+      streams_.erase(it);
+      return;
+    }
   }
 
   void Pump() override {
@@ -183,6 +288,20 @@ class CurlHttp final : public Http {
       it = transfers_.erase(it);
       curl_multi_remove_handle(multi_, t->easy);
       Fail(*t, reason);
+    }
+    for (auto it = streams_.begin(); it != streams_.end();) {
+      if (Seconds(now - (*it)->last) < (*it)->staleSeconds) {
+        ++it;
+        continue;
+      }
+      std::unique_ptr<StreamTransfer> t = std::move(*it);
+      it = streams_.erase(it);
+      curl_multi_remove_handle(multi_, t->easy);
+      HttpResponse r;
+      r.connectionError = true;
+      r.error = "Nothing arrived on the stream for " + DurationText(t->staleSeconds);
+      log_.Warning("HTTP " + t->what + " ended: " + r.error);
+      if (t->handlers.onEnd) t->handlers.onEnd(r);
     }
   }
 
@@ -266,10 +385,34 @@ class CurlHttp final : public Http {
     t.promise.Set(std::move(r));
   }
 
+  void FinishStream(CURL* easy, CURLcode code) {
+    auto it = streams_.begin();
+    while (it != streams_.end() && (*it)->easy != easy) ++it;
+    if (it == streams_.end()) return;
+    // Out of the list first: the end handler may open the next stream or drop its handle.
+    std::unique_ptr<StreamTransfer> t = std::move(*it);
+    streams_.erase(it);
+    curl_multi_remove_handle(multi_, easy);
+    HttpResponse r;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (code != CURLE_OK) {
+      r.connectionError = true;
+      r.error = settings_.Redact(t->errorText[0] ? Trim(t->errorText) : curl_easy_strerror(code));
+    } else if (r.status >= 400) {
+      r.protocolError = true;
+      r.error = t->statusLine.empty() ? "HTTP " + std::to_string(r.status) : t->statusLine;
+      r.body = std::move(t->errorBody);
+    } else {
+      r.error = "The server ended the stream";
+    }
+    log_.Warning("HTTP " + t->what + " ended: " + r.error);
+    if (t->handlers.onEnd) t->handlers.onEnd(r);
+  }
+
   void Finish(CURL* easy, CURLcode code) {
     auto it = transfers_.begin();
     while (it != transfers_.end() && (*it)->easy != easy) ++it;
-    if (it == transfers_.end()) return;
+    if (it == transfers_.end()) return FinishStream(easy, code);
     std::unique_ptr<Transfer> t = std::move(*it);
     transfers_.erase(it);
     curl_multi_remove_handle(multi_, easy);
@@ -303,7 +446,15 @@ class CurlHttp final : public Http {
   size_t maxBytes_;
   CURLM* multi_ = nullptr;
   std::list<std::unique_ptr<Transfer>> transfers_;
+  std::list<std::unique_ptr<StreamTransfer>> streams_;
+  uint64_t next_stream_ = 1;
+  // Stream handles outliving this client see it gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+CurlStreamHandle::~CurlStreamHandle() {
+  if (!alive_.expired()) http_.CancelStream(id_);
+}
 
 }  // namespace
 

@@ -110,6 +110,7 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
                                                        {"secretCode", &s.secretCode},
                                                        {"apiKey", &s.apiKey},
                                                        {"appId", &s.appId},
+                                                       {"pushServer", &s.pushServer},
                                                        {"reviewChatId", &s.reviewChatId},
                                                        {"reviewPin", &s.reviewPin},
                                                        {"caFile", &s.caFile},

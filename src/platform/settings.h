@@ -30,6 +30,8 @@ struct Settings {
   std::string secretCode;
   std::string apiKey;
   std::string appId;
+  // The ntfy server that push notifications come from ("https://ntfy.example"); empty: none.
+  std::string pushServer;
   bool consentRequired = false;
   // A picked or downloaded CSV file is shown before it replaces the log (scripts may turn it
   // off to import at once).

@@ -345,6 +345,49 @@ const Call kCalls[] = {
        return std::string("no \"Error\"");
      },
      SignedInWithVehicle},
+    {"PushUpdate", "/DivOvo/updatePush.php", true,
+     [](AppRun& run, std::string&) {
+       (*run.app->ops().Find("MainScript.UpdatePushOnServer"))({"1"});
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       const Log& log = run.app->log();
+       if (None(m)) return Expect(log.Contains("Success: Push setting saved"), "no success line");
+       // Any answer is the back end's: a refusal is logged only, anything else is a success.
+       if (Answered(m))
+         return Expect(
+             run.banners.empty() && (log.Contains("Success: ") || log.Contains("Error: ")),
+             "banners " + run.Banners());
+       return Expect(
+           run.Message("Error") == "Could not update the Push Notification file on server!",
+           "no push update failure banner; banners " + run.Banners());
+     },
+     SignedInWithVehicle},
+    {"SettingsSave", "/DivOvo/updateUserData.php", true,
+     [](AppRun& run, std::string&) {
+       run.Tap("MainScript.OpenSettingsBtn");
+       run.Tap("UserUPdate.PushDisable");
+       run.Tap("UserUPdate.UpdateBtn");
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       const bool open = run.Get<Panel>("UserUPdate.UpdatePanel").visible();
+       const bool idle = run.Get<Element>("UserUPdate.UpdateBtn").interactable();
+       if (None(m))
+         return Expect(!open && run.app->log().Contains("Success: User data saved"),
+                       "the panel did not close");
+       if (!idle) return std::string("the save button is still locked");
+       // An answer without "error" is a save; one with it is shown as it came.
+       if (Answered(m)) return Expect(!open || run.Message("Error"), "no outcome");
+       if (!open) return std::string("the panel closed on a failed save");
+       return Expect(run.Message("Error") == "Could not update the data file on server!",
+                     "no save failure banner; banners " + run.Banners());
+     },
+     // The first start's notification prompt stands over the screen until it is answered.
+     [](AppRun& run, std::string& why) {
+       run.app->pushClient().AnswerPermission(false);
+       return SignedInWithVehicle(run, why);
+     }},
 };
 
 // A data folder as a driver's phone has it: the log with two entries, the start-up's

@@ -30,10 +30,15 @@ RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<T
   options.assetsFolder = AssetsDir();
   options.culture = "en-GB";
   options.settings = server_->AppSettings();
+  options.settings.pushServer = server_->BaseUrl();  // the stand-in's push stream
   options.logToStderr = false;
   window_ = std::make_unique<AppWindow>(std::move(options));
   std::string error;
   if (!window_->Show(error)) throw std::runtime_error(error);
+  // A first start asks for notification permission over the screen; the screens under test
+  // come after the driver has answered it. A start that stops early never asks.
+  if (RunUntil([&] { return app().pushClient().PermissionPromptOpen(); }, 2000))
+    app().pushClient().AnswerPermission(false);
 }
 
 RunningApp::~RunningApp() {

@@ -399,5 +399,43 @@ TEST(Screenshots, StartupFailureScreen) {
     ExpectText(shot, run.Item(path), dpr);
 }
 
+TEST(Screenshots, SettingsSheetAndANotification) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  const qreal dpr = window->devicePixelRatio();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+
+  run.Tap("MainScript.OpenSettingsBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("UserUPdate.UpdatePanel"); }));
+  // The phone's permission, refused at the first start, is turned on from the sheet.
+  run.Tap("Push.SystemPermissionToggle");
+  ASSERT_TRUE(run.RunUntil([&] { return run.app().pushClient().Permission(); }));
+  run.Settle(600);
+  const QImage sheet = window->grabWindow();
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_TRUE(sheet.save(ArtifactsDir() + "/settings-sheet.png"));
+  for (const char* path :
+       {"UserUPdate.UserInfoText", "UserUPdate.TelegramText", "UserUPdate.PushText",
+        "UserUPdate.TlqCodeInput", "UserUPdate.UpdateBtn", "Push.SystemPermissionToggle"})
+    ExpectText(sheet, run.Item(path), dpr);
+  run.Tap("UserUPdate.UpdateCloseBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("UserUPdate.UpdatePanel"); }));
+
+  NtfyPushClient& push = run.app().pushClient();
+  ASSERT_TRUE(run.RunUntil([&] { return push.StreamOpen(); }, 10000));
+  run.app().http().PostBody(
+      run.app().settings().pushServer + "/" + push.Topic() + "?title=Gate%20open",
+      "Lorry 42: proceed to gate 3", "text/plain");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Push.NotificationCard"); }, 10000));
+  run.Settle(600);
+  const QImage shown = window->grabWindow();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_TRUE(shown.save(ArtifactsDir() + "/notification.png"));
+  ExpectText(shown, run.Item("Push.CardTitle"), dpr);
+  ExpectText(shown, run.Item("Push.CardMessage"), dpr);
+}
+
 }  // namespace
 }  // namespace kelvaro::test

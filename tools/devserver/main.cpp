@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "push.h"
 #include "routes.h"
 #include "store.h"
 #include "tls.h"
@@ -37,6 +38,7 @@ constexpr const char* kUsage = R"(usage: kelvaro-devserver [options]
   --fault PATH=MODE answer every request to PATH with a fault (repeatable; also set and
                     cleared at run time through /__faults); MODE is one of
                     MODES
+  --push-keepalive S  seconds between keepalive events on a push stream (default 30)
   --quiet           no request lines on standard error
 The first line on standard output is "listening on http(s)://ADDRESS:PORT"; then one line
 "PIN for CHAT_ID: PIN" for every PIN the PIN script is asked to send.
@@ -54,6 +56,7 @@ struct Options {
   std::string files;
   std::vector<std::pair<std::string, devserver::Fault>> faults;
   bool quiet = false;
+  double pushKeepalive = 30;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -99,6 +102,12 @@ Options Parse(int argc, char** argv) {
       if (!fault || eq == 0 || v[0] != '/')
         Fail("--fault: expected /PATH=MODE with MODE one of " + devserver::FaultNames() + ": " + v);
       o.faults.emplace_back(v.substr(0, eq), *fault);
+    } else if (arg == "--push-keepalive") {
+      const std::string v = value();
+      char* end = nullptr;
+      o.pushKeepalive = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(o.pushKeepalive > 0))
+        Fail("--push-keepalive: not a number of seconds: " + v);
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -154,6 +163,9 @@ int main(int argc, char** argv) {
     Fail("--files: not a folder: " + options.files);
   const devserver::Config config{options.secret, options.weatherKey, options.files};
   devserver::AddRoutes(*server, *store, recorder, faults, config);
+  // After the back ends' routes: a topic's pattern must not take their paths.
+  devserver::PushHub pushHub(options.pushKeepalive);
+  devserver::AddPushRoutes(*server, pushHub, recorder);
   if (!options.quiet) {
     server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
       std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);

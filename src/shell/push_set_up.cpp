@@ -1,0 +1,122 @@
+#include "shell/push_set_up.h"
+
+#include "platform/haptics.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/operations.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace kelvaro {
+
+PushSetUp::PushSetUp(Services& services, PushClient& client, Links& links)
+    : s_(services), client_(client), links_(links) {
+  const OperationsOf add(s_.ops, "MainScript");
+  add("SetUpPushClient", [this] { SetUpPushClient(); });
+  add("CheckPushPermission", [this] { CheckPushPermission(); });
+  add("PromptForPush", [this] { PromptForPush(); });
+  add("PushLogin", Operation([this](const OperationArgs& a) {
+        PushLogin(Arg(a, 0, "external id"));
+        return nlohmann::json();
+      }));
+  add("UpdatePushOnServer", Operation([this](const OperationArgs& a) {
+        UpdatePushOnServer(BoolArg(a, 0, "push enabled") ? 1 : 0);
+        return nlohmann::json();
+      }));
+}
+
+PushSetUp::~PushSetUp() {
+  client_.RemoveForegroundWillDisplay();
+  s_.loop.Forget(this);
+}
+
+void PushSetUp::SetUpPushClient() {
+  client_.SetLogLevel(PushLogLevel::Verbose, PushLogLevel::Fatal);
+  client_.Initialize(s_.settings.appId);
+  client_.SetupDefaultLiveActivity();
+  client_.SetConsentRequired(s_.settings.consentRequired);
+
+  client_.OnNotificationClicked([this](const PushNotification&) {
+    links_.RefreshData();
+    client_.ClearAllNotifications();
+  });
+  client_.OnForegroundWillDisplay([this](PushWillDisplay& event) {
+    event.Display();
+    links_.RefreshData();
+    s_.haptics.Play(Haptic::Success);
+  });
+  client_.OnPermissionChanged([this](bool granted) {
+    UpdatePushOnServer(granted ? 1 : 0);
+    s_.prefs.SetInt("Permission", granted ? 1 : 0);
+    s_.prefs.Save();
+  });
+  for (auto subscribe : {&PushClient::OnInAppWillDisplay, &PushClient::OnInAppDidDisplay,
+                         &PushClient::OnInAppWillDismiss, &PushClient::OnInAppDidDismiss,
+                         &PushClient::OnInAppClicked})
+    (client_.*subscribe)([] {});
+  // The update carries the subscription's own state: sending 1 when permission has just
+  // turned it off would undo the 0 sent for that change.
+  client_.OnPushSubscriptionChanged([this](bool optedIn) { UpdatePushOnServer(optedIn ? 1 : 0); });
+  client_.OnUserStateChanged([this](const PushUserState& state) {
+    s_.prefs.SetString("OneSignalId", state.userId);
+    s_.prefs.SetString("ExternalId", state.externalId);
+    s_.prefs.Save();
+    UpdatePushOnServer(1);
+  });
+}
+
+void PushSetUp::CheckPushPermission() {
+  if (s_.prefs.HasKey("OneSignalId")) {
+    pushUserId = client_.CurrentUserId();
+    pushExternalId = client_.CurrentExternalId();
+  } else {
+    PromptForPush();
+  }
+  if (!s_.prefs.HasKey("OneSignal") || s_.prefs.GetInt("OneSignal") == 0)
+    s_.log.Warning("Push Notifications is Disabled");
+}
+
+void PushSetUp::PromptForPush() {
+  s_.loop.Start(this, PromptRoutine());
+}
+
+Routine PushSetUp::PromptRoutine() {
+  const bool granted = co_await client_.RequestPermission(true);
+  s_.prefs.SetInt("OneSignal", granted ? 1 : 0);
+  s_.prefs.Save();
+}
+
+void PushSetUp::PushLogin(const std::string& externalId) {
+  client_.Login(externalId);
+}
+
+void PushSetUp::UpdatePushOnServer(int pushEnabled) {
+  // No driver is signed in (no record yet, or the empty one after sign-out): there is no
+  // driver whose setting could be updated, and chat_id 0 would name nobody.
+  if (links_.ShellFoundUser().chat_id == 0) {
+    s_.log.Info("Push update not sent: no driver is signed in");
+    return;
+  }
+  s_.loop.Start(this, UpdateRoutine(pushEnabled));
+}
+
+Routine PushSetUp::UpdateRoutine(int pushEnabled) {
+  const FormFields form{{"chat_id", std::to_string(links_.ShellFoundUser().chat_id)},
+                        {"push", std::to_string(pushEnabled)},
+                        {"secret_code", s_.settings.secretCode}};
+  const HttpResponse r = co_await s_.http.PostForm(s_.settings.updatePushUrl, form);
+  if (!r.ok()) {
+    s_.log.Error(s_.settings.Redact(r.error));
+    links_.ShowNotification("Error", "Could not update the Push Notification file on server!");
+    co_return;
+  }
+  if (r.body.find("error") != std::string::npos) {
+    s_.log.Error("Error: " + s_.settings.Redact(r.body));
+    co_return;
+  }
+  s_.log.Info("Success: " + s_.settings.Redact(r.body));
+  links_.UpdateUserShortCode(std::to_string(links_.ShellFoundUser().short_code));
+  links_.SetupMainPanelStuff();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,54 @@
+// The shell's push work: the client's set-up at the end of start-up, the permission prompt,
+// the log-in by driver code, the event handlers and the push update to the app back end. It
+// belongs to the shell and registers its operations under "MainScript.".
+#pragma once
+
+#include <string>
+
+#include "platform/loop.h"
+#include "platform/push.h"
+#include "platform/services.h"
+#include "shell/user_data.h"
+
+namespace kelvaro {
+
+class PushSetUp {
+ public:
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual void RefreshData() = 0;
+    virtual void SetupMainPanelStuff() = 0;
+    virtual void UpdateUserShortCode(const std::string& code) = 0;
+    virtual const UserData& ShellFoundUser() = 0;
+  };
+
+  PushSetUp(Services& services, PushClient& client, Links& links);
+  // The shell is gone: no more foreground notifications reach it.
+  ~PushSetUp();
+  PushSetUp(const PushSetUp&) = delete;
+  PushSetUp& operator=(const PushSetUp&) = delete;
+
+  // Steps 1 to 5 of the set-up: levels, initialise, live activities, consent, handlers.
+  void SetUpPushClient();
+  // Steps 7 and 8: the stored ids or the prompt; the disabled warning.
+  void CheckPushPermission();
+  void PromptForPush();
+  void PushLogin(const std::string& externalId);
+  void UpdatePushOnServer(int pushEnabled);
+
+  // The ids copied from the client at start-up when this install was identified before.
+  std::string pushUserId;
+  std::string pushExternalId;
+
+ private:
+  Routine PromptRoutine();
+  Routine UpdateRoutine(int pushEnabled);
+
+  Services& s_;
+  PushClient& client_;
+  Links& links_;
+};
+
+}  // namespace kelvaro

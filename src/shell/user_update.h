@@ -1,0 +1,77 @@
+// UserUPdate: the driver's settings panel. The driver switches Telegram and push notifications
+// and changes the driver code, and saves all three to the app back end in one form post; the
+// back end keeps the truth, so a save ends with a reload of the driver record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/loop.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "shell/user_data.h"
+
+namespace kelvaro {
+
+class UserUPdate {
+ public:
+  // What the panel needs of the shell and the trip component.
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    virtual void SetupMainPanelStuff() = 0;
+    virtual void RefreshData() = 0;
+    virtual void UpdateUserShortCode(const std::string& code) = 0;
+    // The shell's own driver record, which the switches and a save change.
+    virtual UserData& ShellFoundUser() = 0;
+  };
+
+  // The codes the back end knows have at most this many characters.
+  static constexpr size_t kMaxCodeLength = 3;
+
+  UserUPdate(Services& services, Links& links);
+  ~UserUPdate();
+  UserUPdate(const UserUPdate&) = delete;
+  UserUPdate& operator=(const UserUPdate&) = delete;
+
+  void SetupUser(const UserData* userData);
+  void SetupUser(const UserData& userData) { SetupUser(&userData); }
+  void SwitchTelegramNotify();
+  void SwitchPushNotify();
+  void UpdateUserSettings();
+  void OpenUpdatePanel();
+  void CloseUpdatePanel();
+
+  // --- State ------------------------------------------------------------------------------
+  UserData foundUser;
+  bool isUpdating = false;
+  int32_t isPushEnabled = 0;
+  int32_t isTelegramEnabled = 0;
+
+  // --- Screen elements --------------------------------------------------------------------
+  Panel& UpdatePanel;
+  Text& UserInfoText;
+  Input& TlqCodeInput;
+  Text& TelegramText;
+  Button& TelegramEnable;
+  Button& TelegramDisable;
+  Text& PushText;
+  Button& PushEnable;
+  Button& PushDisable;
+  Button& UpdateBtn;
+  Button& UpdateCloseBtn;
+  // On the driver card (under the shell's home page when the shell is built): opens the panel.
+  Button& OpenSettingsBtn;
+
+ private:
+  Routine SaveRoutine();
+  void SetLocked(bool locked);
+  // Whether the panel holds the same driver as the shell, so a switch may change the shell's.
+  bool HoldsShellDriver();
+
+  Services& s_;
+  Links& links_;
+};
+
+}  // namespace kelvaro
