@@ -29,35 +29,45 @@ ApplicationWindow {
         onActivated: backKey.goBack()
     }
 
+    // Only what can show at start is made with the window; the rest when first wanted.
     SignInPanel {
         anchors.fill: parent
     }
-    MainPanel {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("MainScript.MainPanel").visible
+        sourceComponent: Component { MainPanel {} }
     }
-    AutoTripPanel {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("TripManager.AutoPanel").visible && Ui.element("TripManager.StartTripPanel").visible
+        sourceComponent: Component { AutoTripPanel {} }
     }
-    TimeWheels {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("TripTimeSelector.timePanel").visible
+        sourceComponent: Component { TimeWheels {} }
     }
-    TimePickerDialog {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Pickers.kind === "timePickerStart" || Pickers.kind === "timePickerEnd"
+        sourceComponent: Component { TimePickerDialog {} }
     }
-    DatePickerDialog {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Pickers.kind === "AndroidDatePicker"
+        sourceComponent: Component { DatePickerDialog {} }
     }
-    CalendarSheet {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("Calendar.Sheet").visible
+        sourceComponent: Component { CalendarSheet {} }
     }
-    RecordsOverlays {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
+        sourceComponent: Component { RecordsOverlays {} }
     }
-    RestoreConfirmDialog {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Pickers.kind === "restore-confirm"
+        sourceComponent: Component { RestoreConfirmDialog {} }
     }
-    BackupProgress {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("Backup.BackupProgressPanel").visible
+        sourceComponent: Component { BackupProgress {} }
     }
     BusyOverlay {
         anchors.fill: parent
