@@ -80,8 +80,8 @@ ApplicationWindow {
     }
     // Under the banner while one is up, so that neither hides the other.
     PushNotificationCard {
-        anchors { left: parent.left; right: parent.right; margins: 12 }
-        y: banner.visible ? banner.y + banner.height + 4 : 12
+        anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
+        y: banner.visible ? banner.y + banner.height + Theme.space1 : Theme.space3
     }
     Banner {
         id: banner
