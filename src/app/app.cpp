@@ -107,10 +107,10 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",       "MainScript",  "Trips",           "TripTimeSelector",
-          "MediaHandle",   "TripHistory", "FilterRecords",   "TripExport",
-          "ImportRecords", "Receipts",    "TimeUpdateInput", "MarkDropDown",
-          "MemeroTrip",    "TripManager", "Backup",          "StartupErrors"};
+  return {"SalatMv",         "MainScript",    "Trips",         "TripTimeSelector", "MediaHandle",
+          "TripHistory",     "FilterRecords", "TripExport",    "ImportRecords",    "Receipts",
+          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip",    "TripManager",      "Backup",
+          "StartupErrors",   "Charts",        "MonthStatement"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -130,7 +130,9 @@ class AppLinks final : public MainScript::Links,
                        public MemeroTrip::Links,
                        public TripManager::Links,
                        public Backup::Links,
-                       public StartupErrors::Links {
+                       public StartupErrors::Links,
+                       public Charts::Links,
+                       public MonthStatement::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -190,6 +192,14 @@ class AppLinks final : public MainScript::Links,
     return a_.backup_->KeepCurrentLog("import", error);
   }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
+  std::string ShownHistoryMonth() override { return a_.history_->shownMonth(); }
+  // A month tapped on the charts: its rows on the trips page.
+  void OpenHistoryMonth(const std::string& monthKey) override {
+    for (MainPage page : {MainPage::Home, MainPage::Queue, MainPage::QueueLoading})
+      a_.mainScript_->SetPageVisible(page, false);
+    a_.mainScript_->SetPageVisible(MainPage::Trips, true);
+    a_.history_->OnMonthSelected(monthKey);
+  }
 
   // --- Bill photos --------------------------------------------------------------------------
   void NameMediaFile(const std::string& name) override { a_.media_->NameMediaFile(name); }
@@ -279,6 +289,8 @@ void App::Wire() {
   memero_->CheckMemryTrip();
 
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
+  charts_ = std::make_unique<Charts>(*services_, *salat_, links);
+  statement_ = std::make_unique<MonthStatement>(*services_, *salat_, *share_, links);
 
   PlaceOnPages(ui_);
 }
