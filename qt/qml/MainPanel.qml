@@ -72,4 +72,9 @@ Item {
         anchors.fill: parent
         z: 2
     }
+
+    VehicleSheet {
+        anchors.fill: parent
+        z: 2
+    }
 }

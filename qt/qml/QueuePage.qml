@@ -1,22 +1,187 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Kelvaro
 
-// The port's vehicle queue, with its loading cover.
+// The port's vehicle queue: lorries and pickups as two tabs with their counts, each row with
+// its place in line and driver code, the driver's own vehicle marked. Pulling the list down
+// fetches it again; a tap on a row opens the vehicle sheet.
 Item {
     id: root
     readonly property var tab: Ui.element("MainScript.VuvuvTabBtn")
     readonly property var page: Ui.element("MainScript.VuvuvPanel")
     readonly property var loading: Ui.element("MainScript.VuvuvLoadingPanel")
+    readonly property var lorries: Ui.element("MainScript.LorryListTransform")
+    readonly property var pickups: Ui.element("MainScript.PickListTransform")
+    readonly property var refresh: Ui.element("MainScript.VuvuvRefreshBtn")
+    readonly property bool showPickups: tabs.currentIndex === 1
+    readonly property string listPath: showPickups ? "MainScript.PickListTransform"
+                                                   : "MainScript.LorryListTransform"
+    readonly property int rowCount: showPickups ? pickups.rows : lorries.rows
+    // How far the list must be pulled past its top to fetch again.
+    readonly property int pullDistance: 72
 
     objectName: "MainScript.VuvuvPanel"
     visible: page.visible
 
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TabBar {
+            id: tabs
+            objectName: "QueuePage.tabs"
+            Layout.fillWidth: true
+            Material.accent: Theme.primary
+            Material.background: Theme.surface
+            TabButton {
+                objectName: "QueuePage.lorriesTab"
+                text: "Lorries (" + root.lorries.rows + ")"
+                font.pixelSize: 16
+                font.bold: true
+                font.capitalization: Font.MixedCase
+                height: 52
+            }
+            TabButton {
+                objectName: "QueuePage.pickupsTab"
+                text: "Pickups (" + root.pickups.rows + ")"
+                font.pixelSize: 16
+                font.bold: true
+                font.capitalization: Font.MixedCase
+                height: 52
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: 8
+            Layout.topMargin: 6
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                ElementText {
+                    path: "MainScript.LastFetchText"
+                    Layout.fillWidth: true
+                    color: Theme.textMuted
+                    font.pixelSize: 13
+                }
+                ElementText {
+                    path: "MainScript.FetchFailedText"
+                    Layout.fillWidth: true
+                    color: Theme.danger
+                    font.pixelSize: 13
+                }
+            }
+            ElementIconButton {
+                path: "MainScript.VuvuvRefreshBtn"
+                iconName: "refresh"
+                iconColor: Theme.primary
+                implicitWidth: 48
+                implicitHeight: 48
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "QueuePage.list"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            topMargin: 8
+            bottomMargin: 16
+            model: root.rowCount
+            property bool pulled: false
+            onContentYChanged: if (dragging && contentY < -topMargin - root.pullDistance) pulled = true
+            onDraggingChanged: {
+                if (!dragging && pulled) {
+                    pulled = false;
+                    if (root.refresh.visible && root.refresh.interactable) root.refresh.click();
+                }
+            }
+
+            header: Item {
+                width: list.width
+                height: 0
+                Label {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 16 }
+                    visible: list.contentY < -list.topMargin - 8
+                    text: list.pulled ? "Release to refresh" : "Pull to refresh"
+                    color: Theme.textMuted
+                    font.pixelSize: 13
+                }
+            }
+
+            delegate: ItemDelegate {
+                id: row
+                required property int index
+                readonly property string rowPath: root.listPath + "[" + index + "]"
+                readonly property var position: Ui.element(rowPath + ".PositionText")
+                readonly property var code: Ui.element(rowPath + ".CodeText")
+                readonly property var own: Ui.element(rowPath + ".OwnVehicle")
+                readonly property var button: Ui.element(rowPath + ".RowButton")
+                objectName: rowPath
+                x: Theme.margin - 8
+                width: list.width - 2 * (Theme.margin - 8)
+                height: 64
+                onClicked: button.click()
+                background: Rectangle {
+                    radius: Theme.radiusSmall
+                    color: row.own.visible ? "#FFF4E0" : Theme.surface
+                    border.color: row.own.visible ? Theme.accent : Theme.divider
+                    border.width: row.own.visible ? 2 : 1
+                }
+                contentItem: RowLayout {
+                    spacing: 14
+                    Rectangle {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        radius: 20
+                        color: row.own.visible ? Theme.accent : Theme.surfaceTint
+                        Label {
+                            anchors.centerIn: parent
+                            text: row.position.text
+                            color: row.own.visible ? Theme.textOnPrimary : Theme.primary
+                            font.pixelSize: 17
+                            font.bold: true
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            text: "Driver code " + row.code.text
+                            color: Theme.text
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+                        Label {
+                            visible: row.own.visible
+                            text: "Your vehicle"
+                            color: "#9A5B00"
+                            font.pixelSize: 13
+                            font.bold: true
+                        }
+                    }
+                    Icon {
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
+                        name: "info"
+                        color: Theme.textMuted
+                    }
+                }
+            }
+        }
+    }
+
     EmptyState {
         anchors.centerIn: parent
+        visible: root.rowCount === 0 && !root.loading.visible
         iconName: "queue"
-        title: root.tab.text
-        message: "Lorries and pickups waiting at the port."
+        title: root.showPickups ? "No pickups in the queue" : "No lorries in the queue"
+        message: "Pull down or tap refresh to look again."
     }
 
     Rectangle {

@@ -93,8 +93,6 @@ constexpr StubLink kStubLinks[] = {
     {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
     {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
     {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
-    {"MainScript.FetchData", "MainScript.FetchData", "the vehicle-queue fetch"},
-    {"MainScript.OnLoggedInGetFoundUserVehicleData", "MainScript.OnLoggedInGetFoundUserVehicleData", "the driver's vehicle lookup"},
     {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
     {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
 };
@@ -155,6 +153,10 @@ class AppLinks final : public MainScript::Links,
     a_.mainScript_->RefreshData(std::move(hold));
   }
   void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
+  void FetchData() override { a_.mainScript_->FetchData(); }
+  void OnLoggedInGetFoundUserVehicleData() override {
+    a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
+  }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -244,8 +246,6 @@ class AppLinks final : public MainScript::Links,
   void CheckPushPermission() override {}
   void PushLogin(const std::string&) override {}
   void RefreshPrayerTimes() override {}
-  void FetchData() override {}
-  void OnLoggedInGetFoundUserVehicleData() override {}
   void SetupUser(const UserData&) override {}
   void ComputePrayerTimes() override {}
 

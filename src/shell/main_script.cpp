@@ -52,6 +52,9 @@ MainScript::MainScript(Services& services, Links& links)
       RefreshBtn(services.ui.Add<Button>(kC, "RefreshBtn", &HomePagePanel)),
       LorryListTransform(services.ui.Add<ListContainer>(kC, "LorryListTransform", &VuvuvPanel)),
       PickListTransform(services.ui.Add<ListContainer>(kC, "PickListTransform", &VuvuvPanel)),
+      LastFetchText(services.ui.Add<Text>(kC, "LastFetchText", &VuvuvPanel)),
+      FetchFailedText(services.ui.Add<Text>(kC, "FetchFailedText", &VuvuvPanel)),
+      VuvuvRefreshBtn(services.ui.Add<Button>(kC, "VuvuvRefreshBtn", &VuvuvPanel)),
       MainSignOutPanel(services.ui.Add<Panel>(kC, "MainSignOutPanel", &MainPanel)),
       OpenSignOutPanelBtn(services.ui.Add<Button>(kC, "OpenSignOutPanelBtn", &HomePagePanel)),
       MainSignOutBtn(services.ui.Add<Button>(kC, "MainSignOutBtn", &MainSignOutPanel)),
@@ -112,6 +115,8 @@ void MainScript::SetInitialLayout() {
   CloseSignOutPanelBtn.SetText("Cancel");
   VehicleInfoCloseBtn.SetText("Close");
   NotificationCloseBtn.SetText("Close");
+  VuvuvRefreshBtn.SetText("Refresh");
+  FetchFailedText.SetVisible(false);
 }
 
 void MainScript::BindControls() {
@@ -133,6 +138,7 @@ void MainScript::BindControls() {
   });
   VehicleInfoCloseBtn.OnClick([this] { vehicleInfoStyle_->ClosePanel(); });
   NotificationCloseBtn.OnClick([this] { CloseNotification(); });
+  VuvuvRefreshBtn.OnClick([this] { GetVehicleQueues(); });
 }
 
 void MainScript::RegisterOperations() {
@@ -169,6 +175,22 @@ void MainScript::RegisterOperations() {
     SendTelegramMessage(Arg(a, 0, "message JSON"));
     return nlohmann::json();
   });
+  add("GetVehicleQueues", [this] { GetVehicleQueues(); });
+  add("FetchData", [this] { FetchData(); });
+  add("OnVehiclesFetched", [this] { OnVehiclesFetched(); });
+  add("OnLoggedInGetFoundUserVehicleData", [this] { OnLoggedInGetFoundUserVehicleData(); });
+  add("ShowVehicleInformation", [this](const OperationArgs& a) {
+    ShowVehicleInformation(Arg(a, 0, "vehicle id"), Arg(a, 1, "place in line"));
+    return nlohmann::json();
+  });
+  add("ie_GetFoundUserVehicleData", [this](const OperationArgs& a) {
+    ie_GetFoundUserVehicleData(Arg(a, 0, "short code"));
+    return nlohmann::json();
+  });
+  add("FoundUserVehicle", Operation([this](const OperationArgs&) {
+        return FoundUserVehicle ? nlohmann::json::parse(WriteVehicleOnDatabase(*FoundUserVehicle))
+                                : nlohmann::json();
+      }));
   add("foundUser", Operation([this](const OperationArgs&) {
         return nlohmann::json::parse(WriteUserData(foundUser));
       }));

@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/datetime.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -21,6 +23,8 @@
 #include "shell/show_panels_with_style.h"
 #include "shell/user_data.h"
 #include "shell/vehicle_on_database.h"
+#include "shell/vehicle_vuvuv_row.h"
+#include "shell/vuvuv_records.h"
 
 namespace kelvaro {
 
@@ -107,9 +111,21 @@ class MainScript {
   void SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold = {});
   void SendTelegramMessage(const std::string& json);
 
+  // --- Vehicle queue and the driver's vehicle ---------------------------------------------
+  void GetVehicleQueues();  // the queue page's refresh control
+  void FetchData();
+  // Rebuilds both lists from `lorries` and `pickups`, then hides the loading cover.
+  void OnVehiclesFetched();
+  void ShowVehicleInformation(const std::string& VehicleId, const std::string& VuvuvPos);
+  void OnLoggedInGetFoundUserVehicleData();
+  void ie_GetFoundUserVehicleData(const std::string& shortCode);
+
   // --- State ------------------------------------------------------------------------------
   UserData foundUser;
   std::optional<VehicleOnDatabase> FoundUserVehicle;
+  std::vector<VehicleData> lorries;
+  std::vector<VehicleData> pickups;
+  std::vector<VehicleData> called;
 
   // --- Screen elements --------------------------------------------------------------------
   Panel& LoginPanel;
@@ -148,6 +164,10 @@ class MainScript {
   // Queue page lists.
   ListContainer& LorryListTransform;
   ListContainer& PickListTransform;
+  // When the lists were last fetched, and why the last fetch left them as they were.
+  Text& LastFetchText;
+  Text& FetchFailedText;
+  Button& VuvuvRefreshBtn;
 
   Panel& MainSignOutPanel;
   Button& OpenSignOutPanelBtn;
@@ -195,6 +215,13 @@ class MainScript {
   void AfterSignIn();
   void UnlockIdAndProceed();
   void ShowNotRegistered();
+  Routine FetchDataRoutine();
+  Routine OnVehiclesFetchedRoutine();
+  Routine VehicleLookupRoutine(std::string shortCode);
+  // A fetch that left the lists as they were: the banner, the page's line, the cover.
+  void FetchFailed(const std::string& message, const std::string& why);
+  void FillRows(ListContainer& list, const char* rowType, const std::vector<VehicleData>& entries,
+                std::vector<std::unique_ptr<VehicleVuvuvRow>>& rows);
   // The request's error text as it may go to the log.
   std::string Loggable(const std::string& text) const;
 
@@ -206,6 +233,9 @@ class MainScript {
   int32_t generatedPin = 0;
   std::unique_ptr<ShowPanelsWithStyle> signOutStyle_;
   std::unique_ptr<ShowPanelsWithStyle> vehicleInfoStyle_;
+  std::vector<std::unique_ptr<VehicleVuvuvRow>> lorryRows_;
+  std::vector<std::unique_ptr<VehicleVuvuvRow>> pickRows_;
+  std::optional<DateTime> lastFetch_;
 };
 
 }  // namespace kelvaro

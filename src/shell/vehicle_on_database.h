@@ -17,6 +17,8 @@ struct VehicleOnDatabase {
   std::string current_status;  // "Queued", "Called", "Assigned" or "Gate out", exact case
   std::string created_at;
   std::string updated_at;
+
+  friend bool operator==(const VehicleOnDatabase&, const VehicleOnDatabase&) = default;
 };
 
 }  // namespace kelvaro

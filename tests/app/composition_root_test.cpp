@@ -98,7 +98,9 @@ TEST(CompositionRoot, TheBusyOverlayStaysWhileADownloadOutlivesTheMonthList) {
   WriteFile(files.File("trips.csv"), std::string(kSampleCsv));
   test::DevServer server(
       {false, "test-secret", "0123456789abcdef0123456789abcdef", "", {"--files", files.path()}});
-  BuiltApp built(server.AppSettings());
+  Settings settings = server.AppSettings();
+  settings.importPreview = false;  // the download goes straight on to the import
+  BuiltApp built(settings);
   App& app = *built.app;
   app.Start();
   for (int i = 0; i < 5; ++i) built.Frame();

@@ -84,13 +84,13 @@ TEST(BackupCrash, RestoreKilledAtAnyPointLeavesTheOldLogOrTheNew) {
   RecordProperty("restore_ms", static_cast<int>(runMs));
 
   int sawOld = 0, sawNew = 0, sawMarker = 0;
-  constexpr int kPoints = 16;
-  for (int i = 1; i <= kPoints; ++i) {
-    SCOPED_TRACE("killed at " + std::to_string(i) + "/" + std::to_string(kPoints));
-    const std::string folder = fresh("run" + std::to_string(i));
+  int run = 0;
+  auto killAfter = [&](double ms) {
+    ++run;
+    SCOPED_TRACE("killed after " + std::to_string(static_cast<int>(ms)) + " ms");
+    const std::string folder = fresh("run" + std::to_string(run));
     const pid_t pid = StartRestore(folder, zip, config);
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(static_cast<int64_t>(runMs * 1000 * i / kPoints)));
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(ms * 1000)));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (fs::exists(folder + "/" + backup::kMarkerName)) ++sawMarker;
@@ -109,7 +109,12 @@ TEST(BackupCrash, RestoreKilledAtAnyPointLeavesTheOldLogOrTheNew) {
     EXPECT_FALSE(fs::exists(folder + "/" + backup::kMarkerName));
     session.reset();
     fs::remove_all(folder);
-  }
+  };
+  constexpr int kPoints = 16;
+  for (int i = 1; i <= kPoints; ++i) killAfter(runMs * i / kPoints);
+  // On a busy machine a run can take longer than the timed one: later points until one lands
+  // after the switch, so both sides are reached whatever the load.
+  for (double late = runMs * 1.25; sawNew == 0 && late <= runMs * 8; late *= 1.5) killAfter(late);
   RecordProperty("old", sawOld);
   RecordProperty("new", sawNew);
   RecordProperty("marker_left", sawMarker);

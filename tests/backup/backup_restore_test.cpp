@@ -242,6 +242,9 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
       c.change(m);
       WriteMembers(path, m);
     }
+    // The folder above the data folder is the shared temporary folder: only a change counts.
+    const fs::path above = fs::path(data.path()).parent_path() / "x";
+    const bool aboveBefore = fs::exists(above);
     RestoreThrough(*session, path, "");
     EXPECT_EQ(session->Execute("answer restore-confirm yes")["ok"], false);  // never asked
     EXPECT_NE(Banner(*session).find("RESTORE FAILED / "), std::string::npos) << Banner(*session);
@@ -249,7 +252,7 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
     EXPECT_EQ(ReadState(*session), before);
     EXPECT_FALSE(fs::exists(backup::StagingFolder(data.path())));
     EXPECT_FALSE(fs::exists(data.File("x")));
-    EXPECT_FALSE(fs::exists(fs::path(data.path()).parent_path() / "x"));
+    EXPECT_EQ(fs::exists(above), aboveBefore);
     EXPECT_TRUE(backup::ListAutoBackups(data.path()).empty());
     EXPECT_FALSE(session->app().backup().UndoReplaceButton.visible());
   }
@@ -315,6 +318,33 @@ TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
   EXPECT_EQ(app.backup().UndoReplaceButton.text(),
             "Bring back the log from before the undo of 5 March 2024 10:00");
   EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
+}
+
+TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {
+  TempDir data;
+  auto session = OpenSession(data.path(), config);
+  FillLog(*session, 6, 2, "I");
+  const LogState before = ReadState(*session);
+  ASSERT_EQ(session->Execute("call MainScript.DownloadSampleCSV")["ok"], true);
+  const std::string csv = data.File("SampleData.csv");
+  ASSERT_TRUE(fs::exists(csv));
+  ASSERT_EQ(session->Execute("call ImportRecords.ImportCSV " + nlohmann::json(csv).dump())["ok"],
+            true);
+  session->Execute("frames 2");
+  session->Execute("answer import-preview replace");  // when the preview asks
+  session->Execute("frames 2");
+  const LogState imported = ReadState(*session);
+  ASSERT_NE(imported.rows, before.rows);
+  ASSERT_FALSE(imported.rows.empty());
+
+  Backup& backups = session->app().backup();
+  ASSERT_TRUE(backups.UndoReplaceButton.visible());
+  EXPECT_EQ(backups.UndoReplaceButton.text(),
+            "Bring back the log from before the import of 5 March 2024 10:00");
+  ASSERT_EQ(session->Execute("call Backup.UndoLastReplace")["ok"], true);
+  session->Execute("frames 2");
+  EXPECT_EQ(ReadState(*session).rows, before.rows);
+  EXPECT_EQ(ReadState(*session).photos, before.photos);
 }
 
 TEST_F(BackupTest, AutomaticBackupsKeepTheNewestThreeForTheImportAndTheFailureScreen) {

@@ -4,7 +4,8 @@
 // up, tells the driver, and keeps the trip table and the preferences as they were.
 //
 // A new web call is one more row of kCalls: the path it uses, how a driver makes it, and what
-// the driver is told when it fails and when it works.
+// the driver is told when it fails and when it works. A call that needs the app signed in
+// first gets there in `prepare`, before the fault is set; the data is compared from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,6 +187,8 @@ struct Call {
   // Makes the call as the driver would; false (and says why) when the way there failed.
   std::function<bool(AppRun&, std::string&)> make;
   Verdict told;
+  // Run with the server still well, when set; the fault is set after it.
+  std::function<bool(AppRun&, std::string&)> prepare = nullptr;
 };
 
 std::string Expect(bool ok, const std::string& what) {
@@ -210,6 +213,19 @@ bool None(const Mode& m) {
 bool Answered(const Mode& m) {
   return None(m) || std::string(m.name) == "garbage" || std::string(m.name) == "portal";
 }
+
+// A returning driver signed in with the vehicle on the card, nothing left in flight.
+bool SignedInWithVehicle(AppRun& run, std::string& why) {
+  const bool done = run.RunUntil([&] {
+    return run.Get<Panel>("MainScript.MainPanel").visible() &&
+           run.Text("MainScript.GateStatusText") == "QUEUED" && run.app->http().InFlight() == 0;
+  });
+  if (!done) why = "no sign-in with the vehicle; banners " + run.Banners();
+  run.banners.clear();
+  return done;
+}
+
+const char* const kQueueError = "Error getting Vehicle Vuvuv data from server.";
 
 const Call kCalls[] = {
     {"SignInLookup", "/localdb.json", false,
@@ -271,6 +287,45 @@ const Call kCalls[] = {
        if (auto message = run.Message("NOT FOUND")) return ErrorTextShown(*message, m);
        return std::string("no \"NOT FOUND\"");
      }},
+    {"VuvuvFetch", "/vehicle_vuvuv_new_api", true,
+     [](AppRun& run, std::string&) {
+       run.Tap("MainScript.VuvuvTabBtn");
+       return run.Get<Panel>("MainScript.VuvuvLoadingPanel").visible();
+     },
+     [](AppRun& run, const Mode& m) {
+       if (run.Get<Panel>("MainScript.VuvuvLoadingPanel").visible())
+         return std::string("the loading cover is up");
+       const size_t rows = run.Get<ListContainer>("MainScript.LorryListTransform").size();
+       if (None(m)) return Expect(rows == 3, "lorry rows: " + std::to_string(rows));
+       if (rows != 0) return std::string("rows from nowhere");
+       if (!run.Get<Element>("MainScript.FetchFailedText").visible())
+         return std::string("the page does not say the list is old");
+       // A body that is no queue reads as the API's own error.
+       if (Answered(m)) return Expect(run.Message("Error") == kQueueError, "no API error banner");
+       if (auto message = run.Message("Error")) return ErrorTextShown(*message, m);
+       return std::string("no \"Error\"");
+     },
+     SignedInWithVehicle},
+    {"DriverVehicleLookup", "/localdb.json", true,
+     [](AppRun& run, std::string&) {
+       run.Get<kelvaro::Text>("MainScript.GateStatusText").SetText("(before)");
+       (*run.app->ops().Find("MainScript.OnLoggedInGetFoundUserVehicleData"))({});
+       return true;
+     },
+     [](AppRun& run, const Mode& m) {
+       const std::string gate = run.Text("MainScript.GateStatusText");
+       if (None(m)) return Expect(gate == "QUEUED", "gate status " + gate);
+       if (gate != "(before)") return "the card changed: " + gate;
+       // A body that is no record is logged only.
+       if (Answered(m))
+         return Expect(run.banners.empty() &&
+                           run.app->log().Contains("Cannot find the User's Vehicle from the "
+                                                   "Database Table 'Vehicle'"),
+                       "banners " + run.Banners());
+       if (auto message = run.Message("Error")) return ErrorTextShown(*message, m);
+       return std::string("no \"Error\"");
+     },
+     SignedInWithVehicle},
 };
 
 // A data folder as a driver's phone has it: the log with two entries, the start-up's
@@ -323,14 +378,20 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
   TempDir data;
   Seed(data.path(), settings, call.returning);
   if (HasFatalFailure()) return;
-  const Stored before = Snapshot(data.path());
+  Stored before = Snapshot(data.path());
   ASSERT_NE(before.trips.find("Harbour run"), std::string::npos) << before.trips;
-  if (!None(mode)) server.SetFault(call.path, mode.name);
+  if (!None(mode) && !call.prepare) server.SetFault(call.path, mode.name);
 
   {
     AppRun run(data.path(), settings);
     run.Frames(2);
     std::string why;
+    if (call.prepare) {
+      ASSERT_TRUE(call.prepare(run, why)) << why;
+      run.app->prefs().Save();
+      before = Snapshot(data.path());
+      if (!None(mode)) server.SetFault(call.path, mode.name);
+    }
     ASSERT_TRUE(call.make(run, why)) << why;
     const bool ended = run.RunUntil([&] { return call.told(run, mode).empty(); });
     EXPECT_TRUE(ended) << call.told(run, mode) << "; banners " << run.Banners() << "; status "

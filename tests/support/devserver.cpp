@@ -156,14 +156,15 @@ std::optional<int> DevServer::WaitForPin(const std::string& chatId,
 namespace {
 
 // One request to the server's test helpers, on a loop of its own.
-std::string Helper(const std::string& caFile, const std::string& method, const std::string& url) {
+std::string Helper(const std::string& caFile, const std::string& method, const std::string& url,
+                   const std::string& body = "") {
   RealClock clock;
   Log log;
   Loop loop(clock, log);
   Settings settings;
   settings.caFile = caFile;
   auto http = MakeCurlHttp(loop, log, settings);
-  auto answer = method == "GET" ? http->Get(url) : http->PostBody(url, "", "text/plain");
+  auto answer = method == "GET" ? http->Get(url) : http->PostBody(url, body, "text/plain");
   if (!RunUntilReady(loop, *http, answer) || !answer.Value().ok())
     throw std::runtime_error("kelvaro-devserver did not answer " + method + " " + url);
   return answer.Value().body;
@@ -177,6 +178,10 @@ nlohmann::json DevServer::Requests() const {
 
 void DevServer::SetFault(const std::string& path, const std::string& mode) const {
   Helper(caFile_, "POST", Url("/__faults?path=" + UrlEncode(path) + "&mode=" + UrlEncode(mode)));
+}
+
+void DevServer::SetData(const std::string& key, const nlohmann::json& value) const {
+  Helper(caFile_, "POST", Url("/__data/" + key), value.dump());
 }
 
 Settings LoweredLimits(Settings settings) {

@@ -64,6 +64,8 @@ class DevServer {
   // From now on answers every request to `path` with the fault `mode` ("stall", "trickle",
   // ...; see the server's --help).
   void SetFault(const std::string& path, const std::string& mode) const;
+  // Replaces a part of the server's data ("queue", "vehicles", "users") from now on.
+  void SetData(const std::string& key, const nlohmann::json& value) const;
 
  private:
   void ReadOutput();

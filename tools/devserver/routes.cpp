@@ -398,6 +398,15 @@ void AddRoutes(httplib::Server& server, Store& store, Recorder& recorder, Faults
     recorder.Clear();
     Json(res, {{"ok", true}});
   });
+  // Replaces a part of the data file with the JSON body: POST /__data/queue, /__data/vehicles.
+  server.Post(R"(/__data/(\w+))", [&store](const httplib::Request& req, httplib::Response& res) {
+    json value = json::parse(req.body, nullptr, false);
+    if (value.is_discarded()) return Json(res, {{"error", "the body is not JSON"}}, 400);
+    std::string error;
+    if (!store.Replace(req.matches[1], std::move(value), error))
+      return Json(res, {{"error", error}}, 400);
+    Json(res, {{"ok", true}});
+  });
   // Answers any status from 200 to 599, for failure paths.
   auto status = [](const httplib::Request& req, httplib::Response& res) {
     const int code = std::stoi(req.matches[1]);

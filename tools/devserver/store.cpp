@@ -150,6 +150,16 @@ bool Store::SetUserData(long long chatId, bool push, bool notify, long long shor
   return Save(error);
 }
 
+bool Store::Replace(const std::string& key, nlohmann::json value, std::string& error) {
+  std::lock_guard lock(mutex_);
+  if ((key == "users" || key == "vehicles") && !value.is_array()) {
+    error = "\"" + key + "\" must be a list";
+    return false;
+  }
+  data_[key] = std::move(value);
+  return Save(error);
+}
+
 bool Store::Save(std::string& error) {
   if (path_.empty()) return true;
   return WriteWhole(path_, data_.dump(2) + "\n", error);

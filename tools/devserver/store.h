@@ -34,6 +34,10 @@ class Store {
   bool SetUserData(long long chatId, bool push, bool notify, long long shortCode,
                    std::string& error);
 
+  // Replaces one top-level part of the data ("queue", "vehicles", "users", ...) with `value`,
+  // for tests that change what the back ends answer while the app runs.
+  bool Replace(const std::string& key, nlohmann::json value, std::string& error);
+
   // Holds back every further read and write while the lock lives, so the process can end
   // between two writes of the file.
   std::unique_lock<std::mutex> Freeze() { return std::unique_lock(mutex_); }

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// One queued vehicle's details: a sheet that rises from the bottom and sinks when the model
+// plays its closing animation. A tap outside it closes it as its Close button does.
+Item {
+    id: root
+    readonly property var panel: Ui.element("MainScript.VehicleInfoPanel")
+    readonly property var closeButton: Ui.element("MainScript.VehicleInfoCloseBtn")
+    property bool closing: false
+    readonly property bool shown: panel.visible && !closing
+
+    objectName: "MainScript.VehicleInfoPanel"
+    visible: panel.visible || sheet.y < height
+
+    readonly property int plays: panel.animationCount
+    readonly property bool modelVisible: panel.visible
+    onPlaysChanged: if (panel.animation === "Close") closing = true
+    onModelVisibleChanged: if (modelVisible) closing = false
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        opacity: root.shown ? 0.35 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 220 }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.shown
+            onClicked: if (root.closeButton.interactable) root.closeButton.click()
+        }
+    }
+
+    Rectangle {
+        id: sheet
+        width: parent.width
+        height: content.implicitHeight + 48
+        y: root.shown ? root.height - height + Theme.radius : root.height
+        radius: Theme.radius
+        color: Theme.surface
+        Behavior on y {
+            NumberAnimation { duration: 260; easing.type: Easing.OutCubic }
+        }
+        MouseArea {
+            anchors.fill: parent  // touches on the sheet stay on it
+        }
+
+        ColumnLayout {
+            id: content
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+            spacing: 10
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 40; height: 4; radius: 2
+                color: Theme.divider
+            }
+            RowLayout {
+                Layout.topMargin: 6
+                spacing: 14
+                Rectangle {
+                    Layout.preferredWidth: 52
+                    Layout.preferredHeight: 52
+                    radius: 26
+                    color: Theme.surfaceTint
+                    ElementText {
+                        anchors.centerIn: parent
+                        path: "MainScript.VuvuvPosition"
+                        color: Theme.primary
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    ElementText {
+                        path: "MainScript.RegistrationNumber"
+                        Layout.fillWidth: true
+                        font.pixelSize: 20
+                        font.bold: true
+                    }
+                    ElementText {
+                        path: "MainScript.DriverName"
+                        Layout.fillWidth: true
+                        color: Theme.textMuted
+                        font.pixelSize: 15
+                    }
+                }
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 8
+                Repeater {
+                    model: [
+                        { caption: "Gate status", path: "MainScript.GateStatus" },
+                        { caption: "Vehicle type", path: "MainScript.VehicleType" },
+                        { caption: "Driver code", path: "MainScript.TlqShortCode" },
+                        { caption: "Joined the queue", path: "MainScript.EnqueueTime" },
+                        { caption: "Queue entry", path: "MainScript.TLQVehicleId" },
+                        { caption: "Place in line", path: "MainScript.VuvuvPosition" }
+                    ]
+                    delegate: ColumnLayout {
+                        id: field
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 0
+                        Label {
+                            text: field.modelData.caption
+                            color: Theme.textMuted
+                            font.pixelSize: 12
+                        }
+                        Label {
+                            objectName: "VehicleSheet." + field.modelData.path
+                            Layout.fillWidth: true
+                            text: Ui.element(field.modelData.path).text
+                            color: Theme.text
+                            font.pixelSize: 16
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+            ElementButton {
+                path: "MainScript.VehicleInfoCloseBtn"
+                primary: false
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: Theme.radius
+            }
+        }
+    }
+}

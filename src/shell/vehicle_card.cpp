@@ -1,0 +1,26 @@
+#include "shell/vehicle_card.h"
+
+#include "platform/text.h"
+#include "shell/vuvuv_records.h"
+
+namespace kelvaro {
+
+VehicleCardTexts MakeVehicleCardTexts(const UserData& user, const VehicleOnDatabase& vehicle,
+                                      const std::string& cultureName) {
+  VehicleCardTexts t;
+  t.GateStatusText = UpperCase(vehicle.current_status, cultureName);
+  t.VehicleNumber = vehicle.registration_no + "\n" + vehicle.driver;
+  const std::string queued = "VUVUV #: " + std::to_string(user.position);
+  const std::string& status = vehicle.current_status;
+  // The driver's own queue position wins over whatever the vehicle record says.
+  if (user.position != 0 || status == "Gate out" || status == "Queued") {
+    t.OtherInfo = "TR-ID: NOT ASSIGNED";
+    t.PositionText = queued;
+  } else if (status == "Assigned" || status == "Called") {
+    t.OtherInfo = "TR-ID: " + ShortestDecimal(vehicle.tonnage);
+    t.PositionText = "ON TRIP";
+  }
+  return t;
+}
+
+}  // namespace kelvaro
