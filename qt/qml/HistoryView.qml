@@ -47,6 +47,7 @@ Item {
             LabelledButton { path: "Trips.FilterRecordsBtn"; label: "Filter"; compact: true }
             LabelledButton { path: "Trips.ImportRecordsBtn"; label: "Import"; compact: true }
             LabelledButton { path: "Trips.ExportRecordsBtn"; label: "Export"; compact: true }
+            LabelledButton { path: "Trips.StatementBtn"; label: "Statement"; compact: true }
         }
 
         ListView {

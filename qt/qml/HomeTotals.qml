@@ -109,5 +109,14 @@ Card {
                 }
             }
         }
+
+        // Income and minutes by month.
+        LabelledButton {
+            Layout.fillWidth: true
+            path: "Charts.OpenChartsBtn"
+            label: "Charts by month"
+            iconName: "list"
+            primary: false
+        }
     }
 }

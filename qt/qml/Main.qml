@@ -38,6 +38,9 @@ ApplicationWindow {
     DatePickerDialog {
         anchors.fill: parent
     }
+    ChartsPage {
+        anchors.fill: parent
+    }
     RecordsOverlays {
         anchors.fill: parent
     }

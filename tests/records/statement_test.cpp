@@ -118,7 +118,12 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
     entries.push_back(
         Trip(date, "Trip number " + std::to_string(i) + " ends", "08:00", "09:00", 60, 0, amount));
   }
-  s.app.Store(entries);
+  {
+    // One commit for the lot, as an import stores them.
+    SqliteTransaction bulk(*s.app.salat->Connection());
+    s.app.Store(entries);
+    bulk.Commit();
+  }
   auto path = s.statement.ExportMonthStatement("August 2024");
   ASSERT_TRUE(path);
   const std::string text = PdfText(*path);
