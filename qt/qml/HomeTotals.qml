@@ -108,15 +108,17 @@ Card {
                     }
                 }
             }
-        }
-
-        // Income and minutes by month.
-        LabelledButton {
-            Layout.fillWidth: true
-            path: "Charts.OpenChartsBtn"
-            label: "Charts by month"
-            iconName: "list"
-            primary: false
+            // The sixth place of the grid: income and minutes by month.
+            LabelledButton {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                path: "Charts.OpenChartsBtn"
+                label: "Charts"
+                iconName: "list"
+                compact: true
+                primary: false
+            }
         }
     }
 }
