@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "info/web_records.h"
 #include "shell/user_data.h"
 #include "storage/trip_entry.h"
 
@@ -34,6 +35,20 @@ void ReadTrip(const std::string& body) {
                 "TripEntry does not read back as it was written");
 }
 
+// The web APIs' answers: read or refused, never a crash; a time read is within the day.
+void ReadPrayerTimes(const std::string& body) {
+  if (auto response = ReadPrayerTimesResponse(body)) {
+    const Timings& t = response->data.timings;
+    for (const std::string* time : {&t.Fajr, &t.Dhuhr, &t.Asr, &t.Maghrib, &t.Isha})
+      if (auto minutes = ReadApiTimeOfDay(*time))
+        fuzz::Require(*minutes >= 0 && *minutes < 1440, "a prayer time outside the day");
+  }
+}
+
+void ReadWeather(const std::string& body) {
+  (void)ReadWeatherResponse(body);
+}
+
 struct Reader {
   const char* name;
   void (*read)(const std::string& body);
@@ -42,6 +57,8 @@ struct Reader {
 const Reader kReaders[] = {
     {"UserData", ReadUser},
     {"TripEntry", ReadTrip},
+    {"PrayerTimesResponse", ReadPrayerTimes},
+    {"WeatherResponse", ReadWeather},
 };
 
 }  // namespace

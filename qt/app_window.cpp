@@ -20,7 +20,7 @@ AppWindow::AppWindow(AppOptions options) {
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
   dialogs_.AttachLoop(app_->loop());
-  bridge_ = std::make_unique<UiBridge>(app_->ui());
+  bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
 
 AppWindow::~AppWindow() {

@@ -50,6 +50,7 @@ const std::vector<KeyInfo>& Keys() {
       {"exists", false},
       {"kind", QString()},
       {"visible", false},
+      {"selfVisible", false},
       {"interactable", false},
       {"text", QString()},
       {"placeholder", QString()},
@@ -211,6 +212,7 @@ void ElementBag::Refresh() {
       else
         set(key, ToVariant(item));
     }
+    set(kSelfVisible, e->visible());
     if (auto* panel = dynamic_cast<Panel*>(e)) set(kAnimationCount, panel->animationCount());
     if (auto* image = dynamic_cast<Image*>(e)) set(kSource, PictureSource(path_, *image));
   }

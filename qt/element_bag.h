@@ -46,6 +46,8 @@ class ElementBag : public QObject {
   Q_PROPERTY(bool exists READ exists WRITE setExists NOTIFY changed)
   Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
   Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY changed)
+  // Its own flag, whatever the panels above it: a control of another page offered here.
+  Q_PROPERTY(bool selfVisible READ selfVisible NOTIFY changed)
   Q_PROPERTY(bool interactable READ interactable WRITE setInteractable NOTIFY changed)
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
   Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY changed)
@@ -88,6 +90,7 @@ class ElementBag : public QObject {
   void setKind(const QString& v) { Write(kKind, QVariant::fromValue(v)); }
   bool visible() const { return values_[kVisible].toBool(); }
   void setVisible(const bool& v) { Write(kVisible, QVariant::fromValue(v)); }
+  bool selfVisible() const { return values_[kSelfVisible].toBool(); }
   bool interactable() const { return values_[kInteractable].toBool(); }
   void setInteractable(const bool& v) { Write(kInteractable, QVariant::fromValue(v)); }
   QString text() const { return values_[kText].toString(); }
@@ -141,6 +144,7 @@ class ElementBag : public QObject {
     kExists,
     kKind,
     kVisible,
+    kSelfVisible,
     kInteractable,
     kText,
     kPlaceholder,

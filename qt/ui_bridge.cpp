@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <exception>
 
 namespace kelvaro {
 
@@ -9,7 +10,8 @@ namespace {
 UiBridge* current = nullptr;
 }
 
-UiBridge::UiBridge(UiRegistry& registry, QObject* parent) : QObject(parent), registry_(registry) {
+UiBridge::UiBridge(UiRegistry& registry, Operations& ops, QObject* parent)
+    : QObject(parent), registry_(registry), ops_(ops) {
   current = this;
 }
 
@@ -35,6 +37,21 @@ ElementBag* UiBridge::element(const QString& path) {
     it = bags_.emplace(path, std::move(bag)).first;
   }
   return it->second.get();
+}
+
+bool UiBridge::call(const QString& name) {
+  const Operation* op = ops_.Find(name.toStdString());
+  if (!op) {
+    qWarning("No operation %s", qPrintable(name));
+    return false;
+  }
+  try {
+    (*op)({});
+    return true;
+  } catch (const std::exception& e) {
+    qWarning("Operation %s failed: %s", qPrintable(name), e.what());
+    return false;
+  }
 }
 
 QStringList UiBridge::unknownPaths() const {

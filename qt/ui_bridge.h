@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "element_bag.h"
+#include "platform/operations.h"
 #include "platform/ui.h"
 
 class QQmlEngine;
@@ -24,12 +25,15 @@ class UiBridge : public QObject {
 
  public:
   // The bridge the QML engine hands out as `Ui`; make it before the engine loads.
-  explicit UiBridge(UiRegistry& registry, QObject* parent = nullptr);
+  UiBridge(UiRegistry& registry, Operations& ops, QObject* parent = nullptr);
   ~UiBridge() override;
   static UiBridge* create(QQmlEngine* qml, QJSEngine* js);
 
   // One bag per path, kept for the bridge's life.
   Q_INVOKABLE kelvaro::ElementBag* element(const QString& path);
+  // Runs a component's operation by name ("Trips.GoBack"), for the window's own keys (back)
+  // that have no button of the model; false, with a warning, when it is unknown or fails.
+  Q_INVOKABLE bool call(const QString& name);
 
   // Paths the screens asked for that the model does not have: a misspelt binding shows here
   // instead of as a control that silently does nothing.
@@ -37,6 +41,7 @@ class UiBridge : public QObject {
 
  private:
   UiRegistry& registry_;
+  Operations& ops_;
   std::map<QString, std::unique_ptr<ElementBag>> bags_;
 };
 

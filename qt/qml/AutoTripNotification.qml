@@ -17,15 +17,15 @@ Card {
 
     ColumnLayout {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
-        spacing: 10
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.space4 + 2 }
+        spacing: Theme.space3 - 2
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
             Rectangle {
                 id: pulse
                 width: 40; height: 40; radius: 20
-                color: "#33F2A541"
+                color: Theme.accentSoft
                 Rectangle {
                     anchors.centerIn: parent
                     width: 12; height: 12; radius: 6
@@ -45,7 +45,7 @@ Card {
                     path: "TripManager.TheTripNameText"
                     Layout.fillWidth: true
                     color: Theme.textOnPrimary
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 2
@@ -53,8 +53,8 @@ Card {
                 ElementText {
                     path: "TripManager.TheTripStartedText"
                     Layout.fillWidth: true
-                    color: "#C9D3DB"
-                    font.pixelSize: 13
+                    color: Theme.textOnBannerMuted
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }
@@ -65,15 +65,26 @@ Card {
                 path: "TripManager.TheTripCurrentTimeText"
                 Layout.fillWidth: true
                 color: Theme.accent
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
             }
             ElementButton {
+                id: end
                 path: "TripManager.EndButton"
                 iconName: "stop"
-                implicitHeight: 44
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
             }
+        }
+        // Why End cannot be used yet: a trip ends only after its first minute.
+        Label {
+            objectName: "TripManager.EndButton.Reason"
+            Layout.fillWidth: true
+            visible: end.visible && !end.enabled
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+            text: "End opens once the trip has run a minute."
+            color: Theme.textOnBannerMuted
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

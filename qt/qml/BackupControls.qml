@@ -16,7 +16,7 @@ Card {
         Label {
             text: "Backup"
             color: Theme.text
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontBodyLarge
             font.bold: true
         }
         Label {
@@ -24,7 +24,7 @@ Card {
             wrapMode: Text.Wrap
             text: "One file with your log, settings and bill photos."
             color: Theme.textMuted
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         ElementButton {
             path: "Backup.BackUpNowButton"
@@ -51,7 +51,7 @@ Card {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
                 font.bold: true
                 color: Theme.primary
             }

@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#73101A22"
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -38,7 +38,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.text.text
                 color: Theme.text
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
             ProgressBar {

@@ -23,18 +23,15 @@ Item {
         color: Theme.banner
         elevation: 6
 
-        Rectangle {
+        IconBadge {
             id: mark
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            width: 36; height: 36; radius: 18
-            color: "#33F2A541"
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: "info"
-                color: Theme.accent
-            }
+            size: 36
+            iconSize: 20
+            color: Theme.accentSoft
+            iconName: "info"
+            tint: Theme.accent
         }
         Column {
             id: texts
@@ -45,14 +42,14 @@ Item {
                 path: "MainScript.NotificationText"
                 width: parent.width
                 color: Theme.textOnPrimary
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
             }
             ElementText {
                 path: "MainScript.NotificationMessage"
                 width: parent.width
-                color: "#C9D3DB"
-                font.pixelSize: 14
+                color: Theme.textOnBannerMuted
+                font.pixelSize: Theme.fontBody
                 lineHeight: 1.1
             }
         }
@@ -61,7 +58,7 @@ Item {
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             path: "MainScript.NotificationCloseBtn"
             iconName: "close"
-            iconColor: "#C9D3DB"
+            iconColor: Theme.textOnBannerMuted
         }
     }
 }

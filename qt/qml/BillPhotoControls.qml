@@ -3,26 +3,25 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvaro
 
-// The entry form's bill photo: attach one (the chooser), and open the one the entry has,
-// with the last cropped photo as a small preview.
+// The entry form's bill photo controls: attach one (the chooser), and open the one the entry
+// has. Side by side, each taking half the row.
 RowLayout {
-    spacing: 10
+    spacing: Theme.space3 - 2
 
     LabelledButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
         path: "MediaHandle.AddPhotoButton"
         label: "Add bill photo"
         primary: false
         compact: true
     }
     LabelledButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
         path: "MediaHandle.TripAttachmentButton"
         label: "View bill photo"
         primary: false
         compact: true
-    }
-    ElementPicture {
-        Layout.preferredWidth: 27
-        Layout.preferredHeight: 48
-        path: "MediaHandle.croppedImageHolder"
     }
 }

@@ -10,7 +10,7 @@ Rectangle {
     readonly property var panel: Ui.element(path)
 
     objectName: path
-    color: "#73101A22"
+    color: Theme.scrim
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {

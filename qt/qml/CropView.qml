@@ -12,7 +12,7 @@ Rectangle {
     signal cancelled()
 
     objectName: "Pickers.CropView"
-    color: "#101418"
+    color: Theme.stage
     MouseArea { anchors.fill: parent; hoverEnabled: true }
 
     CropFrame { id: frame }
@@ -24,8 +24,8 @@ Rectangle {
 
         Label {
             text: "Fit the bill in the frame"
-            color: "white"
-            font.pixelSize: 18
+            color: Theme.textOnStage
+            font.pixelSize: Theme.fontTitle
             font.bold: true
         }
 
@@ -66,16 +66,16 @@ Rectangle {
                     anchors.fill: parent
                     color: "transparent"
                     border.width: 2
-                    border.color: "white"
+                    border.color: Theme.textOnStage
                 }
                 // Thirds, to line the bill up.
                 Repeater {
                     model: 2
-                    Rectangle { x: selection.width * (index + 1) / 3; width: 1; height: selection.height; color: "#80FFFFFF" }
+                    Rectangle { x: selection.width * (index + 1) / 3; width: 1; height: selection.height; color: Theme.stageLine }
                 }
                 Repeater {
                     model: 2
-                    Rectangle { y: selection.height * (index + 1) / 3; height: 1; width: selection.width; color: "#80FFFFFF" }
+                    Rectangle { y: selection.height * (index + 1) / 3; height: 1; width: selection.width; color: Theme.stageLine }
                 }
 
                 DragHandler {
@@ -90,10 +90,10 @@ Rectangle {
                 }
             }
             // Everything outside the frame is dimmed.
-            Rectangle { color: "#99000000"; x: 0; y: 0; width: stage.width; height: selection.y; visible: selection.visible }
-            Rectangle { color: "#99000000"; x: 0; y: selection.y + selection.height; width: stage.width; height: stage.height - y; visible: selection.visible }
-            Rectangle { color: "#99000000"; x: 0; y: selection.y; width: selection.x; height: selection.height; visible: selection.visible }
-            Rectangle { color: "#99000000"; x: selection.x + selection.width; y: selection.y; width: stage.width - x; height: selection.height; visible: selection.visible }
+            Rectangle { color: Theme.stageDim; x: 0; y: 0; width: stage.width; height: selection.y; visible: selection.visible }
+            Rectangle { color: Theme.stageDim; x: 0; y: selection.y + selection.height; width: stage.width; height: stage.height - y; visible: selection.visible }
+            Rectangle { color: Theme.stageDim; x: 0; y: selection.y; width: selection.x; height: selection.height; visible: selection.visible }
+            Rectangle { color: Theme.stageDim; x: selection.x + selection.width; y: selection.y; width: stage.width - x; height: selection.height; visible: selection.visible }
 
             WheelHandler {
                 onWheel: (event) => frame.scaleBy(event.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
@@ -110,7 +110,7 @@ Rectangle {
                 objectName: "Pickers.CropCancel"
                 text: "Cancel"
                 flat: true
-                Material.foreground: "white"
+                Material.foreground: Theme.textOnStage
                 onClicked: view.cancelled()
             }
             Button {

@@ -37,7 +37,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.open ? 0.4 : 0
         Behavior on opacity {
             NumberAnimation { duration: 160 }
@@ -52,7 +52,7 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 340)
+        width: Math.min(parent.width - 16, 360)
         height: column.implicitHeight
         elevation: 12
         // While it fades out it takes no touches meant for the screen below.
@@ -86,15 +86,15 @@ Item {
                     spacing: 2
                     Label {
                         text: root.chosen.getFullYear()
-                        color: "#CFE5EA"
-                        font.pixelSize: 14
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
                     Label {
                         objectName: "DatePickerDialog.date"
                         text: root.chosen.toLocaleDateString(Qt.locale("en_GB"), "ddd, d MMM")
                         color: Theme.textOnPrimary
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                 }
@@ -108,7 +108,7 @@ Item {
                     Layout.fillWidth: true
                     text: Qt.locale("en_GB").standaloneMonthName(root.shownMonth) + " " + root.shownYear
                     color: Theme.text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                 }
                 ToolButton {
@@ -143,7 +143,7 @@ Item {
                     text: shortName.charAt(0)
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                 }
             }
@@ -163,15 +163,15 @@ Item {
                                                    && model.month === root.chosen.getMonth()
                                                    && model.year === root.chosen.getFullYear()
                     objectName: inMonth ? "DatePickerDialog.day." + model.day : ""
-                    implicitWidth: 40
-                    implicitHeight: 40
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                     opacity: inMonth ? 1 : 0.3
                     TapHandler {
                         onTapped: root.chosen = new Date(day.model.year, day.model.month, day.model.day)
                     }
                     Rectangle {
                         anchors.centerIn: parent
-                        width: 36; height: 36; radius: 18
+                        width: 40; height: 40; radius: 20
                         color: day.picked ? Theme.primary : "transparent"
                         border.width: day.model.today && !day.picked ? 1 : 0
                         border.color: Theme.primaryLight
@@ -180,7 +180,7 @@ Item {
                         anchors.centerIn: parent
                         text: day.model.day
                         color: day.picked ? Theme.textOnPrimary : Theme.text
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: day.picked
                     }
                 }

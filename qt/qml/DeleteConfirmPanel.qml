@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#73101A22"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }
 
@@ -35,22 +35,19 @@ Item {
             id: column
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
             spacing: 12
-            Rectangle {
+            IconBadge {
                 Layout.alignment: Qt.AlignHCenter
-                width: 56; height: 56; radius: 28
-                color: "#FBE3E0"
-                Icon {
-                    anchors.centerIn: parent
-                    width: 28; height: 28
-                    name: "trash"
-                    color: Theme.danger
-                }
+                size: 56
+                iconSize: 28
+                color: Theme.dangerSoft
+                iconName: "trash"
+                tint: Theme.danger
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Delete this entry?"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
             }
             Label {
@@ -59,7 +56,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: "It is removed from your log and the totals. This cannot be undone."
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -76,10 +73,7 @@ Item {
                     iconName: "trash"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: parent.down ? "#9E2E22" : Theme.danger
-                    }
+                    danger: true
                 }
             }
         }

@@ -21,26 +21,23 @@ Column {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.primaryDark }
-                GradientStop { position: 1; color: Theme.primaryLight }
+                GradientStop { position: 1; color: Theme.primaryMid }
             }
             clip: true
             Rectangle {
                 x: parent.width - 120; y: -60; width: 200; height: 200; radius: 100
-                color: "#12FFFFFF"
+                color: Theme.glass1
             }
         }
 
-        Rectangle {
+        IconBadge {
             id: avatar
             x: 20; y: 20
-            width: 52; height: 52; radius: 26
-            color: "#2EFFFFFF"
-            Icon {
-                anchors.centerIn: parent
-                width: 28; height: 28
-                name: "truck"
-                color: Theme.textOnPrimary
-            }
+            size: 52
+            iconSize: 28
+            color: Theme.glass2
+            iconName: "truck"
+            tint: Theme.textOnPrimary
         }
         Column {
             anchors { left: avatar.right; leftMargin: 14; right: flags.left; rightMargin: 8 }
@@ -51,7 +48,7 @@ Column {
                 width: parent.width
                 visible: el.visible && text !== ""
                 color: Theme.textOnPrimary
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 elide: Text.ElideRight
                 maximumLineCount: 2
@@ -59,8 +56,8 @@ Column {
             ElementText {
                 path: "MainScript.NameText"
                 width: parent.width
-                color: "#CFE5EA"
-                font.pixelSize: 14
+                color: Theme.textOnPrimaryMuted
+                font.pixelSize: Theme.fontBody
             }
         }
         Row {
@@ -78,12 +75,12 @@ Column {
                     objectName: modelData.path
                     visible: Ui.element(modelData.path).visible
                     width: 32; height: 32; radius: 16
-                    color: "#33FFFFFF"
+                    color: Theme.glass3
                     Icon {
                         anchors.centerIn: parent
                         width: 18; height: 18
                         name: flag.modelData.icon
-                        color: "#FFD8A8"
+                        color: Theme.flag
                     }
                 }
             }
@@ -100,13 +97,13 @@ Column {
                     width: chip.implicitWidth + 24
                     height: 30
                     radius: 15
-                    color: "#2BFFFFFF"
+                    color: Theme.glass2
                     ElementText {
                         id: chip
                         anchors.centerIn: parent
                         path: pill.modelData
                         color: Theme.textOnPrimary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                         font.bold: true
                         font.letterSpacing: 0.4
                         wrapMode: Text.NoWrap
@@ -157,7 +154,7 @@ Column {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: stat.modelData.caption
                                     color: Theme.textMuted
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontCaption
                                     font.bold: true
                                     font.capitalization: Font.AllUppercase
                                     font.letterSpacing: 0.6
@@ -166,7 +163,7 @@ Column {
                             ElementText {
                                 path: stat.modelData.path
                                 width: parent.width
-                                font.pixelSize: 18
+                                font.pixelSize: Theme.fontTitle
                                 font.bold: true
                             }
                         }
@@ -179,7 +176,7 @@ Column {
                 Layout.fillWidth: true
                 visible: el.visible && text !== ""
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
 
             Rectangle {
@@ -195,13 +192,12 @@ Column {
                     width: 16; height: 16
                     name: "clock"
                     color: Theme.textMuted
-                    stroke: 2.2
                 }
                 ElementText {
                     path: "MainScript.LastUpdatedText"
                     Layout.fillWidth: true
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
                 ElementIconButton {
                     path: "MainScript.RefreshBtn"

@@ -7,6 +7,8 @@ Button {
     id: button
     required property string path
     property bool primary: true
+    // A filled red button, for the step that throws something away.
+    property bool danger: false
     property string iconName
     readonly property var el: Ui.element(path)
 
@@ -17,7 +19,7 @@ Button {
     onClicked: el.click()
 
     implicitHeight: 52
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontBodyLarge
     font.bold: true
     font.capitalization: Font.MixedCase
     Material.elevation: 0
@@ -42,7 +44,8 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
                 font: button.font
-                color: !button.enabled ? "#9AA5AF" : button.primary ? Theme.textOnPrimary : Theme.primary
+                color: !button.enabled ? Theme.disabledText
+                       : button.primary || button.danger ? Theme.textOnPrimary : Theme.primary
             }
         }
     }
@@ -50,13 +53,15 @@ Button {
         implicitHeight: 52
         radius: Theme.radiusSmall
         color: {
+            if (button.danger)
+                return button.down ? Theme.dangerPressed : Theme.danger;
             if (!button.primary)
-                return button.down ? "#DCE8EC" : "transparent";
+                return button.down ? Theme.pressedOutline : "transparent";
             if (!button.enabled)
-                return "#DDE3E8";
+                return Theme.disabledFill;
             return button.down ? Theme.primaryDark : Theme.primary;
         }
-        border.width: button.primary ? 0 : 1
+        border.width: button.primary || button.danger ? 0 : 1
         border.color: Theme.divider
         Behavior on color {
             ColorAnimation { duration: 100 }

@@ -17,9 +17,9 @@ TextField {
     onTextEdited: el.text = text
     onEditingFinished: el.endEdit()
 
-    font.pixelSize: 17
+    font.pixelSize: Theme.fontBodyLarge
     color: Theme.text
-    placeholderTextColor: "#8A96A1"
+    placeholderTextColor: Theme.placeholder
     leftPadding: 16
     rightPadding: 16
     topPadding: 14
@@ -28,7 +28,7 @@ TextField {
     selectByMouse: true
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: field.enabled ? Theme.surfaceTint : "#E6EAED"
+        color: field.enabled ? Theme.surfaceTint : Theme.disabledField
         border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.primaryLight : Theme.divider
         Behavior on border.color {

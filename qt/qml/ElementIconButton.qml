@@ -13,7 +13,11 @@ ToolButton {
     objectName: path
     visible: el.visible
     enabled: el.interactable
-    onClicked: el.click()
+    // Set where a tap must be confirmed first: the tap then asks (`asked`) and the page's
+    // question taps the element.
+    property bool asks: false
+    signal asked()
+    onClicked: asks ? asked() : el.click()
     Accessible.name: el.text
     opacity: enabled ? 1 : 0.45
 

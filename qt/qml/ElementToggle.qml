@@ -21,16 +21,13 @@ AbstractButton {
 
     contentItem: RowLayout {
         spacing: 12
-        Rectangle {
+        IconBadge {
             visible: root.iconName !== ""
-            width: 36; height: 36; radius: 18
-            color: root.el.isOn ? "#D4EBEF" : Theme.surfaceTint
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: root.iconName
-                color: root.el.isOn ? Theme.primary : Theme.textMuted
-            }
+            size: 36
+            iconSize: 20
+            color: root.el.isOn ? Theme.primaryContainer : Theme.surfaceTint
+            iconName: root.iconName
+            tint: root.el.isOn ? Theme.primary : Theme.textMuted
         }
         Column {
             id: texts
@@ -40,7 +37,7 @@ AbstractButton {
                 width: parent.width
                 text: root.label
                 color: Theme.text
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 elide: Text.ElideRight
             }
             Label {
@@ -48,7 +45,7 @@ AbstractButton {
                 visible: root.detail !== ""
                 text: root.detail
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
             }
         }
@@ -65,6 +62,6 @@ AbstractButton {
     }
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: root.down ? "#ECF1F3" : "transparent"
+        color: root.down ? Theme.pressed : "transparent"
     }
 }

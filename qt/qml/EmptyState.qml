@@ -10,22 +10,19 @@ Column {
     property string message
 
     spacing: 12
-    Rectangle {
+    IconBadge {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 88; height: 88; radius: 44
-        color: "#E2EEF1"
-        Icon {
-            anchors.centerIn: parent
-            width: 40; height: 40
-            name: root.iconName
-            color: Theme.primaryLight
-        }
+        size: 88
+        iconSize: 40
+        color: Theme.badgeTint
+        iconName: root.iconName
+        tint: Theme.primaryLight
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.title
         color: Theme.text
-        font.pixelSize: 19
+        font.pixelSize: Theme.fontHeadline
         font.bold: true
     }
     Label {
@@ -35,6 +32,6 @@ Column {
         wrapMode: Text.Wrap
         text: root.message
         color: Theme.textMuted
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 }

@@ -10,31 +10,34 @@ AnimatedPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#59101A22"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }
 
     Rectangle {
         id: sheet
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: sheetColumn.implicitHeight + 40 + Theme.radius
-        anchors.bottomMargin: -Theme.radius
+        height: sheetColumn.implicitHeight + 2 * Theme.space6
         radius: Theme.radius
         color: Theme.surface
+        // Only the top corners are round.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Theme.radius
+            color: Theme.surface
+        }
 
         ColumnLayout {
             id: sheetColumn
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
             spacing: 10
-            Rectangle {
+            GrabHandle {
                 Layout.alignment: Qt.AlignHCenter
-                width: 40; height: 4; radius: 2
-                color: Theme.divider
             }
             Label {
                 text: "Extra charge"
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 Layout.topMargin: 4
             }
@@ -43,7 +46,7 @@ AnimatedPanel {
                 wrapMode: Text.Wrap
                 text: "Added on top of the trip's fare, with what it was for."
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
             FieldLabel { text: "Details"; Layout.topMargin: 6 }
             ElementField {

@@ -5,7 +5,7 @@ import Kelvaro
 // The small caption above a form field.
 Label {
     color: Theme.textMuted
-    font.pixelSize: 12
+    font.pixelSize: Theme.fontCaption
     font.bold: true
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 0.6

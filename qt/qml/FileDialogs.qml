@@ -62,7 +62,7 @@ Item {
         active: root.kind === "camera" && root.cameraPresent
         sourceComponent: Rectangle {
             objectName: "Pickers.Camera"
-            color: "black"
+            color: Theme.stage
             MouseArea { anchors.fill: parent; hoverEnabled: true }
 
             CaptureSession {
@@ -82,7 +82,7 @@ Item {
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
                 spacing: 16
-                Button { text: "Cancel"; flat: true; Material.foreground: "white"; onClicked: Pickers.cancel() }
+                Button { text: "Cancel"; flat: true; Material.foreground: Theme.textOnStage; onClicked: Pickers.cancel() }
                 Button { text: "Take photo"; highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
             }
         }

@@ -11,7 +11,7 @@ RecordsSheet {
     Label {
         text: "Totals of a month or a year"
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
     }
     RowLayout {
         Layout.fillWidth: true
@@ -56,7 +56,7 @@ RecordsSheet {
     Label {
         text: "One entry by its number"
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
     }
     RowLayout {
         Layout.fillWidth: true
@@ -81,7 +81,7 @@ RecordsSheet {
             id: status
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
             path: "FilterRecords.StatusText"
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBody
             lineHeight: 1.15
         }
     }

@@ -28,26 +28,10 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Flow {
+        MonthSwitch {
             Layout.fillWidth: true
-            Layout.margins: 12
-            Layout.bottomMargin: 4
-            spacing: 8
-            LabelledButton { path: "Trips.ShowAllTripsButton"; label: "All months"; compact: true; primary: false }
-            LabelledButton { path: "Trips.ShowMonthsButton"; label: "Months"; compact: true; primary: false }
-            LabelledButton { path: "Trips.GoBackToViewTrips"; label: "Trips"; compact: true; primary: false }
-            LabelledButton { path: "Trips.TripConfigButton"; label: "Trip setup"; compact: true; primary: false }
-            LabelledButton { path: "Trips.MainGoBack"; label: "Back"; compact: true; primary: false }
-        }
-        Flow {
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            spacing: 8
-            LabelledButton { path: "Trips.FilterRecordsBtn"; label: "Filter"; compact: true }
-            LabelledButton { path: "Trips.ImportRecordsBtn"; label: "Import"; compact: true }
-            LabelledButton { path: "Trips.ExportRecordsBtn"; label: "Export"; compact: true }
-            LabelledButton { path: "Trips.StatementBtn"; label: "Statement"; compact: true }
+            Layout.margins: Theme.space3
+            Layout.bottomMargin: Theme.space1
         }
 
         ListView {
@@ -55,13 +39,14 @@ Item {
             objectName: "Trips.TripsScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.space2
             clip: true
-            spacing: 10
+            spacing: Theme.space3 - 2
             model: root.list.rows
             boundsBehavior: Flickable.StopAtBounds
             header: Item { height: 4 }
-            footer: Item { height: 16 }
+            // Room for the floating button over the last row.
+            footer: Item { height: Theme.touch + 2 * Theme.space6 }
             onCountChanged: if (root.scroll.position <= 0) Qt.callLater(root.follow)
             onMovementEnded: {
                 // The model learns where the driver scrolled to.
@@ -74,8 +59,8 @@ Item {
                 required property int index
                 readonly property string rowPath: "Trips.TripsTransform[" + index + "]"
                 readonly property string rowType: Ui.element(rowPath).rowType
-                x: 12
-                width: ListView.view.width - 24
+                x: Theme.space3
+                width: ListView.view.width - 2 * Theme.space3
                 sourceComponent: rowType === "MonthCard" ? monthCard
                                 : rowType === "EmptyList" ? emptyList : tripRow
                 Component {
@@ -90,7 +75,7 @@ Item {
                     id: emptyList
                     Item {
                         objectName: rowLoader.rowPath
-                        implicitHeight: placeholder.implicitHeight + 80
+                        implicitHeight: placeholder.implicitHeight + 5 * Theme.space4
                         EmptyState {
                             id: placeholder
                             anchors.centerIn: parent
@@ -101,6 +86,121 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // New entry: a trip (unless a timed trip runs, as on the home page) or an expense.
+    Button {
+        id: newEntry
+        objectName: "Trips.NewEntry"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.space4 }
+        visible: !chooser.open
+        implicitHeight: 56
+        leftPadding: Theme.space4
+        rightPadding: Theme.space5
+        text: "New entry"
+        font.pixelSize: Theme.fontBodyLarge
+        font.bold: true
+        font.capitalization: Font.MixedCase
+        Material.elevation: 6
+        onClicked: chooser.open = true
+        contentItem: Row {
+            spacing: Theme.space2
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconLarge; height: Theme.iconLarge
+                name: "plus"
+                color: Theme.textOnPrimary
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: newEntry.text
+                font: newEntry.font
+                color: Theme.textOnPrimary
+            }
+        }
+        background: Rectangle {
+            radius: Theme.radius
+            color: newEntry.down ? Theme.primaryDark : Theme.primary
+        }
+    }
+    PopupMenu {
+        id: chooser
+        objectName: "Trips.NewEntryMenu"
+        anchors.fill: parent
+        fromBottom: true
+        edgeMargin: Theme.space4
+        entries: [
+            { label: "Trip", icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
+              offeredBy: "TripManager.MainCreateTripButton" },
+            { label: "Expense", icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
+        ]
+    }
+
+    // The month list or the current month's entries, as two segments. Each taps the model's
+    // control for it; a month opened from the list selects neither.
+    component MonthSwitch: Rectangle {
+        id: track
+        readonly property var all: Ui.element("Trips.ShowAllTripsButton")
+        readonly property var months: Ui.element("Trips.ShowMonthsButton")
+        readonly property bool monthList: root.list.rows > 0
+                                          && Ui.element("Trips.TripsTransform[0]").rowType === "MonthCard"
+        readonly property bool currentMonth: all.visible
+        implicitHeight: Theme.touch + 6
+        radius: height / 2
+        color: Theme.surfaceTint
+        border.color: Theme.divider
+        Row {
+            anchors.fill: parent
+            anchors.margins: 3
+            Segment {
+                objectName: track.all.visible ? "Trips.ShowAllTripsButton"
+                            : track.months.visible ? "Trips.ShowMonthsButton" : "Trips.MonthListSegment"
+                caption: "Months"
+                iconName: "months"
+                selected: track.monthList && !track.currentMonth
+                enabled: track.all.interactable || track.months.interactable
+                onClicked: (track.all.visible ? track.all : track.months).click()
+            }
+            Segment {
+                objectName: "Trips.CurrentMonthSegment"
+                caption: "This month"
+                iconName: "today"
+                selected: track.currentMonth
+                enabled: !track.currentMonth
+                onClicked: Ui.call("Trips.OpenCurrentMonthTrips")
+            }
+        }
+    }
+    component Segment: AbstractButton {
+        id: segment
+        property string caption
+        property string iconName
+        property bool selected
+        width: (parent.width) / 2
+        height: parent.height
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.space2
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.icon; height: Theme.icon
+                    name: segment.iconName
+                    color: segment.selected ? Theme.textOnPrimary : Theme.textMuted
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: segment.caption
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                    color: segment.selected ? Theme.textOnPrimary : Theme.textMuted
+                }
+            }
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: segment.selected ? Theme.primary : segment.down ? Theme.pressed : "transparent"
         }
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Kelvaro
 
-// The home page: the driver card first.
+// The home page: the running timed trip or the remembered form, the controls that start a
+// trip (in the first screen, without scrolling), then the driver card and the totals.
 Item {
     readonly property var page: Ui.element("MainScript.HomePagePanel")
 
@@ -10,48 +12,60 @@ Item {
     visible: page.visible
 
     Flickable {
+        id: flick
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + 2 * Theme.space4
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Column {
+        ColumnLayout {
             id: column
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 16
+            x: Theme.space4
+            y: Theme.space4
+            width: flick.width - 2 * Theme.space4
+            spacing: Theme.space4
+            InfoHeader {
+                Layout.fillWidth: true
+            }
             AutoTripNotification {
-                width: parent.width
+                Layout.fillWidth: true
             }
             MemoryTripNotification {
-                width: parent.width
+                Layout.fillWidth: true
             }
-            DriverCard {
-                width: parent.width
+            ElementButton {
+                path: "TripManager.AutoTripButton"
+                iconName: "play"
+                Layout.fillWidth: true
+                implicitHeight: 60
+                font.pixelSize: Theme.fontTitle
             }
-            HomeTotals {
-                width: parent.width
-            }
-            Row {
-                width: parent.width
-                spacing: 12
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.space3
                 ElementButton {
                     path: "TripManager.MainCreateTripButton"
                     iconName: "plus"
-                    width: (parent.width - 12) / 2
+                    primary: false
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                 }
                 ElementButton {
                     path: "Trips.MainCreateExpenseButton"
                     iconName: "cash"
                     primary: false
-                    width: (parent.width - 12) / 2
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                 }
             }
-            ElementButton {
-                path: "TripManager.AutoTripButton"
-                iconName: "play"
-                primary: false
-                width: parent.width
+            DriverCard {
+                Layout.fillWidth: true
+            }
+            HomeTotals {
+                Layout.fillWidth: true
+            }
+            PrayerCard {
+                Layout.fillWidth: true
             }
         }
     }

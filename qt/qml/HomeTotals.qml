@@ -4,121 +4,183 @@ import QtQuick.Layouts
 import Kelvaro
 
 // The home page's totals over every stored entry: the balance, income, expenses and profit,
-// and the day and night minutes driven.
-Card {
+// the day and night minutes driven (also as hours and minutes), and the trips' takings of
+// today, of this month and of every trip. Amounts up to 9,999,999.99 fit: each text shrinks
+// to its width before it would be cut.
+SectionCard {
     id: root
-    implicitHeight: column.implicitHeight + 40
+    padding: Theme.space5
+    spacing: Theme.space3
 
-    ColumnLayout {
-        id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
-        spacing: 14
-
-        RowLayout {
+    FieldLabel { text: "Balance" }
+    RowLayout {
+        id: balanceRow
+        Layout.fillWidth: true
+        spacing: Theme.space2
+        FittedText {
+            id: balance
+            Layout.maximumWidth: balanceRow.width - currency.implicitWidth - balanceRow.spacing
+            path: "Trips.BalanceText"
+            font.pixelSize: Theme.fontDisplay
+            color: Theme.primary
+        }
+        Label {
+            id: currency
+            Layout.alignment: Qt.AlignBaseline
             Layout.fillWidth: true
+            text: "MVR"
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+    }
+    Rectangle {
+        implicitWidth: count.implicitWidth + 2 * Theme.space3
+        implicitHeight: 30
+        radius: 15
+        color: Theme.surfaceTint
+        ElementText {
+            id: count
+            anchors.centerIn: parent
+            path: "Trips.TotatTripsHomeText"
+            color: Theme.primaryDark
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: Theme.space3 - 2
+        rowSpacing: Theme.space3 - 2
+        Repeater {
+            model: [
+                { caption: "Income", path: "Trips.TotalIncomeHomeText", icon: "cash", tint: Theme.primaryLight },
+                { caption: "Expense", path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: Theme.danger },
+                { caption: "Profit", path: "Trips.TotalProfitHomeText", icon: "star", tint: Theme.accent },
+                { caption: "Day min", path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: Theme.accent,
+                  hours: "Trips.TotalDayHoursHomeText" },
+                { caption: "Night min", path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: Theme.primary,
+                  hours: "Trips.TotalNightHoursHomeText" }
+            ]
+            delegate: Rectangle {
+                id: tile
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                implicitHeight: tileColumn.implicitHeight + 2 * Theme.space3
+                radius: Theme.radiusTile
+                color: Theme.surfaceTint
+                Column {
+                    id: tileColumn
+                    x: Theme.space3; y: Theme.space3
+                    width: parent.width - 2 * Theme.space3
+                    spacing: Theme.space1
+                    Row {
+                        spacing: Theme.space1 + 2
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.iconSmall; height: Theme.iconSmall
+                            name: tile.modelData.icon
+                            color: tile.modelData.tint
+                        }
+                        Label {
+                            text: tile.modelData.caption
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontCaption
+                            font.bold: true
+                        }
+                    }
+                    FittedText {
+                        path: tile.modelData.path
+                        width: parent.width
+                        font.pixelSize: Theme.fontTitle
+                    }
+                    ElementText {
+                        path: tile.modelData.hours || "Trips.TotalDayHoursHomeText"
+                        visible: tile.modelData.hours !== undefined && el.visible
+                        width: parent.width
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+            }
+        }
+        // The sixth place of the grid: income and minutes by month.
+        LabelledButton {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            path: "Charts.OpenChartsBtn"
+            label: "Charts"
+            iconName: "list"
+            compact: true
+            primary: false
+        }
+    }
+
+    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
+
+    // Takings: one row a period, its income first and its trips and unpaid part under it.
+    Repeater {
+        model: [
+            { caption: "Today", icon: "today", prefix: "Trips.Today" },
+            { caption: "This month", icon: "months", prefix: "Trips.Month" },
+            { caption: "All time", icon: "trips", prefix: "Trips.Total" }
+        ]
+        delegate: RowLayout {
+            id: period
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: Theme.space3
+            IconBadge {
+                Layout.alignment: Qt.AlignTop
+                size: 36
+                iconName: period.modelData.icon
+                tint: Theme.primary
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                FieldLabel { text: "Balance" }
-                Row {
-                    spacing: 6
-                    ElementText {
-                        path: "Trips.BalanceText"
-                        font.pixelSize: 30
-                        font.bold: true
-                        color: Theme.primary
-                        wrapMode: Text.NoWrap
-                    }
-                    Label {
-                        anchors.baseline: parent.children[0].baseline
-                        text: "MVR"
-                        color: Theme.textMuted
-                        font.pixelSize: 14
-                        font.bold: true
-                    }
-                }
-            }
-            Rectangle {
-                implicitWidth: count.implicitWidth + 24
-                implicitHeight: 30
-                radius: 15
-                color: Theme.surfaceTint
-                ElementText {
-                    id: count
-                    anchors.centerIn: parent
-                    path: "Trips.TotatTripsHomeText"
-                    color: Theme.primaryDark
-                    font.pixelSize: 13
-                    font.bold: true
-                    wrapMode: Text.NoWrap
-                }
-            }
-        }
-
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 3
-            columnSpacing: 10
-            rowSpacing: 10
-            Repeater {
-                model: [
-                    { caption: "Income", path: "Trips.TotalIncomeHomeText", icon: "cash", tint: "#1A7F8E" },
-                    { caption: "Expense", path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: "#C0392B" },
-                    { caption: "Profit", path: "Trips.TotalProfitHomeText", icon: "star", tint: "#F2A541" },
-                    { caption: "Day min", path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: "#F2A541" },
-                    { caption: "Night min", path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: "#0E4D64" }
-                ]
-                delegate: Rectangle {
-                    id: tile
-                    required property var modelData
+                RowLayout {
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: tileColumn.implicitHeight + 20
-                    radius: 14
-                    color: Theme.surfaceTint
-                    Column {
-                        id: tileColumn
-                        x: 10; y: 10
-                        width: parent.width - 20
-                        spacing: 4
-                        Row {
-                            spacing: 4
-                            Icon {
-                                width: 14; height: 14
-                                name: tile.modelData.icon
-                                color: tile.modelData.tint
-                            }
-                            Label {
-                                text: tile.modelData.caption
-                                color: Theme.textMuted
-                                font.pixelSize: 11
-                                font.bold: true
-                            }
-                        }
-                        ElementText {
-                            path: tile.modelData.path
-                            width: parent.width
-                            font.pixelSize: 16
-                            font.bold: true
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 11
-                        }
+                    spacing: Theme.space2
+                    Label {
+                        text: period.modelData.caption
+                        color: Theme.text
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    FittedText {
+                        Layout.fillWidth: true
+                        path: period.modelData.prefix + "IncomeHomeText"
+                        horizontalAlignment: Text.AlignRight
+                        font.pixelSize: Theme.fontBodyLarge
                     }
                 }
-            }
-            // The sixth place of the grid: income and minutes by month.
-            LabelledButton {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 1
-                path: "Charts.OpenChartsBtn"
-                label: "Charts"
-                iconName: "list"
-                compact: true
-                primary: false
+                Label {
+                    objectName: period.modelData.prefix + "Takings"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                    text: Ui.element(period.modelData.prefix + "TripsHomeText").text + " trips · "
+                          + Ui.element(period.modelData.prefix + "UnpaidHomeText").text + " unpaid"
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
             }
         }
+    }
+
+    // A bold amount on one line that shrinks to its width, never below the smallest type.
+    component FittedText: ElementText {
+        font.bold: true
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontCaption
+        elide: Text.ElideNone
     }
 }

@@ -96,7 +96,7 @@ RecordsSheet {
         Layout.fillWidth: true
         text: "The entries of the file replace every entry of the log."
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         wrapMode: Text.Wrap
     }
     LabelledButton {

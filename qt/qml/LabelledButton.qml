@@ -7,7 +7,7 @@ ElementButton {
     property string label
 
     text: el.text !== "" ? el.text : label
-    implicitHeight: compact ? 40 : 52
+    implicitHeight: compact ? Theme.touch : 52
     font.pixelSize: compact ? 14 : 16
     property bool compact: false
 }

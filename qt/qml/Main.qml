@@ -20,6 +20,15 @@ ApplicationWindow {
     Material.foreground: Theme.text
     Material.background: Theme.background
 
+    BackKey {
+        id: backKey
+    }
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: backKey.goBack()
+    }
+
     SignInPanel {
         anchors.fill: parent
     }
@@ -57,6 +66,6 @@ ApplicationWindow {
         anchors.fill: parent
     }
     Banner {
-        anchors { left: parent.left; right: parent.right; margins: 12 }
+        anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
     }
 }

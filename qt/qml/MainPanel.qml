@@ -26,27 +26,76 @@ Item {
         color: Theme.background
     }
 
+    // The page's app bar: a back arrow where the model offers one, the title, the history's
+    // actions (with their labels in the overflow menu) and sign-out.
     Rectangle {
         id: appBar
+        readonly property bool history: root.trips.visible && Ui.element("Trips.ViewPanel").visible
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
+        height: Theme.appBarHeight
         color: Theme.primary
         z: 1
 
-        Label {
-            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-            text: root.title
-            color: Theme.textOnPrimary
-            font.pixelSize: 22
-            font.bold: true
-        }
-        ElementIconButton {
-            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            path: "MainScript.OpenSignOutPanelBtn"
-            iconName: "logout"
-            iconColor: Theme.textOnPrimary
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.space1; rightMargin: Theme.space1 }
+            spacing: 0
+            ElementIconButton {
+                id: back
+                path: "Trips.MainGoBack"
+                visible: appBar.history && el.visible
+                iconName: "back"
+                iconColor: Theme.textOnPrimary
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: back.visible ? 0 : Theme.margin - Theme.space1
+                text: root.title
+                color: Theme.textOnPrimary
+                font.pixelSize: Theme.fontAppTitle
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            // Made once and shown with the history: a repeater remade inside a layout while
+            // it lays out would leave the layout with items that are gone.
+            Repeater {
+                model: root.historyActions
+                delegate: ElementIconButton {
+                    required property var modelData
+                    visible: appBar.history && el.visible
+                    path: modelData.path
+                    iconName: modelData.icon
+                    iconColor: Theme.textOnPrimary
+                }
+            }
+            ToolButton {
+                objectName: "Trips.HistoryMenuButton"
+                visible: appBar.history
+                Accessible.name: "More"
+                onClicked: overflow.open = true
+                contentItem: Item {
+                    implicitWidth: Theme.iconLarge
+                    implicitHeight: Theme.iconLarge
+                    Icon {
+                        anchors.fill: parent
+                        name: "more"
+                        color: Theme.textOnPrimary
+                    }
+                }
+            }
+            ElementIconButton {
+                path: "MainScript.OpenSignOutPanelBtn"
+                iconName: "logout"
+                iconColor: Theme.textOnPrimary
+            }
         }
     }
+
+    readonly property var historyActions: [
+        { path: "Trips.FilterRecordsBtn", icon: "filter", label: "Filter" },
+        { path: "Trips.ImportRecordsBtn", icon: "upload", label: "Import" },
+        { path: "Trips.ExportRecordsBtn", icon: "download", label: "Export" },
+        { path: "Trips.StatementBtn", icon: "receipt", label: "Statement" }
+    ]
 
     Item {
         id: pages
@@ -66,6 +115,16 @@ Item {
     NavBar {
         id: nav
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+
+    PopupMenu {
+        id: overflow
+        objectName: "Trips.HistoryMenu"
+        anchors.fill: parent
+        z: 3
+        entries: root.historyActions.concat([
+            { path: "Trips.TripConfigButton", icon: "settings", label: "Trip setup" }
+        ])
     }
 
     SignOutSheet {

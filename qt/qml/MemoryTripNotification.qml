@@ -24,15 +24,12 @@ Card {
     RowLayout {
         anchors { fill: parent; leftMargin: 18; rightMargin: 8 }
         spacing: 12
-        Rectangle {
-            width: 40; height: 40; radius: 20
-            color: "#33F2A541"
-            Icon {
-                anchors.centerIn: parent
-                width: 20; height: 20
-                name: "clock"
-                color: Theme.accent
-            }
+        IconBadge {
+            size: 40
+            iconSize: 20
+            color: Theme.accentSoft
+            iconName: "clock"
+            tint: Theme.accent
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -40,7 +37,7 @@ Card {
             Label {
                 text: "Unfinished trip"
                 color: Theme.text
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
             ElementText {
@@ -48,18 +45,101 @@ Card {
                 Layout.fillWidth: true
                 text: el.text + " since it started"
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
         }
+        // Throwing the form away is asked about first: it sits next to Continue.
         ElementIconButton {
+            id: discard
             path: "MemeroTrip.DiscardMemoryTripButton"
             iconName: "close"
             iconColor: Theme.textMuted
+            Accessible.name: "Discard"
+            asks: true
+            onAsked: question.open = true
         }
         ElementButton {
             path: "MemeroTrip.OpenMemoryTripButton"
-            implicitHeight: 40
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
+        }
+    }
+
+    Item {
+        id: question
+        objectName: "MemeroTrip.DiscardQuestion"
+        property bool open: false
+        function dismiss() { open = false }
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        anchors.fill: parent
+        z: 100
+        visible: open && root.visible
+        onOpenChanged: open ? Layers.opened(question) : Layers.closed(question)
+        Component.onDestruction: Layers.closed(question)
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrimStrong
+            MouseArea {
+                anchors.fill: parent
+                onClicked: question.dismiss()
+            }
+        }
+        SectionCard {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 340)
+            padding: Theme.space6
+            spacing: Theme.space3
+            elevation: 8
+            Label {
+                Layout.fillWidth: true
+                text: "Discard the unfinished trip?"
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: Theme.fontHeadline
+                font.bold: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Its details and times are thrown away. Continue keeps them."
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontBody
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.space2
+                spacing: Theme.space3 - 2
+                Button {
+                    objectName: "MemeroTrip.DiscardQuestion.Keep"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 52
+                    text: "Keep"
+                    flat: true
+                    font.pixelSize: Theme.fontBodyLarge
+                    font.bold: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: Theme.primary
+                    onClicked: question.dismiss()
+                }
+                Button {
+                    id: confirm
+                    objectName: "MemeroTrip.DiscardQuestion.Discard"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 52
+                    text: "Discard"
+                    font.pixelSize: Theme.fontBodyLarge
+                    font.bold: true
+                    font.capitalization: Font.MixedCase
+                    Material.background: Theme.danger
+                    Material.foreground: Theme.textOnPrimary
+                    onClicked: {
+                        question.dismiss();
+                        discard.el.click();
+                    }
+                }
+            }
         }
     }
 }

@@ -23,13 +23,18 @@ Card {
             Layout.fillWidth: true
             ElementText {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 path: card.item("MonthYear")
-                font.pixelSize: 19
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 color: Theme.primary
             }
+            // The count keeps its line beside the month, whatever the month's length.
             Rectangle {
-                radius: 12
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                radius: Theme.radiusSmall
                 color: Theme.surfaceTint
                 implicitWidth: count.implicitWidth + 18
                 implicitHeight: 26
@@ -37,9 +42,9 @@ Card {
                     id: count
                     anchors.centerIn: parent
                     path: card.item("TripsAmount")
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
-                    color: Theme.primaryLight
+                    color: Theme.primary
                     wrapMode: Text.NoWrap
                 }
             }
@@ -47,13 +52,13 @@ Card {
         ElementText {
             path: card.item("Minutes")
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
         ElementText {
             Layout.fillWidth: true
             path: card.item("Amounts")
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontBody
             lineHeight: 1.15
         }
     }

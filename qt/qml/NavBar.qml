@@ -44,7 +44,7 @@ Rectangle {
                         width: tab.selected ? 64 : 32
                         height: 32
                         radius: 16
-                        color: tab.selected ? "#D4EBEF" : tab.down ? "#ECF1F3" : "transparent"
+                        color: tab.selected ? Theme.primaryContainer : tab.down ? Theme.pressed : "transparent"
                         Behavior on width {
                             NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
                         }
@@ -58,7 +58,7 @@ Rectangle {
                     Label {
                         anchors { horizontalCenter: parent.horizontalCenter; top: pill.bottom; topMargin: 4 }
                         text: tab.el.text
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                         font.bold: tab.selected
                         color: tab.selected ? Theme.primary : Theme.textMuted
                     }

@@ -12,7 +12,7 @@ RecordsSheet {
         Layout.fillWidth: true
         text: "Take a photo of the paper bill or pick one you have. It is cropped to a tall frame."
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         wrapMode: Text.Wrap
     }
     LabelledButton {

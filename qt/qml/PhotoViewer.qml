@@ -9,7 +9,8 @@ Rectangle {
     readonly property var panel: Ui.element("MediaHandle.RecordImageViewerPanel")
 
     objectName: "MediaHandle.RecordImageViewerPanel"
-    color: "#F2101418"
+    // Opaque: nothing of the page or the tab bar shows through around the photo.
+    color: Theme.stage
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
@@ -30,14 +31,14 @@ Rectangle {
             ElementText {
                 Layout.fillWidth: true
                 path: "MediaHandle.EntryImageText"
-                color: "white"
-                font.pixelSize: 18
+                color: Theme.textOnStage
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
             ElementIconButton {
                 path: "MediaHandle.CloseViewerButton"
                 iconName: "close"
-                iconColor: "white"
+                iconColor: Theme.textOnStage
             }
         }
         ElementPicture {
@@ -53,8 +54,7 @@ Rectangle {
                 Layout.fillWidth: true
                 path: "MediaHandle.DeleteAttachmentButton"
                 label: "Delete"
-                primary: false
-                Material.foreground: "white"
+                danger: true
             }
         }
     }

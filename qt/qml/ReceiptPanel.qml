@@ -9,7 +9,7 @@ RecordsSheet {
     id: receipt
     path: "Trips.ReceiptPanel"
     spacing: 6
-    cardWidth: Math.min(width - 24, 390)
+    fullScreen: true
 
     function line(name) { return "Trips." + name }
 
@@ -23,17 +23,17 @@ RecordsSheet {
             Label {
                 text: "TRIP RECEIPT"
                 color: Theme.primary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
                 font.letterSpacing: 1.5
             }
-            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripIdText"); font.pixelSize: 18; font.bold: true }
-            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptDateText"); font.pixelSize: 14 }
-            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptVehicleNumText"); font.pixelSize: 14; color: Theme.textMuted }
-            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptDriveNameText"); font.pixelSize: 14; color: Theme.textMuted }
+            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripIdText"); font.pixelSize: Theme.fontTitle; font.bold: true }
+            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptDateText"); font.pixelSize: Theme.fontBody }
+            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptVehicleNumText"); font.pixelSize: Theme.fontBody; color: Theme.textMuted }
+            ElementText { Layout.fillWidth: true; path: receipt.line("RecieptDriveNameText"); font.pixelSize: Theme.fontBody; color: Theme.textMuted }
             Rectangle {
                 readonly property var status: Ui.element(receipt.line("RecieptTripPaidStatusText"))
-                readonly property color tint: status.text === "PAID" ? "#1F8C3B" : "#C77700"
+                readonly property color tint: status.text === "PAID" ? Theme.paid : Theme.unpaid
                 Layout.topMargin: 4
                 implicitWidth: stamp.implicitWidth + 20
                 implicitHeight: 28
@@ -47,7 +47,7 @@ RecordsSheet {
                     anchors.centerIn: parent
                     path: receipt.line("RecieptTripPaidStatusText")
                     color: parent.tint
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.bold: true
                     font.letterSpacing: 2
                     wrapMode: Text.NoWrap
@@ -67,7 +67,7 @@ RecordsSheet {
         Layout.fillWidth: true
         Layout.topMargin: 4
         path: receipt.line("RecieptTripDetailText")
-        font.pixelSize: 17
+        font.pixelSize: Theme.fontBodyLarge
         font.bold: true
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
@@ -77,36 +77,36 @@ RecordsSheet {
         columns: 2
         columnSpacing: 12
         rowSpacing: 6
-        Label { text: "Start\nEnd"; color: Theme.textMuted; font.pixelSize: 13 }
-        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripHoursText"); font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day minutes\nNight minutes"; color: Theme.textMuted; font.pixelSize: 13 }
-        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutesText"); font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day rate\nNight rate"; color: Theme.textMuted; font.pixelSize: 13 }
-        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinuteRatesText"); font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day price\nNight price"; color: Theme.textMuted; font.pixelSize: 13 }
-        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutePriceText"); font.pixelSize: 13; horizontalAlignment: Text.AlignRight }
+        Label { text: "Start\nEnd"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripHoursText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
+        Label { text: "Day minutes\nNight minutes"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutesText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
+        Label { text: "Day rate\nNight rate"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinuteRatesText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
+        Label { text: "Day price\nNight price"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutePriceText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
-    ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripTotalMinutesText"); font.pixelSize: 14 }
+    ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripTotalMinutesText"); font.pixelSize: Theme.fontBody }
     ElementText {
         Layout.fillWidth: true
         path: receipt.line("RecieptSpecialText")
         visible: el.visible && text !== ""
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         color: Theme.textMuted
     }
     ElementText {
         Layout.fillWidth: true
         path: receipt.line("RecieptHourChargedText")
         visible: el.visible && text !== ""
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         color: Theme.textMuted
     }
     ElementText {
         Layout.fillWidth: true
         path: receipt.line("RecieptExtraChargeText")
         visible: el.visible && text !== ""
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
     Rectangle {
         Layout.fillWidth: true
@@ -117,7 +117,7 @@ RecordsSheet {
             id: total
             anchors.centerIn: parent
             path: receipt.line("RecieptTripTotalAmountText")
-            font.pixelSize: 21
+            font.pixelSize: Theme.fontHeadline
             font.bold: true
             color: Theme.primary
             wrapMode: Text.NoWrap
@@ -127,7 +127,7 @@ RecordsSheet {
         Layout.fillWidth: true
         path: receipt.line("RecieptTripFooterText")
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         font.italic: true
         color: Theme.textMuted
     }

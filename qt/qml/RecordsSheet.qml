@@ -10,6 +10,8 @@ Item {
     property string title
     property bool shown: path !== "" && Ui.element(path).visible
     property int cardWidth: Math.min(width - 32, 380)
+    // Over the whole window on an opaque ground, for a panel that is captured as the screen.
+    property bool fullScreen: false
     property alias spacing: column.spacing
     default property alias content: column.data
 
@@ -22,7 +24,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#8C101A22"
+        color: sheet.fullScreen ? Theme.surface : Theme.scrimStrong
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
@@ -33,10 +35,11 @@ Item {
     Card {
         id: card
         anchors.centerIn: parent
-        width: sheet.cardWidth
-        height: Math.min(sheet.height - 48, column.implicitHeight + 40)
-        elevation: 8
-        scale: sheet.shown ? 1 : 0.96
+        width: sheet.fullScreen ? sheet.width : sheet.cardWidth
+        height: sheet.fullScreen ? sheet.height : Math.min(sheet.height - 48, column.implicitHeight + 40)
+        radius: sheet.fullScreen ? 0 : Theme.radius
+        elevation: sheet.fullScreen ? 0 : 8
+        scale: sheet.shown || sheet.fullScreen ? 1 : 0.96
         Behavior on scale {
             NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
         }
@@ -57,7 +60,7 @@ Item {
                     visible: sheet.title !== ""
                     text: sheet.title
                     color: Theme.text
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontHeadline
                     font.bold: true
                 }
             }

@@ -10,6 +10,7 @@ Rectangle {
     property string label
     property color tint: Theme.primary
     property bool outlined: false
+    property color fill: outlined ? "transparent" : Theme.primaryTint
     readonly property var el: Ui.element(path)
 
     objectName: path
@@ -17,7 +18,7 @@ Rectangle {
     implicitWidth: caption.implicitWidth + 14
     implicitHeight: 22
     radius: 11
-    color: outlined ? "transparent" : Qt.rgba(tint.r, tint.g, tint.b, 0.14)
+    color: fill
     border.width: outlined ? 1.5 : 0
     border.color: tint
 
@@ -26,7 +27,7 @@ Rectangle {
         anchors.centerIn: parent
         text: tag.label
         color: tag.tint
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontCaption
         font.bold: true
         font.letterSpacing: 0.6
     }

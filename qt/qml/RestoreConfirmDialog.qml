@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#73101A22"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
     }
 
@@ -36,7 +36,7 @@ Item {
                 // The question is the argument's last paragraph; the summary comes before it.
                 text: root.lines.length > 1 ? root.lines[root.lines.length - 1] : ""
                 color: Theme.text
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
             }
             Label {
@@ -45,7 +45,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: root.lines.length > 1 ? root.lines.slice(0, -1).join("\n\n") : Pickers.argument
                 color: Theme.textMuted
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBody
                 lineHeight: 1.25
             }
             Label {
@@ -53,7 +53,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: "Your log as it is now is kept first, so it can be brought back."
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -16,20 +16,20 @@ RecordsSheet {
         Layout.fillWidth: true
         text: ShareSheet.text
         color: Theme.text
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontBody
         wrapMode: Text.Wrap
     }
     Label {
         Layout.fillWidth: true
         text: ShareSheet.fileName
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         elide: Text.ElideMiddle
     }
     Label {
         text: "Save a copy as"
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
     }
     RowLayout {
         Layout.fillWidth: true
@@ -39,7 +39,7 @@ RecordsSheet {
             objectName: "ShareSheet.SavePath"
             Layout.fillWidth: true
             text: ShareSheet.suggestedPath
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             selectByMouse: true
         }
         Button {

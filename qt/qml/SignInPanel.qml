@@ -39,15 +39,15 @@ Item {
                 clip: true
                 gradient: Gradient {
                     GradientStop { position: 0; color: Theme.primaryDark }
-                    GradientStop { position: 1; color: Theme.primaryLight }
+                    GradientStop { position: 1; color: Theme.primaryMid }
                 }
                 Rectangle {
                     x: -90; y: 170; width: 280; height: 280; radius: 140
-                    color: "#12FFFFFF"
+                    color: Theme.glass1
                 }
                 Rectangle {
                     x: hero.width - 150; y: -70; width: 240; height: 240; radius: 120
-                    color: "#10FFFFFF"
+                    color: Theme.glass1
                 }
 
                 Column {
@@ -57,8 +57,8 @@ Item {
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 84; height: 84; radius: 26
-                        color: "#26FFFFFF"
-                        border.color: "#40FFFFFF"
+                        color: Theme.glass2
+                        border.color: Theme.glassLine
                         Icon {
                             anchors.centerIn: parent
                             width: 46; height: 46
@@ -70,15 +70,15 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Kelvaro"
                         color: Theme.textOnPrimary
-                        font.pixelSize: 34
+                        font.pixelSize: Theme.fontHero
                         font.bold: true
                         font.letterSpacing: 0.5
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Trip log for port drivers"
-                        color: "#D0E6EA"
-                        font.pixelSize: 15
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
@@ -98,7 +98,7 @@ Item {
                     Label {
                         text: "Sign in"
                         color: Theme.text
-                        font.pixelSize: 22
+                        font.pixelSize: Theme.fontAppTitle
                         font.bold: true
                     }
 
@@ -107,7 +107,7 @@ Item {
                         visible: status.el.visible && status.text !== ""
                         implicitHeight: status.implicitHeight + 24
                         radius: Theme.radiusSmall
-                        color: "#E8F3F5"
+                        color: Theme.infoTint
                         Icon {
                             id: statusIcon
                             x: 12; y: 12
@@ -120,7 +120,7 @@ Item {
                             path: "MainScript.LoginStatusText"
                             anchors { left: statusIcon.right; right: parent.right; top: parent.top }
                             anchors { leftMargin: 10; rightMargin: 12; topMargin: 12 }
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             color: Theme.primaryDark
                             lineHeight: 1.15
                         }
@@ -130,7 +130,7 @@ Item {
                         visible: idField.visible
                         text: "Telegram ID"
                         color: Theme.textMuted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                         font.bold: true
                         Layout.topMargin: 4
                         Layout.bottomMargin: -8
@@ -146,7 +146,7 @@ Item {
                         visible: pinField.visible
                         text: "PIN"
                         color: Theme.textMuted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                         font.bold: true
                         Layout.topMargin: 4
                         Layout.bottomMargin: -8
@@ -191,7 +191,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Not registered yet?"
                     color: Theme.textMuted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 ElementButton {
                     anchors.horizontalCenter: parent.horizontalCenter

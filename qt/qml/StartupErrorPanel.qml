@@ -35,7 +35,7 @@ Rectangle {
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 width: 88; height: 88; radius: 44
-                color: "#FBE3E0"
+                color: Theme.dangerSoft
                 Icon {
                     anchors.centerIn: parent
                     width: 40; height: 40
@@ -48,7 +48,7 @@ Rectangle {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pixelSize: 22
+                font.pixelSize: Theme.fontAppTitle
                 font.bold: true
             }
             Rectangle {
@@ -64,7 +64,7 @@ Rectangle {
                     anchors.margins: 16
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     color: Theme.textMuted
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBody
                     lineHeight: 1.2
                 }
             }

@@ -8,7 +8,7 @@ Card {
     id: root
     readonly property var panel: Ui.element("MarkDropDown.dropdownPanel")
     readonly property var list: Ui.element("MarkDropDown.contentPanel")
-    readonly property int rowHeight: 46
+    readonly property int rowHeight: Theme.touch
 
     objectName: "MarkDropDown.dropdownPanel"
     visible: panel.visible && list.rows > 0
@@ -39,14 +39,13 @@ Card {
                     width: 18; height: 18
                     name: "clock"
                     color: Theme.textMuted
-                    stroke: 2.2
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: row.width - 64
                     text: row.text
                     color: Theme.text
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontBody
                     elide: Text.ElideRight
                 }
             }

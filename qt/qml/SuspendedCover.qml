@@ -17,22 +17,19 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 320)
         spacing: 14
-        Rectangle {
+        IconBadge {
             Layout.alignment: Qt.AlignHCenter
-            width: 88; height: 88; radius: 44
-            color: "#FBE3E0"
-            Icon {
-                anchors.centerIn: parent
-                width: 40; height: 40
-                name: "gate"
-                color: Theme.danger
-            }
+            size: 88
+            iconSize: 40
+            color: Theme.dangerSoft
+            iconName: "gate"
+            tint: Theme.danger
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Account not active"
             color: Theme.text
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontHeadline
             font.bold: true
         }
         Label {
@@ -41,7 +38,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: "Your account is waiting for approval. Send these details to the office."
             color: Theme.textMuted
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         Rectangle {
             Layout.fillWidth: true
@@ -56,7 +53,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 anchors.margins: 14
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 lineHeight: 1.2
             }

@@ -41,7 +41,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Theme.shade
         opacity: root.open ? 0.4 : 0
         Behavior on opacity {
             NumberAnimation { duration: 160 }
@@ -89,8 +89,8 @@ Item {
                     spacing: 2
                     Label {
                         text: Pickers.kind === "timePickerEnd" ? "END TIME" : "START TIME"
-                        color: "#CFE5EA"
-                        font.pixelSize: 12
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontCaption
                         font.bold: true
                         font.letterSpacing: 0.8
                     }
@@ -98,7 +98,7 @@ Item {
                         objectName: "TimePickerDialog.time"
                         text: root.answer
                         color: Theme.textOnPrimary
-                        font.pixelSize: 44
+                        font.pixelSize: Theme.fontClock
                         font.bold: true
                     }
                 }
@@ -111,7 +111,7 @@ Item {
                     anchors.margins: 20
                     height: 44
                     radius: Theme.radiusSmall
-                    color: "#D4EBEF"
+                    color: Theme.primaryContainer
                 }
                 RowLayout {
                     anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
@@ -123,7 +123,7 @@ Item {
                     Label {
                         text: ":"
                         color: Theme.primary
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                     Wheel {
@@ -166,7 +166,7 @@ Item {
                 text: root.two(index)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: away < 0.5 ? 28 : 20
+                font.pixelSize: away < 0.5 ? Theme.fontDisplay : Theme.fontHeadline
                 font.bold: away < 0.5
                 color: away < 0.5 ? Theme.primary : Theme.textMuted
                 opacity: 1 - Math.min(away, 2.5) / 3

@@ -5,88 +5,77 @@ import Kelvaro
 
 // The two-wheel time selector: an hour wheel and a minute wheel over the entry form. Each wheel
 // follows its scroll view's position (1 at the top, 0 at the bottom) and writes it back when
-// the driver turns it; the model reads the time from the positions on confirmation.
-Item {
+// the driver turns it; the model reads the time from the positions on confirmation. Cancel, a
+// tap outside and back close it without a change.
+BottomSheet {
     id: root
     readonly property var panel: Ui.element("TripTimeSelector.timePanel")
 
+    function cancel() { Ui.call("TripTimeSelector.Disable") }
+
     objectName: "TripTimeSelector.timePanel"
-    visible: panel.visible || sheet.y < height
+    shown: panel.visible
+    dismissible: true
+    onDismissed: cancel()
+    spacing: Theme.space2
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#000000"
-        opacity: root.panel.visible ? 0.35 : 0
-        Behavior on opacity {
-            NumberAnimation { duration: 200 }
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: root.panel.visible
-        }
+    Label {
+        text: "Pick a time"
+        color: Theme.text
+        font.pixelSize: Theme.fontHeadline
+        font.bold: true
+        Layout.topMargin: Theme.space1
     }
-
-    Rectangle {
-        id: sheet
-        width: parent.width
-        height: sheetColumn.implicitHeight + 40 + Theme.radius
-        y: root.panel.visible ? root.height - height + Theme.radius : root.height
-        radius: Theme.radius
-        color: Theme.surface
-        Behavior on y {
-            NumberAnimation { duration: 240; easing.type: Easing.OutCubic }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 220
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            height: Theme.touch
+            radius: Theme.radiusSmall
+            color: Theme.primaryContainer
         }
-
-        ColumnLayout {
-            id: sheetColumn
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
-            spacing: 8
-            Rectangle {
-                Layout.alignment: Qt.AlignHCenter
-                width: 40; height: 4; radius: 2
-                color: Theme.divider
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Wheel {
+                path: "TripTimeSelector.hourScroll"
+                values: 24
             }
             Label {
-                text: "Pick a time"
-                color: Theme.text
-                font.pixelSize: 20
+                text: ":"
+                color: Theme.primary
+                font.pixelSize: Theme.fontDisplay
                 font.bold: true
-                Layout.topMargin: 4
             }
-            Item {
-                Layout.fillWidth: true
-                implicitHeight: 220
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    height: 48
-                    radius: Theme.radiusSmall
-                    color: "#D4EBEF"
-                }
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 0
-                    Wheel {
-                        path: "TripTimeSelector.hourScroll"
-                        values: 24
-                    }
-                    Label {
-                        text: ":"
-                        color: Theme.primary
-                        font.pixelSize: 30
-                        font.bold: true
-                    }
-                    Wheel {
-                        path: "TripTimeSelector.minuteScroll"
-                        values: 60
-                    }
-                }
+            Wheel {
+                path: "TripTimeSelector.minuteScroll"
+                values: 60
             }
-            ElementButton {
-                path: "TripTimeSelector.confirmButton"
-                iconName: "check"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.space2
+        spacing: Theme.space3
+        Button {
+            objectName: "TripTimeSelector.Cancel"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            implicitHeight: 52
+            text: "Cancel"
+            flat: true
+            font.pixelSize: Theme.fontBodyLarge
+            font.bold: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: Theme.primary
+            onClicked: root.cancel()
+        }
+        ElementButton {
+            path: "TripTimeSelector.confirmButton"
+            iconName: "check"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
         }
     }
 
@@ -118,7 +107,7 @@ Item {
                 text: index < 10 ? "0" + index : "" + index
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: away < 0.5 ? 30 : 22
+                font.pixelSize: away < 0.5 ? Theme.fontDisplay : Theme.fontAppTitle
                 font.bold: away < 0.5
                 color: away < 0.5 ? Theme.primary : Theme.textMuted
                 opacity: 1 - Math.min(away, 2.5) / 3

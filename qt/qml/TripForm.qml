@@ -10,6 +10,14 @@ AnimatedPanel {
     id: root
     path: "Trips.RecordPanel"
     readonly property bool expense: Ui.element("Trips.TripExpensePanel").visible
+    // A form whose times are still empty and that no save was tried on shows no verdict on
+    // its times yet; the model's texts stay as they are.
+    property bool saveTried: false
+    readonly property bool timesUntouched: Ui.element("Trips.tripStartTimeInput").text === ""
+                                           && Ui.element("Trips.tripEndTimeInput").text === ""
+                                           && !saveTried
+    onModelVisibleChanged: if (modelVisible) saveTried = false
+    function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
 
     Rectangle {
         anchors.fill: parent
@@ -43,14 +51,14 @@ AnimatedPanel {
                 Label {
                     text: root.expense ? "Expense" : "Trip"
                     color: Theme.text
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }
                 ElementText {
                     path: "Trips.TripIdText"
                     Layout.fillWidth: true
                     color: Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                 }
@@ -104,15 +112,12 @@ AnimatedPanel {
                         Layout.fillWidth: true
                         visible: recorded.el.visible
                         spacing: 12
-                        Rectangle {
-                            width: 40; height: 40; radius: 20
+                        IconBadge {
+                            size: 40
+                            iconSize: 20
                             color: Theme.surfaceTint
-                            Icon {
-                                anchors.centerIn: parent
-                                width: 20; height: 20
-                                name: "calendar"
-                                color: Theme.textMuted
-                            }
+                            iconName: "calendar"
+                            tint: Theme.textMuted
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -122,7 +127,7 @@ AnimatedPanel {
                                 id: recorded
                                 path: "Trips.TripRecordedDateText"
                                 Layout.fillWidth: true
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontBodyLarge
                             }
                         }
                     }
@@ -244,24 +249,26 @@ AnimatedPanel {
                             path: "Trips.ExtraAmountText"
                             Layout.fillWidth: true
                             text: el.text !== "" ? el.text : "None"
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontBody
                         }
                     }
                     ElementButton {
                         path: "Trips.ExtraChargeBtn"
                         primary: false
-                        implicitHeight: 42
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
 
-            Card {
+            // The bill photo: its caption and the preview of the photo just taken on one
+            // line, its controls under them, all inside the card.
+            SectionCard {
                 Layout.fillWidth: true
-                implicitHeight: 72
+                padding: Theme.space3
                 RowLayout {
-                    anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
-                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.space1
+                    spacing: Theme.space3
                     Icon {
                         width: 22; height: 22
                         name: "receipt"
@@ -271,10 +278,12 @@ AnimatedPanel {
                         Layout.fillWidth: true
                         text: "Bill photo"
                     }
-                    BillPhotoControls {}
+                    BillPhotoPreview {}
+                }
+                BillPhotoControls {
+                    Layout.fillWidth: true
                 }
             }
-
         }
     }
 
@@ -308,6 +317,7 @@ AnimatedPanel {
             }
             ElementButton {
                 path: "Trips.SaveTripButton"
+                onClicked: root.saveTried = true
                 iconName: "check"
                 Layout.preferredWidth: 2
                 Layout.fillWidth: true
@@ -331,7 +341,7 @@ AnimatedPanel {
         readonly property bool locked: !toExpense.interactable && !toTrip.interactable
         implicitHeight: 48
         radius: 24
-        color: "#E2EAEE"
+        color: Theme.surfaceTint
         Rectangle {
             x: root.expense ? track.width / 2 : 4
             y: 4
@@ -360,7 +370,8 @@ AnimatedPanel {
                 height: track.height
                 enabled: el.visible && el.interactable
                 onClicked: el.click()
-                contentItem: Row {
+                contentItem: Item {
+                  Row {
                     spacing: 8
                     anchors.centerIn: parent
                     Icon {
@@ -372,11 +383,12 @@ AnimatedPanel {
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: segment.modelData.caption
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                         color: segment.selected ? Theme.textOnPrimary
-                               : track.locked ? "#A3AEB7" : Theme.textMuted
+                               : track.locked ? Theme.disabledText : Theme.textMuted
                     }
+                  }
                 }
                 background: null
             }
@@ -394,15 +406,12 @@ AnimatedPanel {
         implicitHeight: 48
         contentItem: RowLayout {
             spacing: 12
-            Rectangle {
-                width: 40; height: 40; radius: 20
-                color: "#D4EBEF"
-                Icon {
-                    anchors.centerIn: parent
-                    width: 20; height: 20
-                    name: "calendar"
-                    color: Theme.primary
-                }
+            IconBadge {
+                size: 40
+                iconSize: 20
+                color: Theme.primaryContainer
+                iconName: "calendar"
+                tint: Theme.primary
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -413,19 +422,19 @@ AnimatedPanel {
                     Layout.fillWidth: true
                     text: Ui.element("Trips.AndroidDatePickerText").text
                     color: Theme.text
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontBodyLarge
                 }
             }
             Label {
                 text: "Change"
                 color: Theme.primaryLight
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
         }
         background: Rectangle {
             radius: Theme.radiusSmall
-            color: dateRow.down ? "#ECF1F3" : "transparent"
+            color: dateRow.down ? Theme.pressed : "transparent"
         }
     }
 
@@ -453,21 +462,21 @@ AnimatedPanel {
                     path: box.wheelPath
                     iconName: "wheel"
                     iconColor: Theme.textMuted
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                 }
                 ElementIconButton {
                     path: box.pickerPath
                     iconName: "clock"
                     iconColor: Theme.primaryLight
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
                 }
             }
             ElementField {
                 path: box.inputPath
                 Layout.fillWidth: true
-                font.pixelSize: 22
+                font.pixelSize: Theme.fontAppTitle
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 inputMethodHints: Qt.ImhPreferNumbers
@@ -488,7 +497,7 @@ AnimatedPanel {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.primaryDark }
-                GradientStop { position: 1; color: Theme.primaryLight }
+                GradientStop { position: 1; color: Theme.primary }
             }
         }
         ColumnLayout {
@@ -503,17 +512,18 @@ AnimatedPanel {
                     spacing: 2
                     Label {
                         text: "Amount"
-                        color: "#CFE5EA"
-                        font.pixelSize: 12
+                        color: Theme.textOnPrimaryMuted
+                        font.pixelSize: Theme.fontCaption
                         font.bold: true
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 0.6
                     }
                     ElementText {
                         path: "Trips.AmountText"
+                        text: root.shownResult(el.text)
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                     }
                 }
@@ -521,24 +531,25 @@ AnimatedPanel {
                     implicitWidth: minutesColumn.implicitWidth + 24
                     implicitHeight: minutesColumn.implicitHeight + 16
                     radius: 14
-                    color: "#26FFFFFF"
+                    color: Theme.glass2
                     ColumnLayout {
                         id: minutesColumn
                         anchors.centerIn: parent
                         spacing: 0
                         ElementText {
                             path: "Trips.TotalMinutesText"
+                            text: root.shownResult(el.text)
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
-                            font.pixelSize: 20
+                            font.pixelSize: Theme.fontHeadline
                             font.bold: true
                             wrapMode: Text.NoWrap
                         }
                         Label {
                             Layout.alignment: Qt.AlignHCenter
                             text: "minutes"
-                            color: "#CFE5EA"
-                            font.pixelSize: 12
+                            color: Theme.textOnPrimaryMuted
+                            font.pixelSize: Theme.fontCaption
                         }
                     }
                 }
@@ -547,19 +558,19 @@ AnimatedPanel {
                 path: "Trips.CurrentRatesText"
                 Layout.fillWidth: true
                 color: Theme.accent
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
             }
             Rectangle {
                 Layout.fillWidth: true
                 height: 1
-                color: "#33FFFFFF"
+                color: Theme.glass3
             }
             ElementText {
                 path: "Trips.ChargeBreakdownText"
                 Layout.fillWidth: true
-                color: "#E4F0F3"
-                font.pixelSize: 14
+                color: Theme.textOnPrimarySoft
+                font.pixelSize: Theme.fontBody
                 lineHeight: 1.2
             }
         }

@@ -37,26 +37,26 @@ Card {
                 visible: Ui.element(row.item("Debit")).visible
                 text: "\u25B2"
                 color: Theme.primaryLight
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
             Label {
                 objectName: row.item("Credit")
                 visible: row.credit.visible
                 text: "\u25BC"
                 color: Theme.danger
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
             }
             ElementText {
                 path: row.item("TripId")
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
             }
             ElementText {
                 Layout.fillWidth: true
                 path: row.item("Date")
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
@@ -65,7 +65,7 @@ Card {
         ElementText {
             Layout.fillWidth: true
             path: row.item("Details")
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontBodyLarge
             font.bold: true
             elide: Text.ElideRight
             maximumLineCount: 2
@@ -74,7 +74,7 @@ Card {
             Layout.fillWidth: true
             path: row.item("TripTime")
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
         }
         RowLayout {
             Layout.fillWidth: true
@@ -82,7 +82,7 @@ Card {
             ElementText {
                 path: row.item("Amount")
                 useModelColor: true
-                font.pixelSize: 19
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.NoWrap
             }
@@ -90,7 +90,7 @@ Card {
                 Layout.fillWidth: true
                 path: row.item("Minutes")
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.NoWrap
             }
@@ -98,9 +98,9 @@ Card {
         Flow {
             Layout.fillWidth: true
             spacing: 6
-            RecordsTag { path: row.item("PaidSeal"); label: "PAID"; tint: "#1F8C3B"; outlined: true }
-            RecordsTag { path: row.item("UnpaidSeal"); label: "UNPAID"; tint: "#C77700"; outlined: true }
-            RecordsTag { path: row.item("ExpenseObj"); label: "EXPENSE"; tint: Theme.danger }
+            RecordsTag { path: row.item("PaidSeal"); label: "PAID"; tint: Theme.paid; outlined: true }
+            RecordsTag { path: row.item("UnpaidSeal"); label: "UNPAID"; tint: Theme.unpaid; outlined: true }
+            RecordsTag { path: row.item("ExpenseObj"); label: "EXPENSE"; tint: Theme.dangerText; fill: Theme.dangerTint }
             RecordsTag { path: row.item("Attachment"); label: "\u25A3 BILL PHOTO"; tint: Theme.primary }
             Item { width: 1; height: 22 }
         }

@@ -30,12 +30,27 @@ Item {
             color: Theme.divider
         }
         RowLayout {
-            anchors { fill: parent; leftMargin: 20; rightMargin: 12 }
+            anchors { fill: parent; leftMargin: Theme.space1; rightMargin: Theme.space3 }
+            // Back to the history, as the back key goes.
+            ToolButton {
+                objectName: "Trips.SettingPanel.Back"
+                Accessible.name: "Back"
+                onClicked: Ui.call("Trips.GoBack")
+                contentItem: Item {
+                    implicitWidth: Theme.iconLarge
+                    implicitHeight: Theme.iconLarge
+                    Icon {
+                        anchors.fill: parent
+                        name: "back"
+                        color: Theme.text
+                    }
+                }
+            }
             Label {
                 Layout.fillWidth: true
                 text: "Trip setup"
                 color: Theme.text
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
         }
@@ -59,7 +74,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: systemRates.implicitHeight + 24
                 radius: Theme.radiusSmall
-                color: "#E8F3F5"
+                color: Theme.infoTint
                 Icon {
                     id: infoIcon
                     x: 12; y: 12
@@ -73,7 +88,7 @@ Item {
                     anchors { left: infoIcon.right; right: parent.right; top: parent.top }
                     anchors { leftMargin: 10; rightMargin: 12; topMargin: 12 }
                     color: Theme.primaryDark
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
 
@@ -88,29 +103,24 @@ Item {
                 nightPath: "Trips.NightPerMinuteInputLorry"
             }
 
-            Card {
+            SectionCard {
                 Layout.fillWidth: true
-                implicitHeight: other.implicitHeight + 32
-                ColumnLayout {
-                    id: other
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-                    spacing: 6
-                    FieldLabel { text: "RarurUdid · per hour" }
-                    ElementField {
-                        path: "Trips.RarurUdidChargesInput"
-                        Layout.fillWidth: true
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    }
-                    FieldLabel { text: "Vehicle registration"; Layout.topMargin: 6 }
-                    ElementField {
-                        path: "Trips.VehicleRegInput"
-                        Layout.fillWidth: true
-                    }
-                    FieldLabel { text: "Driver name"; Layout.topMargin: 6 }
-                    ElementField {
-                        path: "Trips.DriverNameInput"
-                        Layout.fillWidth: true
-                    }
+                spacing: 6
+                FieldLabel { text: "RarurUdid · per hour" }
+                ElementField {
+                    path: "Trips.RarurUdidChargesInput"
+                    Layout.fillWidth: true
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                }
+                FieldLabel { text: "Vehicle registration"; Layout.topMargin: 6 }
+                ElementField {
+                    path: "Trips.VehicleRegInput"
+                    Layout.fillWidth: true
+                }
+                FieldLabel { text: "Driver name"; Layout.topMargin: 6 }
+                ElementField {
+                    path: "Trips.DriverNameInput"
+                    Layout.fillWidth: true
                 }
             }
 
@@ -133,51 +143,45 @@ Item {
         }
     }
 
-    component RateSection: Card {
+    component RateSection: SectionCard {
         id: section
         property string title
         property string dayPath
         property string nightPath
         Layout.fillWidth: true
-        implicitHeight: sectionColumn.implicitHeight + 32
-        ColumnLayout {
-            id: sectionColumn
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-            spacing: 8
-            Label {
-                text: section.title
-                color: Theme.text
-                font.pixelSize: 16
-                font.bold: true
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
-                Repeater {
-                    model: [
-                        { caption: "Day", icon: "sun", path: section.dayPath },
-                        { caption: "Night", icon: "moon", path: section.nightPath }
-                    ]
-                    delegate: ColumnLayout {
-                        id: rate
-                        required property var modelData
+        Label {
+            text: section.title
+            color: Theme.text
+            font.pixelSize: Theme.fontBodyLarge
+            font.bold: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: [
+                    { caption: "Day", icon: "sun", path: section.dayPath },
+                    { caption: "Night", icon: "moon", path: section.nightPath }
+                ]
+                delegate: ColumnLayout {
+                    id: rate
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    spacing: 4
+                    Row {
+                        spacing: 6
+                        Icon {
+                            width: 16; height: 16
+                            name: rate.modelData.icon
+                            color: Theme.textMuted
+                        }
+                        FieldLabel { text: rate.modelData.caption }
+                    }
+                    ElementField {
+                        path: rate.modelData.path
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        spacing: 4
-                        Row {
-                            spacing: 6
-                            Icon {
-                                width: 16; height: 16
-                                name: rate.modelData.icon
-                                color: Theme.textMuted
-                            }
-                            FieldLabel { text: rate.modelData.caption }
-                        }
-                        ElementField {
-                            path: rate.modelData.path
-                            Layout.fillWidth: true
-                            inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        }
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
                     }
                 }
             }

@@ -88,13 +88,10 @@ namespace {
 
 // clang-format off
 constexpr StubLink kStubLinks[] = {
-    {"MainScript.EnableWeatherScript", "WeatherScript.Enable", "the weather's start-up work"},
     {"MainScript.SetUpPushClient", "MainScript.SetUpPushClient", "the push client's set-up"},
     {"MainScript.CheckPushPermission", "MainScript.CheckPushPermission", "the push permission and the disabled warning"},
     {"MainScript.PushLogin", "MainScript.PushLogin", "the push service's log-in by short code"},
-    {"MainScript.RefreshPrayerTimes", "SalatMv.RefreshPrayerTimes", "the prayer-times display's refresh"},
     {"MainScript.SetupUser", "UserUPdate.SetupUser", "the driver settings panel"},
-    {"SalatMv.ComputePrayerTimes", "SalatMv.GetPrayerTimes", "the day's prayer times from the table"},
 };
 // clang-format on
 
@@ -105,10 +102,12 @@ std::span<const StubLink> App::StubLinks() {
 }
 
 std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",         "MainScript",    "Trips",         "TripTimeSelector", "MediaHandle",
-          "TripHistory",     "FilterRecords", "TripExport",    "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip",    "TripManager",      "Backup",
-          "StartupErrors",   "Charts",        "MonthStatement"};
+  return {"SalatMv",       "MainScript",    "Trips",           "TripTimeSelector",
+          "MediaHandle",   "TripHistory",   "FilterRecords",   "TripExport",
+          "ImportRecords", "Receipts",      "TimeUpdateInput", "MarkDropDown",
+          "MemeroTrip",    "TripManager",   "Backup",          "StartupErrors",
+          "SalatTimes",    "WeatherScript", "Clock",           "Charts",
+          "MonthStatement"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -240,14 +239,16 @@ class AppLinks final : public MainScript::Links,
     a_.memero_->CheckMemryTrip();
   }
 
+  // --- Prayer times and weather -------------------------------------------------------------
+  void EnableWeatherScript() override { a_.weather_->Enable(); }
+  void RefreshPrayerTimes() override { a_.salat_->RefreshPrayerTimes(); }
+  void ComputePrayerTimes() override { a_.salat_->GetPrayerTimes("Male"); }
+
   // --- Stubs (kStubLinks) -------------------------------------------------------------------
-  void EnableWeatherScript() override {}
   void SetUpPushClient() override {}
   void CheckPushPermission() override {}
   void PushLogin(const std::string&) override {}
-  void RefreshPrayerTimes() override {}
   void SetupUser(const UserData&) override {}
-  void ComputePrayerTimes() override {}
 
  private:
   App& a_;
@@ -292,6 +293,21 @@ void App::Wire() {
   charts_ = std::make_unique<Charts>(*services_, *salat_, links);
   statement_ = std::make_unique<MonthStatement>(*services_, *salat_, *share_, links);
 
+  // Prayer times from the web, the weather and the clock, which runs while the home page shows.
+  salat_times_ = std::make_unique<SalatTimes>(*services_);
+  weather_ = std::make_unique<WeatherScript>(*services_);
+  clock_display_ = std::make_unique<info::Clock>(*services_);
+  auto followHome = [this](Element&, const std::string& property) {
+    if (property != "visible") return;
+    if (mainScript_->HomePagePanel.VisibleInTree())
+      clock_display_->Enable();
+    else
+      clock_display_->Disable();
+  };
+  mainScript_->HomePagePanel.Listen(followHome);
+  mainScript_->MainPanel.Listen(followHome);
+  followHome(mainScript_->HomePagePanel, "visible");
+
   PlaceOnPages(ui_);
 }
 
@@ -299,6 +315,7 @@ void App::Start() {
   log_.Info("Kelvaro starting; data folder " + files_.DataFolder());
   import_->Start();
   mainScript_->Start();
+  salat_times_->Start();
 }
 
 void App::BeginFrame(double dt) {

@@ -10,6 +10,9 @@
 
 #include "app/scripted_dialogs.h"
 #include "backup/backup.h"
+#include "info/clock.h"
+#include "info/salat_times.h"
+#include "info/weather_script.h"
 #include "platform/app_exit.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -98,6 +101,9 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  SalatTimes& salatTimes() { return *salat_times_; }
+  WeatherScript& weather() { return *weather_; }
+  info::Clock& clockDisplay() { return *clock_display_; }
   TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
@@ -178,6 +184,9 @@ class App {
   std::unique_ptr<MemeroTrip> memero_;
   std::unique_ptr<TripManager> trip_manager_;
   std::unique_ptr<Backup> backup_;
+  std::unique_ptr<SalatTimes> salat_times_;
+  std::unique_ptr<WeatherScript> weather_;
+  std::unique_ptr<info::Clock> clock_display_;
   std::unique_ptr<Charts> charts_;
   std::unique_ptr<MonthStatement> statement_;
 };

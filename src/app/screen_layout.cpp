@@ -17,13 +17,25 @@ void PlaceOnPages(UiRegistry& ui) {
                                         "Trips.TotalIncomeHomeText",
                                         "Trips.TotalExpenseHomeText",
                                         "Trips.TotalProfitHomeText",
-                                        "Trips.BalanceText"};
+                                        "Trips.BalanceText",
+                                        "Trips.TotalDayHoursHomeText",
+                                        "Trips.TotalNightHoursHomeText",
+                                        "Trips.TodayIncomeHomeText",
+                                        "Trips.TodayTripsHomeText",
+                                        "Trips.TodayUnpaidHomeText",
+                                        "Trips.MonthIncomeHomeText",
+                                        "Trips.MonthTripsHomeText",
+                                        "Trips.MonthUnpaidHomeText",
+                                        "Trips.TotalTripsHomeText",
+                                        "Trips.TotalUnpaidHomeText"};
   const std::map<std::string, std::string> pageOfComponent = {
       {"Trips", "MainScript.TripsPanel"},         {"FilterRecords", "MainScript.TripsPanel"},
       {"ImportRecords", "MainScript.TripsPanel"}, {"MediaHandle", "MainScript.TripsPanel"},
       {"QRCodeGenerator", "Trips.ReceiptPanel"},  {"TripTimeSelector", "MainScript.TripsPanel"},
       {"MarkDropDown", "Trips.RecordPanel"},      {"TripManager", "MainScript.HomePagePanel"},
-      {"MemeroTrip", "MainScript.HomePagePanel"}};
+      {"MemeroTrip", "MainScript.HomePagePanel"}, {"SalatMv", "MainScript.HomePagePanel"},
+      {"SalatTimes", "MainScript.HomePagePanel"}, {"WeatherScript", "MainScript.HomePagePanel"},
+      {"Clock", "MainScript.HomePagePanel"}};
 
   for (const std::string& path : ui.paths()) {
     Element* element = ui.Find(path);

@@ -4,12 +4,17 @@
 #include <unicode/utypes.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace kelvaro {
 
-std::string UpperCase(const std::string& utf8, const std::string& cultureName) {
+namespace {
+
+using CaseFn = int32_t (*)(const UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);
+
+std::string MapCase(const std::string& utf8, const std::string& cultureName, CaseFn fn) {
   std::string locale = cultureName;
   std::replace(locale.begin(), locale.end(), '-', '_');
   UErrorCode status = U_ZERO_ERROR;
@@ -19,8 +24,8 @@ std::string UpperCase(const std::string& utf8, const std::string& cultureName) {
   std::vector<char> out(utf8.size() + 16);
   for (int attempt = 0; attempt < 2; ++attempt) {
     status = U_ZERO_ERROR;
-    const int32_t n = ucasemap_utf8ToUpper(map.get(), out.data(), static_cast<int32_t>(out.size()),
-                                           utf8.data(), static_cast<int32_t>(utf8.size()), &status);
+    const int32_t n = fn(map.get(), out.data(), static_cast<int32_t>(out.size()), utf8.data(),
+                         static_cast<int32_t>(utf8.size()), &status);
     if (status == U_BUFFER_OVERFLOW_ERROR) {
       out.resize(static_cast<size_t>(n) + 1);
       continue;
@@ -29,6 +34,52 @@ std::string UpperCase(const std::string& utf8, const std::string& cultureName) {
     return std::string(out.data(), static_cast<size_t>(n));
   }
   return utf8;
+}
+
+}  // namespace
+
+std::string UpperCase(const std::string& utf8, const std::string& cultureName) {
+  return MapCase(utf8, cultureName, &ucasemap_utf8ToUpper);
+}
+
+std::string LowerCase(const std::string& utf8, const std::string& cultureName) {
+  return MapCase(utf8, cultureName, &ucasemap_utf8ToLower);
+}
+
+bool IsUtf8Text(const std::string& bytes) {
+  auto byteAt = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char b = byteAt(i);
+    if (b == 0) return false;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int length = 0;
+    uint32_t code = 0;
+    if ((b & 0xE0) == 0xC0) {
+      length = 2;
+      code = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      length = 3;
+      code = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      length = 4;
+      code = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > bytes.size()) return false;
+    for (int k = 1; k < length; ++k) {
+      const unsigned char c = byteAt(i + k);
+      if ((c & 0xC0) != 0x80) return false;
+      code = (code << 6) | (c & 0x3F);
+    }
+    const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
 }
 
 }  // namespace kelvaro

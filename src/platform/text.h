@@ -7,5 +7,10 @@ namespace kelvaro {
 
 // Upper case as the culture named writes it ("en-US", "tr-TR", …); "" for the root rules.
 std::string UpperCase(const std::string& utf8, const std::string& cultureName);
+std::string LowerCase(const std::string& utf8, const std::string& cultureName);
+
+// Whether `bytes` is well-formed UTF-8 text (shortest forms, no surrogates) without NUL bytes:
+// what can be kept as a string preference and written into JSON.
+bool IsUtf8Text(const std::string& bytes);
 
 }  // namespace kelvaro

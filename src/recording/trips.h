@@ -269,6 +269,18 @@ class Trips {
   Text& TotalExpenseHomeText;
   Text& TotalProfitHomeText;
   Text& BalanceText;
+  // The day and night minutes again as hours and minutes ("20 h 34 min").
+  Text& TotalDayHoursHomeText;
+  Text& TotalNightHoursHomeText;
+  // Trips' takings beside the totals: of today, of this month and of every trip.
+  Text& TodayIncomeHomeText;
+  Text& TodayTripsHomeText;
+  Text& TodayUnpaidHomeText;
+  Text& MonthIncomeHomeText;
+  Text& MonthTripsHomeText;
+  Text& MonthUnpaidHomeText;
+  Text& TotalTripsHomeText;
+  Text& TotalUnpaidHomeText;
 
  private:
   void Bind();

@@ -367,7 +367,12 @@ void Trips::GoBack() {
     ShowPage(Page::Trips, false);
     ShowPage(Page::Home, true);
   }
-  if (SettingPanel.visible()) SettingPanel.SetVisible(false);
+  // Back from the setup returns to the history it was opened from, as its Save does, so the
+  // trips page is never left with nothing on it.
+  if (SettingPanel.visible()) {
+    SettingPanel.SetVisible(false);
+    ViewPanel.SetVisible(true);
+  }
 }
 
 void Trips::ShowThelogsAndHideRecordPanel() {
@@ -390,6 +395,8 @@ void Trips::OnTripEntryMinimize() {
 
 void Trips::LateMinimizeRecordPanel() {
   RecordPanel.SetVisible(false);
+  // The history stands under the form again, so the trips tab never opens on an empty page.
+  ViewPanel.SetVisible(true);
   ShowPage(Page::Trips, false);
 }
 

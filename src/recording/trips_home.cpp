@@ -1,4 +1,6 @@
 // Trips: the home page's totals and the account-status check.
+#include <cmath>
+
 #include "platform/culture.h"
 #include "platform/haptics.h"
 #include "platform/log.h"
@@ -29,6 +31,29 @@ void Trips::UpdateTotalAmountText() {
   TotalExpenseHomeText.SetText(culture.FormatN2(expense));
   BalanceText.SetText(culture.FormatN2(profit));
   TotalProfitHomeText.SetText(culture.FormatN2(profit));
+
+  auto hours = [&](double minutes) {
+    // Rounded as the minutes' own text is, half to even.
+    const long long whole = static_cast<long long>(std::nearbyint(minutes < 0 ? 0 : minutes));
+    return culture.FormatF0(static_cast<double>(whole / 60)) + " h " +
+           culture.FormatF0(static_cast<double>(whole % 60)) + " min";
+  };
+  TotalDayHoursHomeText.SetText(hours(store_.GetTotalDayMin()));
+  TotalNightHoursHomeText.SetText(hours(store_.GetTotalNightMin()));
+
+  const DateTime now = s_.loop.clock().LocalNow();
+  auto show = [&](const Takings& takings, Text& incomeText, Text& tripsText, Text& unpaidText) {
+    incomeText.SetText(culture.FormatN2(static_cast<double>(takings.incomeCents) / 100));
+    tripsText.SetText(culture.FormatF0(takings.trips));
+    unpaidText.SetText(culture.FormatN2(static_cast<double>(takings.unpaidCents) / 100));
+  };
+  show(store_.GetTakingsOfDay(now.year, now.month, now.day), TodayIncomeHomeText,
+       TodayTripsHomeText, TodayUnpaidHomeText);
+  show(store_.GetTakingsOfMonth(now.year, now.month), MonthIncomeHomeText, MonthTripsHomeText,
+       MonthUnpaidHomeText);
+  const Takings all = store_.GetTakings();
+  TotalTripsHomeText.SetText(culture.FormatF0(all.trips));
+  TotalUnpaidHomeText.SetText(culture.FormatN2(static_cast<double>(all.unpaidCents) / 100));
 }
 
 void Trips::UpdateUserShortCode(const std::string& ShortCode) {

@@ -348,6 +348,9 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   s_.log.Info("CSV import completed. Records added: " + std::to_string(count));
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
+  // The history shows the imported log at once, by month as after a retried import; the
+  // refresh below brings the driver record and the totals up to date, not the list.
+  links_.LoadtheTrips();
   // The overlay stays up, held by the shell's reload now, until the driver record is in.
   links_.RefreshData(busy_ ? std::move(*busy_) : BusyOverlay::Hold());
   busy_.reset();

@@ -7,6 +7,8 @@
 // routine the loop logs it and ends that routine only.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/sqlite.h"
+#include "platform/ui.h"
 #include "storage/month_groups.h"
 #include "storage/statement_cache.h"
 #include "storage/trip_entry.h"
@@ -63,6 +66,25 @@ class TripSequence {
 
  private:
   SalatMv& owner_;
+};
+
+// The day's six prayer times; every one the earliest date-time until the first computation.
+struct PrayerDateTimes {
+  DateTime Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha;
+};
+
+// The shift slider's range in minutes: every time of the table, shifted, stays within the day.
+inline constexpr int kSalatAdjustMin = -30;
+inline constexpr int kSalatAdjustMax = 30;
+
+// Trips' takings over a span of days: how many trips, their income (fare plus extra charge)
+// and the part of it not yet paid. Money is in whole cents, each entry rounded to the cent
+// before it is added, so that sums are exact.
+struct Takings {
+  int trips = 0;
+  int64_t incomeCents = 0;
+  int64_t unpaidCents = 0;
+  friend bool operator==(const Takings&, const Takings&) = default;
 };
 
 // Why the log could not be put in place or opened, for the start-up failure screen.
@@ -154,6 +176,11 @@ class SalatMv {
   float GetTotalAmount();
   float GetTotalExtraChargeAmount();
   float GetTotalExpense();
+  // Takings of every stored trip, of one month, and of one day. A read that fails is logged
+  // and answers no takings.
+  Takings GetTakings();
+  Takings GetTakingsOfMonth(int year, int month);
+  Takings GetTakingsOfDay(int year, int month, int day);
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
@@ -167,17 +194,55 @@ class SalatMv {
   SqliteDb* Connection() const { return connection_.get(); }
   Slider& SalatAdjuster() { return salatAdjuster_; }
 
+  // --- Prayer times (salat_mv_prayer.cpp) --------------------------------------------------
+  // The day's times from the table for category 57, shown with the next one marked. The
+  // island name does not change the result.
+  void GetPrayerTimes(const std::string& islandName);
+  // The slider from the stored "SalatAdjust", then the times again.
+  void RefreshPrayerTimes();
+  // The slider's change handler: the shift rounded (halves to even), shown, stored, applied.
+  void UpdateSliderValueText();
+  // The rows for a category and day: the six times each, in minutes after midnight. A query
+  // that fails is logged and answers no rows.
+  std::vector<std::array<int, 6>> LoadLastCallog(int islandCategory, int dayOfYear);
+  // `date` at dayMinutes + adjustMinutes, clamped to 00:00 .. 23:59 of that day.
+  static DateTime GetPrayerDateTime(const DateTime& date, int dayMinutes, int adjustMinutes);
+  void UpdatePrayerTimeDisplay();
+  void HighlightNextPrayer();
+  void ResetImageColors();
+
+  Text& fajrText;
+  Text& sunriseText;
+  Text& dhuhrText;
+  Text& asrText;
+  Text& maghribText;
+  Text& ishaText;
+  Text& sliderValueText;
+  Image& fajrImage;
+  Image& sunriseImage;
+  Image& dhuhrImage;
+  Image& asrImage;
+  Image& maghribImage;
+  Image& ishaImage;
+  // Marker colours (the theme's prayerHighlight and prayerDefault).
+  Color highlightColor;
+  Color defaultColor;
+  int TheAdjustMinutes = 0;
+  PrayerDateTimes prayerTimes;
+
  private:
   friend class TripSequence;
   SqliteDb& Db() const;  // throws SqliteError when no connection is open
   bool OpenDatabase();   // false (with the banner) when the file is missing
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
+  Takings SumTakings(const std::string& dateFilter, const std::string& value);
   // Runs the check on a just-opened file; false (problem set, writes refused) when it fails.
   bool PassesCheck();
   void RefuseWhileDamaged() const;
   void Fail(DatabaseProblem::Kind kind, const std::string& detail);
   void RegisterOperations();
+  void SetUpPrayerDisplay();
 
   Services& s_;
   Links& links_;

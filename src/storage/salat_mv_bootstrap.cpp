@@ -20,10 +20,24 @@ struct AssetRead {
 }  // namespace
 
 SalatMv::SalatMv(Services& services, Links& links)
-    : s_(services),
+    : fajrText(services.ui.Add<Text>("SalatMv", "fajrText")),
+      sunriseText(services.ui.Add<Text>("SalatMv", "sunriseText")),
+      dhuhrText(services.ui.Add<Text>("SalatMv", "dhuhrText")),
+      asrText(services.ui.Add<Text>("SalatMv", "asrText")),
+      maghribText(services.ui.Add<Text>("SalatMv", "maghribText")),
+      ishaText(services.ui.Add<Text>("SalatMv", "ishaText")),
+      sliderValueText(services.ui.Add<Text>("SalatMv", "sliderValueText")),
+      fajrImage(services.ui.Add<Image>("SalatMv", "fajrImage")),
+      sunriseImage(services.ui.Add<Image>("SalatMv", "sunriseImage")),
+      dhuhrImage(services.ui.Add<Image>("SalatMv", "dhuhrImage")),
+      asrImage(services.ui.Add<Image>("SalatMv", "asrImage")),
+      maghribImage(services.ui.Add<Image>("SalatMv", "maghribImage")),
+      ishaImage(services.ui.Add<Image>("SalatMv", "ishaImage")),
+      s_(services),
       links_(links),
       salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
   RegisterOperations();
+  SetUpPrayerDisplay();
 }
 
 SalatMv::~SalatMv() {

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/sqlite.h"
 #include "records/csv_layout.h"
 #include "support/devserver.h"
@@ -31,6 +33,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 const char* const kDriver = "600000001";  // a sample driver of the stand-in
+const char* const kWeatherPath = "/data/2.5/weather";
 
 // Every table of a SQLite file, row by row, as text.
 std::string Dump(const std::string& path) {
@@ -270,6 +273,22 @@ const Call kCalls[] = {
        return Expect(run.Message("Error!") == "Cannot get data from Server",
                      "no \"Error!\" / \"Cannot get data from Server\"");
      }},
+    {"WebPrayerTimes", "/v1/timingsByCity", false,
+     [](AppRun&, std::string&) { return true; },  // start-up makes it
+     [](AppRun& run, const Mode& m) {
+       const std::string fajr = run.Text("SalatTimes.fajrTimeText");
+       if (None(m)) return Expect(fajr == "04:52", "Fajr " + fajr);
+       // Logged only; the times stay as they were (empty at start).
+       return Expect(fajr.empty() && run.app->log().Contains("Error fetching prayer times: "),
+                     "Fajr \"" + fajr + "\" and no \"Error fetching prayer times\" logged");
+     }},
+    {"Weather", kWeatherPath, false,
+     [](AppRun&, std::string&) { return true; },  // start-up makes it
+     [](AppRun& run, const Mode& m) {
+       const std::string text = run.Text("WeatherScript.weatherText");
+       if (None(m)) return Expect(text.rfind("LIGHT RAIN\n", 0) == 0, "weather " + text);
+       return Expect(text == "Weather data unavailable", "weather " + text);
+     }},
     {"CsvImportByLink", "/files/trips.csv", false,
      [](AppRun& run, std::string&) {
        run.Tap("Trips.ImportRecordsBtn");
@@ -330,7 +349,7 @@ const Call kCalls[] = {
 
 // A data folder as a driver's phone has it: the log with two entries, the start-up's
 // preferences and, for a returning driver, the stored Telegram ID. Made by the app itself.
-void Seed(const std::string& data, const Settings& settings, bool returning) {
+void Seed(const std::string& data, const Settings& settings, bool returning, bool weatherCache) {
   AppRun run(data, settings);
   ASSERT_TRUE(run.RunUntil([&] {
     return run.Text("MainScript.LoginStatusText") == "Enter your Telegram ID to continue";
@@ -352,6 +371,13 @@ void Seed(const std::string& data, const Settings& settings, bool returning) {
   run.app->salat().InsertOrUpdateTrip(trip);
   run.app->salat().InsertOrUpdateTrip(expense);
   if (returning) run.app->prefs().SetString("TGID", kDriver);
+  // Start-up's weather answer is cached before the snapshot; the weather's own row starts
+  // without a cache, so that its run asks.
+  ASSERT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
+  if (!weatherCache) {
+    run.app->prefs().DeleteKey("CachedWeatherData");
+    run.app->prefs().DeleteKey("LastWeatherFetchTime");
+  }
   run.app->prefs().Save();
   run.Frames(2);
 }
@@ -376,7 +402,8 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
   settings.importPreview = false;  // a downloaded file is imported at once, as before the preview
 
   TempDir data;
-  Seed(data.path(), settings, call.returning);
+  const bool weatherCall = call.path == kWeatherPath;
+  Seed(data.path(), settings, call.returning, !weatherCall);
   if (HasFatalFailure()) return;
   Stored before = Snapshot(data.path());
   ASSERT_NE(before.trips.find("Harbour run"), std::string::npos) << before.trips;
@@ -414,6 +441,17 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
     EXPECT_LT(run.longestFrame, 1.0) << "frames: " << run.frames;
   }
 
+  if (weatherCall && std::string(mode.name) == "portal") {
+    // A text answer is cached even when it does not read; that is the only change. (The
+    // garbage answer is no text and is not kept.)
+    Log log;
+    auto prefs = OpenSqlitePreferences(data.File("preferences.db"), log);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->GetString("CachedWeatherData"), "<html>portal</html>");
+    EXPECT_FALSE(prefs->GetString("LastWeatherFetchTime").empty());
+    prefs->DeleteKey("CachedWeatherData");
+    prefs->DeleteKey("LastWeatherFetchTime");
+  }
   const Stored after = Snapshot(data.path());
   if (None(mode) && std::string(call.name) == "CsvImportByLink") {
     // The control row: a good file does replace the log, so the comparison below can see it.

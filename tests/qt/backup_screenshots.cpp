@@ -58,10 +58,13 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   ASSERT_TRUE(DismissBanner(run));
   StoreSampleLog(run.app());
 
+  // Trip setup is in the history's overflow menu.
   run.Tap("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.HistoryMenuButton"); }));
   run.Settle(400);
-  run.Tap("Trips.TripConfigButton");
+  run.Tap("Trips.HistoryMenuButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton.MenuEntry"); }));
+  run.Tap("Trips.TripConfigButton.MenuEntry");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Backup.BackUpNowButton"); }));
   run.Settle(400);  // laid out before it is scrolled to
   ScrollIntoView(run.Item("Backup.RestoreBackupButton"));

@@ -17,7 +17,7 @@ namespace {
 
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest() : bridge_(ui_) {}
+  BridgeTest() : bridge_(ui_, ops_) {}
 
   // Loads a scene (the body of an Item that imports the app's module) and keeps it.
   QObject* Load(const QString& body) {
@@ -40,6 +40,7 @@ class BridgeTest : public ::testing::Test {
   void Run(const QString& statement) { Read("(function(){ " + statement + " })()"); }
 
   UiRegistry ui_;
+  Operations ops_;
   UiBridge bridge_;
   QQmlEngine engine_;
   std::unique_ptr<QQmlComponent> component_;
@@ -209,6 +210,19 @@ TEST_F(BridgeTest, MisspeltPathsAreReported) {
   )");
   EXPECT_FALSE(Read("typo.exists").toBool());
   EXPECT_EQ(bridge_.unknownPaths(), QStringList{"MainScript.MainPanle"});
+}
+
+TEST_F(BridgeTest, OperationsRunByNameAndUnknownOrFailingOnesAnswerFalse) {
+  int backs = 0;
+  ops_.Add("Trips.GoBack", [&] { ++backs; });
+  ops_.Add("Trips.Broken",
+           [](const OperationArgs&) -> nlohmann::json { throw std::runtime_error("broken"); });
+  Load("function run(name) { return Ui.call(name) }");
+  EXPECT_TRUE(Read("run(\"Trips.GoBack\")").toBool());
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(Read("run(\"Trips.GoBak\")").toBool());
+  EXPECT_FALSE(Read("run(\"Trips.Broken\")").toBool());
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace

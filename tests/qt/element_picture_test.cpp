@@ -23,7 +23,8 @@ TEST(ElementPicture, EncodedAndFilePicturesShowAndFollowEachChange) {
   UiRegistry ui;
   auto& panel = ui.Add<Panel>("Receipts", "Panel");
   auto& image = ui.Add<Image>("Receipts", "Code", &panel);
-  UiBridge bridge(ui);
+  Operations ops;
+  UiBridge bridge(ui, ops);
   QQmlEngine engine;
   QQmlComponent component(&engine);
   component.setData("import QtQuick\nimport Kelvaro\nElementPicture { path: \"Receipts.Code\" }\n",

@@ -82,6 +82,10 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   ASSERT_EQ(trips.size(), 3u);
   EXPECT_EQ(trips[0].Details, "Lotus Fihaara 1");
   EXPECT_EQ(trips[0].Date, "01082024");
+  // The history shows the imported months at once, not the list from before the import.
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return run.TextOf("Trips.TripsTransform[0].MonthYear") == "August 2024"; }));
+  EXPECT_TRUE(run.Shown("Trips.TripsTransform[0].CardButton"));
 }
 
 TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEntrysPhoto) {
@@ -146,6 +150,25 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   EXPECT_EQ(saved->height, 1280);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.TripAttachmentButton"); }));
   EXPECT_TRUE(run.Shown("MediaHandle.croppedImageHolder"));
+  // The row's controls and preview lie apart from one another, inside their card.
+  run.Settle(300);
+  auto rect = [&](const char* path) {
+    QQuickItem* item = run.Item(path);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  };
+  const char* parts[] = {"MediaHandle.AddPhotoButton", "MediaHandle.TripAttachmentButton",
+                         "MediaHandle.croppedImageHolder"};
+  QQuickItem* card = run.Item(parts[0]);
+  while (card && !QByteArray(card->metaObject()->className()).startsWith("SectionCard"))
+    card = card->parentItem();
+  ASSERT_NE(card, nullptr);
+  const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    EXPECT_TRUE(box.contains(rect(parts[i]))) << parts[i] << " leaves its card";
+    for (size_t j = i + 1; j < std::size(parts); ++j)
+      EXPECT_FALSE(rect(parts[i]).intersects(rect(parts[j])))
+          << parts[i] << " overlaps " << parts[j];
+  }
 
   // The viewer shows it.
   run.Settle(300);
@@ -153,6 +176,14 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.RecordImageViewerPanel"); }));
   EXPECT_EQ(run.TextOf("MediaHandle.EntryImageText"), "Entry ID: 1");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.imageDisplay"); }));
+
+  // The preview belongs to entry 1: a new expense shows none.
+  run.Tap("MediaHandle.CloseViewerButton");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MediaHandle.RecordImageViewerPanel"); }));
+  (*run.app().ops().Find("Trips.CreateExpense"))({});
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpenseInput"); }));
+  run.Settle(500);
+  EXPECT_FALSE(run.Shown("MediaHandle.croppedImageHolder"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QSGRendererInterface>
 #include <QSet>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -130,6 +131,87 @@ TEST(Screenshots, SignInPanelAndHomePage) {
        {"MainScript.NameText", "MainScript.ShortCodeText", "MainScript.VehicleText",
         "MainScript.PositionText", "MainScript.LastUpdatedText", "MainScript.HomeTabBtn"})
     ExpectText(home, run.Item(path), dpr);
+}
+
+// The home page scrolled to its end, so that the prayer card shows under the header.
+void ScrollHomeToEnd(RunningApp& run) {
+  QQuickItem* home = run.Item("MainScript.HomePagePanel");
+  ASSERT_NE(home, nullptr);
+  for (QObject* child : home->findChildren<QObject*>()) {
+    if (QString(child->metaObject()->className()) != "QQuickFlickable") continue;
+    const qreal end =
+        child->property("contentHeight").toReal() - child->property("height").toReal();
+    child->setProperty("contentY", std::max<qreal>(0, end));
+    return;
+  }
+  FAIL() << "no scrolling area on the home page";
+}
+
+TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  App& app = run.app();
+  ASSERT_TRUE(run.RunUntil([&] {
+    return !app.weather().weatherText.text().empty() &&
+           !app.salatTimes().fajrTimeText.text().empty() && !app.clockDisplay().Hour.text().empty();
+  }));
+  run.Settle(800);
+  const qreal dpr = window->devicePixelRatio();
+
+  // The header: the clock and the weather with its icon from the icon font.
+  const QImage top = window->grabWindow();
+  EXPECT_TRUE(top.save(ArtifactsDir() + "/home-info.png"));
+  ExpectNotBlank(top);
+  for (const char* path : {"Clock.Hour", "Clock.Minute", "WeatherScript.weatherText"})
+    ExpectText(top, run.Item(path), dpr);
+  QQuickItem* icon = run.Item("WeatherScript.weatherIcon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(QFontInfo(icon->property("font").value<QFont>()).family(), "Material Icons");
+  EXPECT_GT(InkIn(top, AreaOf(icon, top, dpr)), 20) << "no weather icon drawn";
+  EXPECT_EQ(run.TextOf("WeatherScript.weatherText"), "LIGHT RAIN\nTemp.: 29.5°C\nWind: 4.12 m/s");
+
+  // The prayer card: the table's six times, the next one marked.
+  ScrollHomeToEnd(run);
+  run.Settle(400);
+  const QImage table = window->grabWindow();
+  EXPECT_TRUE(table.save(ArtifactsDir() + "/home-prayer-times.png"));
+  for (const char* path : {"SalatMv.fajrText", "SalatMv.sunriseText", "SalatMv.dhuhrText",
+                           "SalatMv.asrText", "SalatMv.maghribText", "SalatMv.ishaText"}) {
+    ExpectText(table, run.Item(path), dpr);
+    EXPECT_TRUE(run.TextOf(path).contains(':')) << path;
+  }
+
+  // The shift sheet: moving the slider shifts the times.
+  const QString fajr = run.TextOf("SalatMv.fajrText");
+  run.Tap("PrayerCard.ShiftButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("SalatMv.SalatAdjuster"); }));
+  QQuickItem* slider = run.Item("SalatMv.SalatAdjuster");
+  const QPoint along =
+      slider->mapToScene(QPointF(slider->width() * 0.75, slider->height() / 2)).toPoint();
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, along);
+  run.Settle(400);
+  EXPECT_GT(app.prefs().GetInt("SalatAdjust"), 5);
+  EXPECT_EQ(run.TextOf("SalatMv.sliderValueText"),
+            "+" + QString::number(app.salat().TheAdjustMinutes) + " min");
+  const QImage sheet = window->grabWindow();
+  EXPECT_TRUE(sheet.save(ArtifactsDir() + "/prayer-shift.png"));
+  ExpectText(sheet, run.Item("SalatMv.sliderValueText"), dpr);
+  EXPECT_NE(run.TextOf("SalatMv.fajrText"), fajr);
+  run.Tap("PrayerCard.CloseShiftSheet");
+  run.Settle(400);
+
+  // The web times as the card's second view.
+  QQuickItem* views = run.Item("PrayerCard.Views");
+  ASSERT_NE(views, nullptr);
+  views->setProperty("currentIndex", 1);
+  run.Settle(400);
+  const QImage web = window->grabWindow();
+  EXPECT_TRUE(web.save(ArtifactsDir() + "/home-web-prayer-times.png"));
+  for (const char* path : {"SalatTimes.fajrTimeText", "SalatTimes.ishaTimeText"})
+    ExpectText(web, run.Item(path), dpr);
+  EXPECT_EQ(run.TextOf("SalatTimes.fajrTimeText"), "04:52");
 }
 
 TEST(Screenshots, EntryFormWithAPricedTrip) {
@@ -262,7 +344,7 @@ TEST(Screenshots, ChartsPage) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   const qreal dpr = window->devicePixelRatio();
-  ASSERT_TRUE(run.Shown("Charts.OpenChartsBtn"));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.OpenChartsBtn"); }));
 
   run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.ChartsPanel"); }));

@@ -56,6 +56,10 @@ class TripFormTest : public ::testing::Test {
 TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
   OpenNewTrip();
   EXPECT_TRUE(run.TextOf("Trips.TripIdText").startsWith("Entry Number: "));
+  // An untouched form gives no verdict on its times yet; the model's text is kept.
+  EXPECT_EQ(run.app().ui().Get<Text>("Trips.AmountText")->text(), "Invalid Time");
+  EXPECT_EQ(run.TextOf("Trips.AmountText"), "-");
+  EXPECT_EQ(run.TextOf("Trips.TotalMinutesText"), "-");
   EXPECT_EQ(run.Item("Trips.tripNameInput")->property("placeholderText").toString(),
             "Trip details goes here");
 
@@ -269,10 +273,13 @@ TEST_F(TripFormTest, ASuspendedAccountCoversTheTripsPageWithItsDetails) {
 
 // The setup panel's Quit closes the window app: the application's event loop ends.
 TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
+  // Trip setup is in the history's overflow menu.
   run.Tap("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton"); }));
-  run.WaitStill("Trips.TripConfigButton");
-  run.Tap("Trips.TripConfigButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.HistoryMenuButton"); }));
+  run.WaitStill("Trips.HistoryMenuButton");
+  run.Tap("Trips.HistoryMenuButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton.MenuEntry"); }));
+  run.Tap("Trips.TripConfigButton.MenuEntry");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.CloseAppButton"); }));
   run.WaitStill("Trips.CloseAppButton");
   // The tap is made from inside the application's loop, which the quit must end (a timer

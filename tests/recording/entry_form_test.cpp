@@ -157,6 +157,16 @@ TEST_F(TripsTest, HomeTotalsAddIncomeWithExtraChargesLessExpenses) {
   EXPECT_EQ(trips.BalanceText.text(), "140.00");
   EXPECT_EQ(trips.TotalDayMinutesHomeText.text(), "90");  // 90.5 rounds to even
   EXPECT_EQ(trips.TotalNightMinutesHomeText.text(), "10");
+  EXPECT_EQ(trips.TotalDayHoursHomeText.text(), "1 h 30 min");
+  EXPECT_EQ(trips.TotalNightHoursHomeText.text(), "0 h 10 min");
+  // This month (March 2024) holds both trips, unpaid; today (5 March) none.
+  EXPECT_EQ(trips.MonthTripsHomeText.text(), "2");
+  EXPECT_EQ(trips.MonthIncomeHomeText.text(), "170.00");
+  EXPECT_EQ(trips.MonthUnpaidHomeText.text(), "170.00");
+  EXPECT_EQ(trips.TodayTripsHomeText.text(), "0");
+  EXPECT_EQ(trips.TodayIncomeHomeText.text(), "0.00");
+  EXPECT_EQ(trips.TotalTripsHomeText.text(), "2");
+  EXPECT_EQ(trips.TotalUnpaidHomeText.text(), "170.00");
   EXPECT_EQ(mediaName, "4");
   EXPECT_EQ(links.logLoaded, true);
 }

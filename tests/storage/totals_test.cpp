@@ -105,3 +105,53 @@ TEST_F(Totals, FailuresAnswerZeroAndLog) {
 
 }  // namespace
 }  // namespace kelvaro
+
+namespace kelvaro {
+namespace {
+
+// Takings count trips only (an entry of no type is a trip), add the extra charge to the fare,
+// keep the unpaid part apart, and add whole cents so that many float amounts sum exactly.
+TEST_F(Totals, TakingsOfADayAMonthAndEveryTrip) {
+  auto add = [&](const char* date, float amount, float extra, bool paid, const char* type) {
+    TripEntry trip = test::Trip(date, amount);
+    trip.ExtraChargeAmount = extra;
+    trip.IsPaid = paid;
+    if (type)
+      trip.TripType = type;
+    else
+      trip.TripType.reset();
+    salat().InsertOrUpdateTrip(trip);
+  };
+  add("15032024", 540.0f, 12.5f, false, "Debit");
+  add("15032024", 0.1f, 0, true, "Debit");
+  add("15032024", 0.2f, 0, true, nullptr);
+  add("15032024", 0, 0, false, "Credit");  // an expense
+  add("02032024", 684.0f, 0, true, "Debit");
+  add("15022024", 1000.0f, 0, false, "Debit");
+  add("15032023", 9999999.99f, 0, false, "Debit");
+  salat().GetNextTripID();
+
+  EXPECT_EQ(salat().GetTakingsOfDay(2024, 3, 15), (Takings{3, 55280, 55250}));
+  EXPECT_EQ(salat().GetTakingsOfMonth(2024, 3), (Takings{4, 123680, 55250}));
+  EXPECT_EQ(salat().GetTakingsOfDay(2024, 3, 16), Takings{});
+  // The float nearest 9,999,999.99 is 10,000,000.00.
+  EXPECT_EQ(salat().GetTakings(),
+            (Takings{6, 1000000000 + 100000 + 123680, 1000000000 + 100000 + 55250}));
+}
+
+TEST_F(Totals, TakingsOfAnEmptyOrBrokenTableAreNone) {
+  EXPECT_EQ(salat().GetNextTripID(), 0);
+  EXPECT_EQ(salat().GetTakings(), Takings{});
+  // A table gone behind the store's back is logged, not thrown.
+  TripEntry trip = test::Trip("15032024", 10);
+  salat().InsertOrUpdateTrip(trip);
+  salat().GetNextTripID();
+  Raw().Exec("DROP TABLE TripEntry");
+  EXPECT_EQ(salat().GetTakingsOfMonth(2024, 3), Takings{});
+  bool logged = false;
+  for (const auto& line : log().Lines()) logged |= line.level == LogLevel::Error;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kelvaro
+
+// The day's prayer times with the next one marked: the table's six times (shifted by the
+// driver) or, as a second view, the five times from the web; the shift slider sits in a
+// small sheet.
+Card {
+    id: card
+    property bool webView: false
+    readonly property var table: [
+        { name: "Fajr", icon: "fajr", text: "SalatMv.fajrText", marker: "SalatMv.fajrImage" },
+        { name: "Sunrise", icon: "sunrise", text: "SalatMv.sunriseText", marker: "SalatMv.sunriseImage" },
+        { name: "Dhuhr", icon: "dhuhr", text: "SalatMv.dhuhrText", marker: "SalatMv.dhuhrImage" },
+        { name: "Asr", icon: "asr", text: "SalatMv.asrText", marker: "SalatMv.asrImage" },
+        { name: "Maghrib", icon: "maghrib", text: "SalatMv.maghribText", marker: "SalatMv.maghribImage" },
+        { name: "Isha", icon: "isha", text: "SalatMv.ishaText", marker: "SalatMv.ishaImage" }
+    ]
+    readonly property var web: [
+        { name: "Fajr", icon: "fajr", text: "SalatTimes.fajrTimeText", marker: "SalatTimes.SalatImages[0].Image" },
+        { name: "Dhuhr", icon: "dhuhr", text: "SalatTimes.dhuhurTimeText", marker: "SalatTimes.SalatImages[1].Image" },
+        { name: "Asr", icon: "asr", text: "SalatTimes.asrTimeText", marker: "SalatTimes.SalatImages[2].Image" },
+        { name: "Maghrib", icon: "maghrib", text: "SalatTimes.magribTimeText", marker: "SalatTimes.SalatImages[3].Image" },
+        { name: "Isha", icon: "isha", text: "SalatTimes.ishaTimeText", marker: "SalatTimes.SalatImages[4].Image" }
+    ]
+    readonly property var shift: Ui.element("SalatMv.sliderValueText")
+    readonly property var heading: Ui.element("SalatTimes.GeneralText")
+
+    objectName: "PrayerCard"
+    implicitHeight: column.implicitHeight + 24
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            MaterialIcon {
+                name: "mosque"
+                color: Theme.primary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: card.webView ? (card.heading.text || "Prayer times (web)") : "Prayer times"
+                color: Theme.text
+                font.pixelSize: 17
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "PrayerCard.ShiftButton"
+                visible: !card.webView
+                implicitWidth: 48
+                implicitHeight: 48
+                Accessible.name: "Shift the prayer times"
+                onClicked: sheet.open()
+                contentItem: MaterialIcon {
+                    name: "tune"
+                    color: Theme.primary
+                }
+            }
+            ToolButton {
+                objectName: "SalatTimes.RefreshButton"
+                readonly property var el: Ui.element("SalatTimes.RefreshButton")
+                visible: card.webView && el.visible
+                implicitWidth: 48
+                implicitHeight: 48
+                Accessible.name: el.text
+                onClicked: el.click()
+                contentItem: MaterialIcon {
+                    name: "refresh"
+                    color: Theme.primary
+                }
+            }
+        }
+
+        TabBar {
+            id: views
+            objectName: "PrayerCard.Views"
+            Layout.fillWidth: true
+            currentIndex: card.webView ? 1 : 0
+            onCurrentIndexChanged: card.webView = currentIndex === 1
+            TabButton {
+                text: card.shift.text !== "0" ? "Today (" + (Number(card.shift.text) > 0 ? "+" : "")
+                                                + card.shift.text + " min)" : "Today"
+            }
+            TabButton {
+                text: "From the web"
+            }
+        }
+
+        Repeater {
+            model: card.webView ? card.web : card.table
+            delegate: RowLayout {
+                id: row
+                required property var modelData
+                readonly property var time: Ui.element(modelData.text)
+                readonly property var marker: Ui.element(modelData.marker)
+                readonly property bool next: Qt.colorEqual(marker.color, Theme.prayerHighlight)
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                spacing: 12
+                Rectangle {
+                    objectName: row.modelData.marker
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: row.marker.color
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        name: row.modelData.icon
+                        size: 22
+                        color: row.next ? Theme.primaryDark : Theme.surface
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: row.modelData.name
+                    color: Theme.text
+                    font.pixelSize: 16
+                    font.bold: row.next
+                }
+                Label {
+                    objectName: row.modelData.text
+                    text: row.time.text !== "" ? row.time.text : "--:--"
+                    color: row.next ? Theme.primary : Theme.text
+                    font.pixelSize: 18
+                    font.bold: row.next
+                }
+            }
+        }
+    }
+
+    // The shift in a small sheet from the bottom of the window.
+    Popup {
+        id: sheet
+        objectName: "PrayerCard.ShiftSheet"
+        parent: Overlay.overlay
+        modal: true
+        width: parent ? parent.width : 390
+        x: 0
+        y: parent ? parent.height - height : 0
+        padding: 20
+        background: Rectangle {
+            color: Theme.surface
+            radius: Theme.radius
+        }
+        contentItem: ColumnLayout {
+            spacing: 12
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: "Shift all prayer times"
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: Theme.text
+                }
+                ToolButton {
+                    objectName: "PrayerCard.CloseShiftSheet"
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    Accessible.name: "Close"
+                    onClicked: sheet.close()
+                    contentItem: MaterialIcon {
+                        name: "close"
+                        color: Theme.textMuted
+                    }
+                }
+            }
+            Label {
+                objectName: "SalatMv.sliderValueText"
+                Layout.alignment: Qt.AlignHCenter
+                text: (Number(card.shift.text) > 0 ? "+" : "") + card.shift.text + " min"
+                font.pixelSize: 28
+                font.bold: true
+                color: Theme.primary
+            }
+            Slider {
+                id: slider
+                objectName: "SalatMv.SalatAdjuster"
+                readonly property var el: Ui.element("SalatMv.SalatAdjuster")
+                Layout.fillWidth: true
+                from: el.min
+                to: el.max
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: el.value
+                enabled: el.interactable
+                Material.accent: Theme.primaryLight
+                onMoved: {
+                    el.value = value;
+                    value = Qt.binding(() => slider.el.value);
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: slider.from + " min"
+                    color: Theme.textMuted
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: "+" + slider.to + " min"
+                    color: Theme.textMuted
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#include "info/weather_rules.h"
+
+#include "platform/culture.h"
+#include "platform/text.h"
+
+namespace kelvaro {
+
+std::string WeatherLines(const WeatherResponse& response, const Culture& culture) {
+  const Weather& first = response.weather.front();
+  return UpperCase(first.description, culture.Name()) +
+         "\nTemp.: " + culture.FormatShortest(response.main.temp) +
+         "°C\nWind: " + culture.FormatShortest(response.wind.speed) + " m/s";
+}
+
+bool IsDaytime(const DateTime& localNow) {
+  return localNow.hour >= 6 && localNow.hour < 18;
+}
+
+std::string WeatherIconName(const std::string& condition, bool daytime) {
+  auto has = [&](const char* word) { return condition.find(word) != std::string::npos; };
+  if (has("clear")) return daytime ? "sunny" : "moon";
+  if (has("rain")) return "rainy";
+  if (has("thunder")) return "thunder";
+  if (has("cloud")) return daytime ? "cloudy" : "nightCloudy";
+  return "default";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,193 @@
+// The day's prayer times from the table: the row asked for, the shift, the clamp at the day's
+// ends and the highlight of the next prayer, on a salat.db whose PrayerTimes rows are the
+// test's own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sqlite.h"
+#include "storage/storage_fixture.h"
+
+namespace kelvaro::test {
+namespace {
+
+struct PrayerRow {
+  int category, day, fajr, sunrise, dhuhr, asr, maghrib, isha;
+};
+
+// Day 74 is 15 March of a leap year; another category on the same day must not be read.
+const PrayerRow kRows[] = {
+    {57, 0, 300, 370, 730, 930, 1090, 1160},
+    {57, 74, 290, 362, 732, 920, 1100, 1173},
+    {12, 74, 1, 2, 3, 4, 5, 6},
+    {57, 364, 310, 380, 735, 935, 1095, 1165},
+    {57, 365, 311, 381, 736, 936, 1096, 1166},
+    {57, 100, 10, 20, 30, 40, 50, 1430},
+};
+
+struct PrayerDisplay : ::testing::Test {
+  PrayerDisplay() {
+    CreateEmptyDatabase(dir.File("data"));
+    {
+      SqliteDb db(dir.File("data/salat.db"), SqliteDb::Mode::ReadWrite);
+      SqliteStatement(db,
+                      "CREATE TABLE PrayerTimes (CategoryId INTEGER, Date INTEGER, Fajuru INTEGER, "
+                      "Sunrise INTEGER, Dhuhr INTEGER, Asr INTEGER, Maghrib INTEGER, Isha INTEGER)")
+          .Run();
+      for (const PrayerRow& r : kRows) {
+        SqliteStatement insert(db, "INSERT INTO PrayerTimes VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        int i = 1;
+        for (int v : {r.category, r.day, r.fajr, r.sunrise, r.dhuhr, r.asr, r.maghrib, r.isha})
+          insert.Bind(i++, v);
+        insert.Run();
+      }
+    }
+    launch = std::make_unique<Launch>(dir.File("data"), dir.File("assets"));
+    launch->salat.CheckDatabase();
+  }
+  SalatMv& salat() { return launch->salat; }
+  void At(const DateTime& local) { launch->clock.Set(local); }
+  // The markers that carry the highlight colour.
+  std::string Highlighted() {
+    std::string names;
+    const std::pair<const char*, Image*> markers[] = {
+        {"Fajr", &salat().fajrImage},       {"Sunrise", &salat().sunriseImage},
+        {"Dhuhr", &salat().dhuhrImage},     {"Asr", &salat().asrImage},
+        {"Maghrib", &salat().maghribImage}, {"Isha", &salat().ishaImage}};
+    for (const auto& [name, image] : markers) {
+      if (image->color() == salat().highlightColor)
+        names += std::string(names.empty() ? "" : ",") + name;
+      else
+        EXPECT_EQ(image->color(), salat().defaultColor) << name;
+    }
+    return names;
+  }
+
+  TempDir dir;
+  std::unique_ptr<Launch> launch;
+};
+
+struct DayCase {
+  const char* name;
+  DateTime date;
+  int day;
+  const char* fajr;
+};
+
+TEST_F(PrayerDisplay, AsksForTheDayOfTheYearCountedFromZero) {
+  const DayCase cases[] = {
+      {"FirstOfJanuary", {2023, 1, 1, 3, 0, 0}, 0, "05:00"},
+      {"LastDayOfCommonYear", {2023, 12, 31, 3, 0, 0}, 364, "05:10"},
+      {"LastDayOfLeapYear", {2024, 12, 31, 3, 0, 0}, 365, "05:11"},
+  };
+  for (const DayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(c.date);
+    launch->log.Clear();
+    salat().GetPrayerTimes("Male");
+    EXPECT_TRUE(launch->log.Contains("CatID: 57 and dayofyear: " + std::to_string(c.day)));
+    EXPECT_EQ(salat().fajrText.text(), c.fajr);
+  }
+}
+
+TEST_F(PrayerDisplay, ShowsCategory57AndTheShiftFromTheSlider) {
+  At({2024, 3, 15, 3, 0, 0});
+  salat().GetPrayerTimes("Male");
+  EXPECT_EQ(salat().fajrText.text(), "04:50");
+  EXPECT_EQ(salat().sunriseText.text(), "06:02");
+  EXPECT_EQ(salat().dhuhrText.text(), "12:12");
+  EXPECT_EQ(salat().asrText.text(), "15:20");
+  EXPECT_EQ(salat().maghribText.text(), "18:20");
+  EXPECT_EQ(salat().ishaText.text(), "19:33");
+
+  salat().SalatAdjuster().SetValue(5);
+  EXPECT_EQ(salat().fajrText.text(), "04:55");
+  EXPECT_EQ(salat().ishaText.text(), "19:38");
+  EXPECT_EQ(launch->prefs->GetInt("SalatAdjust"), 5);
+  salat().SalatAdjuster().SetValue(-10);
+  EXPECT_EQ(salat().fajrText.text(), "04:40");
+  EXPECT_EQ(salat().sliderValueText.text(), "-10");
+  EXPECT_EQ(salat().prayerTimes.Fajr, (DateTime{2024, 3, 15, 4, 40, 0}));
+}
+
+TEST_F(PrayerDisplay, SliderRoundsHalvesToEven) {
+  At({2024, 3, 15, 3, 0, 0});
+  for (const auto& [value, stored] : {std::pair{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.4f, 0}}) {
+    salat().SalatAdjuster().SetValue(value);
+    EXPECT_EQ(salat().sliderValueText.text(), std::to_string(stored)) << value;
+    EXPECT_EQ(salat().TheAdjustMinutes, stored) << value;
+    EXPECT_EQ(launch->prefs->GetInt("SalatAdjust", 99), stored) << value;
+  }
+  // The range keeps every time of the table within the day.
+  salat().SalatAdjuster().SetValue(90);
+  EXPECT_EQ(salat().TheAdjustMinutes, kSalatAdjustMax);
+}
+
+TEST_F(PrayerDisplay, ShiftedTimesOutsideTheDayAreClampedToItsEnds) {
+  At({2024, 4, 10, 0, 0, 0});  // day 100: Fajr 00:10, Isha 23:50
+  salat().SalatAdjuster().SetValue(-30);
+  EXPECT_EQ(salat().fajrText.text(), "00:00");
+  salat().SalatAdjuster().SetValue(30);
+  EXPECT_EQ(salat().ishaText.text(), "23:59");
+  EXPECT_EQ(SalatMv::GetPrayerDateTime({2024, 4, 10}, INT32_MAX, 30),
+            (DateTime{2024, 4, 10, 23, 59, 0}));
+}
+
+TEST_F(PrayerDisplay, HighlightsTheNextPrayerAtTheMomentOfComputing) {
+  const std::pair<DateTime, const char*> cases[] = {
+      {{2024, 3, 15, 15, 19, 0}, "Asr"},
+      {{2024, 3, 15, 15, 20, 0}, "Maghrib"},  // Asr is no longer later than now
+      {{2024, 3, 15, 15, 20, 30}, "Maghrib"},
+      {{2024, 3, 15, 4, 0, 0}, "Fajr"},
+      {{2024, 3, 15, 21, 0, 0}, "Fajr"},  // after Isha: the next morning's
+  };
+  for (const auto& [now, expected] : cases) {
+    At(now);
+    salat().GetPrayerTimes("Male");
+    EXPECT_EQ(Highlighted(), expected) << now.ToIso();
+  }
+  // No timer: the highlight stays until the next computation.
+  At({2024, 3, 15, 15, 19, 0});
+  salat().GetPrayerTimes("Male");
+  At({2024, 3, 15, 16, 0, 0});
+  launch->Frames(5);
+  EXPECT_EQ(Highlighted(), "Asr");
+}
+
+TEST_F(PrayerDisplay, DayWithoutARowKeepsTheTextsAndHighlightsFromTheOldValues) {
+  At({2024, 2, 1, 12, 0, 0});  // day 31: no row
+  salat().GetPrayerTimes("Male");
+  EXPECT_EQ(salat().fajrText.text(), "");
+  EXPECT_EQ(Highlighted(), "Fajr");  // every time is still the earliest date-time
+
+  At({2024, 3, 15, 12, 0, 0});
+  salat().GetPrayerTimes("Male");
+  At({2024, 2, 1, 12, 0, 0});
+  salat().GetPrayerTimes("Male");
+  EXPECT_EQ(salat().fajrText.text(), "04:50");
+  // The old times (15 March) all lie ahead of 1 February noon: the first of them is next.
+  EXPECT_EQ(Highlighted(), "Fajr");
+}
+
+TEST_F(PrayerDisplay, RefreshTakesTheStoredShift) {
+  At({2024, 3, 15, 3, 0, 0});
+  launch->prefs->SetInt("SalatAdjust", 7);
+  salat().RefreshPrayerTimes();
+  EXPECT_EQ(salat().SalatAdjuster().value(), 7);
+  EXPECT_EQ(salat().sliderValueText.text(), "7");
+  EXPECT_EQ(salat().fajrText.text(), "04:57");
+}
+
+TEST_F(PrayerDisplay, ABrokenTableIsLoggedAndAnswersNoRows) {
+  {
+    SqliteDb db(dir.File("data/salat.db"), SqliteDb::Mode::ReadWrite);
+    SqliteStatement(db, "DROP TABLE PrayerTimes").Run();
+  }
+  EXPECT_TRUE(salat().LoadLastCallog(57, 74).empty());
+  EXPECT_TRUE(launch->log.Contains("Prayer times cannot be read"));
+  salat().GetPrayerTimes("Male");  // does not throw
+  EXPECT_EQ(Highlighted(), "Fajr");
+}
+
+}  // namespace
+}  // namespace kelvaro::test

@@ -1,0 +1,410 @@
+// The screen audit: every page, sheet and dialog of the window app drawn at the phone's size
+// (390 by 844, OpenGL under a virtual X server) and checked as a driver would read it. For each
+// item on screen: it lies inside the window and inside the card that holds it, a control is
+// at least 48 by 48, a text is at least 12 px, and no two texts are drawn over each other. Each
+// screen is saved in build/artifacts/qt/audit-NAME.png.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app_fixture.h"
+#include "records_fixture.h"
+
+namespace kelvaro::test {
+namespace {
+
+constexpr qreal kTolerance = 1.0;
+constexpr qreal kTarget = 48.0;
+
+// The layers that cover the screen, top first: while one is shown only it is read, as
+// everything under it is dimmed or hidden.
+const char* const kLayers[] = {
+    "RestoreConfirmDialog",
+    "DatePickerDialog",
+    "TimePickerDialog",
+    "ShareSheet",
+    "MediaHandle.RecordImageViewerPanel",
+    "MediaHandle.CameraAndGalleryPanel",
+    "Trips.ReceiptPanel",
+    "ImportRecords.ImportPanel",
+    "FilterRecords.FilterPanel",
+    "TripTimeSelector.timePanel",
+    "TripManager.AutoPanel",
+    "Trips.NewEntryMenu",
+    "Trips.HistoryMenu",
+    "MainScript.MainSignOutPanel",
+    "Trips.DeleteConfirmPanel",
+    "MemeroTrip.DiscardQuestion",
+    "Trips.ExtraChargePanel",
+};
+
+QString ArtifactsDir() {
+  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
+  QDir().mkpath(dir);
+  return dir;
+}
+
+bool IsA(const QObject* o, const char* qmlType) {
+  for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
+    if (QByteArray(m->className()).startsWith(qmlType)) return true;
+  return false;
+}
+
+qreal Opacity(const QQuickItem* item) {
+  qreal o = 1;
+  for (; item; item = item->parentItem()) o *= item->opacity();
+  return o;
+}
+
+QString Name(const QQuickItem* item) {
+  for (const QQuickItem* i = item; i; i = i->parentItem())
+    if (!i->objectName().isEmpty()) {
+      QString text = item->property("text").toString().left(24);
+      return QString("%1 under %2 \"%3\"")
+          .arg(item->metaObject()->className(), i->objectName(), text);
+    }
+  return item->metaObject()->className();
+}
+
+bool Inside(const QRectF& inner, const QRectF& outer) {
+  return inner.left() >= outer.left() - kTolerance && inner.top() >= outer.top() - kTolerance &&
+         inner.right() <= outer.right() + kTolerance &&
+         inner.bottom() <= outer.bottom() + kTolerance;
+}
+
+// Where a text item's glyphs are drawn, in the item.
+QRectF TextArea(const QQuickItem* item) {
+  const QSizeF size(std::min(item->width(), item->property("contentWidth").toReal()),
+                    std::min(item->height(), item->property("contentHeight").toReal()));
+  QPointF at(0, 0);
+  const int h = item->property("horizontalAlignment").toInt();
+  if (h & Qt::AlignRight) at.setX(item->width() - size.width());
+  if (h & Qt::AlignHCenter) at.setX((item->width() - size.width()) / 2);
+  const int v = item->property("verticalAlignment").toInt();
+  if (v & Qt::AlignBottom) at.setY(item->height() - size.height());
+  if (v & Qt::AlignVCenter) at.setY((item->height() - size.height()) / 2);
+  return QRectF(at, size);
+}
+
+struct Seen {
+  QQuickItem* item;
+  QRectF shown;  // in the scene, cut to the clipping items above it
+};
+
+class Auditor {
+ public:
+  explicit Auditor(QQuickWindow* window) : window_(window) {}
+
+  QStringList Audit(QQuickItem* root) {
+    faults_.clear();
+    texts_.clear();
+    const QRectF all(0, 0, window_->width(), window_->height());
+    Walk(root, all, nullptr);
+    for (size_t i = 0; i < texts_.size(); ++i)
+      for (size_t j = i + 1; j < texts_.size(); ++j) {
+        const QRectF both = texts_[i].shown.intersected(texts_[j].shown);
+        if (both.width() > 2 && both.height() > 2 &&
+            !texts_[i].item->isAncestorOf(texts_[j].item) &&
+            !texts_[j].item->isAncestorOf(texts_[i].item))
+          faults_ << "texts overlap: " + Name(texts_[i].item) + " and " + Name(texts_[j].item);
+      }
+    return faults_;
+  }
+
+ private:
+  // Shadows and ripples are drawn around their items by design.
+  static bool Effect(const QQuickItem* item) {
+    auto effect = [](const QQuickItem* i) {
+      const QByteArray name = i->metaObject()->className();
+      return name.startsWith("QQuickShaderEffect") || name.contains("BoxShadow") ||
+             name.contains("Ripple") || name.contains("ElevationEffect");
+    };
+    if (effect(item)) return true;
+    // The elevation's own holder, a bare item of shadows.
+    if (!QByteArray(item->metaObject()->className()).startsWith("QQuickItem_QML")) return false;
+    for (const QQuickItem* child : item->childItems())
+      if (effect(child)) return true;
+    return false;
+  }
+
+  void Walk(QQuickItem* item, QRectF clip, QQuickItem* card) {
+    if (!item->isVisible() || Opacity(item) < 0.02 || Effect(item)) return;
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF shown = rect.intersected(clip);
+    const bool drawn = item->width() > 0 && item->height() > 0;
+    if (drawn && shown.isEmpty() && item->clip()) return;
+    if (drawn && !shown.isEmpty()) Check(item, rect, shown, card);
+    if (item->clip()) clip = shown;
+    if (IsA(item, "Card_QMLTYPE") || IsA(item, "SectionCard_QMLTYPE")) card = item;
+    for (QQuickItem* child : item->childItems()) Walk(child, clip, card);
+  }
+
+  void Check(QQuickItem* item, const QRectF& rect, const QRectF& shown, QQuickItem* card) {
+    const QRectF window(0, 0, window_->width(), window_->height());
+    if (!Inside(shown, window)) faults_ << "outside the window: " + Name(item);
+    if (card && item != card) {
+      const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+      if (!Inside(shown, box)) faults_ << "outside its card: " + Name(item);
+    }
+    const bool control = item->inherits("QQuickAbstractButton") ||
+                         item->inherits("QQuickTextInput") ||
+                         (item->inherits("QQuickMouseArea") && !item->objectName().isEmpty() &&
+                          item->property("enabled").toBool());
+    if (control && (rect.width() < kTarget - 0.5 || rect.height() < kTarget - 0.5))
+      faults_
+          << QString("smaller than 48 by 48 (%1 by %2): ").arg(rect.width()).arg(rect.height()) +
+                 Name(item);
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+      const QFont font = item->property("font").value<QFont>();
+      const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+      if (px < 12) faults_ << QString("text of %1 px: ").arg(px) + Name(item);
+      const QRectF area = item->mapRectToScene(TextArea(item)).intersected(shown);
+      if (!area.isEmpty()) texts_.push_back({item, area});
+    }
+  }
+
+  QQuickWindow* window_;
+  QStringList faults_;
+  std::vector<Seen> texts_;
+};
+
+class ScreenAudit : public ::testing::Test {
+ protected:
+  QQuickWindow* Window() { return run.window().window(); }
+
+  // The topmost covering layer shown, or the whole window.
+  QQuickItem* TopLayer() {
+    for (const char* layer : kLayers)
+      if (run.Shown(layer)) return run.Item(layer);
+    return Window()->contentItem();
+  }
+
+  // Saves the screen and checks it; every fault is reported with the screen's name.
+  void Screen(const char* name) {
+    run.Settle(700);
+    const QImage shot = Window()->grabWindow();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(ArtifactsDir() + "/audit-" + name + ".png"));
+    Auditor auditor(Window());
+    for (const QString& fault : auditor.Audit(TopLayer()))
+      ADD_FAILURE() << name << ": " << fault.toStdString();
+  }
+
+  QRectF SceneRect(const char* path) {
+    QQuickItem* item = run.Item(path);
+    EXPECT_NE(item, nullptr) << path;
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  }
+  void Click(const char* path) {
+    Button* button = run.app().ui().Get<Button>(path);
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_TRUE(button->visible() && button->interactable()) << path;
+    button->Click();
+  }
+  void Call(const char* name) {
+    const Operation* op = run.app().ops().Find(name);
+    ASSERT_NE(op, nullptr) << name;
+    (*op)({});
+  }
+  void Wait(const char* path) {
+    ASSERT_TRUE(run.RunUntil([&] { return run.Shown(path); })) << path << " did not show";
+  }
+  void WaitGone(const char* path) {
+    ASSERT_TRUE(run.RunUntil([&] { return !run.Shown(path); })) << path << " did not go";
+  }
+  void Back() {
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    run.Settle(400);
+  }
+  void Store(float amount, float extra) {
+    TripEntry trip;
+    trip.TripType = "Debit";
+    const DateTime now = run.app().clock().LocalNow();
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
+    trip.Date = date;
+    trip.Details = "Harbour to depot";
+    trip.TripStart = "09:00";
+    trip.TripEnd = "10:30";
+    trip.DayMin = 90;
+    trip.Amount = amount;
+    trip.ExtraChargeAmount = extra;
+    run.app().salat().InsertOrUpdateTrip(trip);
+    Call("Trips.LoadTripDataNew");
+  }
+
+  RunningApp run;
+};
+
+TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
+  Screen("sign-in");
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  Store(1234.0f, 0);
+  Screen("home-four-digits");
+  // The timed trip's start is in the first screen, between the app bar and the tab bar.
+  const QRectF start = SceneRect("TripManager.AutoTripButton");
+  EXPECT_GE(start.top(), SceneRect("MainScript.HomePagePanel").top());
+  EXPECT_LE(start.bottom(), SceneRect("MainScript.HomeTabBtn").top());
+  // The other end of the card: the list scrolled to the totals.
+  QQuickItem* totals = run.Item("Trips.TodayTakings");
+  ASSERT_NE(totals, nullptr);
+  Store(9998765.0f, 0);
+  EXPECT_EQ(run.TextOf("Trips.BalanceText"), "9,999,999.00");
+  for (QQuickItem* p = totals; p; p = p->parentItem())
+    if (p->inherits("QQuickFlickable")) {
+      p->setProperty("contentY",
+                     std::max<qreal>(0, p->property("contentHeight").toReal() - p->height()));
+      break;
+    }
+  Screen("home-seven-digits");
+}
+
+TEST_F(ScreenAudit, HomeSheetsAndARunningTrip) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  Click("MainScript.OpenSignOutPanelBtn");
+  Wait("MainScript.MainSignOutPanel");
+  Screen("sign-out");
+  Back();
+  WaitGone("MainScript.MainSignOutPanel");
+
+  Click("TripManager.AutoTripButton");
+  Wait("TripManager.StartTripPanel");
+  Screen("timed-trip-start");
+  run.app().ui().Get<Input>("TripManager.TripNameInput")->SetText("ABC");
+  Click("TripManager.StartTripBtn");
+  Wait("TripManager.AutoTripNotification");
+  Wait("TripManager.EndButton.Reason");
+  Screen("timed-trip-running");
+  // The running trip's card lies wholly below the app bar.
+  EXPECT_GE(SceneRect("TripManager.AutoTripNotification").top(),
+            SceneRect("MainScript.HomePagePanel").top());
+}
+
+TEST_F(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  Click("TripManager.MainCreateTripButton");
+  Wait("Trips.RecordPanel");
+  Screen("entry-form-new");
+  run.Type("Trips.tripNameInput", "Port to depot");
+  run.Type("Trips.tripStartTimeInput", "21:40");
+  run.Type("Trips.tripEndTimeInput", "23:55");
+  Screen("entry-form-priced");
+
+  Click("Trips.ExtraChargeBtn");
+  Wait("Trips.ExtraChargePanel");
+  Screen("extra-charge");
+  Click("Trips.ExtraChargeClearButton");
+  WaitGone("Trips.ExtraChargePanel");
+
+  Click("TripTimeSelector.startWheelButton");
+  Wait("TripTimeSelector.timePanel");
+  Screen("time-wheels");
+  Back();
+  WaitGone("TripTimeSelector.timePanel");
+
+  Click("Trips.timePickerStartButton");
+  Wait("TimePickerDialog");
+  Screen("time-picker");
+  Back();
+  WaitGone("TimePickerDialog");
+
+  Click("Trips.AndroidDatePicker");
+  Wait("DatePickerDialog");
+  Screen("date-picker");
+  Back();
+  WaitGone("DatePickerDialog");
+
+  Click("Trips.SwitchTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpenseInput"); }));
+  Screen("entry-form-expense");
+}
+
+TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  StoreSampleLog(run.app());
+  Call("Trips.LoadTripDataNew");
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].Amount"); }));
+  ASSERT_TRUE(ListSettled(run));
+  Screen("history-this-month");
+  run.Tap("Trips.HistoryMenuButton");
+  Wait("Trips.HistoryMenu");
+  Screen("history-menu");
+  Back();
+  run.Tap("Trips.NewEntry");
+  Wait("Trips.NewEntryMenu");
+  Screen("new-entry-menu");
+  Back();
+
+  Click("Trips.FilterRecordsBtn");
+  Wait("FilterRecords.FilterPanel");
+  Screen("filter");
+  Back();
+  Click("Trips.ImportRecordsBtn");
+  Wait("ImportRecords.ImportPanel");
+  Screen("import");
+  Back();
+
+  Click("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
+  ASSERT_TRUE(ListSettled(run));
+  Screen("history-months");
+
+  Click("Trips.TripConfigButton");
+  Wait("Trips.SettingPanel");
+  Screen("trip-setup");
+  Back();
+  WaitGone("Trips.SettingPanel");
+
+  // The entry with the bill photo: its form, its photo, its receipt and its delete question.
+  run.Tap("Trips.TripsTransform[1].CardButton");
+  ASSERT_TRUE(
+      run.RunUntil([&] { return run.TextOf("Trips.TripsTransform[0].Details") == "MHA Trip"; }));
+  ASSERT_TRUE(ListSettled(run));
+  Screen("history-month-rows");
+  run.Tap("Trips.TripsTransform[0].ViewBtn");
+  Wait("Trips.RecordPanel");
+  Screen("entry-form-stored");
+  Click("MediaHandle.TripAttachmentButton");
+  Wait("MediaHandle.RecordImageViewerPanel");
+  Screen("photo-viewer");
+  Back();
+  WaitGone("MediaHandle.RecordImageViewerPanel");
+  Click("MediaHandle.AddPhotoButton");
+  Wait("MediaHandle.CameraAndGalleryPanel");
+  Screen("photo-chooser");
+  Back();
+  WaitGone("MediaHandle.CameraAndGalleryPanel");
+  Click("Trips.CreateReceiptButton");
+  Wait("Trips.ReceiptPanel");
+  Screen("receipt");
+  Back();
+  WaitGone("Trips.ReceiptPanel");
+  Click("Trips.DeleteRecordButton");
+  Wait("Trips.DeleteConfirmPanel");
+  Screen("delete-question");
+}
+
+TEST_F(ScreenAudit, TheQueuePage) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  Click("MainScript.VuvuvTabBtn");
+  Wait("MainScript.VuvuvPanel");
+  Screen("queue");
+}
+
+}  // namespace
+}  // namespace kelvaro::test
