@@ -1,13 +1,16 @@
-// Every JSON record the app reads from outside: the driver record of the sign-in back end and
-// the trip record of the driver's operations. A first line naming a record sends the rest to
-// that reader alone (the seeds do this); otherwise the whole input goes to every reader. What
-// reads must write and read back to the same record. A new record joins kReaders.
+// Every JSON record the app reads from outside: the driver record and the vehicle record of the
+// sign-in back end, the port's queue lists and the trip record of the driver's operations. A first
+// line naming a record sends the rest to that reader alone (the seeds do this); otherwise the whole
+// input goes to every reader. What reads must write and read back to the same record. A new record
+// joins kReaders.
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "fuzz_support.h"
 #include "info/web_records.h"
 #include "shell/user_data.h"
+#include "shell/vuvuv_records.h"
 #include "storage/trip_entry.h"
 
 namespace {
@@ -29,6 +32,8 @@ void ReadTrip(const std::string& body) {
     trip = TripEntryFromJson(json);
   } catch (const nlohmann::json::exception&) {
     return;  // a value of the wrong type: refused, as promised
+  } catch (const std::out_of_range&) {
+    return;  // a number that does not fit its field: refused, as promised
   }
   const std::string written = ToJson(trip).dump();
   fuzz::Require(ToJson(TripEntryFromJson(nlohmann::json::parse(written))).dump() == written,
@@ -49,6 +54,20 @@ void ReadWeather(const std::string& body) {
   (void)ReadWeatherResponse(body);
 }
 
+void ReadQueue(const std::string& body) {
+  if (auto root = ReadVuvuvRoot(body)) {
+    auto again = ReadVuvuvRoot(WriteVuvuvRoot(*root));
+    fuzz::Require(again && *again == *root, "the queue record does not read back as written");
+  }
+}
+
+void ReadVehicle(const std::string& body) {
+  if (auto vehicle = ReadVehicleOnDatabase(body)) {
+    auto again = ReadVehicleOnDatabase(WriteVehicleOnDatabase(*vehicle));
+    fuzz::Require(again && *again == *vehicle, "the vehicle record does not read back as written");
+  }
+}
+
 struct Reader {
   const char* name;
   void (*read)(const std::string& body);
@@ -57,6 +76,8 @@ struct Reader {
 const Reader kReaders[] = {
     {"UserData", ReadUser},
     {"TripEntry", ReadTrip},
+    {"VuvuvRoot", ReadQueue},
+    {"VehicleOnDatabase", ReadVehicle},
     {"PrayerTimesResponse", ReadPrayerTimes},
     {"WeatherResponse", ReadWeather},
 };

@@ -27,6 +27,7 @@ QtObject {
         { when: () => shown("TripManager.AutoPanel") && shown("TripManager.StartTripPanel"),
           run: () => tap("TripManager.CloseStartPanelBtn") },
         { when: () => shown("MainScript.MainSignOutPanel"), run: () => tap("MainScript.CloseSignOutPanelBtn") },
+        { when: () => shown("MainScript.VehicleInfoPanel"), run: () => tap("MainScript.VehicleInfoCloseBtn") },
         { when: () => shown("Trips.BusyPanel"), run: () => {} },
         { when: () => shown("Trips.DeleteConfirmPanel"), run: () => tap("Trips.DeleteConfirmNo") },
         // The sheet's only way out besides adding is Clear, which drops the charge: back takes

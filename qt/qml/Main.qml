@@ -50,6 +50,9 @@ ApplicationWindow {
     ChartsPage {
         anchors.fill: parent
     }
+    CalendarSheet {
+        anchors.fill: parent
+    }
     RecordsOverlays {
         anchors.fill: parent
     }

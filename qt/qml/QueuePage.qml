@@ -18,8 +18,9 @@ Item {
     readonly property string listPath: showPickups ? "MainScript.PickListTransform"
                                                    : "MainScript.LorryListTransform"
     readonly property int rowCount: showPickups ? pickups.rows : lorries.rows
-    // How far the list must be pulled past its top to fetch again.
-    readonly property int pullDistance: 72
+    // How far the list must be pulled past its top to fetch again (the list follows a finger
+    // past its edge at about half the finger's travel).
+    readonly property int pullDistance: 56
 
     objectName: "MainScript.VuvuvPanel"
     visible: page.visible
@@ -94,7 +95,7 @@ Item {
             bottomMargin: 16
             model: root.rowCount
             property bool pulled: false
-            onContentYChanged: if (dragging && contentY < -topMargin - root.pullDistance) pulled = true
+            onVerticalOvershootChanged: if (dragging && verticalOvershoot < -root.pullDistance) pulled = true
             onDraggingChanged: {
                 if (!dragging && pulled) {
                     pulled = false;
@@ -107,7 +108,7 @@ Item {
                 height: 0
                 Label {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 16 }
-                    visible: list.contentY < -list.topMargin - 8
+                    visible: list.verticalOvershoot < -8
                     text: list.pulled ? "Release to refresh" : "Pull to refresh"
                     color: Theme.textMuted
                     font.pixelSize: 13

@@ -395,11 +395,11 @@ AnimatedPanel {
         }
     }
 
-    // The date of a new entry; a tap opens the date picker.
+    // The date of a new entry; a tap opens the calendar.
     component DateRow: AbstractButton {
         id: dateRow
-        readonly property var el: Ui.element("Trips.AndroidDatePicker")
-        objectName: "Trips.AndroidDatePicker"
+        readonly property var el: Ui.element("Trips.DateCalendarButton")
+        objectName: "Trips.DateCalendarButton"
         visible: el.visible
         enabled: el.interactable
         onClicked: el.click()

@@ -101,15 +101,16 @@ Item {
                         { caption: "Gate status", path: "MainScript.GateStatus" },
                         { caption: "Vehicle type", path: "MainScript.VehicleType" },
                         { caption: "Driver code", path: "MainScript.TlqShortCode" },
-                        { caption: "Joined the queue", path: "MainScript.EnqueueTime" },
                         { caption: "Queue entry", path: "MainScript.TLQVehicleId" },
-                        { caption: "Place in line", path: "MainScript.VuvuvPosition" }
+                        { caption: "Place in line", path: "MainScript.VuvuvPosition" },
+                        { caption: "Joined the queue", path: "MainScript.EnqueueTime", span: 2 }
                     ]
                     delegate: ColumnLayout {
                         id: field
                         required property var modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        Layout.columnSpan: field.modelData.span || 1
                         spacing: 0
                         Label {
                             text: field.modelData.caption
@@ -123,7 +124,7 @@ Item {
                             color: Theme.text
                             font.pixelSize: 16
                             font.bold: true
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

@@ -106,8 +106,8 @@ std::vector<std::string> App::BuiltComponents() {
           "MediaHandle",   "TripHistory",   "FilterRecords",   "TripExport",
           "ImportRecords", "Receipts",      "TimeUpdateInput", "MarkDropDown",
           "MemeroTrip",    "TripManager",   "Backup",          "StartupErrors",
-          "SalatTimes",    "WeatherScript", "Clock",           "Charts",
-          "MonthStatement"};
+          "SalatTimes",    "WeatherScript", "Clock",           "Calendar",
+          "Charts",        "MonthStatement"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -208,6 +208,12 @@ class AppLinks final : public MainScript::Links,
   void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
+  // --- The calendar -------------------------------------------------------------------------
+  void OpenDateCalendar(const DateTime& date,
+                        std::function<void(const DateTime&)> picked) override {
+    a_.calendar_->OpenOn(date, std::move(picked));
+  }
+
   // --- Records' controls ----------------------------------------------------------------------
   void SetLogLoaded(bool loaded) override {
     a_.export_->SetAvailable(loaded);
@@ -307,6 +313,8 @@ void App::Wire() {
   mainScript_->HomePagePanel.Listen(followHome);
   mainScript_->MainPanel.Listen(followHome);
   followHome(mainScript_->HomePagePanel, "visible");
+
+  calendar_ = std::make_unique<Calendar>(*services_);
 
   PlaceOnPages(ui_);
 }

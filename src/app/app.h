@@ -10,6 +10,7 @@
 
 #include "app/scripted_dialogs.h"
 #include "backup/backup.h"
+#include "calendar/calendar.h"
 #include "info/clock.h"
 #include "info/salat_times.h"
 #include "info/weather_script.h"
@@ -101,6 +102,7 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  Calendar& calendar() { return *calendar_; }
   SalatTimes& salatTimes() { return *salat_times_; }
   WeatherScript& weather() { return *weather_; }
   info::Clock& clockDisplay() { return *clock_display_; }
@@ -187,6 +189,7 @@ class App {
   std::unique_ptr<SalatTimes> salat_times_;
   std::unique_ptr<WeatherScript> weather_;
   std::unique_ptr<info::Clock> clock_display_;
+  std::unique_ptr<Calendar> calendar_;
   std::unique_ptr<Charts> charts_;
   std::unique_ptr<MonthStatement> statement_;
 };

@@ -25,6 +25,7 @@ Trips::Trips(Services& services, SalatMv& store, Links& links)
       TripIdText(services.ui.Add<Text>(kC, "TripIdText", &RecordPanel)),
       AndroidDatePicker(services.ui.Add<Button>(kC, "AndroidDatePicker", &RecordPanel)),
       AndroidDatePickerText(services.ui.Add<Input>(kC, "AndroidDatePickerText", &RecordPanel)),
+      DateCalendarButton(services.ui.Add<Button>(kC, "DateCalendarButton", &AndroidDatePicker)),
       TripRecordedDateText(services.ui.Add<Text>(kC, "TripRecordedDateText", &RecordPanel)),
       TripDateObject(services.ui.Add<Panel>(kC, "TripDateObject", &RecordPanel)),
       tripNameInput(services.ui.Add<Input>(kC, "tripNameInput", &RecordPanel)),
@@ -160,6 +161,7 @@ void Trips::Bind() {
   timePickerStartButton.OnClick([this] { OpenTimePicker(true); });
   timePickerEndButton.OnClick([this] { OpenTimePicker(false); });
   AndroidDatePicker.OnClick([this] { OpenDatePicker(); });
+  DateCalendarButton.OnClick([this] { OpenDateCalendar(); });
   // Each switch shows the mode it leads away from.
   SwitchTripButton.OnClick([this] { TripTypeToggleChange(true); });
   SwitchExpenseButton.OnClick([this] { TripTypeToggleChange(false); });
@@ -251,6 +253,7 @@ void Trips::RegisterOperations() {
     return nlohmann::json();
   });
   add("OpenDatePicker", [this] { OpenDatePicker(); });
+  add("OpenDateCalendar", [this] { OpenDateCalendar(); });
   add("LoadTripDataNew", [this] { LoadTripDataNew(); });
   add("UpdateTotalAmountText", [this] { UpdateTotalAmountText(); });
   add("UpdateUserShortCode", [this](const OperationArgs& a) {

@@ -68,6 +68,9 @@ class Trips {
     virtual void NameMediaFile(const std::string& fileName) = 0;
     virtual void CheckIfImageExits() = 0;
     virtual void DeleteMediaFile(const std::string& url) = 0;
+    // The calendar, opened on a date; the day picked in it comes back to `picked`.
+    virtual void OpenDateCalendar(const DateTime& date,
+                                  std::function<void(const DateTime&)> picked) = 0;
     // The records' controls on the trips page: export and filter wait for the loaded log.
     virtual void SetLogLoaded(bool loaded) = 0;
   };
@@ -148,6 +151,8 @@ class Trips {
   // The platform dialogs behind the form's time and date controls.
   void OpenTimePicker(bool start);
   void OpenDatePicker();
+  // The calendar beside the form's date, on that date (today when it does not read).
+  void OpenDateCalendar();
   // A time chosen in a picker or the wheel selector is an edit of that input: the remembered
   // form records it and the trip is priced again.
   void TimePicked(Input& input);
@@ -197,6 +202,7 @@ class Trips {
   Text& TripIdText;
   Button& AndroidDatePicker;  // opens the date dialog
   Input& AndroidDatePickerText;
+  Button& DateCalendarButton;  // under AndroidDatePicker, so shown with it; opens the calendar
   Text& TripRecordedDateText;
   Panel& TripDateObject;
   Input& tripNameInput;

@@ -511,4 +511,13 @@ Routine Trips::DatePickerRoutine() {
   AndroidDatePickerText.SetText(s_.culture.FormatDate(*picked, kShownDate));
 }
 
+void Trips::OpenDateCalendar() {
+  const DateTime shown =
+      s_.culture.ParseGeneral(AndroidDatePickerText.text()).value_or(s_.loop.clock().LocalNow());
+  links_.OpenDateCalendar(shown.Date(), [this](const DateTime& picked) {
+    if (!enabled_) return;
+    AndroidDatePickerText.SetText(s_.culture.FormatDate(picked, kShownDate));
+  });
+}
+
 }  // namespace kelvaro

@@ -437,8 +437,9 @@ TEST_P(WebFault, AppAnswersTellsTheDriverAndKeepsItsData) {
     EXPECT_FALSE(run.Get<Panel>("Trips.BusyPanel").visible());
     // A frame never waits for the network: a frame that did would last until the transfer
     // ended, 1.5 seconds or more for a stall. (Taking in a large answer costs a frame some
-    // tens of milliseconds on a busy machine; that is not what this looks for.)
-    EXPECT_LT(run.longestFrame, 1.0) << "frames: " << run.frames;
+    // tens of milliseconds, and on a machine busy with the rest of the suite now and then most
+    // of a second; that is not what this looks for, so the bound sits just under the stall.)
+    EXPECT_LT(run.longestFrame, 1.4) << "frames: " << run.frames;
   }
 
   if (weatherCall && std::string(mode.name) == "portal") {

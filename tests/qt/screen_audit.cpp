@@ -41,6 +41,7 @@ const char* const kLayers[] = {
     "Trips.NewEntryMenu",
     "Trips.HistoryMenu",
     "MainScript.MainSignOutPanel",
+    "MainScript.VehicleInfoPanel",
     "Trips.DeleteConfirmPanel",
     "MemeroTrip.DiscardQuestion",
     "Trips.ExtraChargePanel",
@@ -403,7 +404,14 @@ TEST_F(ScreenAudit, TheQueuePage) {
   ASSERT_TRUE(DismissBanner(run));
   Click("MainScript.VuvuvTabBtn");
   Wait("MainScript.VuvuvPanel");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.LorryListTransform[0]"); }));
   Screen("queue");
+  Click("MainScript.LorryListTransform[0].RowButton");
+  Wait("MainScript.VehicleInfoPanel");
+  Screen("vehicle-sheet");
+  Back();
+  WaitGone("MainScript.VehicleInfoPanel");
+  EXPECT_TRUE(run.Shown("MainScript.VuvuvPanel"));
 }
 
 }  // namespace

@@ -164,14 +164,20 @@ TEST_F(TripFormTest, ModesExtraChargeAndSpecialTripFollowTheModel) {
   EXPECT_EQ(Banner(), "Special Trip");
 }
 
-TEST_F(TripFormTest, TheDatePickerWritesTheChosenDayAndMinimizeLandsOnHome) {
+TEST_F(TripFormTest, TheCalendarWritesTheChosenDayAndMinimizeLandsOnHome) {
   OpenNewTrip();
-  run.Tap("Trips.AndroidDatePicker");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("DatePickerDialog.day.5"); }));
-  run.WaitStill("DatePickerDialog.day.5");
-  run.Tap("DatePickerDialog.day.5");
-  run.Tap("DatePickerDialog.ok");
+  run.Tap("Trips.DateCalendarButton");
+  // The calendar opens on the days of the form's date, today; the 5th is picked.
   const QDate today = QDate::currentDate();
+  const int fifthCell = QDate(today.year(), today.month(), 1).dayOfWeek() % 7 + 4;
+  const QString cell = QString("Calendar.dayPanel[%1].Button").arg(fifthCell);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(cell); }));
+  EXPECT_FALSE(run.Shown("Calendar.yearPanel[0].Button"));
+  run.WaitStill(cell);
+  EXPECT_GE(run.Item(cell)->width(), 44);
+  EXPECT_GE(run.Item(cell)->height(), 44);
+  run.Tap(cell);
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Calendar.Sheet"); }));
   const QString fifth =
       QLocale("en_GB").toString(QDate(today.year(), today.month(), 5), "dd MMMM yyyy");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("Trips.AndroidDatePickerText") == fifth; }))

@@ -104,5 +104,33 @@ TEST_F(HeadlessTripForm, TripIsEnteredSavedEditedAndDeletedThroughTheForm) {
   EXPECT_EQ(Text("MainScript.NotificationText"), "Deleted");
 }
 
+// The calendar beside the form's date opens on that date's month and writes the day picked.
+TEST_F(HeadlessTripForm, CalendarBesideTheDatePicksTheEntrysDate) {
+  Run("call SalatMv.CheckDatabase");
+  Run("frames 5");
+  Run("call Trips.Enable");
+  Run("call Trips.CreateTrip");
+  ASSERT_EQ(Text("Trips.AndroidDatePickerText"), "10 March 2024");
+  EXPECT_FALSE(Element("Calendar.Sheet")["visible"].get<bool>());
+  Run("tap Trips.DateCalendarButton");
+  EXPECT_TRUE(Element("Calendar.Sheet")["visible"].get<bool>());
+  EXPECT_EQ(Text("Calendar.NavPanelInfoText"), "March 2024");
+  EXPECT_EQ(Text("Calendar.dayPanel[14].Text"), "10");
+  // The pages above are zoomed away and take no touches; the days do.
+  EXPECT_EQ(HeadlessTest::Run("tap Calendar.yearPanel[0].Button")["error"], "not interactable");
+  Run("tap Calendar.ButtonBack");
+  EXPECT_EQ(Text("Calendar.NavPanelInfoText"), "February 2024");
+  Run("tap Calendar.dayPanel[11].Button");  // 8 February, a Thursday
+  EXPECT_FALSE(Element("Calendar.Sheet")["visible"].get<bool>());
+  EXPECT_EQ(Text("Trips.AndroidDatePickerText"), "08 February 2024");
+
+  // The driver's date dialog still answers as before.
+  Run("tap Trips.AndroidDatePicker");
+  Run("answer AndroidDatePicker 2024-03-09");
+  Run("frames 1");
+  EXPECT_EQ(Text("Trips.AndroidDatePickerText"), "09 March 2024");
+  EXPECT_EQ(Run("call Calendar.SelectedDate")["result"], "2024-02-08");
+}
+
 }  // namespace
 }  // namespace kelvaro

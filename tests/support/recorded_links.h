@@ -124,6 +124,9 @@ class RecordedLinks : public MainScript::Links,
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
   void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
+  void OpenDateCalendar(const DateTime& date, std::function<void(const DateTime&)>) override {
+    Note("OpenDateCalendar", date.ToIso());
+  }
   void SetLogLoaded(bool loaded) override { logLoaded = loaded; }
   void DeleteTheImageAfterCancel() override { Note("DeleteTheImageAfterCancel " + mediaName); }
   void LoadTheTripsForDropDown() override { Note("LoadTheTripsForDropDown"); }
