@@ -6,6 +6,7 @@ packages=(
   libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
   libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev libzip-dev
+  libcairo2-dev libpango1.0-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-ephem
@@ -13,7 +14,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtmultimedia
-  qml6-module-qt-labs-folderlistmodel
+  qml6-module-qt-labs-folderlistmodel qml6-module-qtcharts
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 missing=()

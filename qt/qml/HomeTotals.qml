@@ -109,6 +109,17 @@ SectionCard {
                 }
             }
         }
+        // The sixth place of the grid: income and minutes by month.
+        LabelledButton {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            path: "Charts.OpenChartsBtn"
+            label: "Charts"
+            iconName: "list"
+            compact: true
+            primary: false
+        }
     }
 
     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }

@@ -54,6 +54,10 @@ ApplicationWindow {
         sourceComponent: Component { DatePickerDialog {} }
     }
     LazyScreen {
+        wanted: Ui.element("Charts.ChartsPanel").visible
+        sourceComponent: Component { ChartsPage {} }
+    }
+    LazyScreen {
         wanted: Ui.element("Calendar.Sheet").visible
         sourceComponent: Component { CalendarSheet {} }
     }

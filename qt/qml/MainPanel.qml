@@ -93,7 +93,8 @@ Item {
     readonly property var historyActions: [
         { path: "Trips.FilterRecordsBtn", icon: "filter", label: "Filter" },
         { path: "Trips.ImportRecordsBtn", icon: "upload", label: "Import" },
-        { path: "Trips.ExportRecordsBtn", icon: "download", label: "Export" }
+        { path: "Trips.ExportRecordsBtn", icon: "download", label: "Export" },
+        { path: "Trips.StatementBtn", icon: "receipt", label: "Statement" }
     ]
 
     Item {

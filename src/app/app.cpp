@@ -96,7 +96,7 @@ std::vector<std::string> App::BuiltComponents() {
           "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
           "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
           "StartupErrors",   "UserUPdate",    "PushSetUp",  "SalatTimes",       "WeatherScript",
-          "Clock",           "Calendar"};
+          "Clock",           "Calendar",      "Charts",     "MonthStatement"};
 }
 
 // Every component's links, answered by the component (or platform port) that does the work.
@@ -117,7 +117,9 @@ class AppLinks final : public MainScript::Links,
                        public Backup::Links,
                        public StartupErrors::Links,
                        public UserUPdate::Links,
-                       public PushSetUp::Links {
+                       public PushSetUp::Links,
+                       public Charts::Links,
+                       public MonthStatement::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -190,6 +192,14 @@ class AppLinks final : public MainScript::Links,
     return a_.backup_->KeepCurrentLog("import", error);
   }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
+  std::string ShownHistoryMonth() override { return a_.history_->shownMonth(); }
+  // A month tapped on the charts: its rows on the trips page.
+  void OpenHistoryMonth(const std::string& monthKey) override {
+    for (MainPage page : {MainPage::Home, MainPage::Queue, MainPage::QueueLoading})
+      a_.mainScript_->SetPageVisible(page, false);
+    a_.mainScript_->SetPageVisible(MainPage::Trips, true);
+    a_.history_->OnMonthSelected(monthKey);
+  }
 
   // --- Bill photos --------------------------------------------------------------------------
   void NameMediaFile(const std::string& name) override { a_.media_->NameMediaFile(name); }
@@ -281,6 +291,8 @@ void App::Wire() {
   backup_ = std::make_unique<Backup>(*services_, *share_, links);
   user_update_ = std::make_unique<UserUPdate>(*services_, links);
   push_set_up_ = std::make_unique<PushSetUp>(*services_, *push_client_, links);
+  charts_ = std::make_unique<Charts>(*services_, *salat_, links);
+  statement_ = std::make_unique<MonthStatement>(*services_, *salat_, *share_, links);
 
   // Prayer times from the web, the weather and the clock, which runs while the home page shows.
   salat_times_ = std::make_unique<SalatTimes>(*services_);

@@ -39,9 +39,11 @@
 #include "recording/trip_manager.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
+#include "records/charts.h"
 #include "records/filter_records.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
+#include "records/month_statement.h"
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
@@ -198,6 +200,8 @@ class App {
   std::unique_ptr<WeatherScript> weather_;
   std::unique_ptr<info::Clock> clock_display_;
   std::unique_ptr<Calendar> calendar_;
+  std::unique_ptr<Charts> charts_;
+  std::unique_ptr<MonthStatement> statement_;
 };
 
 }  // namespace kelvaro

@@ -25,6 +25,8 @@ TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media,
       TripConfigButton(
           services.ui.Ensure<Button>("Trips", "TripConfigButton", nullptr, "TripHistory")),
       MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack", nullptr, "TripHistory")),
+      StatementBtn(
+          services.ui.Ensure<Button>("Trips", "StatementBtn", &ViewPanel, "MonthStatement")),
       s_(services),
       salat_(salat),
       media_(media),
@@ -33,7 +35,13 @@ TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media,
   // and the shell.
   ShowAllTripsButton.OnClick([this] { LoadtheTrips(); });
   ShowMonthsButton.OnClick([this] { LoadtheTrips(); });
+  StatementBtn.SetVisible(false);
   RegisterOperations();
+}
+
+void TripHistory::SetShownMonth(const std::string& monthKey) {
+  shownMonth_ = monthKey;
+  StatementBtn.SetVisible(!monthKey.empty());
 }
 
 TripHistory::~TripHistory() {
@@ -71,6 +79,7 @@ Routine TripHistory::LoadCurrentMonthTrip() {
   ClearList();
   const std::string key = s_.culture.FormatDate(s_.loop.clock().LocalNow(), "MMMM yyyy");
   s_.log.Info("Loading trips for: " + key);
+  SetShownMonth(key);
   const std::vector<TripEntry> trips = salat_.GetTripsForMonthFromAll(key);
   if (trips.empty()) {
     AddPlaceholder();
@@ -91,6 +100,7 @@ void TripHistory::LoadtheTrips() {
   ShowAllTripsButton.SetVisible(false);
   ShowMonthsButton.SetVisible(false);
   TripConfigButton.SetVisible(true);
+  SetShownMonth("");
   ClearList();
   tripsByMonth_ = salat_.GetTripsGroupedByMonth();
   if (tripsByMonth_.empty()) {
@@ -120,6 +130,7 @@ void TripHistory::OnMonthSelected(const std::string& selectedMonth) {
 
 Routine TripHistory::DisplayTripsForMonth(std::string monthKey) {
   Busy(true);
+  SetShownMonth(monthKey);
   co_await EndOfFrame{};
   ClearList();
   co_await EndOfFrame{};

@@ -49,6 +49,8 @@ class TripHistory {
   const MonthGroups& tripsByMonth() const { return tripsByMonth_; }
   // The entry each trip row shows, in list order (cards and the placeholder have none).
   const std::vector<TripEntry>& rowTrips() const { return rowTrips_; }
+  // The month key whose rows the list shows; empty on the month list.
+  const std::string& shownMonth() const { return shownMonth_; }
 
   Panel& ViewPanel;
   Panel& RecordPanel;
@@ -58,12 +60,14 @@ class TripHistory {
   Button& ShowMonthsButton;
   Button& TripConfigButton;
   Button& MainGoBack;
+  Button& StatementBtn;  // a month's statement; MonthStatement handles it
 
   static constexpr Color IncomeCol{0.12f, 0.55f, 0.24f, 1};
   static constexpr Color ExpenseCol{0.78f, 0.16f, 0.16f, 1};
 
  private:
   void Busy(bool shown);
+  void SetShownMonth(const std::string& monthKey);
   void ClearList();
   void AddPlaceholder();
   void AddTripRow(const TripEntry& trip);
@@ -77,6 +81,7 @@ class TripHistory {
   std::optional<BusyOverlay::Hold> busy_;
   MonthGroups tripsByMonth_;
   std::vector<TripEntry> rowTrips_;
+  std::string shownMonth_;
   RoutineId fill_ = 0;
 };
 

@@ -336,6 +336,43 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   EXPECT_EQ(QrCodesIn(receipt), std::vector<std::string>{"287|2"});
 }
 
+// The charts page: first over an empty log (its plain empty state), then over the sample
+// log, where a month's row opens that month's entries with the statement control.
+TEST(Screenshots, ChartsPage) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const qreal dpr = window->devicePixelRatio();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.OpenChartsBtn"); }));
+
+  run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.ChartsPanel"); }));
+  run.Settle(400);
+  const QImage empty = Shoot(window, "charts-empty.png");
+  ExpectText(empty, run.Item("Charts.TitleText"), dpr);
+  EXPECT_FALSE(run.Shown("Charts.MoneyChart"));
+  run.Tap("Charts.CloseChartsBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Charts.ChartsPanel"); }));
+
+  const SampleLog log = StoreSampleLog(run.app());
+  run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.MoneyChart"); }));
+  run.Settle(800);
+  const QImage charts = Shoot(window, "charts.png");
+  for (const char* path : {"Charts.TitleText", "Charts.MoneyChart", "Charts.MinutesChart",
+                           "Charts.LastMonthsBtn", "Charts.Months[11].MonthBtn"})
+    ExpectText(charts, run.Item(path), dpr);
+
+  // The newest month's row, at the top of the list under the charts.
+  run.WaitStill("Charts.Months[11].MonthBtn");
+  run.Tap("Charts.Months[11].MonthBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Charts.ChartsPanel"); }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.StatementBtn"); }));
+  EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(), log.thisMonthKey);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item(Row(0, "Details")) != nullptr; }));
+}
+
 // The import's preview of a file with a line it skips, before the log is replaced.
 TEST(Screenshots, ImportPreview) {
   RunningApp run;

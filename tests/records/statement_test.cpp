@@ -1,0 +1,176 @@
+// The month's statement, written as a PDF and read back with pdftotext.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/culture.h"
+#include "platform/preferences.h"
+#include "records/month_statement.h"
+#include "records/records_fixture.h"
+#include "records/statement_pdf.h"
+
+namespace kelvaro::test {
+namespace {
+
+struct StatementLinks : MonthStatement::Links {
+  explicit StatementLinks(RecordsApp& app) : a(app) {}
+  BusyOverlay::Hold HoldBusy() override { return a.links.HoldBusy(); }
+  void ShowNotification(const std::string& title, const std::string& message) override {
+    a.links.ShowNotification(title, message);
+  }
+  std::string ShortCode() override { return a.links.ShortCode(); }
+  std::string ShownHistoryMonth() override { return a.history.shownMonth(); }
+  RecordsApp& a;
+};
+
+struct StatementApp {
+  StatementApp()
+      : app(dir.path()), links(app), statement(app.services, *app.salat, app.share, links) {
+    app.services.prefs.SetString("driver", "Ahmed Naseem");
+    app.services.prefs.SetString("vehicle", "P-4471");
+    app.shortCode = "20417";
+  }
+  TempDir dir;
+  RecordsApp app;
+  StatementLinks links;
+  MonthStatement statement;
+};
+
+// pdftotext's reading of the file, keeping each line's layout; form feeds between pages.
+std::string PdfText(const std::string& path) {
+  const std::string command = "pdftotext -layout '" + path + "' - 2>&1";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+// The line of the text that holds `needle`.
+std::string LineWith(const std::string& text, const std::string& needle) {
+  const size_t at = text.find(needle);
+  if (at == std::string::npos) return "";
+  const size_t begin = text.rfind('\n', at) + 1;
+  return text.substr(begin, text.find('\n', at) - begin);
+}
+
+TEST(MonthStatement, HoldsEachEntryOfTheMonthAndItsTotalsAndIsShared) {
+  StatementApp s;
+  TripEntry crane = Trip("14082024", "Crane at the north harbour", "10:00", "11:00", 60, 0, 60.0f);
+  crane.ExtraChargeAmount = 25.5f;
+  s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 1234.5f),
+               Trip("31072024", "July trip", "09:00", "10:00", 60, 0, 70.0f),
+               Trip("10082024", "Night run", "22:00", "23:15", 0, 75, 112.25f, false), crane,
+               Expense("12082024", "Fuel", 40.1f)});
+  const Operation* op = s.app.services.ops.Find("Trips.ExportMonthStatement");
+  ASSERT_NE(op, nullptr);
+  const nlohmann::json answer = (*op)({"August 2024"});
+  const std::string path = s.dir.File("Statement_082024.pdf");
+  EXPECT_EQ(answer["file"], path);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  ASSERT_EQ(s.app.share.shared().size(), 1u);
+  EXPECT_EQ(s.app.share.shared()[0].file, path);
+
+  const std::string text = PdfText(path);
+  for (const char* heading : {"August 2024", "Ahmed Naseem", "P-4471", "20417", "Page 1 of 1"})
+    EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
+  EXPECT_EQ(text.find("July trip"), std::string::npos);
+  // One line per entry: number, date, details, times, minutes, amount, paid or not.
+  struct Line {
+    const char* details;
+    std::vector<std::string> parts;
+  };
+  const Line lines[] = {
+      {"Male to Hulhumale", {"1", "02 Aug 2024", "07:05", "08:35", "90", "1,234.50", "Paid"}},
+      {"Night run", {"3", "10 Aug 2024", "22:00", "23:15", "75", "112.25", "Unpaid"}},
+      {"Crane at the north", {"4", "14 Aug 2024", "60", "85.50", "Paid"}},
+      {"Fuel", {"5", "12 Aug 2024", "-40.10", "Expense"}},
+  };
+  for (const Line& l : lines) {
+    const std::string line = LineWith(text, l.details);
+    for (const std::string& part : l.parts)
+      EXPECT_NE(line.find(part), std::string::npos) << part << " in: " << line;
+  }
+  const std::pair<const char*, const char*> totals[] = {
+      {"Income", "1,432.25 MVR"}, {"Expense", "40.10 MVR"}, {"Profit", "1,392.15 MVR"},
+      {"Day minutes", "150"},     {"Night minutes", "75"},  {"Unpaid", "112.25 MVR"},
+  };
+  const std::string totalsPart = text.substr(text.find("Totals for August 2024"));
+  for (const auto& [label, value] : totals)
+    EXPECT_NE(LineWith(totalsPart, label).find(value), std::string::npos)
+        << label << ": " << LineWith(totalsPart, label);
+}
+
+TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
+  StatementApp s;
+  std::vector<TripEntry> entries;
+  int64_t cents = 0;
+  for (int i = 1; i <= 300; ++i) {
+    const float amount = 10.0f + static_cast<float>(i % 7) + 0.25f;
+    cents += std::llround(double(amount) * 100);
+    char date[9];
+    std::snprintf(date, sizeof date, "%02d082024", i % 28 + 1);
+    entries.push_back(
+        Trip(date, "Trip number " + std::to_string(i) + " ends", "08:00", "09:00", 60, 0, amount));
+  }
+  {
+    // One commit for the lot, as an import stores them.
+    SqliteTransaction bulk(*s.app.salat->Connection());
+    s.app.Store(entries);
+    bulk.Commit();
+  }
+  auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path);
+  const std::string text = PdfText(*path);
+  for (int i = 1; i <= 300; ++i)
+    EXPECT_NE(text.find("Trip number " + std::to_string(i) + " ends"), std::string::npos) << i;
+  // Every page carries its number out of the whole; pdftotext ends each with a form feed.
+  const int pages = static_cast<int>(std::count(text.begin(), text.end(), '\f'));
+  EXPECT_GE(pages, 4);
+  for (int p = 1; p <= pages; ++p)
+    EXPECT_NE(text.find("Page " + std::to_string(p) + " of " + std::to_string(pages)),
+              std::string::npos)
+        << p;
+  EXPECT_NE(LineWith(text, "Income").find(s.app.services.culture.FormatN2(cents / 100.0)),
+            std::string::npos);
+}
+
+TEST(MonthStatement, AMonthThatDoesNotReadOrAFolderThatCannotBeWrittenIsToldNotShared) {
+  StatementApp s;
+  s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 100.0f)});
+  EXPECT_FALSE(s.statement.ExportMonthStatement("2024-08"));
+  EXPECT_NE(s.app.LastBanner().find("STATEMENT FAILED!"), std::string::npos);
+  EXPECT_THROW((*s.app.services.ops.Find("Trips.ExportMonthStatement"))({"Agosto 2024"}),
+               std::runtime_error);
+
+  // The PDF writer on its own, into a folder that does not exist.
+  const std::string nowhere = s.dir.File("missing/Statement_082024.pdf");
+  const StatementResult written =
+      WriteStatementPdf(nowhere, {}, s.app.All(), s.app.services.culture);
+  EXPECT_FALSE(written.ok);
+  EXPECT_FALSE(written.error.empty());
+  EXPECT_TRUE(s.app.share.shared().empty());
+  EXPECT_FALSE(s.app.Busy());
+}
+
+TEST(MonthStatement, TheStatementControlShowsOnAMonthsRowsAndMakesThatMonths) {
+  StatementApp s;
+  s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 100.0f),
+               Trip("03032024", "March trip", "07:05", "08:35", 90, 0, 100.0f)});
+  s.app.history.LoadtheTrips();
+  EXPECT_FALSE(s.statement.StatementBtn.visible());
+  s.app.history.OnMonthSelected("March 2024");
+  EXPECT_TRUE(s.statement.StatementBtn.visible());
+  s.statement.StatementBtn.Click();
+  ASSERT_EQ(s.app.share.shared().size(), 1u);
+  EXPECT_EQ(s.app.share.shared()[0].file, s.dir.File("Statement_032024.pdf"));
+  EXPECT_NE(PdfText(s.dir.File("Statement_032024.pdf")).find("March trip"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvaro::test
