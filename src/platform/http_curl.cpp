@@ -230,23 +230,7 @@ class CurlHttp final : public Http {
     t->easy = curl_easy_init();
     if (!t->easy) return nullptr;
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(settings_.httpLimits.connectSeconds * 1000)));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty()) {
-      curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str());
-      const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-      if (info && info->capath) curl_easy_setopt(e, CURLOPT_CAPATH, info->capath);
-    }
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Kelvaro/0.1");
+    SetCommonOptions(e, url, t->errorText, settings_.httpLimits.connectSeconds);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnStreamBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnStreamHeader);
@@ -313,6 +297,31 @@ class CurlHttp final : public Http {
   }
 
  private:
+  // What every transfer, request or stream, is held to: http and https only (also after a
+  // redirect), a bounded number of redirects, the connect limit, verified TLS.
+  void SetCommonOptions(CURL* e, const std::string& url, char* errorText,
+                        double connectSeconds) const {
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::ceil(connectSeconds * 1000)));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings_.caFile.empty()) {
+      // The file replaces libcurl's bundle file, while its certificate folder (the system's
+      // store, /etc/ssl/certs on Debian) stays in use, so the CA file is trusted in addition.
+      curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str());
+      const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+      if (info && info->capath) curl_easy_setopt(e, CURLOPT_CAPATH, info->capath);
+    }
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Kelvaro/0.1");
+  }
+
   Future<HttpResponse> Start(const char* method, const std::string& url, const std::string* body,
                              const std::string& contentType, TransferKind kind) {
     auto t = std::make_unique<Transfer>(loop_);
@@ -332,27 +341,9 @@ class CurlHttp final : public Http {
       return future;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    SetCommonOptions(e, url, t->errorText, t->limits.connectSeconds);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(t->limits.connectSeconds * 1000)));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.caFile.empty()) {
-      // The file replaces libcurl's bundle file, while its certificate folder (the system's
-      // store, /etc/ssl/certs on Debian) stays in use, so the CA file is trusted in addition.
-      curl_easy_setopt(e, CURLOPT_CAINFO, settings_.caFile.c_str());
-      const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-      if (info && info->capath) curl_easy_setopt(e, CURLOPT_CAPATH, info->capath);
-    }
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Kelvaro/0.1");
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
