@@ -96,6 +96,8 @@ TEST_F(HomeTripTest, StoredDetailsAreSuggestedUnderTheNameAndATapFillsIt) {
   const QString first = "MarkDropDown.contentPanel[0].Button";
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(first); }));
   EXPECT_EQ(run.Item(first)->property("text").toString(), "Fuel at the port");
+  // The list grows under the field as its rows come: tap once it has settled.
+  run.WaitStill(first);
   run.Tap(first);
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MarkDropDown.dropdownPanel"); }));
   EXPECT_EQ(run.TextOf("Trips.tripNameInput"), "Fuel at the port");
