@@ -20,6 +20,7 @@ struct SalatTimesTest : ::testing::Test {
     PartsOptions o;
     o.now = local;
     o.settings = server.AppSettings();
+    times.reset();  // before the parts it was built on
     parts = std::make_unique<ComponentParts>(o);
     times = std::make_unique<SalatTimes>(parts->services);
   }

@@ -42,6 +42,7 @@ struct WeatherTest : ::testing::Test {
     o.now = kNow;
     o.culture = culture;
     o.settings = std::move(settings);
+    weather.reset();  // before the parts it was built on
     parts = std::make_unique<ComponentParts>(o);
     weather = std::make_unique<WeatherScript>(parts->services);
   }
