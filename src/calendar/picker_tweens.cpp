@@ -7,14 +7,14 @@ void PickerTweens::Run(bool showAnimation, bool allowed, Animation first, Animat
   if (isRunning || !allowed) return;
   isRunning = true;
   for (const Animation& a : {first, second}) {
-    TweenSpec spec;
-    spec.from = a.from;
-    spec.to = a.to;
-    spec.seconds = duration;
-    spec.easing = Easing::EaseOutQuad;
-    spec.update = [this, step = a.update](float v) { (this->*step)(v); };
-    if (a.complete) spec.complete = [this, step = a.complete] { (this->*step)(); };
-    tweens_.Start(std::move(spec));
+    TweenOrder order;
+    order.from = a.from;
+    order.to = a.to;
+    order.seconds = duration;
+    order.easing = Easing::EaseOutQuad;
+    order.update = [this, step = a.update](float v) { (this->*step)(v); };
+    if (a.complete) order.complete = [this, step = a.complete] { (this->*step)(); };
+    tweens_.Start(std::move(order));
   }
 }
 

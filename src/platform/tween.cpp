@@ -30,13 +30,13 @@ Tweener::~Tweener() {
   loop_.Forget(this);
 }
 
-TweenId Tweener::Start(TweenSpec spec) {
-  if (!(spec.seconds > 0)) {
-    End(spec);
+TweenId Tweener::Start(TweenOrder order) {
+  if (!(order.seconds > 0)) {
+    End(order);
     return 0;
   }
   const TweenId id = next_id_++;
-  tweens_.emplace(id, Running{std::move(spec), 0});
+  tweens_.emplace(id, Running{std::move(order), 0});
   return id;
 }
 
@@ -44,16 +44,16 @@ void Tweener::Cancel(TweenId id) {
   tweens_.erase(id);
 }
 
-void Tweener::End(const TweenSpec& spec) {
-  if (spec.update) spec.update(spec.to);
-  if (spec.complete) spec.complete();
+void Tweener::End(const TweenOrder& order) {
+  if (order.update) order.update(order.to);
+  if (order.complete) order.complete();
 }
 
 void Tweener::FinishAll() {
   while (!tweens_.empty()) {
-    TweenSpec spec = std::move(tweens_.begin()->second.spec);
+    TweenOrder order = std::move(tweens_.begin()->second.order);
     tweens_.erase(tweens_.begin());
-    End(spec);
+    End(order);
   }
 }
 
@@ -67,15 +67,15 @@ void Tweener::Advance(double dt) {
     auto it = tweens_.find(id);
     if (it == tweens_.end()) continue;
     it->second.elapsed += dt;
-    const double t = it->second.elapsed / it->second.spec.seconds;
+    const double t = it->second.elapsed / it->second.order.seconds;
     if (t < 1) {
-      const TweenSpec& spec = it->second.spec;
-      if (spec.update) spec.update(TweenValue(spec.from, spec.to, t, spec.easing));
+      const TweenOrder& order = it->second.order;
+      if (order.update) order.update(TweenValue(order.from, order.to, t, order.easing));
       continue;
     }
-    TweenSpec spec = std::move(it->second.spec);
+    TweenOrder order = std::move(it->second.order);
     tweens_.erase(it);
-    End(spec);
+    End(order);
   }
 }
 

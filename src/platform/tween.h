@@ -20,7 +20,7 @@ float TweenValue(float from, float to, double t, Easing easing);
 
 using TweenId = uint64_t;
 
-struct TweenSpec {
+struct TweenOrder {
   float from = 0;
   float to = 1;
   double seconds = 0;
@@ -40,7 +40,7 @@ class Tweener {
 
   // Starts a tween. A duration of 0 or less reaches the end value at once: the update step
   // with the end value and then the completion step run before Start returns (answer 0).
-  TweenId Start(TweenSpec spec);
+  TweenId Start(TweenOrder order);
   // Stops a tween where it is; its completion step does not run.
   void Cancel(TweenId id);
   // Takes every running tween to its end at once, completion steps included, in start order.
@@ -50,12 +50,12 @@ class Tweener {
 
  private:
   struct Running {
-    TweenSpec spec;
+    TweenOrder order;
     double elapsed = 0;
   };
   void Advance(double dt);
   // Runs the last update and the completion of a tween already taken off the list.
-  static void End(const TweenSpec& spec);
+  static void End(const TweenOrder& order);
 
   Loop& loop_;
   TweenId next_id_ = 1;

@@ -34,18 +34,18 @@ struct TweenerTest : ::testing::Test {
   std::vector<float> values;
   int completions = 0;
 
-  TweenSpec Spec(double seconds) {
-    return TweenSpec{0,
-                     10,
-                     seconds,
-                     Easing::Linear,
-                     [this](float v) { values.push_back(v); },
-                     [this] { ++completions; }};
+  TweenOrder Order(double seconds) {
+    return TweenOrder{0,
+                      10,
+                      seconds,
+                      Easing::Linear,
+                      [this](float v) { values.push_back(v); },
+                      [this] { ++completions; }};
   }
 };
 
 TEST_F(TweenerTest, MovesWithTheFrameStepAndCompletesOnceAtTheEnd) {
-  const TweenId id = tweens.Start(Spec(1));
+  const TweenId id = tweens.Start(Order(1));
   EXPECT_TRUE(values.empty());  // nothing before the first frame
   loop.RunFrame(0.25);
   loop.RunFrame(0.5);
@@ -61,7 +61,7 @@ TEST_F(TweenerTest, MovesWithTheFrameStepAndCompletesOnceAtTheEnd) {
 }
 
 TEST_F(TweenerTest, ZeroDurationEndsAtOnceWithItsCompletion) {
-  EXPECT_EQ(tweens.Start(Spec(0)), 0u);
+  EXPECT_EQ(tweens.Start(Order(0)), 0u);
   EXPECT_EQ(values, std::vector<float>{10});
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(tweens.RunningCount(), 0u);
@@ -69,7 +69,7 @@ TEST_F(TweenerTest, ZeroDurationEndsAtOnceWithItsCompletion) {
 
 TEST_F(TweenerTest, CancelStopsWithoutCompletionAndFinishAllCompletesInStartOrder) {
   std::vector<int> order;
-  const TweenId cancelled = tweens.Start(Spec(1));
+  const TweenId cancelled = tweens.Start(Order(1));
   tweens.Start({0, 1, 1, Easing::Linear, nullptr, [&] { order.push_back(1); }});
   tweens.Start({0, 1, 1, Easing::Linear, nullptr, [&] { order.push_back(2); }});
   tweens.Cancel(cancelled);
@@ -80,8 +80,8 @@ TEST_F(TweenerTest, CancelStopsWithoutCompletionAndFinishAllCompletesInStartOrde
 }
 
 TEST_F(TweenerTest, ACompletionMayStartTheNextTween) {
-  TweenSpec first = Spec(0.5);
-  first.complete = [this] { tweens.Start(Spec(0.5)); };
+  TweenOrder first = Order(0.5);
+  first.complete = [this] { tweens.Start(Order(0.5)); };
   tweens.Start(first);
   loop.RunFrame(0.5);
   EXPECT_EQ(tweens.RunningCount(), 1u);  // the new one starts from zero, next frame
