@@ -108,7 +108,10 @@ struct EntryRow {
 std::array<std::string, kColumns.size()> CellsOf(const TripEntry& t, const Culture& c) {
   std::string date = t.Date.value_or("");
   if (auto day = ReadStoredDate(date)) date = c.FormatDate(*day, "dd MMM yyyy");
-  if (t.IsExpense())
+  if (t.IsExpense()) {
+    // Appended rather than "-" + text: GCC 12 at -O3 draws a false -Wrestrict from the latter.
+    std::string amount = "-";
+    amount += c.FormatN2(Cents(t.Expense) / 100.0);
     return {std::to_string(t.TripID),
             date,
             t.Details.value_or(""),
@@ -116,8 +119,9 @@ std::array<std::string, kColumns.size()> CellsOf(const TripEntry& t, const Cultu
             "",
             "",
             "",
-            "-" + c.FormatN2(Cents(t.Expense) / 100.0),
+            amount,
             "Expense"};
+  }
   return {std::to_string(t.TripID),     date,
           t.Details.value_or(""),       t.TripStart.value_or(""),
           t.TripEnd.value_or(""),       c.FormatShortest(t.DayMin),
