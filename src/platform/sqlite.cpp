@@ -73,6 +73,14 @@ SqliteStatement& SqliteStatement::Bind(int index, const std::optional<std::strin
   return value ? Bind(index, *value) : BindNull(index);
 }
 
+SqliteStatement& SqliteStatement::BindUncopied(int index, std::string_view value) {
+  // A null pointer would bind NULL; an empty text is still a text.
+  if (sqlite3_bind_text(stmt_, index, value.data() ? value.data() : "",
+                        static_cast<int>(value.size()), SQLITE_STATIC) != SQLITE_OK)
+    Fail(db_.handle(), "bind");
+  return *this;
+}
+
 SqliteStatement& SqliteStatement::BindNull(int index) {
   if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_.handle(), "bind");
   return *this;
@@ -93,6 +101,10 @@ void SqliteStatement::Run() {
 void SqliteStatement::Reset() {
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
+}
+
+void SqliteStatement::Rewind() {
+  sqlite3_reset(stmt_);
 }
 
 bool SqliteStatement::IsNull(int column) const {

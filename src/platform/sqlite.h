@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,12 +50,17 @@ class SqliteStatement {
   SqliteStatement& Bind(int index, const std::string& value);
   SqliteStatement& Bind(int index, const std::optional<std::string>& value);
   SqliteStatement& BindNull(int index);
+  // Binds the text without a copy: it must stay as it is until the statement is stepped and
+  // reset, or bound again. For statements run many times in a row (an import).
+  SqliteStatement& BindUncopied(int index, std::string_view value);
 
   // Steps once: true while a row is available.
   bool Step();
   // Runs a statement that returns no rows.
   void Run();
   void Reset();
+  // Makes the statement ready to run again, keeping its bindings (each is bound afresh anyway).
+  void Rewind();
 
   // Columns count from 0.
   bool IsNull(int column) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "platform/culture.h"
 #include "platform/log.h"
@@ -28,6 +30,17 @@ std::string_view Trim(std::string_view s) {
 
 // A time of day written with hours and minutes ("10:25", "7:05:30").
 std::optional<int64_t> TimeOfDay(std::string_view text) {
+  // "H:MM" and "HH:MM", as every export writes them, read as the time-span reader reads them.
+  if ((text.size() == 4 || text.size() == 5) && text[text.size() - 3] == ':') {
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    const size_t h = text.size() - 3;
+    if (digit(0) && digit(h - 1) && digit(h + 1) && digit(h + 2)) {
+      const int hours = h == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+      const int minutes = (text[h + 1] - '0') * 10 + (text[h + 2] - '0');
+      if (hours > 23 || minutes > 59) return std::nullopt;
+      return hours * kHour + minutes * kMinute;
+    }
+  }
   if (text.find(':') == std::string_view::npos) return std::nullopt;
   auto span = ParseTimeSpan(std::string(text));
   if (!span || span->ticks < 0 || span->ticks >= kDay) return std::nullopt;
@@ -40,6 +53,10 @@ int64_t Overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
 
 double Minutes(int64_t ticks) {
   return static_cast<double>(ticks) / kMinute;
+}
+
+std::string_view TripKind(float amount) {
+  return amount > 0 ? "Debit" : "Credit";
 }
 
 }  // namespace
@@ -117,11 +134,15 @@ ImportMinutes CalculateImportMinutes(std::string_view tripStart, std::string_vie
 }
 
 std::string ImportTripType(float amount) {
-  return amount > 0 ? "Debit" : "Credit";
+  return std::string(TripKind(amount));
 }
 
 ImportRowReader::ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant)
-    : pass_(pass), device_(device), invariant_(invariant) {}
+    : pass_(pass), device_(device), invariant_(invariant) {
+  // Only a culture whose decimal mark is the point reads both so (a point that groups digits
+  // reads 15 and 1225, any other mark reads neither).
+  plainDecimals_ = device.ParseFloat("1.5") == 1.5f && device.ParseFloat("12.25") == 12.25f;
+}
 
 const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view text) {
   key_.assign(text);
@@ -134,33 +155,65 @@ const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view t
   return dates_.emplace(key_, std::move(stored)).first->second;
 }
 
-std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lineNumber,
-                                                int rowNumber, Log& log, std::string* skippedDate) {
-  SplitCsvFields(record, fields_);
-  const std::vector<std::string>& fields = fields_;
-  // Columns are read in the order the row is built, so a short line fails at the first
-  // column it lacks.
-  auto field = [&](size_t i) -> const std::string& {
-    if (i >= fields.size())
-      throw ImportError("Line " + std::to_string(lineNumber) + " has " +
-                        std::to_string(fields.size()) + " fields; at least 11 are needed");
-    return fields[i];
-  };
-  auto amount = [&](size_t i, const char* column) -> float {
-    const std::string_view text = Trim(field(i));
-    if (text.empty()) return 0;
-    auto value = device_.ParseFloat(std::string(text));
-    if (!value)
-      throw ImportError("Line " + std::to_string(lineNumber) + ": " + column + " \"" +
-                        ShortMessage(text.substr(0, 256)) + "\" is not a number");
-    return *value;
-  };
+void ImportRowReader::Split(std::string_view record) {
+  views_.clear();
+  if (record.find('"') != std::string_view::npos) {
+    SplitCsvFields(record, fields_);
+    views_.assign(fields_.begin(), fields_.end());
+    return;
+  }
+  // Without a quote every comma ends a field: the fields are pieces of the line itself.
+  size_t start = 0;
+  for (size_t comma; (comma = record.find(',', start)) != std::string_view::npos; start = comma + 1)
+    views_.push_back(record.substr(start, comma - start));
+  views_.push_back(record.substr(start));
+}
 
-  const float tripAmount = amount(8, "Amount");
-  const std::string kind = ImportTripType(tripAmount);
-  const ImportMinutes minutes = CalculateImportMinutes(field(4), field(5));
+// Columns are read in the order the row is built, so a short line fails at the first column it
+// lacks.
+std::string_view ImportRowReader::Field(size_t i, int lineNumber) const {
+  if (i >= views_.size())
+    throw ImportError("Line " + std::to_string(lineNumber) + " has " +
+                      std::to_string(views_.size()) + " fields; at least 11 are needed");
+  return views_[i];
+}
 
-  std::string_view dateText = field(2);
+float ImportRowReader::Amount(size_t field, const char* column, int lineNumber) const {
+  const std::string_view text = Trim(Field(field, lineNumber));
+  if (text.empty()) return 0;
+  if (plainDecimals_ && text.size() <= 32) {
+    // Digits with at most one point are what the culture's reader turns into this very text
+    // before it converts it, so converting it here gives the same float.
+    bool plain = true, point = false;
+    for (const char c : text) {
+      if (c == '.' && !point)
+        point = true;
+      else if (c < '0' || c > '9')
+        plain = false;
+    }
+    float value = 0;
+    if (plain) {
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value))
+        return value;
+    }
+  }
+  auto value = device_.ParseFloat(std::string(text));
+  if (!value)
+    throw ImportError("Line " + std::to_string(lineNumber) + ": " + column + " \"" +
+                      ShortMessage(text.substr(0, 256)) + "\" is not a number");
+  return *value;
+}
+
+const TripRowView* ImportRowReader::Read(std::string_view record, int lineNumber, Log& log,
+                                         std::string* skippedDate) {
+  Split(record);
+  const float tripAmount = Amount(8, "Amount", lineNumber);
+  const std::string_view startText = Field(4, lineNumber);
+  const std::string_view endText = Field(5, lineNumber);
+  const ImportMinutes minutes = CalculateImportMinutes(startText, endText);
+
+  std::string_view dateText = Field(2, lineNumber);
   if (pass_ == ImportPass::First)
     dateText = Trim(dateText);
   else
@@ -169,25 +222,24 @@ std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lin
   if (!date) {
     log.Error(ShortMessage("Error parsing date: " + std::string(dateText.substr(0, 256))));
     if (skippedDate) skippedDate->assign(dateText.substr(0, 256));
-    return std::nullopt;
+    return nullptr;
   }
 
-  TripEntry trip;
-  trip.TripID = rowNumber;
-  trip.TripType = kind;
-  trip.Date = *date;
-  trip.Details = std::string(Trim(field(3)));
-  auto time = [](const std::string& text) -> std::optional<std::string> {
+  TripRowView& row = row_;
+  row.TripType = TripKind(tripAmount);
+  row.Date = *date;
+  row.Details = Trim(Field(3, lineNumber));
+  auto time = [](std::string_view text) -> std::optional<std::string_view> {
     if (Trim(text).empty()) return std::nullopt;
     return text;
   };
-  trip.TripStart = time(field(4));
-  trip.TripEnd = time(field(5));
-  trip.DayMin = minutes.day;
-  trip.NightMin = minutes.night;
-  trip.Amount = tripAmount;
-  trip.Expense = amount(9, "Expense");
-  const std::string_view paid = Trim(field(10));
+  row.TripStart = time(startText);
+  row.TripEnd = time(endText);
+  row.DayMin = minutes.day;
+  row.NightMin = minutes.night;
+  row.Amount = tripAmount;
+  row.Expense = Amount(9, "Expense", lineNumber);
+  const std::string_view paid = Trim(Field(10, lineNumber));
   auto is = [paid](std::string_view word) {
     return paid.size() == word.size() &&
            std::equal(paid.begin(), paid.end(), word.begin(), [](char a, char b) {
@@ -197,7 +249,30 @@ std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lin
   if (!is("true") && !is("false"))
     throw ImportError("Line " + std::to_string(lineNumber) + ": IsPaid \"" +
                       ShortMessage(paid.substr(0, 256)) + "\" is not True or False");
-  trip.IsPaid = is("true");
+  row.IsPaid = is("true");
+  return &row;
+}
+
+std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lineNumber,
+                                                int rowNumber, Log& log, std::string* skippedDate) {
+  const TripRowView* row = Read(record, lineNumber, log, skippedDate);
+  if (!row) return std::nullopt;
+  auto text = [](const std::optional<std::string_view>& view) -> std::optional<std::string> {
+    if (!view) return std::nullopt;
+    return std::string(*view);
+  };
+  TripEntry trip;
+  trip.TripID = rowNumber;
+  trip.TripType = text(row->TripType);
+  trip.Date = text(row->Date);
+  trip.Details = text(row->Details);
+  trip.TripStart = text(row->TripStart);
+  trip.TripEnd = text(row->TripEnd);
+  trip.DayMin = row->DayMin;
+  trip.NightMin = row->NightMin;
+  trip.Amount = row->Amount;
+  trip.Expense = row->Expense;
+  trip.IsPaid = row->IsPaid;
   return trip;
 }
 

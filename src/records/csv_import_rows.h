@@ -11,6 +11,7 @@
 
 #include "platform/datetime.h"
 #include "storage/trip_entry.h"
+#include "storage/trip_table.h"
 
 namespace kelvaro {
 
@@ -62,18 +63,31 @@ class ImportRowReader {
  public:
   ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant);
 
-  // As BuildImportedEntry below. When the date does not read, `skippedDate` (if given) gets
-  // its text.
+  // The line's fields as BuildImportedEntry below reads them, or nullptr when its date does
+  // not read (then `skippedDate`, if given, gets the date's text). The texts are views into
+  // `record` and the reader's own storage: they hold until the next line is read or `record`
+  // changes. Throws ImportError as BuildImportedEntry.
+  const TripRowView* Read(std::string_view record, int lineNumber, Log& log,
+                          std::string* skippedDate = nullptr);
+  // As Read, into an entry numbered `rowNumber`.
   std::optional<TripEntry> Build(std::string_view record, int lineNumber, int rowNumber, Log& log,
                                  std::string* skippedDate = nullptr);
 
  private:
   const std::optional<std::string>& StoredDate(std::string_view text);
+  void Split(std::string_view record);
+  float Amount(size_t field, const char* column, int lineNumber) const;
+  std::string_view Field(size_t i, int lineNumber) const;
 
   ImportPass pass_;
   const Culture& device_;
   const Culture& invariant_;
-  std::vector<std::string> fields_;
+  // Amounts of plain digits with one point read without the culture's reader when the
+  // culture's decimal mark is the point (so that reader would give the same float).
+  bool plainDecimals_ = false;
+  std::vector<std::string> fields_;      // a quoted line's fields, unquoted
+  std::vector<std::string_view> views_;  // the line's fields
+  TripRowView row_;
   std::string key_;
   std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
 };

@@ -1,6 +1,8 @@
 #include "records/csv_layout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/culture.h"
@@ -225,6 +227,7 @@ CsvRecordReader::CsvRecordReader(Source source, size_t pieceSize)
 bool CsvRecordReader::Fill() {
   text_.clear();
   pos_ = 0;
+  nextQuote_ = nextCr_ = nextLf_ = kUnknown;
   for (;;) {
     if (!end_) {
       const size_t had = raw_.size();
@@ -308,6 +311,14 @@ void CsvRecordReader::Decode() {
     raw_.erase(0, i);
 }
 
+size_t CsvRecordReader::Next(char c, size_t& cached, size_t from) const {
+  if (cached == kUnknown || cached < from) {
+    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+    cached = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+  }
+  return cached;
+}
+
 bool CsvRecordReader::Advance(std::string* record) {
   if (record) record->clear();
   bool any = false;
@@ -333,35 +344,50 @@ bool CsvRecordReader::Advance(std::string* record) {
     }
     const char* d = text_.data();
     const size_t n = text_.size();
-    for (size_t i = pos_; i < n; ++i) {
-      const char c = d[i];
+    size_t i = pos_;
+    // The piece is searched for the few characters that matter (memchr, not a byte at a
+    // time); where each was found last is kept, so no stretch is searched twice for it.
+    while (i < n) {
       if (inQuotes_) {
-        if (c == '"') {
-          if (i + 1 == n)
-            quotePending_ = true;
-          else if (d[i + 1] == '"')
-            ++i;
-          else
-            inQuotes_ = false;
+        const size_t quote = Next('"', nextQuote_, i);
+        if (quote == n) {
+          i = n;
+        } else if (quote + 1 == n) {
+          quotePending_ = true;
+          i = n;
+        } else if (d[quote + 1] == '"') {
+          i = quote + 2;
+        } else {
+          inQuotes_ = false;
+          i = quote + 1;
         }
         continue;
       }
       // Outside quotes only a quote or a line break matters. A quote opens a quoted part only
       // at a field's start: after a comma, or where the last piece left a field starting.
-      if (c != '"' && c != '\n' && c != '\r') continue;
-      if (c == '"') {
-        if (i == pos_ ? fieldStart_ : d[i - 1] == ',') {
+      const size_t lf = Next('\n', nextLf_, i);
+      const size_t cr = Next('\r', nextCr_, i);
+      const size_t quote = Next('"', nextQuote_, i);
+      const size_t at = std::min({lf, cr, quote});
+      if (at == n) {
+        i = n;
+        break;
+      }
+      if (at == quote) {
+        if (at == pos_ ? fieldStart_ : d[at - 1] == ',') {
           inQuotes_ = true;
           fieldStart_ = false;
         }
+        i = at + 1;
         continue;
       }
-      if (record) record->append(d + pos_, i - pos_);
+      if (record) record->append(d + pos_, at - pos_);
       fieldStart_ = true;
-      if (c == '\r') {
-        if (i + 1 == n)
+      i = at;
+      if (d[at] == '\r') {
+        if (at + 1 == n)
           crPending_ = true;
-        else if (d[i + 1] == '\n')
+        else if (d[at + 1] == '\n')
           ++i;
       }
       pos_ = i + 1;

@@ -86,6 +86,11 @@ class CsvRecordReader {
   bool Advance(std::string* record);
   bool Fill();  // the next piece of decoded text; false at the end
   void Decode();
+  // Where `c` is next in text_ at or after `from` (text_.size() when nowhere), using and
+  // updating `cached`, the answer of an earlier search in the same piece.
+  size_t Next(char c, size_t& cached, size_t from) const;
+
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
 
   Source source_;
   size_t pieceSize_;
@@ -98,6 +103,9 @@ class CsvRecordReader {
   bool fieldStart_ = true;
   bool quotePending_ = false;  // a quote inside quotes ended the last piece
   bool crPending_ = false;     // a CR ended the last piece; a LF after it belongs to it
+  size_t nextQuote_ = kUnknown;
+  size_t nextCr_ = kUnknown;
+  size_t nextLf_ = kUnknown;
 };
 
 }  // namespace kelvaro

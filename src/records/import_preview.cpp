@@ -7,7 +7,7 @@ namespace kelvaro {
 namespace {
 
 // A stored "ddMMyyyy" date; the import writes only such dates.
-std::optional<DateTime> StoredDate(const std::optional<std::string>& text) {
+std::optional<DateTime> StoredDate(const std::optional<std::string_view>& text) {
   if (!text || text->size() != 8) return std::nullopt;
   int v[8];
   for (size_t i = 0; i < 8; ++i) {
@@ -32,7 +32,7 @@ void ImportPreview::Clear() {
   pass = keep;
 }
 
-void ImportPreview::Add(const TripEntry& entry) {
+void ImportPreview::Add(const TripRowView& entry) {
   ++entries;
   amount += entry.Amount;
   extraCharges += entry.ExtraChargeAmount;

@@ -39,7 +39,7 @@ struct ImportPreview {
 
   // Starts the count again for another pass.
   void Clear();
-  void Add(const TripEntry& entry);
+  void Add(const TripRowView& entry);
   void Skip(int line, std::string_view dateText);
   float Income() const;
   float Expense() const;

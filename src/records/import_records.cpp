@@ -15,6 +15,7 @@
 #include "platform/sqlite.h"
 #include "records/csv_layout.h"
 #include "storage/salat_mv.h"
+#include "storage/trip_table.h"
 
 namespace kelvaro {
 
@@ -281,20 +282,23 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportP
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
   std::optional<SqliteTransaction> transaction;
+  // The pass emptied the table, so no row has a number yet: plain inserts, one statement.
+  std::optional<TripAppender> appender;
   if (writes) {
     transaction.emplace(*db);
     salat_.DropTripsTable();
     if (pass == ImportPass::First) s_.log.Warning("DROPPING TRIP TABLE ON DATABASE");
+    appender.emplace(*db);
   }
   ImportRowReader rows(pass, s_.culture, s_.invariant);
-  int previewRow = currentTripID;
   int count = 0;
   int line = 1;
   std::string skippedDate;
   while (records.Next(record)) {
     ++line;
-    const int row = writes ? GenerateNewTripID() : ++previewRow;
-    auto entry = rows.Build(record, line, row, rowLog, &skippedDate);
+    // The count of data lines, skipped ones included, as it always was.
+    if (writes) GenerateNewTripID();
+    const TripRowView* entry = rows.Read(record, line, rowLog, &skippedDate);
     if (!entry) {
       if (preview) preview->Skip(line, skippedDate);
       continue;
@@ -302,8 +306,7 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportP
     if (writes) {
       tempDayMin = entry->DayMin;
       tempNightMin = entry->NightMin;
-      // The pass emptied the table, so no row has this number yet: a plain insert.
-      salat_.InsertNewTrip(*entry);
+      appender->Append(*entry);
     } else {
       preview->Add(*entry);
     }

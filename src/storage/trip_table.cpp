@@ -125,4 +125,40 @@ void BindTripFields(SqliteStatement& s, const TripEntry& trip, int first) {
   s.Bind(first + 13, static_cast<double>(trip.ExtraChargeAmount));
 }
 
+TripAppender::TripAppender(SqliteDb& db)
+    : insert_(db,
+              "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, "
+              "NightMin, Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, "
+              "ExtraChargeAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") {}
+
+void TripAppender::Append(const TripRowView& row) {
+  auto text = [this](int index, const std::optional<std::string_view>& value) {
+    if (value)
+      insert_.BindUncopied(index, *value);
+    else
+      insert_.BindNull(index);
+  };
+  text(1, row.TripType);
+  text(2, row.Date);
+  text(3, row.Details);
+  text(4, row.TripStart);
+  text(5, row.TripEnd);
+  insert_.Bind(6, row.DayMin);
+  insert_.Bind(7, row.NightMin);
+  insert_.Bind(8, static_cast<double>(row.Amount));
+  insert_.Bind(9, static_cast<double>(row.Expense));
+  insert_.Bind(10, row.IsPaid ? 1 : 0);
+  text(11, row.IsHourCharged);
+  text(12, row.IsSpecialTrip);
+  text(13, row.ExtraCharge);
+  insert_.Bind(14, static_cast<double>(row.ExtraChargeAmount));
+  // Rewound also after a failure, so that no statement is left running; the texts bound are
+  // the caller's, who may change them once this returns.
+  struct Rewind {
+    SqliteStatement& s;
+    ~Rewind() { s.Rewind(); }
+  } rewind{insert_};
+  insert_.Run();
+}
+
 }  // namespace kelvaro

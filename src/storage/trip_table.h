@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sqlite.h"
@@ -43,5 +45,37 @@ std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected = 0
 
 // Binds the 14 columns after TripID, in column order, to parameters first..first+13.
 void BindTripFields(SqliteStatement& statement, const TripEntry& trip, int first = 1);
+
+// The 14 columns after TripID as a record has them, with the texts seen where they lie (an
+// absent one is null): a row written from what a reader already holds, without a record.
+struct TripRowView {
+  std::optional<std::string_view> TripType;
+  std::optional<std::string_view> Date;
+  std::optional<std::string_view> Details;
+  std::optional<std::string_view> TripStart;
+  std::optional<std::string_view> TripEnd;
+  double DayMin = 0;
+  double NightMin = 0;
+  float Amount = 0;
+  float Expense = 0;
+  bool IsPaid = false;
+  std::optional<std::string_view> IsHourCharged;
+  std::optional<std::string_view> IsSpecialTrip;
+  std::optional<std::string_view> ExtraCharge;
+  float ExtraChargeAmount = 0;
+};
+
+// Adds rows through one INSERT prepared for its own life, each row stored as a record with
+// the same fields would be; the database chooses the numbers. The texts are bound without a
+// copy, which is what makes many rows in a row cheap. Lives no longer than the connection.
+class TripAppender {
+ public:
+  explicit TripAppender(SqliteDb& db);
+  // Throws SqliteError.
+  void Append(const TripRowView& row);
+
+ private:
+  SqliteStatement insert_;
+};
 
 }  // namespace kelvaro
