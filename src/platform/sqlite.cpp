@@ -11,9 +11,16 @@ namespace {
 }  // namespace
 
 SqliteDb::SqliteDb(const std::string& path, Mode mode) {
-  int flags = SQLITE_OPEN_READWRITE;
+  // Nothing reads SQLite's memory figures, and keeping them takes a lock around every
+  // allocation. Set before SQLite starts (the first open); afterwards the call is refused and
+  // changes nothing.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
+  // Every connection is used by the thread that opened it alone, so SQLite need not lock it
+  // for each call (bind, step, column), which costs as much as the work of a small insert.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   if (mode == Mode::ReadWriteCreate) flags |= SQLITE_OPEN_CREATE;
-  if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+  if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

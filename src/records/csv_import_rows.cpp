@@ -21,11 +21,17 @@ constexpr int64_t kNightStart = 23 * kHour;              // 23:00
 constexpr int64_t kNightEnd = 5 * kHour + 59 * kMinute;  // 05:59
 constexpr int64_t kDay = TimeSpan::kTicksPerDay;
 
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');  // space, \t \n \v \f \r
+}
+
+// Nothing (a view of no text) when all of it is white.
 std::string_view Trim(std::string_view s) {
-  const char* ws = " \t\r\n\v\f";
-  const size_t first = s.find_first_not_of(ws);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(ws) - first + 1);
+  size_t first = 0, end = s.size();
+  while (first < end && IsWhite(s[first])) ++first;
+  if (first == end) return {};
+  while (IsWhite(s[end - 1])) --end;
+  return s.substr(first, end - first);
 }
 
 // A time of day written with hours and minutes ("10:25", "7:05:30").

@@ -317,6 +317,7 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportP
   if (dataLines > 0 && count == 0)
     throw ImportError("None of the " + std::to_string(dataLines) +
                       " lines could be read; the log was left as it was.");
+  if (appender) appender->Finish();
   if (transaction) transaction->Commit();
   return count;
 }

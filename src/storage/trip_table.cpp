@@ -125,40 +125,85 @@ void BindTripFields(SqliteStatement& s, const TripEntry& trip, int first) {
   s.Bind(first + 13, static_cast<double>(trip.ExtraChargeAmount));
 }
 
-TripAppender::TripAppender(SqliteDb& db)
-    : insert_(db,
-              "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, "
-              "NightMin, Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, "
-              "ExtraChargeAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") {}
+namespace {
 
-void TripAppender::Append(const TripRowView& row) {
-  auto text = [this](int index, const std::optional<std::string_view>& value) {
+std::string InsertStatement(int rows) {
+  std::string sql =
+      "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, "
+      "Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
+      "VALUES ";
+  for (int i = 0; i < rows; ++i)
+    sql += i ? ", (?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : "(?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+  return sql;
+}
+
+}  // namespace
+
+TripAppender::TripAppender(SqliteDb& db) : db_(db), batch_(db, InsertStatement(kBatch)) {}
+
+void TripAppender::Bind(SqliteStatement& s, int first, const TripRowView& row) {
+  auto text = [&s](int index, const std::optional<std::string_view>& value) {
     if (value)
-      insert_.BindUncopied(index, *value);
+      s.BindUncopied(index, *value);
     else
-      insert_.BindNull(index);
+      s.BindNull(index);
   };
-  text(1, row.TripType);
-  text(2, row.Date);
-  text(3, row.Details);
-  text(4, row.TripStart);
-  text(5, row.TripEnd);
-  insert_.Bind(6, row.DayMin);
-  insert_.Bind(7, row.NightMin);
-  insert_.Bind(8, static_cast<double>(row.Amount));
-  insert_.Bind(9, static_cast<double>(row.Expense));
-  insert_.Bind(10, row.IsPaid ? 1 : 0);
-  text(11, row.IsHourCharged);
-  text(12, row.IsSpecialTrip);
-  text(13, row.ExtraCharge);
-  insert_.Bind(14, static_cast<double>(row.ExtraChargeAmount));
-  // Rewound also after a failure, so that no statement is left running; the texts bound are
-  // the caller's, who may change them once this returns.
+  text(first + 0, row.TripType);
+  text(first + 1, row.Date);
+  text(first + 2, row.Details);
+  text(first + 3, row.TripStart);
+  text(first + 4, row.TripEnd);
+  s.Bind(first + 5, row.DayMin);
+  s.Bind(first + 6, row.NightMin);
+  s.Bind(first + 7, static_cast<double>(row.Amount));
+  s.Bind(first + 8, static_cast<double>(row.Expense));
+  s.Bind(first + 9, row.IsPaid ? 1 : 0);
+  text(first + 10, row.IsHourCharged);
+  text(first + 11, row.IsSpecialTrip);
+  text(first + 12, row.ExtraCharge);
+  s.Bind(first + 13, static_cast<double>(row.ExtraChargeAmount));
+}
+
+void TripAppender::Run(SqliteStatement& statement) {
+  // Rewound also after a failure, so that no statement is left running.
   struct Rewind {
     SqliteStatement& s;
     ~Rewind() { s.Rewind(); }
-  } rewind{insert_};
-  insert_.Run();
+  } rewind{statement};
+  statement.Run();
+}
+
+void TripAppender::Append(const TripRowView& row) {
+  Held& held = held_[count_];
+  size_t next = 0;
+  auto keep = [&](const std::optional<std::string_view>& text) -> std::optional<std::string_view> {
+    if (!text) return std::nullopt;
+    std::string& kept = held.texts[next++];
+    kept.assign(text->begin(), text->end());
+    return kept;
+  };
+  held.row = row;
+  held.row.TripType = keep(row.TripType);
+  held.row.Date = keep(row.Date);
+  held.row.Details = keep(row.Details);
+  held.row.TripStart = keep(row.TripStart);
+  held.row.TripEnd = keep(row.TripEnd);
+  held.row.IsHourCharged = keep(row.IsHourCharged);
+  held.row.IsSpecialTrip = keep(row.IsSpecialTrip);
+  held.row.ExtraCharge = keep(row.ExtraCharge);
+  if (++count_ < kBatch) return;
+  count_ = 0;  // the rows go with the batch, written or not
+  for (int i = 0; i < kBatch; ++i) Bind(batch_, 1 + 14 * i, held_[i].row);
+  Run(batch_);
+}
+
+void TripAppender::Finish() {
+  if (count_ == 0) return;
+  const int rows = count_;
+  count_ = 0;
+  SqliteStatement rest(db_, InsertStatement(rows));
+  for (int i = 0; i < rows; ++i) Bind(rest, 1 + 14 * i, held_[i].row);
+  Run(rest);
 }
 
 }  // namespace kelvaro

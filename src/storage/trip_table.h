@@ -65,17 +65,37 @@ struct TripRowView {
   float ExtraChargeAmount = 0;
 };
 
-// Adds rows through one INSERT prepared for its own life, each row stored as a record with
-// the same fields would be; the database chooses the numbers. The texts are bound without a
-// copy, which is what makes many rows in a row cheap. Lives no longer than the connection.
+// Adds rows to the table as InsertNewTrip would add records of the same fields, in order; the
+// database chooses the numbers. The rows are copied and written `kBatch` at a time by one
+// prepared INSERT of that many rows (a statement per row costs SQLite about twice the work),
+// so a row is in the table only once its batch is written or Finish is called: call Finish
+// before the transaction is committed. Lives no longer than the connection.
 class TripAppender {
  public:
+  static constexpr int kBatch = 32;
+
   explicit TripAppender(SqliteDb& db);
-  // Throws SqliteError.
+  TripAppender(const TripAppender&) = delete;
+  TripAppender& operator=(const TripAppender&) = delete;
+
+  // The row's texts need to last only for this call. Throws SqliteError when the batch this
+  // row completes cannot be written.
   void Append(const TripRowView& row);
+  // Writes the rows not yet written. Throws SqliteError.
+  void Finish();
 
  private:
-  SqliteStatement insert_;
+  struct Held {
+    std::array<std::string, 8> texts;  // the row's texts, which its views show
+    TripRowView row;
+  };
+  static void Bind(SqliteStatement& statement, int first, const TripRowView& row);
+  static void Run(SqliteStatement& statement);
+
+  SqliteDb& db_;
+  SqliteStatement batch_;
+  std::array<Held, kBatch> held_;
+  int count_ = 0;
 };
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "storage/trip_table.h"
 #include "storage_fixture.h"
 
 namespace kelvaro {
@@ -52,6 +53,67 @@ TEST_F(Store, EveryFieldSurvivesTheRoundTrip) {
   EXPECT_EQ(s.Text(1), "real");
   ASSERT_TRUE(s.Step());
   EXPECT_EQ(s.Int(2), 1);  // absent text is NULL, not ""
+}
+
+// Every column as SQLite holds it (quote() tells NULL from '' and 1 from 1.0), row by row, and
+// the autoincrement count.
+std::vector<std::string> StoredRows(SqliteDb& db) {
+  std::string columns;
+  for (const auto& column : kTripColumns)
+    columns += std::string(columns.empty() ? "" : " || ',' || ") + "quote(" + column.name + ")";
+  std::vector<std::string> rows;
+  SqliteStatement all(db, "SELECT " + columns + " FROM TripEntry ORDER BY TripID");
+  while (all.Step()) rows.push_back(all.Text(0));
+  SqliteStatement count(db, "SELECT seq FROM sqlite_sequence WHERE name = 'TripEntry'");
+  rows.push_back(count.Step() ? count.Text(0) : "no count");
+  return rows;
+}
+
+TEST_F(Store, AppendedRowsAreStoredAsInsertedRecordsAcrossBatchesAndTheRest) {
+  std::vector<TripEntry> trips;
+  for (int i = 0; i < 2 * TripAppender::kBatch + 5; ++i) {
+    TripEntry trip = i % 3 == 0 ? FullTrip() : i % 3 == 1 ? TripEntry() : test::Trip("", 0, "");
+    if (trip.Details) trip.Details = *trip.Details + std::to_string(i);
+    trip.Amount = static_cast<float>(i) / 10;
+    trips.push_back(trip);
+  }
+  for (TripEntry trip : trips) salat().InsertNewTrip(trip);
+  auto raw = Raw();
+  const auto inserted = StoredRows(raw);
+
+  salat().DropTripsTable();
+  {
+    TripAppender appender(*salat().Connection());
+    for (const TripEntry& trip : trips) {
+      // The texts last only for the call, as a reader's line does: they are spoiled after it.
+      std::vector<std::string> keep;
+      auto now = [&](const std::optional<std::string>& text) -> std::optional<std::string_view> {
+        if (!text) return std::nullopt;
+        keep.push_back(*text);
+        return std::string_view(keep.back());
+      };
+      keep.reserve(8);  // no view moves
+      TripRowView row{now(trip.TripType),
+                      now(trip.Date),
+                      now(trip.Details),
+                      now(trip.TripStart),
+                      now(trip.TripEnd),
+                      trip.DayMin,
+                      trip.NightMin,
+                      trip.Amount,
+                      trip.Expense,
+                      trip.IsPaid,
+                      now(trip.IsHourCharged),
+                      now(trip.IsSpecialTrip),
+                      now(trip.ExtraCharge),
+                      trip.ExtraChargeAmount};
+      appender.Append(row);
+      for (auto& text : keep) text.assign(text.size(), '#');
+    }
+    appender.Finish();
+  }
+  EXPECT_EQ(StoredRows(raw), inserted);
+  EXPECT_EQ(inserted.size(), trips.size() + 1);
 }
 
 TEST_F(Store, UpdateOverwritesEveryColumnOfTheRowWithTheSameNumber) {
