@@ -1,7 +1,7 @@
 """The measuring half of bench/compare.sh: paired whole-process runs and the benchmark's floors.
 
 Each figure is the median over paired runs of (app / peer). Wall time and peak memory come
-from the child's own resource use (wait4), so nothing of this script is counted.
+from a small parent of each command (bench/measure.c), so nothing of this script is counted.
 """
 
 import argparse
@@ -12,33 +12,25 @@ import sqlite3
 import statistics
 import subprocess
 import sys
+import tempfile
 
 NOW = "2024-03-15T10:00:00"
 EXPORT_NAME = "ExportTrips_15032024.csv"
+MEASURE = None  # bench/measure.c's program in the build, set by main()
 
 
 def measured(cmd, stdin_text=None, env=None):
-    """Runs cmd through a small parent of its own that reports the child's wall time and peak
-    memory (its only child, so RUSAGE_CHILDREN is that process alone); returns (seconds, peak
-    resident KiB, standard output)."""
-    probe = (
-        "import os,subprocess,sys,time,json\n"
-        "cmd=json.loads(sys.argv[1]); data=sys.stdin.read()\n"
-        "t=time.perf_counter()\n"
-        "p=subprocess.Popen(cmd,stdin=subprocess.PIPE,stdout=subprocess.PIPE,"
-        "stderr=subprocess.DEVNULL,text=True)\n"
-        "out,_=p.communicate(data)\n"
-        "s=time.perf_counter()-t\n"
-        "import resource\n"
-        "r=resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss\n"
-        "print(json.dumps({'s':s,'kib':r,'rc':p.returncode,'out':out}))\n"
-    )
-    result = subprocess.run([sys.executable, "-c", probe, json.dumps(cmd)], input=stdin_text or "",
-                            capture_output=True, text=True, env=env, check=True)
-    answer = json.loads(result.stdout)
-    if answer["rc"] != 0:
-        sys.exit(f"compare: {' '.join(cmd)} ended with {answer['rc']}")
-    return answer["s"], answer["kib"], answer["out"]
+    """Runs cmd under bench/measure.c's small parent, which times it and reads its peak memory
+    from wait4; returns (seconds, peak resident KiB, standard output). Started from Python
+    itself, a command's peak would read at least Python's own (Linux keeps the high-water mark
+    of the image a process replaces at exec), about 14 MiB for the smallest command."""
+    with tempfile.NamedTemporaryFile(mode="r") as result:
+        p = subprocess.run([MEASURE, result.name] + cmd, input=stdin_text or "",
+                           capture_output=True, text=True, env=env)
+        fields = result.read().split()
+    if p.returncode != 0 or len(fields) != 3:
+        sys.exit(f"compare: {' '.join(cmd)} ended with {p.returncode}")
+    return float(fields[0]), int(fields[1]), p.stdout
 
 
 def median_ratio(pairs):
@@ -182,6 +174,8 @@ def main():
     parser.add_argument("--sizes", type=int, nargs="+", default=[10000, 100000, 1000000])
     args = parser.parse_args()
     paths = Paths(args.build, args.work)
+    global MEASURE
+    MEASURE = os.path.join(args.build, "bench", "kelvaro_measure")
     if not paths.sqlite3:
         sys.exit("compare: the sqlite3 shell is missing (Debian package sqlite3)")
     first_frame(paths, args.runs)

@@ -14,7 +14,7 @@ runs="${KELVARO_COMPARE_RUNS:-11}"
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"${KELVARO_JOBS:-$(nproc)}" --target kelvaro kelvaro_bare_window \
-  kelvaro-driver kelvaro_bench kelvaro_assets >/dev/null
+  kelvaro-driver kelvaro_bench kelvaro_assets kelvaro_measure >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
