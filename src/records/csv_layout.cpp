@@ -225,9 +225,19 @@ CsvRecordReader::CsvRecordReader(Source source, size_t pieceSize)
     : source_(std::move(source)), pieceSize_(pieceSize == 0 ? 1 : pieceSize) {}
 
 bool CsvRecordReader::Fill() {
-  text_.clear();
   pos_ = 0;
+  size_ = 0;
   nextQuote_ = nextCr_ = nextLf_ = kUnknown;
+  // Once the text is known to be UTF-8 and no bytes wait, pieces go straight into text_, whose
+  // size stays at a piece (size_ says how much of it holds text).
+  if (encoding_ == Encoding::Utf8 && raw_.empty()) {
+    if (end_) return false;
+    if (text_.size() < pieceSize_) text_.resize(pieceSize_);
+    size_ = source_(text_.data(), pieceSize_);
+    if (size_ == 0) end_ = true;
+    return size_ > 0;
+  }
+  text_.clear();
   for (;;) {
     if (!end_) {
       const size_t had = raw_.size();
@@ -261,7 +271,8 @@ bool CsvRecordReader::Fill() {
       raw_.erase(0, mark);
     }
     Decode();
-    if (!text_.empty()) return true;
+    size_ = text_.size();
+    if (size_ > 0) return true;
     if (end_) return false;
   }
 }
@@ -313,8 +324,8 @@ void CsvRecordReader::Decode() {
 
 size_t CsvRecordReader::Next(char c, size_t& cached, size_t from) const {
   if (cached == kUnknown || cached < from) {
-    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
-    cached = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+    const void* at = std::memchr(text_.data() + from, c, size_ - from);
+    cached = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : size_;
   }
   return cached;
 }
@@ -323,7 +334,7 @@ bool CsvRecordReader::Advance(std::string* record) {
   if (record) record->clear();
   bool any = false;
   for (;;) {
-    if (pos_ == text_.size() && !Fill()) return any;
+    if (pos_ == size_ && !Fill()) return any;
     if (crPending_) {
       crPending_ = false;
       if (text_[pos_] == '\n') {
@@ -343,7 +354,7 @@ bool CsvRecordReader::Advance(std::string* record) {
       inQuotes_ = false;
     }
     const char* d = text_.data();
-    const size_t n = text_.size();
+    const size_t n = size_;
     size_t i = pos_;
     // The piece is searched for the few characters that matter (memchr, not a byte at a
     // time); where each was found last is kept, so no stretch is searched twice for it.

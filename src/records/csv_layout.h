@@ -86,7 +86,7 @@ class CsvRecordReader {
   bool Advance(std::string* record);
   bool Fill();  // the next piece of decoded text; false at the end
   void Decode();
-  // Where `c` is next in text_ at or after `from` (text_.size() when nowhere), using and
+  // Where `c` is next in the text at or after `from` (size_ when nowhere), using and
   // updating `cached`, the answer of an earlier search in the same piece.
   size_t Next(char c, size_t& cached, size_t from) const;
 
@@ -95,7 +95,8 @@ class CsvRecordReader {
   Source source_;
   size_t pieceSize_;
   std::string raw_;   // bytes read and not yet decoded
-  std::string text_;  // decoded text not yet split
+  std::string text_;  // decoded text, the first size_ bytes of it
+  size_t size_ = 0;
   size_t pos_ = 0;
   bool end_ = false;
   Encoding encoding_ = Encoding::Unknown;

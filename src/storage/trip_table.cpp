@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 
 namespace kelvaro {
@@ -141,27 +142,44 @@ std::string InsertStatement(int rows) {
 
 TripAppender::TripAppender(SqliteDb& db) : db_(db), batch_(db, InsertStatement(kBatch)) {}
 
-void TripAppender::Bind(SqliteStatement& s, int first, const TripRowView& row) {
-  auto text = [&s](int index, const std::optional<std::string_view>& value) {
-    if (value)
-      s.BindUncopied(index, *value);
-    else
-      s.BindNull(index);
+void TripAppender::Bind(SqliteStatement& s, int first, const TripRowView& row, Bound* bound) {
+  int at = 0;  // the parameter's place in the row
+  auto text = [&](const std::optional<std::string_view>& value) {
+    Bound& b = bound[at];
+    if (value) {
+      s.BindUncopied(first + at, *value);
+      b.kind = Bound::Text;
+    } else if (b.kind != Bound::Null) {
+      s.BindNull(first + at);
+      b.kind = Bound::Null;
+    }
+    ++at;
   };
-  text(first + 0, row.TripType);
-  text(first + 1, row.Date);
-  text(first + 2, row.Details);
-  text(first + 3, row.TripStart);
-  text(first + 4, row.TripEnd);
-  s.Bind(first + 5, row.DayMin);
-  s.Bind(first + 6, row.NightMin);
-  s.Bind(first + 7, static_cast<double>(row.Amount));
-  s.Bind(first + 8, static_cast<double>(row.Expense));
-  s.Bind(first + 9, row.IsPaid ? 1 : 0);
-  text(first + 10, row.IsHourCharged);
-  text(first + 11, row.IsSpecialTrip);
-  text(first + 12, row.ExtraCharge);
-  s.Bind(first + 13, static_cast<double>(row.ExtraChargeAmount));
+  auto number = [&](auto value) {
+    Bound& b = bound[at];
+    uint64_t bits = 0;
+    static_assert(sizeof(value) <= sizeof(bits));
+    std::memcpy(&bits, &value, sizeof(value));
+    if (b.kind != Bound::Number || b.bits != bits) {
+      s.Bind(first + at, value);
+      b = {Bound::Number, bits};
+    }
+    ++at;
+  };
+  text(row.TripType);
+  text(row.Date);
+  text(row.Details);
+  text(row.TripStart);
+  text(row.TripEnd);
+  number(row.DayMin);
+  number(row.NightMin);
+  number(static_cast<double>(row.Amount));
+  number(static_cast<double>(row.Expense));
+  number(int64_t{row.IsPaid ? 1 : 0});
+  text(row.IsHourCharged);
+  text(row.IsSpecialTrip);
+  text(row.ExtraCharge);
+  number(static_cast<double>(row.ExtraChargeAmount));
 }
 
 void TripAppender::Run(SqliteStatement& statement) {
@@ -193,7 +211,7 @@ void TripAppender::Append(const TripRowView& row) {
   held.row.ExtraCharge = keep(row.ExtraCharge);
   if (++count_ < kBatch) return;
   count_ = 0;  // the rows go with the batch, written or not
-  for (int i = 0; i < kBatch; ++i) Bind(batch_, 1 + 14 * i, held_[i].row);
+  for (int i = 0; i < kBatch; ++i) Bind(batch_, 1 + 14 * i, held_[i].row, &bound_[14 * i]);
   Run(batch_);
 }
 
@@ -202,7 +220,8 @@ void TripAppender::Finish() {
   const int rows = count_;
   count_ = 0;
   SqliteStatement rest(db_, InsertStatement(rows));
-  for (int i = 0; i < rows; ++i) Bind(rest, 1 + 14 * i, held_[i].row);
+  std::vector<Bound> bound(14 * rows);
+  for (int i = 0; i < rows; ++i) Bind(rest, 1 + 14 * i, held_[i].row, &bound[14 * i]);
   Run(rest);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,12 +90,19 @@ class TripAppender {
     std::array<std::string, 8> texts;  // the row's texts, which its views show
     TripRowView row;
   };
-  static void Bind(SqliteStatement& statement, int first, const TripRowView& row);
+  // What a parameter of the batch statement holds: SQLite keeps bindings from run to run, so
+  // a null or a number the row shares with the row bound there last is not bound again.
+  struct Bound {
+    enum Kind : char { Null, Text, Number } kind = Null;  // an unbound parameter is null
+    uint64_t bits = 0;                                    // a number's, as bound
+  };
+  static void Bind(SqliteStatement& statement, int first, const TripRowView& row, Bound* bound);
   static void Run(SqliteStatement& statement);
 
   SqliteDb& db_;
   SqliteStatement batch_;
   std::array<Held, kBatch> held_;
+  std::array<Bound, 14 * kBatch> bound_{};
   int count_ = 0;
 };
 
