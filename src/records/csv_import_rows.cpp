@@ -187,7 +187,7 @@ std::string_view ImportRowReader::Field(size_t i, int lineNumber) const {
 float ImportRowReader::Amount(size_t field, const char* column, int lineNumber) const {
   const std::string_view text = Trim(Field(field, lineNumber));
   if (text.empty()) return 0;
-  if (plainDecimals_ && text.size() <= 32) {
+  if (plainDecimals_) {
     // Digits with at most one point are what the culture's reader turns into this very text
     // before it converts it, so converting it here gives the same float.
     bool plain = true, point = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/culture.h"
 #include "platform/log.h"
 #include "records/csv_import_rows.h"
@@ -31,6 +34,26 @@ TEST(ImportMinutes, DayAndNightFromTheTimes) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CalculateImportMinutes(c.start, c.end), c.expected) << c.start << "-" << c.end;
+}
+
+// "H:MM" and "HH:MM" are read without the time-span reader; a leading space sends the same time
+// through that reader, and both must give the same minutes, whether the time reads or not.
+TEST(ImportMinutes, PlainTimesReadAsTheTimeSpanReaderReadsThem) {
+  for (int hours = 0; hours < 100; ++hours)
+    for (int minutes = 0; minutes < 100; ++minutes) {
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%02d", minutes);
+      for (const std::string& h :
+           {std::to_string(hours), (hours < 10 ? "0" : "") + std::to_string(hours)}) {
+        const std::string time = h + ":" + digits;
+        ASSERT_EQ(CalculateImportMinutes(time, "12:00"),
+                  CalculateImportMinutes(" " + time, "12:00"))
+            << time;
+        ASSERT_EQ(CalculateImportMinutes("12:00", time),
+                  CalculateImportMinutes("12:00", " " + time))
+            << time;
+      }
+    }
 }
 
 class ImportDates : public ::testing::Test {
@@ -97,6 +120,46 @@ TEST_F(ImportRow, KindComesFromTheAmountAndMinutesFromTheTimes) {
     EXPECT_EQ(t->Expense, c.expense) << c.line;
     EXPECT_EQ(t->DayMin, 55) << "the file's DayMin is ignored";
     EXPECT_EQ(t->NightMin, 0);
+  }
+}
+
+// Amounts of digits and a point skip the culture's reader where its decimal mark is the point;
+// every culture must still read each amount as its reader does (or refuse it alike).
+TEST_F(ImportRow, AmountsReadAsTheCulturesNumberReaderReadsThem) {
+  const char* amounts[] = {"330",
+                           "112.5",
+                           "0.1",
+                           "16777217",
+                           "1.5",
+                           "1.234",
+                           "1,5",
+                           ".5",
+                           "5.",
+                           "007",
+                           "1.2.3",
+                           ".",
+                           "1e3",
+                           "-20",
+                           "1,234.5",
+                           "3.4028235e38",
+                           "99999999999999999999999999999999999999999",
+                           "0.000000000000000000000000000000000000000000001"};
+  for (const char* name : {"en-US", "de-DE", "fr-FR", "en-MV"}) {
+    auto device = MakeCulture(name, &log);
+    for (const char* amount : amounts) {
+      const std::string line =
+          std::string("1,Debit,8/1/2024,x,10:25,11:20,55,0,\"") + amount + "\",0,True";
+      const auto expected = device->ParseFloat(amount);
+      try {
+        const auto row =
+            BuildImportedEntry(line, 2, 1, ImportPass::First, *device, *invariant, log);
+        ASSERT_TRUE(row) << line;
+        ASSERT_TRUE(expected) << name << " read " << amount << " as " << row->Amount;
+        EXPECT_EQ(row->Amount, *expected) << name << " " << amount;
+      } catch (const ImportError&) {
+        EXPECT_FALSE(expected) << name << " refused " << amount;
+      }
+    }
   }
 }
 
