@@ -163,16 +163,22 @@ const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view t
 
 void ImportRowReader::Split(std::string_view record) {
   views_.clear();
-  if (record.find('"') != std::string_view::npos) {
-    SplitCsvFields(record, fields_);
-    views_.assign(fields_.begin(), fields_.end());
-    return;
-  }
-  // Without a quote every comma ends a field: the fields are pieces of the line itself.
-  size_t start = 0;
-  for (size_t comma; (comma = record.find(',', start)) != std::string_view::npos; start = comma + 1)
+  // Up to a field that starts with a quote, every comma ends a field (a quote inside a field
+  // stays as it is): the fields are pieces of the line itself.
+  for (size_t start = 0;;) {
+    if (start < record.size() && record[start] == '"') {
+      SplitCsvFields(record, fields_);
+      views_.assign(fields_.begin(), fields_.end());
+      return;
+    }
+    const size_t comma = record.find(',', start);
+    if (comma == std::string_view::npos) {
+      views_.push_back(record.substr(start));
+      return;
+    }
     views_.push_back(record.substr(start, comma - start));
-  views_.push_back(record.substr(start));
+    start = comma + 1;
+  }
 }
 
 // Columns are read in the order the row is built, so a short line fails at the first column it

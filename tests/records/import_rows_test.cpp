@@ -189,6 +189,12 @@ TEST_F(ImportRow, FieldsAreTrimmedAndTheRestLeftEmpty) {
   ASSERT_TRUE(quoted);
   EXPECT_EQ(quoted->Details, "Male, Hulhumale");
   EXPECT_EQ(quoted->Amount, 180);
+  // A quote inside a field stays; a quoted field later in the line is read as one field.
+  auto late = Build("6,Debit,8/1/2024 12:00:00 AM,5\" pipe,10:00,10:30,30,0,\"1,5\",0,True");
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->Details, "5\" pipe");
+  EXPECT_EQ(late->Amount, 15);  // "1,5" with the group separator of en-US
+  EXPECT_TRUE(late->IsPaid);
 }
 
 TEST_F(ImportRow, AnUnreadableDateSkipsTheLineAndOtherFaultsFailThePass) {
