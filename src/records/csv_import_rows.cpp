@@ -164,24 +164,21 @@ const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view t
 void ImportRowReader::Split(std::string_view record) {
   views_.clear();
   // Up to a field that starts with a quote, every comma ends a field (a quote inside a field
-  // stays as it is): the fields are pieces of the line itself. Fields are short, so a plain
-  // loop beats a search call per field.
-  const char* const begin = record.data();
-  const char* const end = begin + record.size();
-  const char* field = begin;
-  for (const char* p = begin;; ++p) {
-    if (p == field && p != end && *p == '"') {
+  // stays as it is): the fields are pieces of the line itself.
+  for (size_t start = 0;;) {
+    if (start < record.size() && record[start] == '"') {
       SplitCsvFields(record, fields_);
       views_.assign(fields_.begin(), fields_.end());
       return;
     }
-    if (p == end) break;
-    if (*p == ',') {
-      views_.emplace_back(field, static_cast<size_t>(p - field));
-      field = p + 1;
+    const size_t comma = record.find(',', start);
+    if (comma == std::string_view::npos) {
+      views_.push_back(record.substr(start));
+      return;
     }
+    views_.push_back(record.substr(start, comma - start));
+    start = comma + 1;
   }
-  views_.emplace_back(field, static_cast<size_t>(end - field));
 }
 
 // Columns are read in the order the row is built, so a short line fails at the first column it
