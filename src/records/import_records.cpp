@@ -282,7 +282,7 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportP
   SqliteDb* db = salat_.Connection();
   if (!db) throw ImportError("The database is not open.");
   std::optional<SqliteTransaction> transaction;
-  // The pass emptied the table, so no row has a number yet: plain inserts, one statement.
+  // The pass emptied the table, so no row has a number yet: plain inserts, many rows to each.
   std::optional<TripAppender> appender;
   if (writes) {
     transaction.emplace(*db);
