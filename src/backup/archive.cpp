@@ -178,20 +178,34 @@ Summary SummarizeDatabase(const std::string& dbPath) {
     s.income = totals.Double(1);
     s.expense = totals.Double(2);
   }
-  // Dates are "ddMMyyyy"; as "yyyyMMdd" they sort by time. Others are left out of the range.
-  const std::string sortable = "substr(Date, 5, 4) || substr(Date, 3, 2) || substr(Date, 1, 2)";
-  SqliteStatement range(db, "SELECT MIN(" + sortable + "), MAX(" + sortable +
-                                ") FROM TripEntry WHERE length(Date) = 8 AND Date NOT GLOB "
-                                "'*[^0-9]*'");
-  if (range.Step() && !range.IsNull(0)) {
-    auto read = [](const std::string& t) -> std::optional<DateTime> {
-      const int y = std::stoi(t.substr(0, 4)), m = std::stoi(t.substr(4, 2)),
-                d = std::stoi(t.substr(6, 2));
-      if (!DateTime::IsValid(y, m, d)) return std::nullopt;
-      return DateTime{y, m, d};
+  // Dates are "ddMMyyyy" (eight ASCII digits; others are left out of the range), which as the
+  // number yyyyMMdd order by time. Read in one plain scan: built as texts in SQL for MIN and
+  // MAX, the same keys cost five times the rest of the summary.
+  SqliteStatement dates(db, "SELECT Date FROM TripEntry");
+  std::optional<int> first, last;
+  while (dates.Step()) {
+    const std::string text = dates.Text(0);
+    const std::string_view date(text.c_str());  // as SQL's text functions, up to a NUL
+    if (date.size() != 8 ||
+        !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    auto digits = [&](size_t at, size_t count) {
+      int value = 0;
+      for (size_t i = at; i < at + count; ++i) value = value * 10 + (date[i] - '0');
+      return value;
     };
-    s.firstDate = read(range.Text(0));
-    s.lastDate = read(range.Text(1));
+    const int key = digits(4, 4) * 10000 + digits(2, 2) * 100 + digits(0, 2);
+    if (!first || key < *first) first = key;
+    if (!last || key > *last) last = key;
+  }
+  auto read = [](int key) -> std::optional<DateTime> {
+    const int y = key / 10000, m = key / 100 % 100, d = key % 100;
+    if (!DateTime::IsValid(y, m, d)) return std::nullopt;
+    return DateTime{y, m, d};
+  };
+  if (first) {
+    s.firstDate = read(*first);
+    s.lastDate = read(*last);
   }
   return s;
 }
