@@ -184,6 +184,9 @@ class SalatMv {
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
+  // One summary per month of GetTripsGroupedByMonth, in its order, with the same sums its
+  // rows give, read in one pass without holding the rows.
+  std::vector<MonthSummary> GetMonthSummaries();
   std::vector<TripEntry> GetTripsForMonthFromAll(const std::string& monthYear);
 
   // --- State -----------------------------------------------------------------------------

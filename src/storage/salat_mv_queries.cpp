@@ -1,4 +1,6 @@
 // Reads over the trip table: every entry, the count, the totals and the months.
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <unordered_map>
 
@@ -99,46 +101,114 @@ std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
   return date->Date();
 }
 
+namespace {
+
+// Sorts rows into months by their stored dates: months in the order of their first row, each
+// named "MMMM yyyy" in the culture. Two months could share a key only in a culture with
+// repeated month names; they share a group, as the key says.
+template <typename ParseDate>
+class MonthSorter {
+ public:
+  static constexpr size_t kNoMonth = static_cast<size_t>(-1);
+
+  MonthSorter(ParseDate parse, const Culture& culture) : parse_(parse), culture_(culture) {}
+
+  // The group of a row of this date, or kNoMonth when the date does not read (ParseDate logs
+  // it). A month not seen before gets the next group unless its key is one already given.
+  size_t GroupOf(const std::string& date) {
+    const std::optional<DateTime> day = parse_(date);
+    if (!day) return kNoMonth;
+    const int month = day->year * 12 + day->month;
+    // A log is mostly in date order: the month of the row before is the likeliest.
+    if (month == lastMonth_) return lastGroup_;
+    auto found = groupOfMonth_.find(month);
+    if (found == groupOfMonth_.end()) {
+      std::string key = culture_.FormatDate(*day, "MMMM yyyy");
+      size_t group = keys_.size();
+      for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) group = i;
+      if (group == keys_.size()) keys_.push_back(std::move(key));
+      found = groupOfMonth_.emplace(month, group).first;
+    }
+    lastMonth_ = month;
+    lastGroup_ = found->second;
+    return lastGroup_;
+  }
+
+  // The key of each group, in group order.
+  const std::vector<std::string>& keys() const { return keys_; }
+
+ private:
+  ParseDate parse_;
+  const Culture& culture_;
+  std::vector<std::string> keys_;
+  std::unordered_map<int, size_t> groupOfMonth_;
+  int lastMonth_ = -1;
+  size_t lastGroup_ = 0;
+};
+
+template <typename ParseDate>
+MonthSorter(ParseDate, const Culture&) -> MonthSorter<ParseDate>;
+
+const std::string kNoDate;  // what a NULL date is read as
+
+}  // namespace
+
 MonthGroups SalatMv::GetTripsGroupedByMonth() {
   MonthGroups groups;
   try {
     // Rows go straight from the statement into their month: no copy of the whole table is
-    // held on the way. Month names come from the culture; format each month once.
+    // held on the way.
     SqliteStatement select(Db(), "SELECT * FROM TripEntry");
     const TripReader reader(select);
-    std::unordered_map<int, size_t> groupOfMonth;
-    int lastMonth = -1;
-    size_t lastGroup = 0;
+    MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
     while (select.Step()) {
       TripEntry row = reader.Read(select);
-      auto date = ParseDate(row.Date.value_or(""));
-      if (!date) continue;
-      const int month = date->year * 12 + date->month;
-      // A log is mostly in date order: the month of the row before is the likeliest.
-      if (month == lastMonth) {
-        groups[lastGroup].trips.push_back(std::move(row));
-        continue;
-      }
-      auto found = groupOfMonth.find(month);
-      if (found == groupOfMonth.end()) {
-        // Two months could share a key only in a culture with repeated month names; keep
-        // them in one group, as the key says.
-        const std::string key = s_.culture.FormatDate(*date, "MMMM yyyy");
-        size_t index = groups.size();
-        for (size_t i = 0; i < groups.size(); ++i)
-          if (groups[i].monthKey == key) index = i;
-        if (index == groups.size()) groups.push_back({key, {}});
-        found = groupOfMonth.emplace(month, index).first;
-      }
-      lastMonth = month;
-      lastGroup = found->second;
-      groups[lastGroup].trips.push_back(std::move(row));
+      const size_t group = months.GroupOf(row.Date ? *row.Date : kNoDate);
+      if (group == months.kNoMonth) continue;
+      if (group == groups.size()) groups.push_back({months.keys()[group], {}});
+      groups[group].trips.push_back(std::move(row));
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
     groups.clear();  // a failed read shows nothing rather than part of the log
   }
   return groups;
+}
+
+std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
+  std::vector<MonthSummary> summaries;
+  try {
+    // The columns a card sums, in the order of SELECT * (table order: NOT INDEXED keeps any
+    // index from changing the order the sums are taken in). Values convert as the record's
+    // fields do, fares and expenses through float.
+    SqliteStatement select(
+        Db(), "SELECT Date, DayMin, NightMin, Amount, Expense FROM TripEntry NOT INDEXED");
+    sqlite3_stmt* const stmt = select.handle();
+    MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
+    std::string date;
+    while (select.Step()) {
+      // The connection is used from the loop's thread only, so the values are read without
+      // the statement's lock (see TripReader::Read).
+      sqlite3_value* stored = sqlite3_column_value(stmt, 0);
+      if (const auto* chars = sqlite3_value_text(stored))
+        date.assign(reinterpret_cast<const char*>(chars),
+                    static_cast<size_t>(sqlite3_value_bytes(stored)));
+      else
+        date.clear();
+      const size_t group = months.GroupOf(date);
+      if (group == months.kNoMonth) continue;
+      if (group == summaries.size()) summaries.push_back({months.keys()[group]});
+      summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
+                           sqlite3_value_double(sqlite3_column_value(stmt, 2)),
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 3))),
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))));
+    }
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
+    summaries.clear();
+  }
+  return summaries;
 }
 
 std::vector<TripEntry> SalatMv::GetTripsForMonthFromAll(const std::string& monthYear) {
