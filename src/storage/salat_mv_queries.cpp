@@ -1,6 +1,7 @@
 // Reads over the trip table: every entry, the count, the totals and the months.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -150,24 +151,36 @@ class MonthSorter {
 template <typename ParseDate>
 MonthSorter(ParseDate, const Culture&) -> MonthSorter<ParseDate>;
 
-const std::string kNoDate;  // what a NULL date is read as
-
 }  // namespace
 
 MonthGroups SalatMv::GetTripsGroupedByMonth() {
   MonthGroups groups;
   try {
-    // Rows go straight from the statement into their month: no copy of the whole table is
-    // held on the way.
+    SqliteStatement count(Db(), "SELECT COUNT(*) FROM TripEntry");
+    size_t toCome = count.Step() ? static_cast<size_t>(count.Int(0)) : 0;
+    // Rows are read straight into their month: the date first, then the record in place at
+    // the end of its month. No copy of the whole table is held on the way.
     SqliteStatement select(Db(), "SELECT * FROM TripEntry");
     const TripReader reader(select);
     MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
+    std::string date;
     while (select.Step()) {
-      TripEntry row = reader.Read(select);
-      const size_t group = months.GroupOf(row.Date ? *row.Date : kNoDate);
+      if (toCome) --toCome;
+      reader.ReadDate(select, date);
+      const size_t group = months.GroupOf(date);
       if (group == months.kNoMonth) continue;
-      if (group == groups.size()) groups.push_back({months.keys()[group], {}});
-      groups[group].trips.push_back(std::move(row));
+      if (group == groups.size()) {
+        // A log is mostly in date order and its months of like size: room for a new month
+        // as for the one begun before it, and an eighth more, but not for more rows than are
+        // still to come. Growth by doubling does the rest.
+        std::vector<TripEntry> trips;
+        if (!groups.empty()) {
+          const size_t before = groups.back().trips.size();
+          trips.reserve(std::min(before + before / 8, toCome + 1));
+        }
+        groups.push_back({months.keys()[group], std::move(trips)});
+      }
+      reader.ReadInto(select, groups[group].trips.emplace_back());
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());

@@ -78,6 +78,20 @@ TripReader::TripReader(const SqliteStatement& statement) {
 }
 
 TripEntry TripReader::Read(const SqliteStatement& s) const {
+  TripEntry trip;
+  ReadInto(s, trip);
+  return trip;
+}
+
+void TripReader::ReadDate(const SqliteStatement& s, std::string& date) const {
+  date.clear();
+  if (index_[2] < 0) return;
+  sqlite3_value* v = sqlite3_column_value(s.handle(), index_[2]);
+  if (const auto* chars = sqlite3_value_text(v))
+    date.assign(reinterpret_cast<const char*>(chars), static_cast<size_t>(sqlite3_value_bytes(v)));
+}
+
+void TripReader::ReadInto(const SqliteStatement& s, TripEntry& trip) const {
   // One sqlite3_column_value per field, then the value's own readers: each column_* call
   // takes the connection's lock, and a text field needs its type, text and length. The value
   // stays valid until the next step; the connection is used from the loop's thread only.
@@ -96,7 +110,6 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
     return index_[field] >= 0 ? sqlite3_value_double(value(field)) : 0.0;
   };
 
-  TripEntry trip;
   if (index_[0] >= 0) trip.TripID = static_cast<int32_t>(sqlite3_value_int64(value(0)));
   text(1, trip.TripType);
   text(2, trip.Date);
@@ -112,7 +125,6 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
   text(12, trip.IsSpecialTrip);
   text(13, trip.ExtraCharge);
   trip.ExtraChargeAmount = static_cast<float>(real(14));
-  return trip;
 }
 
 std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected) {
