@@ -92,6 +92,34 @@ float SalatMv::GetTotalExpense() {
       Total("SELECT SUM(Expense) FROM TripEntry", "Error getting total Expense: ", true));
 }
 
+LogTotals SalatMv::GetTotals() {
+  LogTotals totals;
+  if (noDataYet_) return totals;
+  bool summed[5] = {};
+  try {
+    SqliteStatement sum(Db(),
+                        "SELECT SUM(DayMin), SUM(NightMin), SUM(Amount), SUM(ExtraChargeAmount), "
+                        "SUM(Expense) FROM TripEntry");
+    if (sum.Step()) {
+      for (int i = 0; i < 5; ++i) summed[i] = !sum.IsNull(i);
+      // Each sum is the one its own SELECT gives: the same rows in the same order.
+      totals.dayMin = sum.Double(0);
+      totals.nightMin = sum.Double(1);
+      totals.amount = static_cast<float>(sum.Double(2));
+      totals.extraChargeAmount = static_cast<float>(sum.Double(3));
+      totals.expense = static_cast<float>(sum.Double(4));
+    }
+  } catch (const std::exception&) {
+    std::fill(std::begin(summed), std::end(summed), false);
+  }
+  if (!summed[0]) totals.dayMin = GetTotalDayMin();
+  if (!summed[1]) totals.nightMin = GetTotalNightMin();
+  if (!summed[2]) totals.amount = GetTotalAmount();
+  if (!summed[3]) totals.extraChargeAmount = GetTotalExtraChargeAmount();
+  if (!summed[4]) totals.expense = GetTotalExpense();
+  return totals;
+}
+
 std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
   if (auto day = ReadStoredDate(dateStr)) return day;
   auto date = s_.culture.ParseExact(dateStr, "ddMMyyyy");
