@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app_fonts.h"
+
 namespace kelvaro {
 
 AppWindow::AppWindow(AppOptions options) {
@@ -33,6 +35,8 @@ AppWindow::~AppWindow() {
 }
 
 bool AppWindow::Show(std::string& error) {
+  // Before any text is laid out: a font added later would have every text laid out again.
+  ResolveAppFonts();
   engine_ = std::make_unique<QQmlApplicationEngine>();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.

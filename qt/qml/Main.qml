@@ -35,43 +35,43 @@ ApplicationWindow {
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible
-        sourceComponent: Component { MainPanel {} }
+        source: "MainPanel.qml"
     }
     LazyScreen {
         wanted: Ui.element("TripManager.AutoPanel").visible && Ui.element("TripManager.StartTripPanel").visible
-        sourceComponent: Component { AutoTripPanel {} }
+        source: "AutoTripPanel.qml"
     }
     LazyScreen {
         wanted: Ui.element("TripTimeSelector.timePanel").visible
-        sourceComponent: Component { TimeWheels {} }
+        source: "TimeWheels.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "timePickerStart" || Pickers.kind === "timePickerEnd"
-        sourceComponent: Component { TimePickerDialog {} }
+        source: "TimePickerDialog.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "AndroidDatePicker"
-        sourceComponent: Component { DatePickerDialog {} }
+        source: "DatePickerDialog.qml"
     }
     LazyScreen {
         wanted: Ui.element("Charts.ChartsPanel").visible
-        sourceComponent: Component { ChartsPage {} }
+        source: "ChartsPage.qml"
     }
     LazyScreen {
         wanted: Ui.element("Calendar.Sheet").visible
-        sourceComponent: Component { CalendarSheet {} }
+        source: "CalendarSheet.qml"
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
-        sourceComponent: Component { RecordsOverlays {} }
+        source: "RecordsOverlays.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "restore-confirm"
-        sourceComponent: Component { RestoreConfirmDialog {} }
+        source: "RestoreConfirmDialog.qml"
     }
     LazyScreen {
         wanted: Ui.element("Backup.BackupProgressPanel").visible
-        sourceComponent: Component { BackupProgress {} }
+        source: "BackupProgress.qml"
     }
     BusyOverlay {
         anchors.fill: parent

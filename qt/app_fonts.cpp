@@ -1,0 +1,43 @@
+#include "app_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <QUrl>
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kTextFamily = "DejaVu Sans";
+constexpr const char* kIconFamily = "Material Icons";
+// The Material Design icon font Debian ships; icons are its glyphs by code point.
+constexpr const char* kIconFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+AppFontFamilies Resolve() {
+  AppFontFamilies fonts;
+  const QString text = QString::fromLatin1(kTextFamily);
+  fonts.text = QFontDatabase::hasFamily(text)
+                   ? text
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString file = QString::fromLatin1(kIconFontFile);
+  fonts.iconFontUrl = QUrl::fromLocalFile(file).toString();
+  fonts.icons = QString::fromLatin1(kIconFamily);
+  const int id = QFontDatabase::addApplicationFont(file);
+  const QStringList added = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+  if (!added.isEmpty()) fonts.icons = added.constFirst();
+  return fonts;
+}
+
+}  // namespace
+
+const AppFontFamilies& ResolveAppFonts() {
+  static const AppFontFamilies fonts = Resolve();
+  return fonts;
+}
+
+AppFonts* AppFonts::create(QQmlEngine*, QJSEngine*) {
+  ResolveAppFonts();
+  return new AppFonts;
+}
+
+}  // namespace kelvaro
