@@ -22,6 +22,10 @@ AppFontFamilies Resolve() {
   const QString file = QString::fromLatin1(kIconFontFile);
   fonts.iconFontUrl = QUrl::fromLocalFile(file).toString();
   fonts.icons = QString::fromLatin1(kIconFamily);
+  // Added even where the family is installed: the font database (read whole by hasFamily
+  // above) then draws the icons from this TrueType file rather than from another installed
+  // copy, such as a WOFF2 one that has to be decompressed. Added before the first screen, it
+  // costs no second layout.
   const int id = QFontDatabase::addApplicationFont(file);
   const QStringList added = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
   if (!added.isEmpty()) fonts.icons = added.constFirst();
