@@ -4,12 +4,6 @@
 
 namespace kelvaro {
 
-namespace {
-// A frame whose drawing has not finished within this time ends anyway, so routines waiting
-// for the end of a frame never stall.
-constexpr qint64 kMaxDrawWaitMs = 250;
-}  // namespace
-
 FrameDriver::FrameDriver(QQuickWindow& window, BeginFrame begin, EndFrame end, QObject* parent)
     : QObject(parent), window_(window), begin_(std::move(begin)), end_(std::move(end)) {
   timer_.setTimerType(Qt::PreciseTimer);
@@ -37,7 +31,7 @@ void FrameDriver::Tick() {
   if (end_pending_) {
     // A frame holding this frame's changes is being drawn: wait for it. When nothing changed
     // the window draws nothing, and the frame is over.
-    if (synced_ && window_.isExposed() && since_begin_.elapsed() < kMaxDrawWaitMs) return;
+    if (synced_ && window_.isExposed() && since_begin_.elapsed() < max_draw_wait_ms_) return;
     Finish();
   }
   const double dt = static_cast<double>(since_last_.nsecsElapsed()) / 1e9;

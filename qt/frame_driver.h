@@ -27,6 +27,9 @@ class FrameDriver : public QObject {
 
   void Start(int intervalMs = 16);
   void Stop();
+  // A frame whose drawing has not finished within this time ends anyway, so routines waiting
+  // for the end of a frame never stall. Tests on a loaded machine give the drawing longer.
+  void SetMaxDrawWait(qint64 ms) { max_draw_wait_ms_ = ms; }
   int64_t frames() const { return frames_; }
   int64_t drawnFrames() const { return drawn_; }
 
@@ -41,6 +44,7 @@ class FrameDriver : public QObject {
   QTimer timer_;
   QElapsedTimer since_last_;
   QElapsedTimer since_begin_;
+  qint64 max_draw_wait_ms_ = 250;
   bool end_pending_ = false;
   std::atomic<bool> synced_{false};  // written on the render thread
   int64_t frames_ = 0;

@@ -37,12 +37,12 @@ void PushSetUp::SetUpPushClient() {
   client_.SetConsentRequired(s_.settings.consentRequired);
 
   client_.OnNotificationClicked([this](const PushNotification&) {
-    links_.RefreshData();
+    ReloadDriver();
     client_.ClearAllNotifications();
   });
   client_.OnForegroundWillDisplay([this](PushWillDisplay& event) {
     event.Display();
-    links_.RefreshData();
+    ReloadDriver();
     s_.haptics.Play(Haptic::Success);
   });
   client_.OnPermissionChanged([this](bool granted) {
@@ -63,6 +63,16 @@ void PushSetUp::SetUpPushClient() {
     s_.prefs.Save();
     UpdatePushOnServer(1);
   });
+}
+
+void PushSetUp::ReloadDriver() {
+  // Sign-out keeps the push log-in, so notifications still arrive on the sign-in screen; a
+  // reload then would look up an empty chat ID and greet the signed-out phone with "not found".
+  if (links_.ShellFoundUser().chat_id == 0) {
+    s_.log.Info("Push notification: no driver is signed in, nothing to reload");
+    return;
+  }
+  links_.RefreshData();
 }
 
 void PushSetUp::CheckPushPermission() {

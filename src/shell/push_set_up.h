@@ -43,6 +43,8 @@ class PushSetUp {
   std::string pushExternalId;
 
  private:
+  // A notification's reload of the driver record, while a driver is signed in.
+  void ReloadDriver();
   Routine PromptRoutine();
   Routine UpdateRoutine(int pushEnabled);
 

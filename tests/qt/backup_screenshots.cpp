@@ -3,31 +3,17 @@
 // the setup panel, a backup is made and shared, and restoring it asks before it replaces.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <filesystem>
 
 #include "app_fixture.h"
 #include "records_fixture.h"
+#include "shots.h"
 
 namespace kelvaro::test {
 namespace {
-
-QImage Shoot(QQuickWindow* window, const char* name) {
-  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
-  QDir().mkpath(dir);
-  const QImage shot = window->grabWindow();
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(dir + "/" + name));
-  QSet<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 2)
-    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
-  EXPECT_GT(colours.size(), 200) << name << " is nearly one colour";
-  return shot;
-}
 
 // Scrolls the Flickable that holds `item` until the item's bottom is in view.
 void ScrollIntoView(QQuickItem* item) {

@@ -5,30 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 
 #include "app_fixture.h"
 #include "calendar/calendar.h"
 #include "records_fixture.h"
+#include "shots.h"
 
 namespace kelvaro::test {
 namespace {
-
-void Save(QQuickWindow* window, const char* name) {
-  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
-  QDir().mkpath(dir);
-  const QImage shot = window->grabWindow();
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(dir + "/" + name));
-  QSet<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 2)
-    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
-  EXPECT_GT(colours.size(), 200) << name << " is nearly one colour";
-}
 
 // The page's animations are over and the cell is where it is drawn, big enough to tap.
 void ExpectCellReady(RunningApp& run, const QString& cell) {
@@ -62,7 +49,7 @@ TEST(Screenshots, CalendarPagesAndTheFormsDateSheet) {
       QLocale("en_US").standaloneMonthName(today.month()) + " " + QString::number(today.year()));
   EXPECT_FALSE(run.Shown("Calendar.year"));
   EXPECT_FALSE(run.Shown("Calendar.month"));
-  Save(window, "calendar-form-date.png");
+  Shoot(window, "calendar-form-date.png");
 
   // Halfway back in, the month page is drawn at the model's scale and opacity of that frame.
   run.Tap("Calendar.ButtonZoomIn");
@@ -74,12 +61,12 @@ TEST(Screenshots, CalendarPagesAndTheFormsDateSheet) {
   ExpectCellReady(run, "Calendar.monthPanel[11].Button");
   EXPECT_EQ(run.Item("Calendar.month")->opacity(), 1);
   EXPECT_EQ(run.TextOf("Calendar.NavPanelInfoText"), QString::number(today.year()));
-  Save(window, "calendar-months.png");
+  Shoot(window, "calendar-months.png");
 
   run.Tap("Calendar.ButtonZoomIn");
   ExpectCellReady(run, "Calendar.yearPanel[15].Button");
   EXPECT_EQ(run.Item("Calendar.year")->opacity(), 1);
-  Save(window, "calendar-years.png");
+  Shoot(window, "calendar-years.png");
 
   // Down again by picking: the first year of the page, then June.
   run.Tap("Calendar.yearPanel[1].Button");
@@ -88,7 +75,7 @@ TEST(Screenshots, CalendarPagesAndTheFormsDateSheet) {
   run.Tap("Calendar.monthPanel[5].Button");
   ExpectCellReady(run, "Calendar.dayPanel[20].Button");
   EXPECT_TRUE(run.TextOf("Calendar.NavPanelInfoText").startsWith("June "));
-  Save(window, "calendar-days.png");
+  Shoot(window, "calendar-days.png");
 
   // A day closes the sheet and lands in the form.
   run.Tap("Calendar.dayPanel[20].Button");

@@ -55,6 +55,8 @@ TEST(FrameDriver, EndOfFrameWaitsGoOnOnlyOnceTheFrameWasDrawn) {
   LoopOnWindow w;
   w.window.show();
   ASSERT_TRUE(RunUntil([&] { return w.window.isExposed(); }));
+  // Well past any draw here, so only the drawing can end the frame.
+  w.driver.SetMaxDrawWait(4000);
   int64_t drawnAtResume = -1;
   bool done = false;
   w.driver.Start();

@@ -4,33 +4,19 @@
 // it again.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
 #include "app_fixture.h"
+#include "shots.h"
 
 namespace kelvaro::test {
 namespace {
 
 using nlohmann::json;
-
-QImage Shoot(QQuickWindow* window, const char* name) {
-  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
-  QDir().mkpath(dir);
-  const QImage shot = window->grabWindow();
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(dir + "/" + name));
-  QSet<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 2)
-    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
-  EXPECT_GT(colours.size(), 200) << name << " is nearly one colour";
-  return shot;
-}
 
 json Entry(int id, int shortCode, const std::string& reg, const std::string& driver,
            const std::string& type, const std::string& time) {

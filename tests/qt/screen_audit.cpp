@@ -5,7 +5,6 @@
 // screen is saved in build/artifacts/qt/audit-NAME.png.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QQuickItem>
@@ -17,6 +16,7 @@
 
 #include "app_fixture.h"
 #include "records_fixture.h"
+#include "shots.h"
 
 namespace kelvaro::test {
 namespace {
@@ -46,12 +46,6 @@ const char* const kLayers[] = {
     "MemeroTrip.DiscardQuestion",
     "Trips.ExtraChargePanel",
 };
-
-QString ArtifactsDir() {
-  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
-  QDir().mkpath(dir);
-  return dir;
-}
 
 bool IsA(const QObject* o, const char* qmlType) {
   for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())

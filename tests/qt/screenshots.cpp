@@ -4,7 +4,6 @@
 // with text in a real font rather than boxes.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,7 +12,6 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QSGRendererInterface>
-#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -22,16 +20,11 @@
 #include "app_fixture.h"
 #include "records/csv_layout.h"
 #include "records_fixture.h"
+#include "shots.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro::test {
 namespace {
-
-QString ArtifactsDir() {
-  const QString dir = QStringLiteral(KELVARO_BINARY_DIR "/artifacts/qt");
-  QDir().mkpath(dir);
-  return dir;
-}
 
 // Where the item's text is drawn in the screenshot: a text item's painted text, or the whole
 // item (a button).
@@ -69,13 +62,6 @@ int InkIn(const QImage& shot, const QRect& area) {
     for (int x = area.left(); x <= area.right(); ++x)
       ink += Distance(shot.pixel(x, y), background) > 180;
   return ink;
-}
-
-void ExpectNotBlank(const QImage& shot) {
-  QSet<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 2)
-    for (int x = 0; x < shot.width(); x += 2) colours.insert(shot.pixel(x, y));
-  EXPECT_GT(colours.size(), 200) << "the screenshot is nearly one colour";
 }
 
 // The label's font is one the font database holds and it has a glyph for every character of
@@ -259,14 +245,6 @@ std::vector<std::string> QrCodesIn(const QImage& shot) {
   for (int y = 0; y < rgb.height(); ++y)
     std::memcpy(picture.At(0, y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * 3);
   return ReadQrCodes(picture);
-}
-
-QImage Shoot(QQuickWindow* window, const char* name) {
-  const QImage shot = window->grabWindow();
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(ArtifactsDir() + "/" + name));
-  ExpectNotBlank(shot);
-  return shot;
 }
 
 TEST(Screenshots, MonthListFilterPanelAndReceipt) {

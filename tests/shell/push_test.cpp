@@ -203,6 +203,27 @@ TEST_F(PushOffTest, NoUpdateIsSentWhileNoDriverIsSignedIn) {
   EXPECT_TRUE(env.log.Contains("Push update not sent: no driver is signed in"));
 }
 
+TEST_F(PushTest, ANotificationAfterSignOutIsShownButReloadsNobody) {
+  client.SetSystemPermission(true);
+  SignIn("600000001");
+  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
+  shell.SignOut();
+  links.banners.clear();
+  const int refreshesBefore = links.refreshes;
+  const size_t lookupsBefore = env.server->Requests().size();
+  Post("/kelvaro-test-42", "Lorry 42: proceed to gate 3");
+  ASSERT_TRUE(RunUntil([&] { return client.NotificationCard.visible(); }));
+  ASSERT_TRUE(client.TapNewest());
+  env.Frames(2);
+  env.Settle();
+  EXPECT_EQ(links.refreshes, refreshesBefore);
+  EXPECT_TRUE(links.banners.empty());
+  EXPECT_TRUE(shell.LoginPanel.visible());
+  for (size_t i = lookupsBefore; i < env.server->Requests().size(); ++i)
+    EXPECT_NE(env.server->Requests()[i]["path"], "/localdb.json");
+  EXPECT_TRUE(env.log.Contains("no driver is signed in, nothing to reload"));
+}
+
 TEST_F(PushOffTest, ARefusalIsLoggedOnlyAndLeavesTheCard) {
   SignIn("600000001");
   shell.foundUser.chat_id = 699999999;  // a driver the back end does not know
