@@ -1,7 +1,7 @@
 // kelvaro: the app in a phone-shaped window.
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQuickStyle>
 #include <cstdio>
 #include <string>
@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
                  "empty); the headless driver, kelvaro-driver, runs the app without one.\n");
     return 1;
   }
-  // Qt Charts draws through the widgets' graphics scene, which needs a QApplication.
-  QApplication qt(argc, argv);
+  QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Kelvaro");
   QQuickStyle::setStyle("Material");
 
