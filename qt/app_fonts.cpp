@@ -3,6 +3,11 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <QUrl>
+#include <thread>
+
+#if KELVARO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace kelvaro {
 namespace {
@@ -13,7 +18,23 @@ constexpr const char* kIconFamily = "Material Icons";
 constexpr const char* kIconFontFile =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
+// Joined by the first ResolveAppFonts, or at exit when the window was never made.
+struct ConfigurationReader {
+  std::thread thread;
+  ~ConfigurationReader() { Wait(); }
+  void Wait() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+ConfigurationReader& Reader() {
+  static ConfigurationReader reader;
+  return reader;
+}
+
 AppFontFamilies Resolve() {
+  // The font database reads the configuration itself when it has not been read yet.
+  Reader().Wait();
   AppFontFamilies fonts;
   const QString text = QString::fromLatin1(kTextFamily);
   fonts.text = QFontDatabase::hasFamily(text)
@@ -33,6 +54,13 @@ AppFontFamilies Resolve() {
 }
 
 }  // namespace
+
+void StartReadingFontConfiguration() {
+#if KELVARO_HAVE_FONTCONFIG
+  ConfigurationReader& reader = Reader();
+  if (!reader.thread.joinable()) reader.thread = std::thread([] { FcInit(); });
+#endif
+}
 
 const AppFontFamilies& ResolveAppFonts() {
   static const AppFontFamilies fonts = Resolve();

@@ -21,6 +21,11 @@ struct AppFontFamilies {
   QString iconFontUrl;
 };
 
+// Starts reading the system's font configuration (fontconfig's files and caches) on a thread of
+// its own, so that it overlaps the rest of the start instead of waiting for the first text.
+// ResolveAppFonts waits for it. Does nothing where fontconfig is not used.
+void StartReadingFontConfiguration();
+
 // Resolves the families on the first call (adding the icon font from its installed file when
 // the font database does not list it already) and gives the same answer from then on. Call it
 // before the first screen is made.

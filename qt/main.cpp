@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app_fonts.h"
 #include "app_options.h"
 #include "app_window.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
                  "empty); the headless driver, kelvaro-driver, runs the app without one.\n");
     return 1;
   }
+  kelvaro::StartReadingFontConfiguration();
   QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Kelvaro");
   QQuickStyle::setStyle("Material");
