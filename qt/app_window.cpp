@@ -35,9 +35,11 @@ AppWindow::~AppWindow() {
 }
 
 bool AppWindow::Show(std::string& error) {
-  // Before any text is laid out: a font added later would have every text laid out again.
-  ResolveAppFonts();
+  // The engine lays nothing out; making it first gives the font configuration, read on a
+  // thread of its own, that much longer. The fonts are resolved before any text is laid out:
+  // a font added later would have every text laid out again.
   engine_ = std::make_unique<QQmlApplicationEngine>();
+  ResolveAppFonts();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
   const QMetaObject::Connection collect =
