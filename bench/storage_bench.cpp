@@ -129,29 +129,28 @@ void BM_HomeTotals(benchmark::State& state) {
     SalatMv& s = store.salat;
     benchmark::DoNotOptimize(s.GetNextTripID());
     benchmark::DoNotOptimize(s.CountTripDataEntry());
-    benchmark::DoNotOptimize(s.GetTotalDayMin());
-    benchmark::DoNotOptimize(s.GetTotalNightMin());
-    benchmark::DoNotOptimize(s.GetTotalAmount());
-    benchmark::DoNotOptimize(s.GetTotalExtraChargeAmount());
-    benchmark::DoNotOptimize(s.GetTotalExpense());
+    LogTotals totals = s.GetTotals();
+    benchmark::DoNotOptimize(totals);
   }
 }
 BENCHMARK(BM_HomeTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The same figures in one pass of plain SQLite calls.
+[[gnu::noinline]] void HomeTotalsFloor(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT MAX(TripID), COUNT(*), SUM(DayMin), SUM(NightMin), SUM(Amount), "
+                     "SUM(ExtraChargeAmount), SUM(Expense) FROM TripEntry",
+                     -1, &s, nullptr);
+  if (sqlite3_step(s) == SQLITE_ROW)
+    for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(sqlite3_column_double(s, i));
+  sqlite3_finalize(s);
+}
+
 void BM_HomeTotalsFloor(benchmark::State& state) {
   Store& store = Filled(static_cast<int>(state.range(0)));
   sqlite3* db = store.salat.Connection()->handle();
-  for (auto _ : state) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT MAX(TripID), COUNT(*), SUM(DayMin), SUM(NightMin), SUM(Amount), "
-                       "SUM(ExtraChargeAmount), SUM(Expense) FROM TripEntry",
-                       -1, &s, nullptr);
-    if (sqlite3_step(s) == SQLITE_ROW)
-      for (int i = 0; i < 7; ++i) benchmark::DoNotOptimize(sqlite3_column_double(s, i));
-    sqlite3_finalize(s);
-  }
+  for (auto _ : state) HomeTotalsFloor(db);
 }
 BENCHMARK(BM_HomeTotalsFloor)
     ->Arg(10'000)

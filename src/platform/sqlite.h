@@ -64,6 +64,8 @@ class SqliteStatement {
   std::optional<std::string> OptText(int column) const;
   int ColumnCount() const;
   std::string ColumnName(int column) const;
+  // For readers that fetch many columns per row straight from SQLite.
+  sqlite3_stmt* handle() const { return stmt_; }
 
  private:
   SqliteDb& db_;

@@ -22,10 +22,11 @@ void Trips::LoadTripDataNew() {
 
 void Trips::UpdateTotalAmountText() {
   const Culture& culture = s_.culture;
-  TotalDayMinutesHomeText.SetText(culture.FormatF0(store_.GetTotalDayMin()));
-  TotalNightMinutesHomeText.SetText(culture.FormatF0(store_.GetTotalNightMin()));
-  const float income = store_.GetTotalAmount() + store_.GetTotalExtraChargeAmount();
-  const float expense = store_.GetTotalExpense();
+  const LogTotals totals = store_.GetTotals();
+  TotalDayMinutesHomeText.SetText(culture.FormatF0(totals.dayMin));
+  TotalNightMinutesHomeText.SetText(culture.FormatF0(totals.nightMin));
+  const float income = totals.amount + totals.extraChargeAmount;
+  const float expense = totals.expense;
   const float profit = income - expense;
   TotalIncomeHomeText.SetText(culture.FormatN2(income));
   TotalExpenseHomeText.SetText(culture.FormatN2(expense));
@@ -38,8 +39,8 @@ void Trips::UpdateTotalAmountText() {
     return culture.FormatF0(static_cast<double>(whole / 60)) + " h " +
            culture.FormatF0(static_cast<double>(whole % 60)) + " min";
   };
-  TotalDayHoursHomeText.SetText(hours(store_.GetTotalDayMin()));
-  TotalNightHoursHomeText.SetText(hours(store_.GetTotalNightMin()));
+  TotalDayHoursHomeText.SetText(hours(totals.dayMin));
+  TotalNightHoursHomeText.SetText(hours(totals.nightMin));
 
   const DateTime now = s_.loop.clock().LocalNow();
   auto show = [&](const Takings& takings, Text& incomeText, Text& tripsText, Text& unpaidText) {

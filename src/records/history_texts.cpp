@@ -6,23 +6,22 @@
 
 namespace kelvaro {
 
+MonthCardTexts MakeMonthCard(const MonthSummary& month, const Culture& culture) {
+  const float profit = month.fares - month.expenses;
+  MonthCardTexts card;
+  card.MonthYear = month.monthKey;
+  card.TripsAmount = std::to_string(month.entries) + " trips";
+  card.Minutes = "Total Minutes: " + culture.FormatShortest(month.minutes);
+  card.Amounts = "Total " + culture.FormatN2(month.fares) + "\nExpense " +
+                 culture.FormatN2(month.expenses) + "\nProfit " + culture.FormatN2(profit);
+  return card;
+}
+
 MonthCardTexts MakeMonthCard(const std::string& monthKey, const std::vector<TripEntry>& trips,
                              const Culture& culture) {
-  double minutes = 0;
-  float total = 0, expense = 0;
-  for (const auto& t : trips) {
-    minutes += t.DayMin + t.NightMin;
-    total += t.Amount;
-    expense += t.Expense;
-  }
-  const float profit = total - expense;
-  MonthCardTexts card;
-  card.MonthYear = monthKey;
-  card.TripsAmount = std::to_string(trips.size()) + " trips";
-  card.Minutes = "Total Minutes: " + culture.FormatShortest(minutes);
-  card.Amounts = "Total " + culture.FormatN2(total) + "\nExpense " + culture.FormatN2(expense) +
-                 "\nProfit " + culture.FormatN2(profit);
-  return card;
+  MonthSummary month{monthKey};
+  for (const auto& trip : trips) month.Add(trip);
+  return MakeMonthCard(month, culture);
 }
 
 TripRowTexts MakeTripRow(const TripEntry& t, const Culture& culture) {

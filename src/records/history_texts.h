@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/month_groups.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -19,6 +20,8 @@ struct MonthCardTexts {
 
 // The card of one month. Total sums the fares alone (extra charges are not part of it);
 // Total and Expense add up in single precision in list order.
+MonthCardTexts MakeMonthCard(const MonthSummary& month, const Culture& culture);
+// The same card from the month's entries.
 MonthCardTexts MakeMonthCard(const std::string& monthKey, const std::vector<TripEntry>& trips,
                              const Culture& culture);
 

@@ -10,8 +10,6 @@
 
 namespace kelvaro {
 
-namespace {}  // namespace
-
 TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media, Links& links)
     : ViewPanel(services.ui.Ensure<Panel>("Trips", "ViewPanel", nullptr, "TripHistory")),
       RecordPanel(services.ui.Ensure<Panel>("Trips", "RecordPanel", nullptr, "TripHistory")),
@@ -102,20 +100,21 @@ void TripHistory::LoadtheTrips() {
   TripConfigButton.SetVisible(true);
   SetShownMonth("");
   ClearList();
-  tripsByMonth_ = salat_.GetTripsGroupedByMonth();
-  if (tripsByMonth_.empty()) {
+  // A card needs its month's sums alone: the rows are read when the month is opened.
+  const std::vector<MonthSummary> months = salat_.GetMonthSummaries();
+  if (months.empty()) {
     AddPlaceholder();
     Busy(false);
     return;
   }
-  for (const auto& group : tripsByMonth_) {
-    const MonthCardTexts texts = MakeMonthCard(group.monthKey, group.trips, s_.culture);
+  for (const auto& month : months) {
+    const MonthCardTexts texts = MakeMonthCard(month, s_.culture);
     Row& card = TripsTransform.AddRow("MonthCard");
     card.Add<Text>("MonthYear").SetText(texts.MonthYear);
     card.Add<Text>("TripsAmount").SetText(texts.TripsAmount);
     card.Add<Text>("Minutes").SetText(texts.Minutes);
     card.Add<Text>("Amounts").SetText(texts.Amounts);
-    card.Add<Button>("CardButton").OnClick([this, key = group.monthKey] { OnMonthSelected(key); });
+    card.Add<Button>("CardButton").OnClick([this, key = month.monthKey] { OnMonthSelected(key); });
   }
   ScrollToBottom();
   Busy(false);

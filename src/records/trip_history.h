@@ -1,6 +1,6 @@
 // The trips page's history list: the current month's entries, all months as cards, or one
 // month's entries. Rows are added one per frame so a long month does not freeze the page;
-// cards, one per month, in one pass. Reads the log and never writes it.
+// cards, one per month, from one pass of sums. Reads the log and never writes it.
 #pragma once
 
 #include <functional>
@@ -46,7 +46,6 @@ class TripHistory {
   // The view button of the row at this index.
   void EditTrip(size_t rowIndex);
 
-  const MonthGroups& tripsByMonth() const { return tripsByMonth_; }
   // The entry each trip row shows, in list order (cards and the placeholder have none).
   const std::vector<TripEntry>& rowTrips() const { return rowTrips_; }
   // The month key whose rows the list shows; empty on the month list.
@@ -79,7 +78,6 @@ class TripHistory {
   MediaHandle& media_;
   Links& links_;
   std::optional<BusyOverlay::Hold> busy_;
-  MonthGroups tripsByMonth_;
   std::vector<TripEntry> rowTrips_;
   std::string shownMonth_;
   RoutineId fill_ = 0;

@@ -87,6 +87,16 @@ struct Takings {
   friend bool operator==(const Takings&, const Takings&) = default;
 };
 
+// The five column totals of every entry, as GetTotalDayMin … GetTotalExpense answer them.
+struct LogTotals {
+  double dayMin = 0;
+  double nightMin = 0;
+  float amount = 0;
+  float extraChargeAmount = 0;
+  float expense = 0;
+  friend bool operator==(const LogTotals&, const LogTotals&) = default;
+};
+
 // Why the log could not be put in place or opened, for the start-up failure screen.
 struct DatabaseProblem {
   enum class Kind {
@@ -176,6 +186,9 @@ class SalatMv {
   float GetTotalAmount();
   float GetTotalExtraChargeAmount();
   float GetTotalExpense();
+  // The five totals in one pass over the table. When the pass fails, or a column has no sum,
+  // those totals are read one by one, so that each logs (and shows) its failure as above.
+  LogTotals GetTotals();
   // Takings of every stored trip, of one month, and of one day. A read that fails is logged
   // and answers no takings.
   Takings GetTakings();
@@ -184,6 +197,9 @@ class SalatMv {
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
+  // One summary per month of GetTripsGroupedByMonth, in its order, with the same sums its
+  // rows give, read in one pass without holding the rows.
+  std::vector<MonthSummary> GetMonthSummaries();
   std::vector<TripEntry> GetTripsForMonthFromAll(const std::string& monthYear);
 
   // --- State -----------------------------------------------------------------------------

@@ -1,4 +1,7 @@
 // Reads over the trip table: every entry, the count, the totals and the months.
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -89,6 +92,34 @@ float SalatMv::GetTotalExpense() {
       Total("SELECT SUM(Expense) FROM TripEntry", "Error getting total Expense: ", true));
 }
 
+LogTotals SalatMv::GetTotals() {
+  LogTotals totals;
+  if (noDataYet_) return totals;
+  bool summed[5] = {};
+  try {
+    SqliteStatement sum(Db(),
+                        "SELECT SUM(DayMin), SUM(NightMin), SUM(Amount), SUM(ExtraChargeAmount), "
+                        "SUM(Expense) FROM TripEntry");
+    if (sum.Step()) {
+      for (int i = 0; i < 5; ++i) summed[i] = !sum.IsNull(i);
+      // Each sum is the one its own SELECT gives: the same rows in the same order.
+      totals.dayMin = sum.Double(0);
+      totals.nightMin = sum.Double(1);
+      totals.amount = static_cast<float>(sum.Double(2));
+      totals.extraChargeAmount = static_cast<float>(sum.Double(3));
+      totals.expense = static_cast<float>(sum.Double(4));
+    }
+  } catch (const std::exception&) {
+    std::fill(std::begin(summed), std::end(summed), false);
+  }
+  if (!summed[0]) totals.dayMin = GetTotalDayMin();
+  if (!summed[1]) totals.nightMin = GetTotalNightMin();
+  if (!summed[2]) totals.amount = GetTotalAmount();
+  if (!summed[3]) totals.extraChargeAmount = GetTotalExtraChargeAmount();
+  if (!summed[4]) totals.expense = GetTotalExpense();
+  return totals;
+}
+
 std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
   if (auto day = ReadStoredDate(dateStr)) return day;
   auto date = s_.culture.ParseExact(dateStr, "ddMMyyyy");
@@ -99,46 +130,126 @@ std::optional<DateTime> SalatMv::ParseDate(const std::string& dateStr) {
   return date->Date();
 }
 
+namespace {
+
+// Sorts rows into months by their stored dates: months in the order of their first row, each
+// named "MMMM yyyy" in the culture. Two months could share a key only in a culture with
+// repeated month names; they share a group, as the key says.
+template <typename ParseDate>
+class MonthSorter {
+ public:
+  static constexpr size_t kNoMonth = static_cast<size_t>(-1);
+
+  MonthSorter(ParseDate parse, const Culture& culture) : parse_(parse), culture_(culture) {}
+
+  // The group of a row of this date, or kNoMonth when the date does not read (ParseDate logs
+  // it). A month not seen before gets the next group unless its key is one already given.
+  size_t GroupOf(const std::string& date) {
+    const std::optional<DateTime> day = parse_(date);
+    if (!day) return kNoMonth;
+    const int month = day->year * 12 + day->month;
+    // A log is mostly in date order: the month of the row before is the likeliest.
+    if (month == lastMonth_) return lastGroup_;
+    auto found = groupOfMonth_.find(month);
+    if (found == groupOfMonth_.end()) {
+      std::string key = culture_.FormatDate(*day, "MMMM yyyy");
+      size_t group = keys_.size();
+      for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) group = i;
+      if (group == keys_.size()) keys_.push_back(std::move(key));
+      found = groupOfMonth_.emplace(month, group).first;
+    }
+    lastMonth_ = month;
+    lastGroup_ = found->second;
+    return lastGroup_;
+  }
+
+  // The key of each group, in group order.
+  const std::vector<std::string>& keys() const { return keys_; }
+
+ private:
+  ParseDate parse_;
+  const Culture& culture_;
+  std::vector<std::string> keys_;
+  std::unordered_map<int, size_t> groupOfMonth_;
+  int lastMonth_ = -1;
+  size_t lastGroup_ = 0;
+};
+
+template <typename ParseDate>
+MonthSorter(ParseDate, const Culture&) -> MonthSorter<ParseDate>;
+
+}  // namespace
+
 MonthGroups SalatMv::GetTripsGroupedByMonth() {
   MonthGroups groups;
   try {
-    // Rows go straight from the statement into their month: no copy of the whole table is
-    // held on the way. Month names come from the culture; format each month once.
+    SqliteStatement count(Db(), "SELECT COUNT(*) FROM TripEntry");
+    size_t toCome = count.Step() ? static_cast<size_t>(count.Int(0)) : 0;
+    // Rows are read straight into their month: the date first, then the record in place at
+    // the end of its month. No copy of the whole table is held on the way.
     SqliteStatement select(Db(), "SELECT * FROM TripEntry");
     const TripReader reader(select);
-    std::unordered_map<int, size_t> groupOfMonth;
-    int lastMonth = -1;
-    size_t lastGroup = 0;
+    MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
+    std::string date;
     while (select.Step()) {
-      TripEntry row = reader.Read(select);
-      auto date = ParseDate(row.Date.value_or(""));
-      if (!date) continue;
-      const int month = date->year * 12 + date->month;
-      // A log is mostly in date order: the month of the row before is the likeliest.
-      if (month == lastMonth) {
-        groups[lastGroup].trips.push_back(std::move(row));
-        continue;
+      if (toCome) --toCome;
+      reader.ReadDate(select, date);
+      const size_t group = months.GroupOf(date);
+      if (group == months.kNoMonth) continue;
+      if (group == groups.size()) {
+        // A log is mostly in date order and its months of like size: room for a new month
+        // as for the one begun before it, and an eighth more, but not for more rows than are
+        // still to come. Growth by doubling does the rest.
+        std::vector<TripEntry> trips;
+        if (!groups.empty()) {
+          const size_t before = groups.back().trips.size();
+          trips.reserve(std::min(before + before / 8, toCome + 1));
+        }
+        groups.push_back({months.keys()[group], std::move(trips)});
       }
-      auto found = groupOfMonth.find(month);
-      if (found == groupOfMonth.end()) {
-        // Two months could share a key only in a culture with repeated month names; keep
-        // them in one group, as the key says.
-        const std::string key = s_.culture.FormatDate(*date, "MMMM yyyy");
-        size_t index = groups.size();
-        for (size_t i = 0; i < groups.size(); ++i)
-          if (groups[i].monthKey == key) index = i;
-        if (index == groups.size()) groups.push_back({key, {}});
-        found = groupOfMonth.emplace(month, index).first;
-      }
-      lastMonth = month;
-      lastGroup = found->second;
-      groups[lastGroup].trips.push_back(std::move(row));
+      reader.ReadInto(select, groups[group].trips.emplace_back());
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
     groups.clear();  // a failed read shows nothing rather than part of the log
   }
   return groups;
+}
+
+std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
+  std::vector<MonthSummary> summaries;
+  try {
+    // The columns a card sums, in the order of SELECT * (table order: NOT INDEXED keeps any
+    // index from changing the order the sums are taken in). Values convert as the record's
+    // fields do, fares and expenses through float.
+    SqliteStatement select(
+        Db(), "SELECT Date, DayMin, NightMin, Amount, Expense FROM TripEntry NOT INDEXED");
+    sqlite3_stmt* const stmt = select.handle();
+    MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
+    std::string date;
+    while (select.Step()) {
+      // The connection is used from the loop's thread only, so the values are read without
+      // the statement's lock (see TripReader::Read).
+      sqlite3_value* stored = sqlite3_column_value(stmt, 0);
+      if (const auto* chars = sqlite3_value_text(stored))
+        date.assign(reinterpret_cast<const char*>(chars),
+                    static_cast<size_t>(sqlite3_value_bytes(stored)));
+      else
+        date.clear();
+      const size_t group = months.GroupOf(date);
+      if (group == months.kNoMonth) continue;
+      if (group == summaries.size()) summaries.push_back({months.keys()[group]});
+      summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
+                           sqlite3_value_double(sqlite3_column_value(stmt, 2)),
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 3))),
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))));
+    }
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
+    summaries.clear();
+  }
+  return summaries;
 }
 
 std::vector<TripEntry> SalatMv::GetTripsForMonthFromAll(const std::string& monthYear) {

@@ -66,16 +66,17 @@ void SalatMv::DropTripsTable() {
 
 int SalatMv::GetNextTripID() {
   noDataYet_ = true;
-  int64_t count = 0;
+  bool any = false;
   try {
-    SqliteStatement counter(Db(), "SELECT COUNT(*) FROM TripEntry");
-    if (counter.Step()) count = counter.Int(0);
+    // Whether there is a row at all: one step into the table, where COUNT(*) visits every page.
+    SqliteStatement exists(Db(), "SELECT EXISTS (SELECT 1 FROM TripEntry)");
+    if (exists.Step()) any = exists.Int(0) != 0;
   } catch (const std::exception& e) {
     s_.log.Info(std::string("Error checking table: ") + e.what());
     return 0;
   }
-  noDataYet_ = count == 0;
-  if (count == 0) return 0;
+  noDataYet_ = !any;
+  if (!any) return 0;
 
   try {
     SqliteStatement highest(Db(), "SELECT IFNULL(MAX(TripID), 0) FROM TripEntry");

@@ -1,5 +1,7 @@
 #include "storage/trip_table.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -77,12 +79,38 @@ TripReader::TripReader(const SqliteStatement& statement) {
 
 TripEntry TripReader::Read(const SqliteStatement& s) const {
   TripEntry trip;
-  auto text = [&](int field, std::optional<std::string>& out) {
-    if (index_[field] >= 0) out = s.OptText(index_[field]);
-  };
-  auto real = [&](int field) { return index_[field] >= 0 ? s.Double(index_[field]) : 0.0; };
+  ReadInto(s, trip);
+  return trip;
+}
 
-  if (index_[0] >= 0) trip.TripID = static_cast<int32_t>(s.Int(index_[0]));
+void TripReader::ReadDate(const SqliteStatement& s, std::string& date) const {
+  date.clear();
+  if (index_[2] < 0) return;
+  sqlite3_value* v = sqlite3_column_value(s.handle(), index_[2]);
+  if (const auto* chars = sqlite3_value_text(v))
+    date.assign(reinterpret_cast<const char*>(chars), static_cast<size_t>(sqlite3_value_bytes(v)));
+}
+
+void TripReader::ReadInto(const SqliteStatement& s, TripEntry& trip) const {
+  // One sqlite3_column_value per field, then the value's own readers: each column_* call
+  // takes the connection's lock, and a text field needs its type, text and length. The value
+  // stays valid until the next step; the connection is used from the loop's thread only.
+  sqlite3_stmt* const stmt = s.handle();
+  auto value = [&](int field) { return sqlite3_column_value(stmt, index_[field]); };
+  auto text = [&](int field, std::optional<std::string>& out) {
+    if (index_[field] < 0) return;
+    sqlite3_value* v = value(field);
+    if (const auto* chars = sqlite3_value_text(v))
+      out.emplace(reinterpret_cast<const char*>(chars),
+                  static_cast<size_t>(sqlite3_value_bytes(v)));
+    else if (sqlite3_value_type(v) != SQLITE_NULL)
+      out.emplace();  // no text for a value that has one (out of memory): empty, as Text gives
+  };
+  auto real = [&](int field) {
+    return index_[field] >= 0 ? sqlite3_value_double(value(field)) : 0.0;
+  };
+
+  if (index_[0] >= 0) trip.TripID = static_cast<int32_t>(sqlite3_value_int64(value(0)));
   text(1, trip.TripType);
   text(2, trip.Date);
   text(3, trip.Details);
@@ -92,12 +120,11 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
   trip.NightMin = real(7);
   trip.Amount = static_cast<float>(real(8));
   trip.Expense = static_cast<float>(real(9));
-  trip.IsPaid = index_[10] >= 0 && s.Int(index_[10]) != 0;
+  trip.IsPaid = index_[10] >= 0 && sqlite3_value_int64(value(10)) != 0;
   text(11, trip.IsHourCharged);
   text(12, trip.IsSpecialTrip);
   text(13, trip.ExtraCharge);
   trip.ExtraChargeAmount = static_cast<float>(real(14));
-  return trip;
 }
 
 std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected) {

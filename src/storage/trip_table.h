@@ -33,6 +33,10 @@ class TripReader {
  public:
   explicit TripReader(const SqliteStatement& statement);
   TripEntry Read(const SqliteStatement& statement) const;
+  // Fills a new record in place (every field as Read gives it).
+  void ReadInto(const SqliteStatement& statement, TripEntry& trip) const;
+  // The row's Date alone into `date`; empty when NULL or absent, as the grouping reads it.
+  void ReadDate(const SqliteStatement& statement, std::string& date) const;
 
  private:
   std::array<int, 15> index_;  // statement column of each TripEntry column, -1 when absent

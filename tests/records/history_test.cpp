@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "records/history_texts.h"
 #include "records/records_fixture.h"
 
 namespace kelvaro {
@@ -114,6 +115,49 @@ TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
   EXPECT_EQ(TextAt(0, "Details").text(), "Fuel");
   EXPECT_EQ(TextAt(1, "Details").text(), "Oil");
   EXPECT_FALSE(app.Busy());
+}
+
+// The month list sums each month in one pass without its rows; its cards must be the ones the
+// rows give. Fares add in single precision in table order (2^24 + 1 + 1 stays 2^24), months
+// come in the order of their first row even when they interleave, dates that do not read are
+// left out, and stored values of other types convert as the records' fields do.
+TEST_F(History, MonthCardsFromTheSumsAreTheCardsOfTheRows) {
+  TripEntry big = Trip("01082024", "Big", "10:00", "11:00", 0.1, 0.2, 16777216.0f);
+  big.ExtraChargeAmount = 3;
+  TripEntry noDate = Trip("01082024", "No date", "10:00", "11:00", 5, 0, 7);
+  noDate.Date.reset();
+  TripEntry noType = Trip("03082024", "No type", "10:00", "11:00", 1e16, 0, 1);
+  noType.TripType.reset();
+  app.Store({big, Trip("02072024", "July", "10:00", "11:00", 0.3, 0, 0.1f),
+             Trip("02082024", "One", "10:00", "11:00", 1, 0, 1), noType,
+             Expense("03072024", "Fuel", 0.1f), Trip("2024-08-15", "Iso", "", "", 9, 9, 9),
+             Trip("31022024", "No day", "", "", 9, 9, 9), noDate,
+             Trip("04072024", "Text fare", "10:00", "11:00", 2, 0, 0),
+             Expense("05072024", "Text expense", 0), Trip("06072024", "Null fare", "", "", 0, 0, 0),
+             Trip("05082024", "Last", "10:00", "11:00", -1e16, 0.7, 1)});
+  SqliteDb& db = *app.salat->Connection();
+  db.Exec("UPDATE TripEntry SET Amount = '12.5' WHERE Details = 'Text fare'");
+  db.Exec("UPDATE TripEntry SET Expense = '0.35abc', DayMin = 3 WHERE Details = 'Text expense'");
+  db.Exec("UPDATE TripEntry SET Amount = NULL, NightMin = NULL WHERE Details = 'Null fare'");
+
+  const MonthGroups groups = app.salat->GetTripsGroupedByMonth();
+  ASSERT_EQ(groups.size(), 2u);
+  app.history.LoadtheTrips();
+  ASSERT_EQ(app.history.TripsTransform.size(), groups.size());
+  for (size_t i = 0; i < groups.size(); ++i) {
+    SCOPED_TRACE(groups[i].monthKey);
+    const MonthCardTexts rows = MakeMonthCard(groups[i].monthKey, groups[i].trips, *app.culture);
+    EXPECT_EQ(TextAt(i, "MonthYear").text(), rows.MonthYear);
+    EXPECT_EQ(TextAt(i, "TripsAmount").text(), rows.TripsAmount);
+    EXPECT_EQ(TextAt(i, "Minutes").text(), rows.Minutes);
+    EXPECT_EQ(TextAt(i, "Amounts").text(), rows.Amounts);
+  }
+  EXPECT_EQ(TextAt(0, "MonthYear").text(), "August 2024");
+  EXPECT_EQ(TextAt(0, "TripsAmount").text(), "4 trips");
+  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 16,777,216.00\nExpense 0.00\nProfit 16,777,216.00");
+  EXPECT_EQ(TextAt(1, "MonthYear").text(), "July 2024");
+  EXPECT_EQ(TextAt(1, "TripsAmount").text(), "5 trips");
+  EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 12.60\nExpense 0.45\nProfit 12.15");
 }
 
 TEST_F(History, AStartedFillStopsWhenAnotherViewIsAskedFor) {

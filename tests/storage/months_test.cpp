@@ -108,6 +108,9 @@ TEST_F(Months, ReadFailuresAnswerNeutralValues) {
   Raw().Exec("DROP TABLE TripEntry");
   EXPECT_TRUE(salat().GetTripsGroupedByMonth().empty());
   EXPECT_TRUE(log().Contains("Error retrieving trips from database: no such table: TripEntry"));
+  log().Clear();
+  EXPECT_TRUE(salat().GetMonthSummaries().empty());
+  EXPECT_TRUE(log().Contains("Error retrieving trips from database: no such table: TripEntry"));
   EXPECT_TRUE(salat().GetTripsForMonthFromAll("March 2024").empty());
   EXPECT_TRUE(
       log().Contains("Error retrieving trips for month March 2024: no such table: TripEntry"));

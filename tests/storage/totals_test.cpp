@@ -26,6 +26,7 @@ TEST_F(Totals, SumTheColumns) {
   EXPECT_FLOAT_EQ(salat().GetTotalAmount(), 100.5f);
   EXPECT_FLOAT_EQ(salat().GetTotalExtraChargeAmount(), 20);
   EXPECT_FLOAT_EQ(salat().GetTotalExpense(), 45.25f);
+  EXPECT_EQ(salat().GetTotals(), (LogTotals{30.5, 12.25, 100.5f, 20, 45.25f}));
   EXPECT_TRUE(launch->banners.empty());
 }
 
@@ -41,6 +42,7 @@ TEST_F(Totals, NoDataYetAnswersZeroWithoutReading) {
   EXPECT_EQ(salat().GetTotalAmount(), 0);
   EXPECT_EQ(salat().GetTotalExtraChargeAmount(), 0);
   EXPECT_EQ(salat().GetTotalExpense(), 0);
+  EXPECT_EQ(salat().GetTotals(), LogTotals{});
   for (const auto& line : log().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   EXPECT_TRUE(launch->banners.empty());
 }
@@ -84,6 +86,18 @@ TEST_F(Totals, AllNullColumnCountsAsAFailure) {
     } else {
       EXPECT_EQ(salat().GetTotalExpense(), 6);  // the other columns still sum
     }
+
+    // The one-pass totals answer and report that column as its own read does, the rest summed.
+    log().Clear();
+    launch->banners.clear();
+    const LogTotals totals = salat().GetTotals();
+    const double values[] = {totals.dayMin, totals.nightMin, totals.amount,
+                             totals.extraChargeAmount, totals.expense};
+    const double sums[] = {6, 6, 20, 6, 6};
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(values[i], &cases[i] == &c ? 0 : sums[i]) << cases[i].column;
+    EXPECT_TRUE(log().Contains(std::string(c.prefix) + "the sum has no value"));
+    EXPECT_EQ(launch->banners.size(), expense ? 1u : 0u);
   }
 }
 
@@ -101,6 +115,15 @@ TEST_F(Totals, FailuresAnswerZeroAndLog) {
   using Banner = std::pair<std::string, std::string>;
   EXPECT_EQ(launch->banners,
             (std::vector<Banner>{{"DATABASE ERROR!", "no such table: TripEntry"}}));
+
+  // A failed pass reads the totals one by one, each logging its own failure.
+  log().Clear();
+  launch->banners.clear();
+  EXPECT_EQ(salat().GetTotals(), LogTotals{});
+  for (const char* column : {"DayMin", "NightMin", "Amount", "ExtraChargeAmount", "Expense"})
+    EXPECT_TRUE(log().Contains(std::string("Error getting total ") + column +
+                               ": no such table: TripEntry"));
+  EXPECT_EQ(launch->banners.size(), 1u);
 }
 
 }  // namespace
