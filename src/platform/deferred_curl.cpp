@@ -43,6 +43,13 @@ CURLcode ForwardOption(Fn real, CURL* curl, CURLoption option, va_list rest) {
 
 }  // namespace
 
+// The signatures are libcurl's own: the last named parameter is an enum, which clang flags for
+// va_start although these enums are int-sized and the default promotions leave them as they are.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
   static const auto real = reinterpret_cast<decltype(&::curl_easy_setopt)>(
       kelvaro::deferred::Symbol(kelvaro::deferred::Library::Curl, "curl_easy_setopt"));
@@ -63,4 +70,7 @@ extern "C" CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...) {
   va_end(rest);
   return real(curl, info, answer);
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #endif
