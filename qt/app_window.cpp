@@ -1,13 +1,25 @@
 #include "app_window.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app_fonts.h"
+
 namespace kelvaro {
 
+namespace {
+const QUrl kMainScreen(QStringLiteral("qrc:/Kelvaro/Main.qml"));
+}
+
 AppWindow::AppWindow(AppOptions options) {
+  // The engine's own thread starts reading the screens' types (and the modules they import)
+  // now, while the App is made; Show's load waits for what is left of it.
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  preload_ =
+      std::make_unique<QQmlComponent>(engine_.get(), kMainScreen, QQmlComponent::Asynchronous);
   AppPorts ports;
   ports.haptics = &haptics_;
   ports.links = &links_;
@@ -28,12 +40,14 @@ AppWindow::~AppWindow() {
   // The screens and their bags go before the model they follow.
   frames_.reset();
   capture_.AttachWindow(nullptr);
+  preload_.reset();
   engine_.reset();
   bridge_.reset();
 }
 
 bool AppWindow::Show(std::string& error) {
-  engine_ = std::make_unique<QQmlApplicationEngine>();
+  // Before any text is laid out: a font added later would have every text laid out again.
+  ResolveAppFonts();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
   const QMetaObject::Connection collect =
@@ -41,8 +55,9 @@ bool AppWindow::Show(std::string& error) {
                        [&problems](const QList<QQmlError>& warnings) {
                          for (const QQmlError& w : warnings) problems.push_back(w.toString());
                        });
-  engine_->load(QUrl(QStringLiteral("qrc:/Kelvaro/Main.qml")));
+  engine_->load(kMainScreen);
   QObject::disconnect(collect);
+  preload_.reset();
   if (engine_->rootObjects().isEmpty()) {
     error = "the screens cannot be loaded: " + problems.join("; ").toStdString();
     return false;

@@ -15,6 +15,7 @@
 #include "window_capture.h"
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 
 namespace kelvaro {
@@ -49,6 +50,7 @@ class AppWindow {
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<QQmlComponent> preload_;
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<FrameDriver> frames_;
   QMetaObject::Connection first_frame_;

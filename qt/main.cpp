@@ -1,12 +1,13 @@
 // kelvaro: the app in a phone-shaped window.
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQuickStyle>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app_fonts.h"
 #include "app_options.h"
 #include "app_window.h"
 
@@ -21,8 +22,8 @@ int main(int argc, char** argv) {
                  "empty); the headless driver, kelvaro-driver, runs the app without one.\n");
     return 1;
   }
-  // Qt Charts draws through the widgets' graphics scene, which needs a QApplication.
-  QApplication qt(argc, argv);
+  kelvaro::StartReadingFontConfiguration();
+  QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationName("Kelvaro");
   QQuickStyle::setStyle("Material");
 

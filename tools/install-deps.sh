@@ -14,7 +14,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtmultimedia
-  qml6-module-qt-labs-folderlistmodel qml6-module-qtcharts
+  qml6-module-qt-labs-folderlistmodel
+  libfontconfig-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 missing=()

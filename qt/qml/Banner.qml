@@ -6,12 +6,14 @@ import Kelvaro
 Item {
     id: root
     readonly property var panel: Ui.element("MainScript.NotificationPanel")
-    readonly property bool shown: panel.visible
+    // Follows the model once made, so that a banner made by its first showing slides in too.
+    property bool shown: false
 
     objectName: "MainScript.NotificationPanel"
     height: card.height
     y: shown ? 12 : -height - 24
     visible: shown || y > -height - 24
+    Component.onCompleted: shown = Qt.binding(() => panel.visible)
     Behavior on y {
         NumberAnimation { duration: 240; easing.type: Easing.OutCubic }
     }

@@ -9,9 +9,13 @@ Rectangle {
     property string path: "MainScript.BusyPanel"
     readonly property var panel: Ui.element(path)
 
+    // Follows the model once made, so that a cover made by its first showing fades in too.
+    property bool shown: false
+
     objectName: path
     color: Theme.scrim
-    opacity: panel.visible ? 1 : 0
+    opacity: shown ? 1 : 0
+    Component.onCompleted: shown = Qt.binding(() => panel.visible)
     visible: opacity > 0
     Behavior on opacity {
         NumberAnimation { duration: 160 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtCharts
 import Kelvaro
 
 // Income and expense per month with profit as a line, and day and night minutes stacked,
@@ -21,15 +20,10 @@ Rectangle {
     function number(i, name) { return Number(cell(i, name)); }
     function openMonth(i) { Ui.element("Charts.Months[" + i + "].MonthBtn").click(); }
 
-    // The series are drawn again whenever the model's rows change.
+    // The charts are drawn again whenever the model's rows change.
     function rebuild() {
-        money.clear();
-        minutes.clear();
-        profit.clear();
         const n = list.rows;
-        if (n === 0)
-            return;
-        let labels = [], income = [], expense = [], day = [], night = [];
+        let labels = [], income = [], expense = [], day = [], night = [], profit = [];
         let top = 0, low = 0, most = 0;
         for (let i = 0; i < n; ++i) {
             labels.push(cell(i, "Label"));
@@ -37,28 +31,21 @@ Rectangle {
             expense.push(number(i, "Expense"));
             day.push(number(i, "DayMinutes"));
             night.push(number(i, "NightMinutes"));
-            const p = number(i, "Profit");
-            profit.append(i, p);
-            top = Math.max(top, income[i], expense[i], p);
-            low = Math.min(low, p);
+            profit.push(number(i, "Profit"));
+            top = Math.max(top, income[i], expense[i], profit[i]);
+            low = Math.min(low, profit[i]);
             most = Math.max(most, day[i] + night[i]);
         }
-        moneyMonths.categories = labels;
-        minuteMonths.categories = labels;
-        money.append("Income", income);
-        money.append("Expense", expense);
-        money.at(0).color = "#1A7F8E";
-        money.at(1).color = Theme.danger;
-        minutes.append("Day", day);
-        minutes.append("Night", night);
-        minutes.at(0).color = Theme.accent;
-        minutes.at(1).color = Theme.primary;
-        moneyAxis.min = low * 1.1;
-        moneyAxis.max = Math.max(1, top * 1.1);
-        moneyAxis.applyNiceNumbers();
-        minuteAxis.min = 0;
-        minuteAxis.max = Math.max(1, most * 1.1);
-        minuteAxis.applyNiceNumbers();
+        moneyChart.low = low * 1.1;
+        moneyChart.high = Math.max(1, top * 1.1);
+        moneyChart.labels = labels;
+        moneyChart.sets = [{ name: "Income", color: Theme.primaryLight, values: income },
+                           { name: "Expense", color: Theme.danger, values: expense }];
+        moneyChart.line = { name: "Profit", color: Theme.accent, values: profit };
+        minutesChart.high = Math.max(1, most * 1.1);
+        minutesChart.labels = labels;
+        minutesChart.sets = [{ name: "Day", color: Theme.accent, values: day },
+                             { name: "Night", color: Theme.primary, values: night }];
     }
     Connections {
         target: page.list
@@ -125,41 +112,38 @@ Rectangle {
                 width: parent.width
                 spacing: 8
 
-                ChartView {
-                    objectName: "Charts.MoneyChart"
+                Rectangle {
                     Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.topMargin: 8
                     Layout.preferredHeight: 300
-                    title: "Income and expense (MVR)"
-                    antialiasing: true
-                    legend.alignment: Qt.AlignBottom
-                    BarSeries {
-                        id: money
-                        axisX: BarCategoryAxis { id: moneyMonths; labelsAngle: -90; labelsFont.pixelSize: 10 }
-                        axisY: ValueAxis { id: moneyAxis; labelFormat: "%.0f"; titleText: "MVR" }
-                        onClicked: (index, barset) => page.openMonth(index)
-                    }
-                    LineSeries {
-                        id: profit
-                        name: "Profit"
-                        color: Theme.accent
-                        width: 3
-                        axisX: moneyMonths
-                        axisY: moneyAxis
-                        pointsVisible: true
+                    radius: Theme.radiusSmall
+                    color: Theme.surface
+                    BarChart {
+                        id: moneyChart
+                        objectName: "Charts.MoneyChart"
+                        anchors.fill: parent
+                        title: "Income and expense (MVR)"
+                        unit: "MVR"
+                        onCategoryClicked: (index) => page.openMonth(index)
                     }
                 }
-                ChartView {
-                    objectName: "Charts.MinutesChart"
+                Rectangle {
                     Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
                     Layout.preferredHeight: 260
-                    title: "Day and night minutes"
-                    antialiasing: true
-                    legend.alignment: Qt.AlignBottom
-                    StackedBarSeries {
-                        id: minutes
-                        axisX: BarCategoryAxis { id: minuteMonths; labelsAngle: -90; labelsFont.pixelSize: 10 }
-                        axisY: ValueAxis { id: minuteAxis; labelFormat: "%.0f"; titleText: "min" }
-                        onClicked: (index, barset) => page.openMonth(index)
+                    radius: Theme.radiusSmall
+                    color: Theme.surface
+                    BarChart {
+                        id: minutesChart
+                        objectName: "Charts.MinutesChart"
+                        anchors.fill: parent
+                        title: "Day and night minutes"
+                        unit: "min"
+                        stacked: true
+                        onCategoryClicked: (index) => page.openMonth(index)
                     }
                 }
                 // The figures themselves, a row a month, each opening that month's entries.

@@ -35,60 +35,70 @@ ApplicationWindow {
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible
-        sourceComponent: Component { MainPanel {} }
+        source: "MainPanel.qml"
     }
     LazyScreen {
         wanted: Ui.element("TripManager.AutoPanel").visible && Ui.element("TripManager.StartTripPanel").visible
-        sourceComponent: Component { AutoTripPanel {} }
+        source: "AutoTripPanel.qml"
     }
     LazyScreen {
         wanted: Ui.element("TripTimeSelector.timePanel").visible
-        sourceComponent: Component { TimeWheels {} }
+        source: "TimeWheels.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "timePickerStart" || Pickers.kind === "timePickerEnd"
-        sourceComponent: Component { TimePickerDialog {} }
+        source: "TimePickerDialog.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "AndroidDatePicker"
-        sourceComponent: Component { DatePickerDialog {} }
+        source: "DatePickerDialog.qml"
     }
     LazyScreen {
         wanted: Ui.element("Charts.ChartsPanel").visible
-        sourceComponent: Component { ChartsPage {} }
+        source: "ChartsPage.qml"
     }
     LazyScreen {
         wanted: Ui.element("Calendar.Sheet").visible
-        sourceComponent: Component { CalendarSheet {} }
+        source: "CalendarSheet.qml"
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
-        sourceComponent: Component { RecordsOverlays {} }
+        source: "RecordsOverlays.qml"
     }
     LazyScreen {
         wanted: Pickers.kind === "restore-confirm"
-        sourceComponent: Component { RestoreConfirmDialog {} }
+        source: "RestoreConfirmDialog.qml"
     }
     LazyScreen {
         wanted: Ui.element("Backup.BackupProgressPanel").visible
-        sourceComponent: Component { BackupProgress {} }
+        source: "BackupProgress.qml"
     }
-    BusyOverlay {
-        anchors.fill: parent
+    // The covers, questions and cards over every screen, each made the first time it shows.
+    LazyScreen {
+        wanted: Ui.element("MainScript.BusyPanel").visible
+        source: "BusyOverlay.qml"
     }
-    StartupErrorPanel {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("MainScript.StartupErrorPanel").visible
+        source: "StartupErrorPanel.qml"
     }
-    PushPermissionDialog {
-        anchors.fill: parent
+    LazyScreen {
+        wanted: Ui.element("Push.PermissionDialog").visible
+        source: "PushPermissionDialog.qml"
     }
-    // Under the banner while one is up, so that neither hides the other.
-    PushNotificationCard {
-        anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
-        y: banner.visible ? banner.y + banner.height + Theme.space1 : Theme.space3
+    // Under the banner while one is up, so that neither hides the other. Both take the width
+    // of their screens and keep their own heights and places from the top.
+    LazyScreen {
+        wanted: Ui.element("Push.NotificationCard").visible
+        source: "PushNotificationCard.qml"
+        anchors { fill: undefined; left: parent.left; right: parent.right; margins: Theme.space3 }
+        y: banner.item && banner.item.visible ? banner.item.y + banner.item.height + Theme.space1
+                                              : Theme.space3
     }
-    Banner {
+    LazyScreen {
         id: banner
-        anchors { left: parent.left; right: parent.right; margins: Theme.space3 }
+        wanted: Ui.element("MainScript.NotificationPanel").visible
+        source: "Banner.qml"
+        anchors { fill: undefined; left: parent.left; right: parent.right; margins: Theme.space3 }
     }
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kelvaro
 
 // Colours, type, spacing and shapes of the app's look. Screens take every colour and text size
 // from here, so that the look and its contrast are checked in one place.
@@ -84,7 +85,8 @@ QtObject {
     ]
 
     // --- Type -----------------------------------------------------------------------------
-    readonly property string fontFamily: "DejaVu Sans"
+    // Both families are resolved once, before the first screen is made (see app_fonts.h).
+    readonly property string fontFamily: Fonts.text
     readonly property int fontCaption: 12
     readonly property int fontSmall: 13
     readonly property int fontBody: 14
@@ -97,11 +99,8 @@ QtObject {
     readonly property int fontClock: 44
 
     // The Material Design icon font Debian ships; icons are its glyphs by code point.
-    readonly property string iconFontPath:
-        "file:///usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"
-    readonly property FontLoader iconLoader: FontLoader { source: theme.iconFontPath }
-    readonly property string iconFamily: iconLoader.status === FontLoader.Ready
-                                         ? iconLoader.font.family : "Material Icons"
+    readonly property string iconFontPath: Fonts.iconFontUrl
+    readonly property string iconFamily: Fonts.icons
 
     // --- Spacing and shapes ---------------------------------------------------------------
     readonly property int space1: 4

@@ -3,7 +3,10 @@
 #include "platform/culture.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 
 #include "platform/culture_parts.h"
 #include "platform/log.h"
@@ -35,66 +38,86 @@ void FoldNames(CultureData& d) {
 
 class DataCulture final : public Culture {
  public:
-  explicit DataCulture(CultureData data) : d_(std::move(data)) { FoldNames(d_); }
+  explicit DataCulture(CultureData data) : load_([data = std::move(data)] { return data; }) {}
+  // The data is gathered (from ICU) the first time it is needed: a culture made at start
+  // costs nothing until the first text is formatted or read.
+  explicit DataCulture(std::function<CultureData()> load) : load_(std::move(load)) {}
 
-  std::string Name() const override { return d_.name; }
+  std::string Name() const override { return d().name; }
 
-  std::string FormatN2(double value) const override { return FormatFixed(value, 2, true, d_); }
-  std::string FormatF0(double value) const override { return FormatFixed(value, 0, false, d_); }
-  std::string FormatShortest(double value) const override { return FormatShortestOf(value, d_); }
-  std::string FormatShortest(float value) const override { return FormatShortestOf(value, d_); }
-  std::string FormatD2(int value) const override { return FormatTwoDigits(value, d_); }
+  std::string FormatN2(double value) const override { return FormatFixed(value, 2, true, d()); }
+  std::string FormatF0(double value) const override { return FormatFixed(value, 0, false, d()); }
+  std::string FormatShortest(double value) const override { return FormatShortestOf(value, d()); }
+  std::string FormatShortest(float value) const override { return FormatShortestOf(value, d()); }
+  std::string FormatD2(int value) const override { return FormatTwoDigits(value, d()); }
 
   std::string FormatDate(const DateTime& value, const std::string& pattern) const override {
-    return FormatWithPattern(value, pattern, d_);
+    return FormatWithPattern(value, pattern, d());
   }
   std::string FormatGeneral(const DateTime& value) const override {
-    return FormatWithPattern(value, GeneralPattern(), d_);
+    return FormatWithPattern(value, GeneralPattern(), d());
   }
-  std::string ShortDatePattern() const override { return d_.shortDate; }
-  std::string LongTimePattern() const override { return d_.longTime; }
-  std::string MonthName(int month) const override { return Pick(d_.months, month - 1); }
+  std::string ShortDatePattern() const override { return d().shortDate; }
+  std::string LongTimePattern() const override { return d().longTime; }
+  std::string MonthName(int month) const override { return Pick(d().months, month - 1); }
   std::string AbbreviatedMonthName(int month) const override {
-    return Pick(d_.abbrevMonths, month - 1);
+    return Pick(d().abbrevMonths, month - 1);
   }
-  std::string DayName(int dayOfWeek) const override { return Pick(d_.days, dayOfWeek); }
+  std::string DayName(int dayOfWeek) const override { return Pick(d().days, dayOfWeek); }
   std::string AbbreviatedDayName(int dayOfWeek) const override {
-    return Pick(d_.abbrevDays, dayOfWeek);
+    return Pick(d().abbrevDays, dayOfWeek);
   }
-  std::string AmDesignator() const override { return d_.am; }
-  std::string PmDesignator() const override { return d_.pm; }
+  std::string AmDesignator() const override { return d().am; }
+  std::string PmDesignator() const override { return d().pm; }
 
   std::optional<DateTime> ParseExact(const std::string& text,
                                      const std::string& pattern) const override {
-    return ParseWithPattern(text, pattern, d_, false);
+    return ParseWithPattern(text, pattern, d(), false);
   }
   std::optional<DateTime> ParseGeneral(const std::string& text) const override {
     const std::string_view s = TrimWhite(text);
     for (const std::string& pattern :
-         {GeneralPattern(), d_.shortDate, std::string("dd MMMM yyyy")}) {
-      if (auto value = ParseWithPattern(s, pattern, d_, true)) return value;
+         {GeneralPattern(), d().shortDate, std::string("dd MMMM yyyy")}) {
+      if (auto value = ParseWithPattern(s, pattern, d(), true)) return value;
     }
     return std::nullopt;
   }
   std::optional<double> ParseDouble(const std::string& text) const override {
-    return ParseDecimalDouble(text, d_);
+    return ParseDecimalDouble(text, d());
   }
   std::optional<float> ParseFloat(const std::string& text) const override {
-    return ParseDecimalFloat(text, d_);
+    return ParseDecimalFloat(text, d());
   }
   std::optional<int32_t> ParseInt(const std::string& text) const override {
-    return ParseWhole(text, d_);
+    return ParseWhole(text, d());
   }
 
  private:
-  std::string GeneralPattern() const { return d_.shortDate + " " + d_.longTime; }
+  std::string GeneralPattern() const { return d().shortDate + " " + d().longTime; }
 
   template <size_t N>
   static std::string Pick(const std::array<std::string, N>& names, int index) {
     return index >= 0 && static_cast<size_t>(index) < N ? names[static_cast<size_t>(index)] : "";
   }
 
-  CultureData d_;
+  // One acquire load once gathered: the number and date routines ask for it on every call.
+  const CultureData& d() const {
+    if (!ready_.load(std::memory_order_acquire)) Gather();
+    return data_;
+  }
+  void Gather() const {
+    std::call_once(gathered_, [this] {
+      data_ = load_();
+      FoldNames(data_);
+      load_ = nullptr;
+      ready_.store(true, std::memory_order_release);
+    });
+  }
+
+  mutable std::function<CultureData()> load_;
+  mutable std::once_flag gathered_;
+  mutable std::atomic<bool> ready_{false};
+  mutable CultureData data_;
 };
 
 }  // namespace
@@ -112,7 +135,7 @@ std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log) {
     note = " (" + (resolved ? resolved->tag : wanted) + " has no data)";
   }
   if (log) log->Info("Culture in use: " + use.tag + note);
-  return std::make_unique<DataCulture>(IcuData(use.tag, use.localeId));
+  return std::make_unique<DataCulture>([use] { return IcuData(use.tag, use.localeId); });
 }
 
 std::unique_ptr<Culture> MakeInvariantCulture() {

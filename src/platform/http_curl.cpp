@@ -188,10 +188,7 @@ class CurlStreamHandle final : public HttpStream {
 class CurlHttp final : public Http {
  public:
   CurlHttp(Loop& loop, Log& log, const Settings& settings, size_t maxBytes)
-      : loop_(loop), log_(log), settings_(settings), maxBytes_(maxBytes) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-  }
+      : loop_(loop), log_(log), settings_(settings), maxBytes_(maxBytes) {}
 
   ~CurlHttp() override {
     // Transfers still running are dropped; their futures never complete, as with an app that
@@ -200,7 +197,7 @@ class CurlHttp final : public Http {
     transfers_.clear();
     for (auto& t : streams_) curl_multi_remove_handle(multi_, t->easy);
     streams_.clear();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_multi_cleanup(multi_);
   }
 
   using Http::Get;
@@ -227,6 +224,7 @@ class CurlHttp final : public Http {
     t->staleSeconds = staleSeconds;
     t->last = Steady::now();
     log_.Info("HTTP " + t->what);
+    InitCurlOnce();
     t->easy = curl_easy_init();
     if (!t->easy) return nullptr;
     CURL* e = t->easy;
@@ -235,7 +233,7 @@ class CurlHttp final : public Http {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnStreamHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) return nullptr;
+    if (curl_multi_add_handle(Multi(), e) != CURLM_OK) return nullptr;
     const uint64_t id = t->id;
     streams_.push_back(std::move(t));
     return std::make_unique<CurlStreamHandle>(*this, alive_, id);
@@ -252,6 +250,8 @@ class CurlHttp final : public Http {
   }
 
   void Pump() override {
+    // Nothing has been asked for yet (every transfer is added to the multi handle).
+    if (!multi_) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;
@@ -297,6 +297,16 @@ class CurlHttp final : public Http {
   }
 
  private:
+  // libcurl is set up by the first transfer, not at start: the window's first frame waits for
+  // neither the library nor its set-up.
+  CURLM* Multi() {
+    if (!multi_) {
+      InitCurlOnce();
+      multi_ = curl_multi_init();
+    }
+    return multi_;
+  }
+
   // What every transfer, request or stream, is held to: http and https only (also after a
   // redirect), a bounded number of redirects, the connect limit, verified TLS.
   void SetCommonOptions(CURL* e, const std::string& url, char* errorText,
@@ -335,6 +345,7 @@ class CurlHttp final : public Http {
     Future<HttpResponse> future = t->promise.GetFuture();
     log_.Info("HTTP " + t->what);
 
+    InitCurlOnce();
     t->easy = curl_easy_init();
     if (!t->easy) {
       Fail(*t, "the web request could not be set up");
@@ -360,7 +371,7 @@ class CurlHttp final : public Http {
       t->headers = curl_slist_append(t->headers, "Expect:");
       curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     }
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+    if (curl_multi_add_handle(Multi(), e) != CURLM_OK) {
       Fail(*t, "the web request could not be started");
       return future;
     }

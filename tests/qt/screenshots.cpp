@@ -349,6 +349,14 @@ TEST(Screenshots, ChartsPage) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.StatementBtn"); }));
   EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(), log.thisMonthKey);
   ASSERT_TRUE(run.RunUntil([&] { return run.Item(Row(0, "Details")) != nullptr; }));
+
+  // A month's bars open that month: last month holds the one Lotus entry.
+  run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.MoneyChart"); }));
+  run.WaitStill("Charts.MoneyChart[10]");
+  run.Tap("Charts.MoneyChart[10]");
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Charts.ChartsPanel"); }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) == "Lotus Fihaara 1"; }));
 }
 
 // The import's preview of a file with a line it skips, before the log is replaced.

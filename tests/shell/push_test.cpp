@@ -206,7 +206,8 @@ TEST_F(PushOffTest, NoUpdateIsSentWhileNoDriverIsSignedIn) {
 TEST_F(PushTest, ANotificationAfterSignOutIsShownButReloadsNobody) {
   client.SetSystemPermission(true);
   SignIn("600000001");
-  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
+  // The user state is stored once the driver's own topic is open.
+  ASSERT_TRUE(RunUntil([&] { return env.prefs->HasKey("OneSignalId"); }));
   shell.SignOut();
   links.banners.clear();
   const int refreshesBefore = links.refreshes;
