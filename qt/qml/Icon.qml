@@ -20,14 +20,25 @@ Item {
         "sun": 0xe430, "moon": 0xe51c, "check": 0xe5ca, "erase": 0xe14a,
         "more": 0xe5d4, "filter": 0xe152, "upload": 0xe2c6, "download": 0xe2c4,
         "photo": 0xe3f4, "camera": 0xe412, "months": 0xebcc, "today": 0xe8df,
-        "share": 0xe80d
+        "share": 0xe80d,
+        // Prayers, by the names the prayer rows carry.
+        "fajr": 0xe1c6, "sunrise": 0xe430, "dhuhr": 0xe518, "asr": 0xe3aa,
+        "maghrib": 0xea02, "isha": 0xe51c, "mosque": 0xeab2, "tune": 0xe429,
+        // Weather pictures, as the weather line names them after "weather-" ("moon" there is
+        // the clear night's crescent, not the night rate's).
+        "weather-sunny": 0xe430, "weather-moon": 0xef5e, "weather-rainy": 0xf1ad,
+        "weather-cloudy": 0xe2bd, "weather-nightCloudy": 0xea46, "weather-thunder": 0xebdb,
+        "weather-default": 0xefd8
     })
     readonly property int codePoint: glyphs[name] !== undefined ? glyphs[name] : 0
+    // The font the glyph is drawn in, for checks that the icon font was found.
+    readonly property alias font: glyph.font
 
     implicitWidth: Theme.iconLarge
     implicitHeight: Theme.iconLarge
 
     Text {
+        id: glyph
         anchors.fill: parent
         text: icon.codePoint ? String.fromCodePoint(icon.codePoint) : ""
         color: icon.color

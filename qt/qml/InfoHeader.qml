@@ -50,12 +50,13 @@ Rectangle {
                 font.bold: true
             }
         }
-        MaterialIcon {
+        Icon {
             objectName: "WeatherScript.weatherIcon"
             Layout.alignment: Qt.AlignVCenter
             Layout.leftMargin: 8
-            name: header.icon.picture
-            size: 40
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            name: header.icon.picture ? "weather-" + header.icon.picture : ""
             color: Theme.accent
             visible: header.weather.text !== ""
         }

@@ -41,7 +41,7 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            MaterialIcon {
+            Icon {
                 name: "mosque"
                 color: Theme.primary
             }
@@ -60,7 +60,7 @@ Card {
                 implicitHeight: 48
                 Accessible.name: "Shift the prayer times"
                 onClicked: sheet.open()
-                contentItem: MaterialIcon {
+                contentItem: Icon {
                     name: "tune"
                     color: Theme.primary
                 }
@@ -73,7 +73,7 @@ Card {
                 implicitHeight: 48
                 Accessible.name: el.text
                 onClicked: el.click()
-                contentItem: MaterialIcon {
+                contentItem: Icon {
                     name: "refresh"
                     color: Theme.primary
                 }
@@ -112,10 +112,11 @@ Card {
                     height: 36
                     radius: 18
                     color: row.marker.color
-                    MaterialIcon {
+                    Icon {
                         anchors.centerIn: parent
+                        width: 22
+                        height: 22
                         name: row.modelData.icon
-                        size: 22
                         color: row.next ? Theme.primaryDark : Theme.surface
                     }
                 }
@@ -168,7 +169,7 @@ Card {
                     implicitHeight: 48
                     Accessible.name: "Close"
                     onClicked: sheet.close()
-                    contentItem: MaterialIcon {
+                    contentItem: Icon {
                         name: "close"
                         color: Theme.textMuted
                     }
