@@ -112,14 +112,14 @@ Rectangle {
                 width: parent.width
                 spacing: 8
 
-                Rectangle {
+                Card {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Layout.topMargin: 8
                     Layout.preferredHeight: 300
                     radius: Theme.radiusSmall
-                    color: Theme.surface
+                    elevation: 0
                     BarChart {
                         id: moneyChart
                         objectName: "Charts.MoneyChart"
@@ -129,13 +129,13 @@ Rectangle {
                         onCategoryClicked: (index) => page.openMonth(index)
                     }
                 }
-                Rectangle {
+                Card {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Layout.preferredHeight: 260
                     radius: Theme.radiusSmall
-                    color: Theme.surface
+                    elevation: 0
                     BarChart {
                         id: minutesChart
                         objectName: "Charts.MinutesChart"

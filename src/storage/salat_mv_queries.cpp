@@ -229,14 +229,8 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
     MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
     std::string date;
     while (select.Step()) {
-      // The connection is used from the loop's thread only, so the values are read without
-      // the statement's lock (see TripReader::Read).
-      sqlite3_value* stored = sqlite3_column_value(stmt, 0);
-      if (const auto* chars = sqlite3_value_text(stored))
-        date.assign(reinterpret_cast<const char*>(chars),
-                    static_cast<size_t>(sqlite3_value_bytes(stored)));
-      else
-        date.clear();
+      // Values are read straight from SQLite, as TripReader reads them.
+      ReadStoredText(sqlite3_column_value(stmt, 0), date);
       const size_t group = months.GroupOf(date);
       if (group == months.kNoMonth) continue;
       if (group == summaries.size()) summaries.push_back({months.keys()[group]});

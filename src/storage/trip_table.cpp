@@ -84,18 +84,26 @@ TripEntry TripReader::Read(const SqliteStatement& s) const {
   return trip;
 }
 
+void ReadStoredText(sqlite3_value* value, std::string& out) {
+  if (const auto* chars = sqlite3_value_text(value))
+    out.assign(reinterpret_cast<const char*>(chars),
+               static_cast<size_t>(sqlite3_value_bytes(value)));
+  else
+    out.clear();
+}
+
 void TripReader::ReadDate(const SqliteStatement& s, std::string& date) const {
-  date.clear();
-  if (index_[2] < 0) return;
-  sqlite3_value* v = sqlite3_column_value(s.handle(), index_[2]);
-  if (const auto* chars = sqlite3_value_text(v))
-    date.assign(reinterpret_cast<const char*>(chars), static_cast<size_t>(sqlite3_value_bytes(v)));
+  if (index_[2] < 0) {
+    date.clear();
+    return;
+  }
+  ReadStoredText(sqlite3_column_value(s.handle(), index_[2]), date);
 }
 
 void TripReader::ReadInto(const SqliteStatement& s, TripEntry& trip) const {
-  // One sqlite3_column_value per field, then the value's own readers: each column_* call
-  // takes the connection's lock, and a text field needs its type, text and length. The value
-  // stays valid until the next step; the connection is used from the loop's thread only.
+  // One sqlite3_column_value per field, then the value's own readers: through the statement
+  // a text field costs three calls (type, text, length) and a copy into an optional. The
+  // value stays valid until the next step.
   sqlite3_stmt* const stmt = s.handle();
   auto value = [&](int field) { return sqlite3_column_value(stmt, index_[field]); };
   auto text = [&](int field, std::optional<std::string>& out) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/sqlite.h"
+
+struct sqlite3_value;
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -47,6 +49,9 @@ class TripReader {
 
 // Steps the statement to its end, one record per row; room for `expected` rows is made first.
 std::vector<TripEntry> ReadTrips(SqliteStatement& statement, size_t expected = 0);
+
+// A stored value's text into `out` (empty for NULL), as the readers above take texts.
+void ReadStoredText(sqlite3_value* value, std::string& out);
 
 // Binds the 14 columns after TripID, in column order, to parameters first..first+13.
 void BindTripFields(SqliteStatement& statement, const TripEntry& trip, int first = 1);
