@@ -19,6 +19,11 @@ struct StoreParts : test::ComponentParts {
   SalatMv salat{services, links};
 };
 
+// Entry i of `count` spanning 24 months from January 2023 in date order: every tenth an
+// expense of 40, the others trips of 60 day and 15 night minutes for 112.50, every third paid,
+// every seventh with an extra charge of 15.
+TripEntry SpreadEntry(int i, int count);
+
 // Stores `count` entries made by `entry`, in one transaction, as a bulk import can.
 void FillTable(SalatMv& salat, int count, const std::function<TripEntry(int)>& entry);
 

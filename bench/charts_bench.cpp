@@ -15,26 +15,8 @@ namespace {
 
 constexpr int kEntries = 100'000;
 
-// Entry i of a log spanning 24 months from January 2023; every tenth an expense.
 TripEntry Entry(int i) {
-  const int monthIndex = static_cast<int>(static_cast<long long>(i) * 24 / kEntries);
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d%02d%04d", i % 28 + 1, monthIndex % 12 + 1,
-                2023 + monthIndex / 12);
-  TripEntry t;
-  const bool expense = i % 10 == 0;
-  t.TripType = expense ? "Credit" : "Debit";
-  t.Date = date;
-  t.Details = expense ? "Fuel at the harbour" : "Harbour to airport " + std::to_string(i);
-  t.TripStart = expense ? "" : "08:00";
-  t.TripEnd = expense ? "" : "09:15";
-  t.DayMin = expense ? 0 : 60;
-  t.NightMin = expense ? 0 : 15;
-  t.Amount = expense ? 0 : 112.5f;
-  t.Expense = expense ? 40 : 0;
-  t.IsPaid = i % 3 == 0;
-  t.ExtraChargeAmount = i % 7 == 0 ? 15 : 0;
-  return t;
+  return bench::SpreadEntry(i, kEntries);
 }
 
 struct ChartsLog : bench::StoreParts {
