@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the app and the tests need; only the missing ones.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
   libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev libzip-dev
