@@ -85,23 +85,9 @@ App::App(AppOptions options, AppPorts ports)
 
 App::~App() = default;
 
-// Every link's far side is built: none is a stub now. A link added before what answers it is
-// listed here, each with the operation that will fill it.
-std::span<const StubLink> App::StubLinks() {
-  return {};
-}
-
-std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
-          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
-          "StartupErrors",   "UserUPdate",    "PushSetUp",  "SalatTimes",       "WeatherScript",
-          "Clock",           "Calendar",      "Charts",     "MonthStatement"};
-}
-
 // Every component's links, answered by the component (or platform port) that does the work.
 // One method answers every interface that names it (the banner, the busy overlay, the month
-// list…). Links listed by StubLinks would do nothing until what fills them is built.
+// list…).
 class AppLinks final : public MainScript::Links,
                        public SalatMv::Links,
                        public Trips::Links,
@@ -246,8 +232,8 @@ class AppLinks final : public MainScript::Links,
 
   // --- Prayer times and weather -------------------------------------------------------------
   void EnableWeatherScript() override { a_.weather_->Enable(); }
-  void RefreshPrayerTimes() override { a_.salat_->RefreshPrayerTimes(); }
-  void ComputePrayerTimes() override { a_.salat_->GetPrayerTimes("Male"); }
+  void RefreshPrayerTimes() override { a_.prayer_display_->RefreshPrayerTimes(); }
+  void ComputePrayerTimes() override { a_.prayer_display_->GetPrayerTimes("Male"); }
 
  private:
   App& a_;
@@ -259,6 +245,8 @@ void App::Wire() {
   links_wiring_ = std::make_unique<AppLinks>(*this);
   AppLinks& links = *links_wiring_;
   salat_ = std::make_unique<SalatMv>(*services_, links);
+  // The table's prayer times on the home page, read through the store's connection.
+  prayer_display_ = std::make_unique<PrayerDisplay>(*services_, *salat_);
   mainScript_ = std::make_unique<MainScript>(*services_, links);
   startup_errors_ = std::make_unique<StartupErrors>(*services_, *salat_, links);
 
