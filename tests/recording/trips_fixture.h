@@ -15,6 +15,7 @@
 #include "recording/trips.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/entry_builder.h"
 #include "support/recorded_links.h"
 #include "support/test_support.h"
 
