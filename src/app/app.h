@@ -76,6 +76,7 @@ struct AppPorts {
 };
 
 class AppLinks;
+class LogFollowers;
 
 class App {
  public:
@@ -165,10 +166,13 @@ class App {
   std::unique_ptr<Services> services_;
   // Every component's links; built before the components and gone after them.
   std::unique_ptr<AppLinks> links_wiring_;
+  // The history's and the bill photos' answers to the trip log.
+  std::unique_ptr<LogFollowers> log_followers_;
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
   std::unique_ptr<PrayerDisplay> prayer_display_;
+  std::unique_ptr<TripLog> trip_log_;
   std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<StartupErrors> startup_errors_;
   std::unique_ptr<Trips> trips_;
