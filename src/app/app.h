@@ -130,7 +130,6 @@ class App {
   // Whether the user asked to close the app (when the renderer supplied no exit of its own).
   bool quitRequested() const { return own_exit_ && own_exit_->requested(); }
 
-
   // The headless screen, as the driver's capture draws it.
   static constexpr int kScreenWidth = 720;
   static constexpr int kScreenHeight = 1280;

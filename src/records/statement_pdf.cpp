@@ -112,15 +112,8 @@ std::array<std::string, kColumns.size()> CellsOf(const TripEntry& t, const Cultu
     // Appended rather than "-" + text: GCC 12 at -O3 draws a false -Wrestrict from the latter.
     std::string amount = "-";
     amount += c.FormatN2(Cents(t.Expense) / 100.0);
-    return {std::to_string(t.TripID),
-            date,
-            t.Details.value_or(""),
-            "",
-            "",
-            "",
-            "",
-            amount,
-            "Expense"};
+    return {
+        std::to_string(t.TripID), date, t.Details.value_or(""), "", "", "", "", amount, "Expense"};
   }
   return {std::to_string(t.TripID),     date,
           t.Details.value_or(""),       t.TripStart.value_or(""),

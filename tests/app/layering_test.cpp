@@ -20,8 +20,7 @@ constexpr const char* kElementModel = "platform/ui.h";
 
 std::vector<std::string> QuotedIncludes(const fs::path& file) {
   static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      std::vector<std::string>
-          found;
+  std::vector<std::string> found;
   std::ifstream in(file);
   std::string line;
   std::smatch m;

@@ -32,7 +32,8 @@ TEST(InfoInTheApp, StartUpFillsThePrayerTimesAndWeatherAndTheClockFollowsTheHome
     app.EndFrame();
   };
   while ((app.weather().weatherText.text().empty() ||
-          app.salatTimes().fajrTimeText.text().empty() || app.prayerDisplay().fajrText.text().empty()) &&
+          app.salatTimes().fajrTimeText.text().empty() ||
+          app.prayerDisplay().fajrText.text().empty()) &&
          std::chrono::steady_clock::now() < deadline)
     frame();
 

@@ -274,9 +274,13 @@ TEST_F(TripsTest, SpecialAmountDefaultIsRememberedFromTheSecondForm) {
 }
 
 TEST_F(TripsTest, EditingKeepsNumberDateAndExtraChargeAndRepricesAChangedTime) {
-  TripEntry old =
-      ATrip("05032024").Details("Hulhumale").From("10:00", "11:30").Fare(540).Minutes(90).Extra(
-          "Crane", 50).Paid();
+  TripEntry old = ATrip("05032024")
+                      .Details("Hulhumale")
+                      .From("10:00", "11:30")
+                      .Fare(540)
+                      .Minutes(90)
+                      .Extra("Crane", 50)
+                      .Paid();
   store.InsertOrUpdateTrip(old);
   TripEntry other = old;
   other.TripID = 0;
