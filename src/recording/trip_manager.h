@@ -17,8 +17,8 @@
 #include "platform/ui.h"
 #include "recording/trip_draft.h"
 #include "recording/trips.h"
-#include "shell/vehicle_on_database.h"
 #include "storage/trip_entry.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro {
 

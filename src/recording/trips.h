@@ -21,7 +21,8 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "recording/fare.h"
-#include "shell/main_page.h"
+#include "screen/busy_overlay.h"
+#include "screen/main_page.h"
 #include "storage/trip_entry.h"
 #include "triplog/trip_log.h"
 
@@ -51,6 +52,8 @@ class Trips : public TripLogListener {
     virtual ~Links() = default;
     // The shell: banner, pages, the signed-in driver's record; and closing the app.
     virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    // The shell's counted busy overlay, held while an entry is written.
+    virtual BusyOverlay::Hold HoldBusy() = 0;
     virtual void SetPageVisible(Page page, bool visible) = 0;
     virtual DriverRecord FoundUser() = 0;
     virtual void Quit() = 0;
@@ -165,7 +168,8 @@ class Trips : public TripLogListener {
   void LoadTripDataNew();
   void UpdateTotalAmountText();
   void UpdateUserShortCode(const std::string& ShortCode);
-  // The shell's driver-record request hides the trips page's own busy cover.
+  // The shell's driver-record request hides the trips page's own busy cover (a save holds
+  // the shell's counted overlay instead).
   void HideBusyPanel() { BusyPanel.SetVisible(false); }
 
   // --- Rates and fare results -------------------------------------------------------------

@@ -204,20 +204,22 @@ void Trips::SaveTheTrip() {
     Refuse(refused->title, refused->message);
     return;
   }
-  BusyPanel.SetVisible(true);
-  const std::expected<TripEntry, Refusal> saved = log_.Save(draft);
-  if (!saved) {
-    // The driver keeps the form to try again.
-    BusyPanel.SetVisible(false);
-    Refuse(saved.error().title, saved.error().message);
+  std::expected<TripEntry, Refusal> saved;
+  {
+    const BusyOverlay::Hold busy = links_.HoldBusy();
+    saved = log_.Save(draft);
   }
+  // The driver keeps the form to try again.
+  if (!saved) Refuse(saved.error().title, saved.error().message);
 }
 
 bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
-  BusyPanel.SetVisible(true);
-  const std::expected<TripEntry, Refusal> stored = log_.Store(newTrip, autoTrip);
+  std::expected<TripEntry, Refusal> stored;
+  {
+    const BusyOverlay::Hold busy = links_.HoldBusy();
+    stored = log_.Store(newTrip, autoTrip);
+  }
   if (!stored) {
-    BusyPanel.SetVisible(false);
     Refuse(stored.error().title, stored.error().message);
     return false;
   }

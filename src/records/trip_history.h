@@ -11,7 +11,7 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 #include "storage/month_groups.h"
 #include "storage/trip_entry.h"
 

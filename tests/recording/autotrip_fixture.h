@@ -17,11 +17,11 @@
 #include "recording/memero_trip.h"
 #include "recording/trip_manager.h"
 #include "recording/trips.h"
-#include "shell/vehicle_on_database.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
 #include "support/recorded_links.h"
 #include "support/test_support.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro::test {
 

@@ -23,7 +23,7 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
 #include "triplog/trip_log.h"
