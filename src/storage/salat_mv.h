@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -140,16 +141,16 @@ class SalatMv {
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
   const DatabaseProblem& problem() const { return problem_; }
-  // SQLite's quick_check of the open file: nothing when it passes, otherwise its first
-  // findings (or the error that stopped it), shortened for the screen.
-  std::optional<std::string> QuickCheck();
+  // SQLite's quick_check of the open file: passes, or its first findings, shortened for the
+  // screen. Throws SqliteError when the check cannot run.
+  std::expected<void, std::string> QuickCheck();
   // While the open file failed its check, every write is refused (it throws SqliteError):
   // nothing is added to a log that may lose it.
   bool WritesRefused() const { return writesRefused_; }
   // Closes the connection and keeps salat.db (with its journal) beside it as
   // salat.db.damaged-YYYYMMDD-HHMMSS, local time; nothing is deleted or overwritten. The new
-  // path, or nothing with `error` set.
-  std::optional<std::string> MoveAsideDamaged(std::string& error);
+  // path, or why the file could not be moved.
+  std::expected<std::string, std::string> MoveAsideDamaged();
 
   // --- Writes ----------------------------------------------------------------------------
   // Stores `trip` in one statement: the row with trip.TripID is overwritten when there is one;

@@ -191,9 +191,8 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   EXPECT_THROW(launch.salat.Connection()->Exec("CREATE TABLE Other (x)"), SqliteError);
   EXPECT_EQ(*launch.files.ReadText(db()), damaged);
 
-  std::string error;
-  const std::optional<std::string> kept = launch.salat.MoveAsideDamaged(error);
-  ASSERT_TRUE(kept) << error;
+  const std::expected<std::string, std::string> kept = launch.salat.MoveAsideDamaged();
+  ASSERT_TRUE(kept) << kept.error();
   EXPECT_EQ(*kept, db() + ".damaged-20240315-090000");
   EXPECT_FALSE(launch.files.Exists(db()));
   EXPECT_EQ(*launch.files.ReadText(*kept), damaged);
