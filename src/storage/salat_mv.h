@@ -141,9 +141,12 @@ class SalatMv {
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
   const DatabaseProblem& problem() const { return problem_; }
-  // SQLite's quick_check of the open file: passes, or its first findings, shortened for the
-  // screen. Throws SqliteError when the check cannot run.
+  // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
+  // none): passes, or the first findings, shortened for the screen. Throws SqliteError when
+  // the check cannot run.
   std::expected<void, std::string> QuickCheck();
+  // The first trigger or view in the open file, in words; nothing when there is none.
+  std::optional<std::string> ForeignObject();
   // While the open file failed its check, every write is refused (it throws SqliteError):
   // nothing is added to a log that may lose it.
   bool WritesRefused() const { return writesRefused_; }
