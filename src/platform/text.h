@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -12,5 +13,11 @@ std::string LowerCase(const std::string& utf8, const std::string& cultureName);
 // Whether `bytes` is well-formed UTF-8 text (shortest forms, no surrogates) without NUL bytes:
 // what can be kept as a string preference and written into JSON.
 bool IsUtf8Text(const std::string& bytes);
+
+// Whether `bytes` holds a byte that is not part of well-formed UTF-8, or a NUL; and the text
+// with each such byte replaced by U+FFFD (a legacy encoding's bytes, a cut sequence), so that
+// what draws or stores it sees only UTF-8.
+bool NeedsUtf8Repair(std::string_view bytes);
+std::string RepairedUtf8(std::string_view bytes);
 
 }  // namespace kelvaro
