@@ -51,6 +51,7 @@ AppWindow::~AppWindow() {
 
 bool AppWindow::Show(std::string& error) {
   // Before any text is laid out: a font added later would have every text laid out again.
+  SetAppFontsFolder(QString::fromStdString(Files::Join(app_->files().AssetsFolder(), "fonts")));
   ResolveAppFonts();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
