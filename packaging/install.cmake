@@ -10,6 +10,8 @@ foreach(program kelvaro kelvaro-driver kelvaro-devserver)
   endif()
 endforeach()
 install(FILES ${KELVARO_ASSETS_DIR}/salat.db DESTINATION ${kelvaro_share})
+install(FILES ${KELVARO_ASSETS_DIR}/fonts/KelvaroThaana-Regular.ttf ${KELVARO_ASSETS_DIR}/fonts/OFL.txt
+  DESTINATION ${kelvaro_share}/fonts)
 if(TARGET kelvaro-devserver)
   install(FILES ${CMAKE_SOURCE_DIR}/tools/devserver/sample-data.json
     ${CMAKE_SOURCE_DIR}/tools/devserver/dev-config.json

@@ -33,7 +33,8 @@ check_driver() {
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/kelvaro-driver share/kelvaro/salat.db share/doc/kelvaro/LICENSE; do
+for f in bin/kelvaro-driver share/kelvaro/salat.db share/kelvaro/fonts/KelvaroThaana-Regular.ttf \
+  share/kelvaro/fonts/OFL.txt share/doc/kelvaro/LICENSE; do
   [ -f "$prefix/$f" ] || fail "cmake --install left out $f"
 done
 if [ -f "$build/qt/kelvaro" ]; then
