@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ class PushListener {
   // `optedIn`: whether the subscription now delivers notifications.
   virtual void PushSubscriptionChanged(bool optedIn) = 0;
   virtual void UserStateChanged(const PushUserState& state) = 0;
+};
+
+// Where a notification is shown outside the app's own window (a desktop's notification
+// service, a phone's tray); the window's card shows it too.
+class SystemNotifications {
+ public:
+  virtual ~SystemNotifications() = default;
+  // `activated` runs on the UI loop when the driver opens this notification from outside.
+  virtual void Show(const PushNotification& notification, std::function<void()> activated) = 0;
+  virtual void CloseAll() = 0;
 };
 
 class PushClient {

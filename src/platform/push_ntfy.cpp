@@ -27,38 +27,39 @@ std::string NewUuid() {
   return text;
 }
 
-// The emoji short codes ntfy's publishers use most, as the emoji.
+// ntfy's emoji short codes whose symbols the app's text font (DejaVu Sans) draws, in their
+// text forms; any other tag is shown as its word rather than as a missing glyph.
 struct TagEmoji {
   const char* tag;
   const char* emoji;
 };
 constexpr TagEmoji kTagEmoji[] = {
-    {"warning", "\u26A0\uFE0F"},
-    {"rotating_light", "\U0001F6A8"},
-    {"no_entry", "\u26D4"},
-    {"no_entry_sign", "\U0001F6AB"},
-    {"x", "\u274C"},
-    {"white_check_mark", "\u2705"},
-    {"heavy_check_mark", "\u2714\uFE0F"},
-    {"+1", "\U0001F44D"},
-    {"-1", "\U0001F44E"},
-    {"tada", "\U0001F389"},
-    {"partying_face", "\U0001F973"},
-    {"skull", "\U0001F480"},
-    {"loudspeaker", "\U0001F4E2"},
-    {"bell", "\U0001F514"},
-    {"truck", "\U0001F69A"},
-    {"articulated_lorry", "\U0001F69B"},
-    {"construction", "\U0001F6A7"},
-    {"ship", "\U0001F6A2"},
+    {"warning", "\u26A0"},
+    {"heavy_check_mark", "\u2714"},
+    {"heavy_multiplication_x", "\u2716"},
+    {"ballot_box_with_check", "\u2611"},
     {"anchor", "\u2693"},
-    {"clock", "\U0001F552"},
-    {"hourglass", "\u231B"},
-    {"info", "\u2139\uFE0F"},
-    {"fire", "\U0001F525"},
     {"zap", "\u26A1"},
-    {"moneybag", "\U0001F4B0"},
-    {"calendar", "\U0001F4C5"},
+    {"coffee", "\u2615"},
+    {"airplane", "\u2708"},
+    {"sunny", "\u2600"},
+    {"cloud", "\u2601"},
+    {"umbrella", "\u2614"},
+    {"snowflake", "\u2744"},
+    {"skull_and_crossbones", "\u2620"},
+    {"radioactive", "\u2622"},
+    {"recycle", "\u267B"},
+    {"phone", "\u260E"},
+    {"scissors", "\u2702"},
+    {"pencil2", "\u270F"},
+    {"email", "\u2709"},
+    {"envelope", "\u2709"},
+    {"arrow_up", "\u2B06"},
+    {"arrow_down", "\u2B07"},
+    {"arrow_left", "\u2B05"},
+    {"arrow_right", "\u27A1"},
+    {"heart", "\u2764"},
+    {"relaxed", "\u263A"},
 };
 
 }  // namespace
@@ -376,7 +377,7 @@ void NtfyPushClient::Show(const PushNotification& n) {
     ++beyondLimit_;
   }
   ShowCard();
-  if (system_) system_->Show(n, [this] { TapNewest(); });
+  if (system_) system_->Show(n, [this] { RevealCard(); });
 }
 
 void NtfyPushClient::ShowCard() {

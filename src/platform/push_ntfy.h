@@ -53,16 +53,6 @@ std::string WritePushClientState(const PushClientState& state);
 // as its word, separated by spaces.
 std::string PushTagsText(const std::vector<std::string>& tags);
 
-// Where the client shows a notification outside the window (the desktop's notification
-// service); the window's card shows it too.
-class SystemNotifications {
- public:
-  virtual ~SystemNotifications() = default;
-  // `activated` runs on the UI loop when the driver opens this notification from outside.
-  virtual void Show(const PushNotification& notification, std::function<void()> activated) = 0;
-  virtual void CloseAll() = 0;
-};
-
 class NtfyPushClient final : public PushClient {
  public:
   static constexpr double kFirstRetrySeconds = 1;
@@ -105,6 +95,8 @@ class NtfyPushClient final : public PushClient {
   // The newest shown notifications, oldest first; the ones shown before them are counted.
   const std::deque<PushNotification>& Shown() const { return shown_; }
   uint64_t ShownBeyondLimit() const { return beyondLimit_; }
+  // The card again, with the newest shown notification (opened from outside the window).
+  void RevealCard() { ShowCard(); }
   // Taps the newest shown notification; false when none is shown.
   bool TapNewest();
   bool StreamOpen() const { return streamOpen_; }

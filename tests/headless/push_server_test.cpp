@@ -135,7 +135,7 @@ TEST_F(HeadlessPushServer, AMessageFromADropArrivesOnceAndEveryFieldReachesTheCa
   EXPECT_EQ(n["topic"], "kelvaro-test-42");
   EXPECT_TRUE(n["id"].is_string() && n["time"].is_number_integer());
   EXPECT_EQ(Text("Push.CardTitle"), "Gate 3");
-  EXPECT_EQ(Text("Push.CardTags"), "\u26A0\uFE0F gate-3");
+  EXPECT_EQ(Text("Push.CardTags"), "\u26A0 gate-3");
   EXPECT_EQ(Element("Push.CardPriority")["visible"], true);
 }
 

@@ -98,8 +98,9 @@ TEST(PushClientStore, WhatTheClientDidNotWriteGivesAFreshState) {
     EXPECT_FALSE(ReadPushClientState(foreign)) << foreign;
 }
 
-TEST(PushCard, KnownTagsShowAsEmojiAndOthersAsWords) {
-  EXPECT_EQ(PushTagsText({"warning", "gate-3", "truck"}), "\u26A0\uFE0F gate-3 \U0001F69A");
+TEST(PushCard, TagsTheTextFontDrawsShowAsSymbolsAndOthersAsWords) {
+  // The truck has no glyph in the text font: its word.
+  EXPECT_EQ(PushTagsText({"warning", "gate-3", "truck", "anchor"}), "\u26A0 gate-3 truck \u2693");
   EXPECT_EQ(PushTagsText({}), "");
 }
 
