@@ -73,6 +73,10 @@ ApplicationWindow {
         wanted: Ui.element("Backup.BackupProgressPanel").visible
         source: "BackupProgress.qml"
     }
+    LazyScreen {
+        wanted: Ui.element("ImportRecords.ImportProgressPanel").visible
+        source: "ImportProgress.qml"
+    }
     // The covers, questions and cards over every screen, each made the first time it shows.
     LazyScreen {
         wanted: Ui.element("MainScript.BusyPanel").visible

@@ -40,6 +40,12 @@ struct SwitchTarget {
 // failed; the marker then stays, and the next start-up completes the switch.
 bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error);
 
+// The same switch in two halves, for a caller that copies the database on a worker thread:
+// the marker and step 1 on a connection of its own (any thread), then steps 2 to 4 on the
+// thread that owns the preferences. A failure of either leaves the marker for the next start.
+bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string& error);
+bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error);
+
 // Start-up, before anything opens salat.db: completes a switch whose marker is there, or
 // removes what an unfinished check left. True when a switch was completed.
 bool CompleteOrRollBack(const SwitchTarget& target, Log& log);
