@@ -253,10 +253,18 @@ bool Backup::FinishSwitch(const backup::SwitchedDatabase& switched, const std::s
     return false;
   }
   backup::SwitchTarget target{s_.files.DataFolder(), links_.LiveDatabase(), s_.prefs, Secrets()};
-  if (!backup::FinishSwitchToStaged(target, s_.log, error)) {
+  std::string leftover;
+  if (!backup::FinishSwitchToStaged(target, s_.log, error, &leftover)) {
     error += " It will be completed at the next start.";
     return false;
   }
+  // The old photos and the staged copy go on a worker; start-up removes them if it stops.
+  if (!leftover.empty())
+    s_.loop.Work<bool>([leftover](WorkerJob&) {
+      std::error_code ec;
+      fs::remove_all(leftover, ec);
+      return true;
+    });
   return true;
 }
 

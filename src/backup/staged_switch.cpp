@@ -119,7 +119,8 @@ bool ReplaceDatabaseStep(const std::string& dataFolder, SqliteDb* live, Log& log
 }
 
 // Steps 2 to 4.
-bool FinishSteps(const SwitchTarget& target, Log& log, std::string& error) {
+bool FinishSteps(const SwitchTarget& target, Log& log, std::string& error,
+                 std::string* leftover = nullptr) {
   const std::string staging = StagingFolder(target.dataFolder);
   try {
     ReplacePreferences(target, staging + "/" + kPreferencesMember);
@@ -131,6 +132,15 @@ bool FinishSteps(const SwitchTarget& target, Log& log, std::string& error) {
   }
   std::error_code ec;
   fs::remove(fs::path(target.dataFolder) / kMarkerName, ec);
+  // What is left (the staged copy, the photos replaced) is only set aside for a caller that
+  // removes it off its thread; a new restore's staging folder can then be made at once.
+  if (leftover) {
+    *leftover = staging + kLeftoverSuffix;
+    fs::remove_all(*leftover, ec);
+    fs::rename(staging, *leftover, ec);
+    if (!ec) return true;
+    leftover->clear();
+  }
   fs::remove_all(staging, ec);
   return true;
 }
@@ -162,8 +172,9 @@ bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string
   return ReplaceDatabaseStep(dataFolder, nullptr, log, error);
 }
 
-bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error) {
-  return FinishSteps(target, log, error);
+bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error,
+                          std::string* leftover) {
+  return FinishSteps(target, log, error, leftover);
 }
 
 bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
@@ -171,6 +182,7 @@ bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
   const std::string staging = StagingFolder(target.dataFolder);
   std::error_code ec;
   fs::remove(marker.string() + ".tmp", ec);
+  fs::remove_all(staging + kLeftoverSuffix, ec);
   if (fs::exists(marker, ec)) {
     if (!fs::exists(staging, ec)) {
       log.Error("A restore marker without its staging folder was found and removed");

@@ -421,6 +421,7 @@ TEST_F(BackupTest, CancelledWorkLeavesTheLogAndTheFilesAsTheyWere) {
   RestoreThrough(*session, zip, "yes");
   EXPECT_EQ(Banner(*session), "RESTORED / Entries restored: 12");
   EXPECT_FALSE(app.backup().CancelWork());
+  session->Execute("frames 1");  // what the switch set aside is removed on a worker
   EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
   EXPECT_EQ(Leftovers(data.path()), std::vector<std::string>{});
 }
