@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
-  libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev libzip-dev
+  libqrencode-dev libpng-dev libjpeg62-turbo-dev libexif-dev libzbar-dev libzip-dev
   libcairo2-dev libpango1.0-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
