@@ -148,6 +148,8 @@ void DriverSession::Frame(double dt) {
     http.WaitForActivity(50);
     http.Pump();
   }
+  // Work on a worker thread is waited for the same way, without a bound: it always ends.
+  app_->loop().WaitForWork();
   app_->BeginFrame(dt);
   app_->EndFrame();
 }
