@@ -6,7 +6,8 @@
 // Each figure is one tap to the frame that shows its result: "rows" when the list holds every
 // row of the month, "cover" when the busy cover is gone; the iteration's time is the later of
 // the two. A wait that does not end within KELVARO_WINDOW_BENCH_LIMIT seconds (60 unless set)
-// stops the benchmark with how far it got.
+// stops the benchmark with how far it got. BM_WindowTours goes round every screen ten times
+// and reports the peak memory and the growth from the second tour to the last.
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "bench_support.h"
@@ -54,9 +58,11 @@ double LimitSeconds() {
 class LargeLog {
  public:
   static LargeLog& Get() {
-    static LargeLog log;
-    return log;
+    if (!made()) made().reset(new LargeLog);
+    return *made();
   }
+  // The window goes before the application object does.
+  static void Close() { made().reset(); }
   test::RunningApp& run() { return *run_; }
   // The trips page in front, whatever its list shows.
   bool OnTripsPage() {
@@ -74,6 +80,10 @@ class LargeLog {
   }
 
  private:
+  static std::unique_ptr<LargeLog>& made() {
+    static std::unique_ptr<LargeLog> log;
+    return log;
+  }
   LargeLog() : run_(std::make_unique<test::RunningApp>()) {
     if (!run_->SignInForReview() || !test::DismissBanner(*run_)) {
       problem_ = "could not sign in";
@@ -218,6 +228,84 @@ void BM_WindowMonthOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowMonthOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Resident and peak memory of this process, in MiB, from the kernel's own account.
+double StatusMiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(field) + ":";
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;  // kB
+  return 0;
+}
+
+// One tour of every screen, as a driver would go round them, each step waiting for what it
+// opens: home, the Trips tab's 1,000 rows, the month list, a month of 1,000, the filter panel,
+// the charts, the entry form, the queue and the settings sheet.
+bool Tour(LargeLog& log) {
+  test::RunningApp& run = log.run();
+  UiRegistry& ui = run.app().ui();
+  auto click = [&](const std::string& path) {
+    auto* button = ui.Get<Button>(path);
+    if (button) button->Click();
+    return button != nullptr;
+  };
+  auto shown = [&](const std::string& path) {
+    const Element* e = ui.Find(path);
+    return e && e->VisibleInTree();
+  };
+  auto until = [&](const std::function<bool()>& done) {
+    const bool ok = run.RunUntil(done, 30000);
+    run.Settle(150);
+    return ok;
+  };
+  auto rowsIn = [&](size_t rows) {
+    return until([&] {
+      return log.list().size() == rows && log.ViewCount() == static_cast<int>(rows) &&
+             !run.app().mainScript().BusyPanel.visible();
+    });
+  };
+  return click("MainScript.HomeTabBtn") &&
+         until([&] { return shown("MainScript.HomePagePanel"); }) &&
+         click("MainScript.TripsTabBtn") && rowsIn(kPerMonth) &&
+         click("Trips.ShowAllTripsButton") && rowsIn(kMonths) &&
+         click("Trips.TripsTransform[50].CardButton") && rowsIn(kPerMonth) &&
+         click("Trips.FilterRecordsBtn") &&
+         until([&] { return shown("FilterRecords.FilterPanel"); }) &&
+         click("FilterRecords.CloseFilterPanelBtn") &&
+         until([&] { return !shown("FilterRecords.FilterPanel"); }) &&
+         click("Charts.OpenChartsBtn") && until([&] { return shown("Charts.ChartsPanel"); }) &&
+         click("Charts.CloseChartsBtn") && until([&] { return !shown("Charts.ChartsPanel"); }) &&
+         click("MainScript.HomeTabBtn") && click("TripManager.MainCreateTripButton") &&
+         until([&] { return shown("Trips.RecordPanel"); }) &&
+         run.window().bridge().call("Trips.GoBack") &&
+         until([&] { return !shown("Trips.RecordPanel"); }) && click("MainScript.VuvuvTabBtn") &&
+         until([&] { return shown("MainScript.VuvuvPanel"); }) &&
+         click("MainScript.OpenSettingsBtn") &&
+         until([&] { return shown("UserUPdate.UpdatePanel"); }) &&
+         click("UserUPdate.UpdateCloseBtn") &&
+         until([&] { return !shown("UserUPdate.UpdatePanel"); });
+}
+
+// Ten tours: the peak after the first, and how much the resident memory grew from the end of
+// the second to the end of the tenth (the first makes what stays: screens, caches).
+void BM_WindowTours(benchmark::State& state) {
+  LargeLog& log = LargeLog::Get();
+  if (!log.ready()) return state.SkipWithError(log.problem().c_str());
+  std::vector<double> rss;
+  double peakAfterFirst = 0;
+  for (auto _ : state) {
+    if (!Tour(log)) return state.SkipWithError("a screen of the tour did not open");
+    rss.push_back(StatusMiB("VmRSS"));
+    if (rss.size() == 1) peakAfterFirst = StatusMiB("VmHWM");
+  }
+  state.counters["peak_after_first_MiB"] = peakAfterFirst;
+  state.counters["peak_MiB"] = StatusMiB("VmHWM");
+  state.counters["rss_after_2nd_MiB"] = rss.size() > 1 ? rss[1] : 0;
+  state.counters["rss_after_last_MiB"] = rss.back();
+  state.counters["growth_2nd_to_last_MiB"] = rss.size() > 1 ? rss.back() - rss[1] : 0;
+}
+BENCHMARK(BM_WindowTours)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 }  // namespace kelvaro::bench
 
@@ -228,6 +316,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  kelvaro::bench::LargeLog::Close();
   benchmark::Shutdown();
   return 0;
 }
