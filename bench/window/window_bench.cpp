@@ -253,10 +253,26 @@ bool Tour(LargeLog& log) {
     const Element* e = ui.Find(path);
     return e && e->VisibleInTree();
   };
+  // Waits in an event loop of its own, as the app's runs: objects let go with deleteLater
+  // are deleted there (a loop of processEvents calls never does).
   auto until = [&](const std::function<bool()>& done) {
-    const bool ok = run.RunUntil(done, 30000);
-    run.Settle(150);
-    return ok;
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 heldSince = -1;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+      if (clock.elapsed() > 30000) return loop.exit(1);
+      if (!done()) {
+        heldSince = -1;
+      } else if (heldSince < 0) {
+        heldSince = clock.elapsed();
+      } else if (clock.elapsed() - heldSince >= 150) {
+        loop.exit(0);
+      }
+    });
+    check.start(5);
+    return loop.exec() == 0;
   };
   auto rowsIn = [&](size_t rows) {
     return until([&] {
