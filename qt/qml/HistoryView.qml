@@ -24,6 +24,12 @@ Item {
         target: root.scroll
         function onPositionChanged() { root.follow() }
     }
+    // A view rebuilt at the bottom stays there: the model says at once that rows came and went,
+    // when the view's own count may show no change once it lays them out.
+    Connections {
+        target: root.rows
+        function onCountChanged() { if (root.scroll.position <= 0) Qt.callLater(root.follow) }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -48,7 +54,6 @@ Item {
             header: Item { height: 4 }
             // Room for the floating button over the last row.
             footer: Item { height: Theme.touch + 2 * Theme.space6 }
-            onCountChanged: if (root.scroll.position <= 0) Qt.callLater(root.follow)
             onMovementEnded: {
                 // The model learns where the driver scrolled to.
                 const bottom = Math.max(1, contentHeight - height);
