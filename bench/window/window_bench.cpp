@@ -224,6 +224,11 @@ void BM_WindowMonthOpen(benchmark::State& state) {
     const Waited w = Measure(
         log, [&] { log.run().Tap(card); }, kPerMonth);
     if (!Report(state, w, kPerMonth)) break;
+    // KELVARO_WINDOW_BENCH_SHOTS=folder keeps a picture of the opened month there.
+    if (const QByteArray shots = qgetenv("KELVARO_WINDOW_BENCH_SHOTS"); !shots.isEmpty()) {
+      log.run().Settle(500);
+      log.run().window().window()->grabWindow().save(QString(shots) + "/window-month.png");
+    }
   }
 }
 BENCHMARK(BM_WindowMonthOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
