@@ -60,7 +60,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(0, "TripId")), "ID: 2");
   EXPECT_EQ(run.TextOf(Row(0, "Details")), "MHA Trip");
   EXPECT_EQ(run.TextOf(Row(0, "TripTime")), "Start: 09:00 End: 09:20");
-  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR132.50");
+  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR 132.50");
   EXPECT_EQ(run.TextOf(Row(0, "Minutes")), "Minutes: 20");
   EXPECT_EQ(run.Item(Row(0, "Amount"))->property("color").value<QColor>().rgba(),
             Rgba(TripHistory::IncomeCol));
@@ -71,7 +71,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_FALSE(run.Shown(Row(0, "ExpenseObj")));
 
   EXPECT_EQ(run.TextOf(Row(1, "TripTime")), "~ Expense ~");
-  EXPECT_EQ(run.TextOf(Row(1, "Amount")), "MVR55.00");
+  EXPECT_EQ(run.TextOf(Row(1, "Amount")), "MVR 55.00");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "");
   EXPECT_EQ(run.Item(Row(1, "Amount"))->property("color").value<QColor>().rgba(),
             Rgba(TripHistory::ExpenseCol));
@@ -98,7 +98,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) == "Lotus Fihaara 1"; }));
   Settled();
   EXPECT_TRUE(run.Shown("Trips.ShowMonthsButton"));
-  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR330.00");
+  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR 330.00");
   EXPECT_TRUE(run.Shown(Row(0, "PaidSeal")));
   EXPECT_FALSE(run.Shown(Row(0, "Attachment")));
   EXPECT_EQ(run.Item(Row(1, "Details")), nullptr);

@@ -318,6 +318,12 @@ TEST_F(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
   Click("MainScript.OpenSettingsBtn");
   Wait("UserUPdate.UpdatePanel");
   Screen("settings", kHome);
+  // Trip setup from the driver card, on the trips page: back leaves it for the history.
+  run.Tap("DriverCard.TripSetupButton");
+  Wait("Trips.SettingPanel");
+  Screen("trip-setup-from-home", kHistory, "Trips.SettingPanel");
+  Click("MainScript.HomeTabBtn");
+  Wait(kHome);
   run.Tap("PrayerCard.ShiftButton");
   Wait("PrayerCard.ShiftSheet");
   Screen("prayer-shift", kHome);
@@ -453,6 +459,51 @@ TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
   Wait("Trips.DeleteConfirmPanel");
   Screen("delete-question", kForm);
   EXPECT_EQ(run.app().salat().GetAllTrips().ToVector().size(), 3u);
+}
+
+// A long month list and a long month, scrolled to their ends: the last row ends above the
+// floating New entry button, and a month's rows have its name and figures above them.
+TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const DateTime now = run.app().clock().LocalNow();
+  for (int back = 0; back < 14; ++back) {
+    const int index = now.year * 12 + now.month - 1 - back;
+    TripEntry trip;
+    trip.TripType = "Debit";
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d%02d%04d", 3, index % 12 + 1, index / 12);
+    trip.Date = date;
+    trip.Details = "Harbour to depot";
+    trip.TripStart = "09:00";
+    trip.TripEnd = "10:00";
+    trip.DayMin = 60;
+    trip.Amount = 360;
+    for (int i = 0; i < (back == 0 ? 12 : 1); ++i) {
+      TripEntry fresh = trip;  // a new entry each time, never an edit of the last
+      run.app().salat().InsertOrUpdateTrip(fresh);
+    }
+  }
+  Call("Trips.LoadTripDataNew");
+  auto expectEndClear = [&](const char* screen) {
+    ASSERT_TRUE(ListSettled(run));
+    run.Settle(500);
+    int last = 0;
+    while (run.Item(QString("Trips.TripsTransform[%1]").arg(last + 1))) ++last;
+    const QRectF row = SceneRect(qPrintable(QString("Trips.TripsTransform[%1]").arg(last)));
+    EXPECT_LE(row.bottom(), SceneRect("Trips.NewEntry").top()) << screen;
+  };
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[11].Amount"); }));
+  expectEndClear("history-long-month");
+  EXPECT_TRUE(run.Shown("Trips.MonthTitleText"));
+  EXPECT_EQ(run.TextOf("Trips.MonthFiguresText").left(9), "12 trips ");
+  Screen("history-long-month");
+  Click("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[13].CardButton"); }));
+  expectEndClear("history-long-months");
+  EXPECT_FALSE(run.Shown("Trips.MonthTitleText"));
+  Screen("history-long-months");
 }
 
 TEST_F(ScreenAudit, TheQueuePage) {

@@ -140,6 +140,28 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
             std::string::npos);
 }
 
+// A long log's five-digit entry numbers stay on their rows' one line, so rows keep their
+// height: each number shares its line with its entry's details.
+TEST(MonthStatement, FiveDigitEntryNumbersDoNotWrap) {
+  StatementApp s;
+  // The log's numbers go on from 99,990, as after years of entries.
+  s.app.Store({Trip("01082024", "First of the month", "08:00", "09:00", 60, 0, 10.0f)});
+  s.app.salat->Connection()->Exec(
+      "UPDATE sqlite_sequence SET seq = 99990 WHERE name = 'TripEntry'");
+  std::vector<TripEntry> entries;
+  for (int i = 0; i < 5; ++i)
+    entries.push_back(
+        Trip("02082024", "Harbour run " + std::to_string(i), "08:00", "09:00", 60, 0, 10.0f));
+  s.app.Store(entries);
+  auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path);
+  const std::string text = PdfText(*path);
+  for (int i = 0; i < 5; ++i) {
+    const std::string line = LineWith(text, "Harbour run " + std::to_string(i));
+    EXPECT_NE(line.find(std::to_string(99991 + i)), std::string::npos) << line;
+  }
+}
+
 TEST(MonthStatement, AMonthThatDoesNotReadOrAFolderThatCannotBeWrittenIsToldNotShared) {
   StatementApp s;
   s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 100.0f)});
