@@ -319,11 +319,14 @@ TEST_F(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
   Wait("UserUPdate.UpdatePanel");
   Screen("settings", kHome);
   // Trip setup from the driver card, on the trips page: back leaves it for the history.
+  run.WaitStill("DriverCard.TripSetupButton");
   run.Tap("DriverCard.TripSetupButton");
   Wait("Trips.SettingPanel");
   Screen("trip-setup-from-home", kHistory, "Trips.SettingPanel");
   Click("MainScript.HomeTabBtn");
   Wait(kHome);
+  // The home page fades back in: tap once it stands still.
+  run.WaitStill("PrayerCard.ShiftButton");
   run.Tap("PrayerCard.ShiftButton");
   Wait("PrayerCard.ShiftSheet");
   Screen("prayer-shift", kHome);

@@ -140,14 +140,14 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
             std::string::npos);
 }
 
-// A long log's five-digit entry numbers stay on their rows' one line, so rows keep their
-// height: each number shares its line with its entry's details.
-TEST(MonthStatement, FiveDigitEntryNumbersDoNotWrap) {
+// Entry numbers of up to six digits stay on their rows' one line, so rows keep their height:
+// each number shares its line with its entry's details.
+TEST(MonthStatement, LongEntryNumbersDoNotWrap) {
   StatementApp s;
-  // The log's numbers go on from 99,990, as after years of entries.
+  // The log's numbers go on from 999,990, as after years of entries and imports.
   s.app.Store({Trip("01082024", "First of the month", "08:00", "09:00", 60, 0, 10.0f)});
   s.app.salat->Connection()->Exec(
-      "UPDATE sqlite_sequence SET seq = 99990 WHERE name = 'TripEntry'");
+      "UPDATE sqlite_sequence SET seq = 999990 WHERE name = 'TripEntry'");
   std::vector<TripEntry> entries;
   for (int i = 0; i < 5; ++i)
     entries.push_back(
@@ -158,7 +158,7 @@ TEST(MonthStatement, FiveDigitEntryNumbersDoNotWrap) {
   const std::string text = PdfText(*path);
   for (int i = 0; i < 5; ++i) {
     const std::string line = LineWith(text, "Harbour run " + std::to_string(i));
-    EXPECT_NE(line.find(std::to_string(99991 + i)), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(999991 + i)), std::string::npos) << line;
   }
 }
 
