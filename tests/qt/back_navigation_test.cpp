@@ -189,6 +189,7 @@ TEST_F(BackNavigation, TheSettingsThePrayerShiftAndTheChartsCloseOnBack) {
   const char* home = "MainScript.HomePagePanel";
   Click("MainScript.OpenSettingsBtn");
   ExpectBackCloses("UserUPdate.UpdatePanel", home, Qt::Key_Back);
+  run.WaitStill("PrayerCard.ShiftButton");
   run.Tap("PrayerCard.ShiftButton");
   ExpectBackCloses("PrayerCard.ShiftSheet", home, Qt::Key_Escape);
   Click("Charts.OpenChartsBtn");
