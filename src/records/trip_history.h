@@ -61,6 +61,9 @@ class TripHistory {
   Button& TripConfigButton;
   Button& MainGoBack;
   Button& StatementBtn;  // a month's statement; MonthStatement handles it
+  // Over a month's rows: its name and its card's figures; hidden on the month list.
+  Text& MonthTitleText;
+  Text& MonthFiguresText;
 
   // The real time a frame spends adding rows: half of a 60 Hz frame, the rest left to the
   // renderer that draws them.
@@ -72,6 +75,7 @@ class TripHistory {
  private:
   void Busy(bool shown);
   void SetShownMonth(const std::string& monthKey);
+  void ShowMonthTitle(const std::string& monthKey, const std::vector<TripEntry>& trips);
   void ClearList();
   void AddPlaceholder();
   void AddTripRow(const TripEntry& trip);
