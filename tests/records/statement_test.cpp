@@ -147,6 +147,28 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
             std::string::npos);
 }
 
+// Entry numbers of up to six digits stay on their rows' one line, so rows keep their height:
+// each number shares its line with its entry's details.
+TEST(MonthStatement, LongEntryNumbersDoNotWrap) {
+  StatementApp s;
+  // The log's numbers go on from 999,990, as after years of entries and imports.
+  s.app.Store({Trip("01082024", "First of the month", "08:00", "09:00", 60, 0, 10.0f)});
+  s.app.salat->Connection()->Exec(
+      "UPDATE sqlite_sequence SET seq = 999990 WHERE name = 'TripEntry'");
+  std::vector<TripEntry> entries;
+  for (int i = 0; i < 5; ++i)
+    entries.push_back(
+        Trip("02082024", "Harbour run " + std::to_string(i), "08:00", "09:00", 60, 0, 10.0f));
+  s.app.Store(entries);
+  auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path);
+  const std::string text = PdfText(*path);
+  for (int i = 0; i < 5; ++i) {
+    const std::string line = LineWith(text, "Harbour run " + std::to_string(i));
+    EXPECT_NE(line.find(std::to_string(999991 + i)), std::string::npos) << line;
+  }
+}
+
 // Details a spreadsheet in a legacy encoding or a pasted note can hold: each set is written
 // whole (the rows after it, the totals, every page's "Page N of M"), with as many pages in the
 // file as it counts, and each detail on one line.
