@@ -204,7 +204,7 @@ void Trips::SaveTheTrip() {
     Refuse(refused->title, refused->message);
     return;
   }
-  std::expected<TripEntry, Refusal> saved;
+  Expected<TripEntry, Refusal> saved;
   {
     const BusyOverlay::Hold busy = links_.HoldBusy();
     saved = log_.Save(draft);
@@ -214,7 +214,7 @@ void Trips::SaveTheTrip() {
 }
 
 bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
-  std::expected<TripEntry, Refusal> stored;
+  Expected<TripEntry, Refusal> stored;
   {
     const BusyOverlay::Hold busy = links_.HoldBusy();
     stored = log_.Store(newTrip, autoTrip);
@@ -283,7 +283,7 @@ void Trips::AskForDelete() {
 void Trips::DeleteRecordEntry() {
   // The bill photo goes only with its row (its follower hears of the delete), so a failed
   // delete keeps both.
-  const std::expected<void, Refusal> removed = log_.Delete(CurrentSelectedTrip.TripID);
+  const Expected<void, Refusal> removed = log_.Delete(CurrentSelectedTrip.TripID);
   if (!removed) Refuse(removed.error().title, removed.error().message);
 }
 

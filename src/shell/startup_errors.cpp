@@ -134,7 +134,7 @@ void StartupErrors::Retry() {
 }
 
 bool StartupErrors::KeepFailedFile() {
-  const std::expected<std::string, std::string> kept = store_.MoveAsideDamaged();
+  const Expected<std::string, std::string> kept = store_.MoveAsideDamaged();
   if (kept) return true;
   StartupErrorText.SetText(
       StartupErrorText.text() +

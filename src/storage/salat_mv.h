@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <expected>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/expected.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/sqlite.h"
@@ -150,7 +150,7 @@ class SalatMv {
   // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
   // none): passes, or the first findings, shortened for the screen. Throws SqliteError when
   // the check cannot run.
-  std::expected<void, std::string> QuickCheck();
+  Expected<void, std::string> QuickCheck();
   // The first trigger or view in the open file, in words; nothing when there is none.
   std::optional<std::string> ForeignObject();
   // While the open file failed its check, every write is refused (it throws SqliteError):
@@ -159,7 +159,7 @@ class SalatMv {
   // Closes the connection and keeps salat.db (with its journal) beside it as
   // salat.db.damaged-YYYYMMDD-HHMMSS, local time; nothing is deleted or overwritten. The new
   // path, or why the file could not be moved.
-  std::expected<std::string, std::string> MoveAsideDamaged();
+  Expected<std::string, std::string> MoveAsideDamaged();
 
   // --- Writes ----------------------------------------------------------------------------
   // Stores `trip` in one statement: the row with trip.TripID is overwritten when there is one;

@@ -28,31 +28,31 @@ std::optional<std::string> SalatMv::ForeignObject() {
   return "it holds a " + objects.Text(0) + " (" + objects.Text(1) + ") that this app never creates";
 }
 
-std::expected<void, std::string> SalatMv::QuickCheck() {
+Expected<void, std::string> SalatMv::QuickCheck() {
   SqliteStatement check(Db(), "PRAGMA quick_check(" + std::to_string(kFindingsShown) + ")");
   std::string findings;
   while (check.Step()) {
     const std::string line = check.Text(0);
     if (line == "ok") {
-      if (std::optional<std::string> foreign = ForeignObject()) return std::unexpected(*foreign);
+      if (std::optional<std::string> foreign = ForeignObject()) return Unexpected(*foreign);
       return {};
     }
     if (!findings.empty()) findings += "; ";
     findings += line;
   }
   if (findings.size() > kFindingsLength) findings = findings.substr(0, kFindingsLength) + "...";
-  return std::unexpected(findings.empty() ? std::string("the check gave no answer") : findings);
+  return Unexpected(findings.empty() ? std::string("the check gave no answer") : findings);
 }
 
 bool SalatMv::PassesCheck() {
-  std::expected<void, std::string> passed;
+  Expected<void, std::string> passed;
   try {
     passed = QuickCheck();
   } catch (const SqliteError& e) {
     // A file that is no database at all is the caller's to report; anything else that stops
     // the check (a malformed page, an I/O error) is damage.
     if (std::string(e.what()).find(kNotADatabase) != std::string::npos) throw;
-    passed = std::unexpected(std::string(e.what()));
+    passed = Unexpected(std::string(e.what()));
   }
   if (passed) return true;
   writesRefused_ = true;
@@ -71,7 +71,7 @@ void SalatMv::RefuseWhileDamaged() const {
     throw SqliteError("the log is damaged: nothing is written to it until a new log is started");
 }
 
-std::expected<std::string, std::string> SalatMv::MoveAsideDamaged() {
+Expected<std::string, std::string> SalatMv::MoveAsideDamaged() {
   if (dbPath_.empty()) dbPath_ = s_.files.DataFolder() + "/salat.db";
   CloseTheConnectionToDB();
   const std::string stamp = s_.invariant.FormatDate(s_.loop.clock().LocalNow(), "yyyyMMdd-HHmmss");
@@ -82,7 +82,7 @@ std::expected<std::string, std::string> SalatMv::MoveAsideDamaged() {
 
   if (FileResult moved = s_.files.Rename(dbPath_, target); !moved.ok) {
     s_.log.Error("The damaged log was not moved aside: " + moved.error);
-    return std::unexpected(moved.error);
+    return Unexpected(moved.error);
   }
   // A journal left by an interrupted write belongs to that file and goes with it.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {

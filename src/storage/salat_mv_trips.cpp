@@ -35,18 +35,17 @@ const std::string kUpdate =
 
 StoreResult<TripEntry> SalatMv::WriteOne(const std::string& sql, const TripEntry& trip) {
   if (writesRefused_)
-    return std::unexpected(
+    return Unexpected(
         StoreError{StoreError::Kind::WritesRefused,
                    "the log is damaged: nothing is written to it until a new log is started"});
   if (!connection_)
-    return std::unexpected(
-        StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
+    return Unexpected(StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
   try {
     StatementCache::Use write(statements_.Get(*connection_, sql));
     BindTripFields(*write, trip);
     write->Bind(15, trip.TripID);
     if (!write->Step())
-      return std::unexpected(
+      return Unexpected(
           StoreError{StoreError::Kind::NotFound, "no entry " + std::to_string(trip.TripID)});
     TripEntry stored = TripReader(*write).Read(*write);
     // The row is written once the statement has run to its end.
@@ -54,7 +53,7 @@ StoreResult<TripEntry> SalatMv::WriteOne(const std::string& sql, const TripEntry
     }
     return stored;
   } catch (const std::exception& e) {
-    return std::unexpected(StoreError{StoreError::Kind::Failed, e.what()});
+    return Unexpected(StoreError{StoreError::Kind::Failed, e.what()});
   }
 }
 

@@ -1,8 +1,9 @@
 // What a write to the trip store answers: the stored entry, or why nothing was written.
 #pragma once
 
-#include <expected>
 #include <string>
+
+#include "platform/expected.h"
 
 namespace kelvaro {
 
@@ -18,6 +19,6 @@ struct StoreError {
 };
 
 template <typename T>
-using StoreResult = std::expected<T, StoreError>;
+using StoreResult = Expected<T, StoreError>;
 
 }  // namespace kelvaro

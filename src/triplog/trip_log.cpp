@@ -50,37 +50,36 @@ TripEntry TripLog::Record(const EntryDraft& d) const {
   return record;
 }
 
-std::expected<TripEntry, Refusal> TripLog::Save(const EntryDraft& draft) {
-  if (std::optional<Refusal> refused = Check(draft)) return std::unexpected(*refused);
+Expected<TripEntry, Refusal> TripLog::Save(const EntryDraft& draft) {
+  if (std::optional<Refusal> refused = Check(draft)) return Unexpected(*refused);
   TripEntry record = Record(draft);
   // A new entry's number is the database's; asking for the next one keeps NoDataYet current.
   if (draft.editingId == 0) record.TripID = store_.GetNextTripID();
   return Written(record, draft.editingId != 0, false);
 }
 
-std::expected<TripEntry, Refusal> TripLog::Store(const TripEntry& record, bool timed) {
+Expected<TripEntry, Refusal> TripLog::Store(const TripEntry& record, bool timed) {
   return Written(record, false, timed);
 }
 
-std::expected<TripEntry, Refusal> TripLog::Written(const TripEntry& record, bool editing,
-                                                   bool timed) {
+Expected<TripEntry, Refusal> TripLog::Written(const TripEntry& record, bool editing, bool timed) {
   const StoreResult<TripEntry> stored =
       editing ? store_.UpdateTrip(record) : store_.SaveTrip(record);
   if (!stored) {
     log_.Error("Entry " + std::to_string(record.TripID) + " not saved: " + stored.error().detail);
-    return std::unexpected(refusal::kNotSaved);
+    return Unexpected(refusal::kNotSaved);
   }
   for (TripLogListener* listener : listeners_) listener->EntrySaved(*stored, timed);
   return *stored;
 }
 
-std::expected<void, Refusal> TripLog::Delete(int32_t id) {
+Expected<void, Refusal> TripLog::Delete(int32_t id) {
   const std::string number = std::to_string(id);
   try {
     store_.DeleteTripEntryID(id);
   } catch (const std::exception& e) {
     log_.Error("Trip with TripID " + number + " not removed: " + e.what());
-    return std::unexpected(refusal::kNotDeleted);
+    return Unexpected(refusal::kNotDeleted);
   }
   log_.Info("Trip with TripID " + number + " removed.");
   for (TripLogListener* listener : listeners_) listener->EntryDeleted(id);

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/expected.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -107,14 +107,14 @@ class TripLog {
 
   // Checks the draft and stores it: an edit overwrites its entry or nothing, a new entry gets
   // the number the database chooses. The entry as stored, or the refusal.
-  std::expected<TripEntry, Refusal> Save(const EntryDraft& draft);
+  Expected<TripEntry, Refusal> Save(const EntryDraft& draft);
   // Stores a whole record (a timed trip's, or one given by number): the row with its number
   // when there is one, a new row otherwise.
-  std::expected<TripEntry, Refusal> Store(const TripEntry& record, bool timed = false);
-  std::expected<void, Refusal> Delete(int32_t id);
+  Expected<TripEntry, Refusal> Store(const TripEntry& record, bool timed = false);
+  Expected<void, Refusal> Delete(int32_t id);
 
  private:
-  std::expected<TripEntry, Refusal> Written(const TripEntry& record, bool editing, bool timed);
+  Expected<TripEntry, Refusal> Written(const TripEntry& record, bool editing, bool timed);
 
   SalatMv& store_;
   const Culture& invariant_;

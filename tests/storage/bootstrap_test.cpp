@@ -191,7 +191,7 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   EXPECT_THROW(launch.salat.Connection()->Exec("CREATE TABLE Other (x)"), SqliteError);
   EXPECT_EQ(*launch.files.ReadText(db()), damaged);
 
-  const std::expected<std::string, std::string> kept = launch.salat.MoveAsideDamaged();
+  const Expected<std::string, std::string> kept = launch.salat.MoveAsideDamaged();
   ASSERT_TRUE(kept) << kept.error();
   EXPECT_EQ(*kept, db() + ".damaged-20240315-090000");
   EXPECT_FALSE(launch.files.Exists(db()));
