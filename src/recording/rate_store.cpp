@@ -13,6 +13,7 @@ constexpr const char* kNightRateLorry = "nightRateLorry";
 constexpr const char* kRarurUdid = "RarurUdid";
 constexpr const char* kVehicle = "vehicle";
 constexpr const char* kDriver = "driver";
+constexpr const char* kVehicleType = "vehicleType";
 
 }  // namespace
 
@@ -51,6 +52,20 @@ std::string RateStore::Vehicle() const {
 
 std::string RateStore::Driver() const {
   return prefs_.GetString(kDriver);
+}
+
+std::optional<std::string> RateStore::VehicleType() const {
+  if (!prefs_.HasKey(kVehicleType)) return std::nullopt;
+  return prefs_.GetString(kVehicleType);
+}
+
+void RateStore::SetVehicleType(const std::optional<std::string>& type) {
+  if (type == VehicleType()) return;
+  if (type)
+    prefs_.SetString(kVehicleType, *type);
+  else
+    prefs_.DeleteKey(kVehicleType);
+  prefs_.Save();
 }
 
 void RateStore::Save(const Setup& setup) {

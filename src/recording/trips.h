@@ -297,6 +297,13 @@ class Trips {
   // The rates for the driver's vehicle from the preferences (no RarurUdid).
   fare::Rates VehicleRates() const;
   bool IsPickupDriver() const;
+  // Whether the driver's vehicle is a pickup: from the signed-in driver's record, or before
+  // one is in from the type stored from the last one; nothing when neither is known.
+  std::optional<bool> PickupDriver() const;
+  // The rates in use and the rate lines follow the driver's vehicle once it is known.
+  void FollowDriverVehicle();
+  // A driver record came in: its vehicle type is kept for the next start, and followed.
+  void DriverRecordIn();
   // Resets the flags and notes a calculation starts from.
   void ResetCalculationFlags();
   // Copies a priced trip into the result fields and texts.

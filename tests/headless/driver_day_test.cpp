@@ -1,0 +1,117 @@
+// A driver's day through the headless driver against the stand-in back ends: the rates of a
+// lorry driver's timed trip after a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/driver_session.h"
+#include "platform/sqlite.h"
+#include "support/devserver.h"
+#include "support/test_support.h"
+
+namespace kelvaro {
+namespace {
+
+using nlohmann::json;
+
+struct HeadlessDay : ::testing::Test {
+  void SetUp() override {
+    const Settings s = server.AppSettings();
+    config = data.File("config.json");
+    std::ofstream(config) << json{
+        {"jsonUrl", s.jsonUrl},
+        {"phpUrl", s.phpUrl},
+        {"TlqUrl", s.TlqUrl},
+        {"updatePushUrl", s.updatePushUrl},
+        {"updateUserDataUrl", s.updateUserDataUrl},
+        {"secretCode", s.secretCode},
+        {"apiKey", s.apiKey},
+        {"weatherUrl", s.weatherUrl},
+        {"prayerTimesUrl",
+         s.prayerTimesUrl}}.dump();
+  }
+  // A start of the app at `now`; a driver signed in before is signed in again by itself.
+  void Launch(DateTime now) {
+    session.reset();
+    DriverOptions options;
+    options.dataFolder = data.path();
+    options.assetsFolder = test::AssetsDir();
+    options.culture = "en-US";
+    options.now = now;
+    options.configFile = config;
+    session = std::make_unique<DriverSession>(options);
+  }
+  json Ok(const std::string& line) {
+    json answer = session->Execute(line);
+    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+    return answer;
+  }
+  std::string Text(const std::string& path) {
+    return Ok("get " + path)["element"].value("text", "");
+  }
+  void SignInByPin(const std::string& chatId) {
+    Ok("frames 2");
+    Ok("type MainScript.TelegramIdInput " + chatId);
+    Ok("tap MainScript.ProceedBtn");
+    Ok("frames 2");
+    Ok("tap MainScript.SendPinBtn");
+    Ok("frames 2");
+    const std::optional<int> pin = server.WaitForPin(chatId);
+    ASSERT_TRUE(pin);
+    Ok("type MainScript.SixDigitCodeInput " + std::to_string(*pin));
+    Ok("tap MainScript.SignInBtn");
+    Ok("frames 5");
+    ASSERT_EQ(Ok("get MainScript.MainPanel")["element"]["visible"], true);
+  }
+
+  test::DevServer server;
+  test::TempDir data;
+  std::string config;
+  std::unique_ptr<DriverSession> session;
+};
+
+TEST_F(HeadlessDay, ALorryDriversFirstTimedTripAfterARestartIsPricedAtTheLorryRates) {
+  Launch({2024, 3, 10, 7, 0, 0});
+  SignInByPin("600000001");  // a lorry driver
+  Ok("tap MainScript.HomeTabBtn");
+  Ok("tap TripManager.AutoTripButton");
+  Ok(R"(type TripManager.TripNameInput "Harbour run")");
+  Ok("tap TripManager.StartTripBtn");
+
+  // The app starts again half an hour later; the entry form is never opened.
+  Launch({2024, 3, 10, 7, 30, 0});
+  Ok("frames 1");
+  // Before the record is in, the rates follow the vehicle of the last one.
+  EXPECT_EQ(Text("Trips.SystemratesText"), "Day: Rf 7/Min. Night: Rf 10/Min.");
+  EXPECT_EQ(Text("Trips.CurrentRatesText"), "Day: Rf 7.00/Min. Night: Rf 10.00/Min.");
+  Ok("wait 1");  // the stored chat id signs the driver in
+  ASSERT_EQ(Ok("get MainScript.MainPanel")["element"]["visible"], true);
+  Ok("tap MainScript.HomeTabBtn");
+  Ok("tap TripManager.EndButton");
+
+  SqliteDb db(data.File("salat.db"), SqliteDb::Mode::ReadOnly);
+  SqliteStatement q(db, "SELECT Amount, DayMin, IsHourCharged FROM TripEntry");
+  ASSERT_TRUE(q.Step());
+  EXPECT_EQ(q.Double(0), 420);  // one hour at the lorry's 7 a minute, not 360
+  EXPECT_EQ(q.Double(1), 60);
+  EXPECT_EQ(q.Text(2), "Trip was charged: 420.00 MVR for an hour");
+  EXPECT_FALSE(q.Step());
+}
+
+// A pickup driver signing in on a phone a lorry driver used: the rates follow the new record.
+TEST_F(HeadlessDay, TheRatesFollowTheRecordOfTheDriverWhoSignsIn) {
+  Launch({2024, 3, 10, 7, 0, 0});
+  SignInByPin("600000001");
+  EXPECT_EQ(Text("Trips.SystemratesText"), "Day: Rf 7/Min. Night: Rf 10/Min.");
+  Ok("call MainScript.SignOut");
+  SignInByPin("600000002");  // a pickup driver
+  EXPECT_EQ(Text("Trips.SystemratesText"), "Day: Rf 6/Min. Night: Rf 8/Min.");
+  Launch({2024, 3, 10, 8, 0, 0});
+  Ok("frames 1");
+  EXPECT_EQ(Text("Trips.CurrentRatesText"), "Day: Rf 6.00/Min. Night: Rf 8.00/Min.");
+}
+
+}  // namespace
+}  // namespace kelvaro
