@@ -291,6 +291,7 @@ int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportP
     appender.emplace(*db);
   }
   ImportRowReader rows(pass, s_.culture, s_.invariant);
+  rows.UseHeader(header);
   int count = 0;
   int line = 1;
   std::string skippedDate;

@@ -70,6 +70,61 @@ TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
       << log.dump();
 }
 
+TEST_F(HeadlessRecords, TheAppsOwnExportImportedAgainGivesBackEveryEntryFieldForField) {
+  // A special trip with an extra charge, an hour-charged trip, a night trip, an expense.
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Hulhumale ferry, north"},
+         {"TripStart", "10:00"},
+         {"TripEnd", "11:30"},
+         {"DayMin", 30},
+         {"Amount", 635},
+         {"IsPaid", false},
+         {"IsSpecialTrip", "Special Trip Rate (for 1 hour): 455.00 MVR"},
+         {"ExtraCharge", "Crane"},
+         {"ExtraChargeAmount", 75}});
+  Store({{"TripType", "Debit"},
+         {"Date", "02032024"},
+         {"Details", "Port"},
+         {"TripStart", "10:00"},
+         {"TripEnd", "10:30"},
+         {"DayMin", 60},
+         {"Amount", 360},
+         {"IsPaid", true},
+         {"IsHourCharged", "Trip was charged: 360.00 MVR for 60 minuntes"}});
+  Store({{"TripType", "Debit"},
+         {"Date", "02032024"},
+         {"Details", "Night run"},
+         {"TripStart", "23:30"},
+         {"TripEnd", "01:00"},
+         {"NightMin", 90},
+         {"Amount", 720},
+         {"IsPaid", true},
+         {"ExtraCharge", "Waiting"},
+         {"ExtraChargeAmount", 12.5}});
+  Store({{"TripType", "Credit"}, {"Date", "03032024"}, {"Details", "Fuel"}, {"Expense", 55.25}});
+  const json before = Ok("call SalatMv.GetAllTrips")["result"];
+
+  Ok("call Trips.ExportRecords");
+  Ok("tap Trips.ImportRecordsBtn");
+  Ok("tap ImportRecords.PickFileButton");
+  Ok("frames 1");
+  Ok("answer file-picker " + json(data.path() + "/ExportTrips_10032024.csv").dump());
+  Ok("frames 2");
+  // The preview's income is fare plus extra charge, as the home totals count it.
+  EXPECT_EQ(Text("ImportRecords.PreviewIncomeText"), "Income: 1,802.50 MVR");
+  EXPECT_EQ(Text("ImportRecords.PreviewExpenseText"), "Expense: 55.25 MVR");
+  Ok("answer import-preview replace");
+  Ok("frames 2");
+
+  const json after = Ok("call SalatMv.GetAllTrips")["result"];
+  ASSERT_EQ(after.size(), before.size()) << after.dump();
+  for (size_t i = 0; i < before.size(); ++i)
+    for (const auto& [field, value] : before[i].items())
+      EXPECT_EQ(after[i][field], value) << "entry " << i + 1 << ": " << field;
+  EXPECT_EQ(Ok("call SalatMv.GetTotalExtraChargeAmount")["result"], 87.5);
+}
+
 TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
   Bitmap landscape(1200, 900, 3, 128);
   auto jpeg = EncodeJpeg(landscape, 90);
