@@ -191,6 +191,7 @@ class AppLinks final : public MainScript::Links,
   bool KeepLogBeforeReplace(std::string& error) override {
     return a_.backup_->KeepCurrentLog("import", error);
   }
+  void LogImported() override { a_.backup_->SetAsideKeptPhotos(); }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
   std::string ShownHistoryMonth() override { return a_.history_->shownMonth(); }
   // A month tapped on the charts: its rows on the trips page.

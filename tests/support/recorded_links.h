@@ -120,6 +120,7 @@ class RecordedLinks : public MainScript::Links,
     if (!keepLog) error = "the disk is full";
     return keepLog;
   }
+  void LogImported() override { Note("LogImported"); }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
