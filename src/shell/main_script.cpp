@@ -350,7 +350,18 @@ void MainScript::RefreshData(BusyOverlay::Hold hold) {
   s_.haptics.Play(Haptic::Light);
 }
 
+void MainScript::ForgetOtherDriversVehicle() {
+  if (FoundUserVehicle && FoundUserVehicle->short_code == foundUser.short_code) return;
+  FoundUserVehicle.reset();
+  VehicleNumber.SetText("");
+  GateStatusText.SetText("");
+  OtherInfo.SetText("");
+}
+
 void MainScript::SetupMainPanelStuff() {
+  // The card shows the signed-in driver's vehicle only: a vehicle found for the driver who
+  // used the phone before goes, whether or not this driver's own lookup finds one.
+  ForgetOtherDriversVehicle();
   if (foundUser.vehicle_type)
     links_.OnLoggedInGetFoundUserVehicleData();
   else

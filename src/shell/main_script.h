@@ -97,6 +97,9 @@ class MainScript {
   void RefreshData();
   // The same, with the overlay kept up by `hold` until the driver record has been answered.
   void RefreshData(BusyOverlay::Hold hold);
+  // Drops the vehicle record and the card's vehicle texts unless they are the signed-in
+  // driver's (by driver code).
+  void ForgetOtherDriversVehicle();
   void SetupMainPanelStuff();
   void OnRefreshClickedChangeText();
 

@@ -201,6 +201,7 @@ void MainScript::SignOut() {
   ShowNotification("Signed Out!",
                    "You have successfully signed out. You may sign in again with your Telegram ID");
   foundUser = UserData{};
+  ForgetOtherDriversVehicle();
   LoginStatusText.SetText("Enter your Telegram ID to continue");
   MainPanel.SetVisible(false);
   LoginPanel.SetVisible(true);
