@@ -340,9 +340,10 @@ TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {
   ASSERT_FALSE(before.photos.empty());
   EXPECT_TRUE(imported.photos.empty());
   auto attachmentShown = [&session] {
-    session->Execute("call Trips.NameMediaFile 1");
-    session->Execute("call MediaHandle.CheckIfImageExits");
-    return session->Execute("get MediaHandle.TripAttachmentButton")["element"]["visible"];
+    EXPECT_EQ(session->Execute("call Trips.NameMediaFile 1")["ok"], true);
+    EXPECT_EQ(session->Execute("call MediaHandle.CheckIfImageExits")["ok"], true);
+    // The button's own state: the form it sits on is not open here.
+    return session->app().ui().Get<Button>("MediaHandle.TripAttachmentButton")->visible();
   };
   EXPECT_EQ(attachmentShown(), false);
 
