@@ -114,6 +114,26 @@ TEST_F(HeadlessDay, TheRatesFollowTheRecordOfTheDriverWhoSignsIn) {
   EXPECT_EQ(Text("Trips.CurrentRatesText"), "Day: Rf 6.00/Min. Night: Rf 8.00/Min.");
 }
 
+// The reload of the driver record after an import does not put "Updated!" over its result.
+TEST_F(HeadlessDay, AnImportEndsWithItsOwnResultOnTheBanner) {
+  Launch({2024, 3, 10, 7, 0, 0});
+  SignInByPin("600000002");
+  Ok("call MainScript.DownloadSampleCSV");
+  Ok("call ImportRecords.ImportCSV " + json(data.File("SampleData.csv")).dump());
+  Ok("frames 5");  // the record is reloaded meanwhile
+  EXPECT_EQ(Text("MainScript.NotificationText"), "DATA IMPORTED!");
+  EXPECT_EQ(Text("MainScript.NotificationMessage"), "Entries imported: 3");
+  EXPECT_EQ(Text("MainScript.NotificationKind"), "success");
+  // The lookup by Proceed, the reload after sign-in, and the import's.
+  int lookups = 0;
+  const json lines = Ok("log")["lines"];
+  for (const json& line : lines)
+    if (line["text"].get<std::string>().find("GET") != std::string::npos &&
+        line["text"].get<std::string>().find("chat_id=600000002") != std::string::npos)
+      ++lookups;
+  EXPECT_EQ(lookups, 3);
+}
+
 // pdftotext's reading of a statement.
 std::string PdfText(const std::string& path) {
   std::string text;
@@ -146,7 +166,7 @@ TEST_F(HeadlessDay, TheCardAndTheStatementNameTheDriverSignedInNow) {
   EXPECT_EQ(prefs["vehicle"]["value"], "VEHICLE REG.#");
   EXPECT_EQ(prefs["driver"]["value"], "YOUR NAME");
 
-  const json path = Ok(R"(call Trips.ExportMonthStatement "March 2024")")["result"];
+  const json path = Ok(R"(call Trips.ExportMonthStatement "March 2024")")["result"]["file"];
   ASSERT_TRUE(path.is_string()) << path.dump();
   const std::string text = PdfText(path.get<std::string>());
   EXPECT_EQ(text.find("AHMED SHIYAM"), std::string::npos) << text;
