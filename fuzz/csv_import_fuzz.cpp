@@ -27,6 +27,7 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
   void RefreshData(BusyOverlay::Hold) override {}
   void LoadtheTrips() override {}
   bool KeepLogBeforeReplace(std::string&) override { return true; }
+  void LogImported() override {}
   std::string lastTitle;
 };
 

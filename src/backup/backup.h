@@ -54,6 +54,10 @@ class Backup {
   // log was kept, or when there is no log yet to keep; false (with `error`) when it could not
   // be kept, and then the replace must not go on.
   bool KeepCurrentLog(const std::string& reason, std::string& error);
+  // After an import replaced the log just kept: the bill photos, kept in that automatic
+  // backup beside the old log, leave the photos folder (they belong to the old entries'
+  // numbers). The undo brings them back with the log.
+  void SetAsideKeptPhotos();
   // The newest automatic backup, for the start-up failure screen.
   std::optional<std::string> LatestAutomaticBackup() const;
   // The undo offer's words, or "" when there is nothing to bring back.
@@ -93,6 +97,8 @@ class Backup {
   Share& share_;
   Links& links_;
   bool working_ = false;
+  // The automatic backup KeepCurrentLog wrote last, holding the photos of the log it kept.
+  std::optional<std::string> keptWithPhotos_;
 };
 
 // Start-up, before salat.db is opened: finishes a restore a crash cut short, or clears what

@@ -14,6 +14,9 @@ constexpr const char* kRarurUdid = "RarurUdid";
 constexpr const char* kVehicle = "vehicle";
 constexpr const char* kDriver = "driver";
 constexpr const char* kVehicleType = "vehicleType";
+constexpr const char* kSetupDriver = "setupDriver";
+constexpr const char* kNoVehicle = "VEHICLE REG.#";
+constexpr const char* kNoDriver = "YOUR NAME";
 
 }  // namespace
 
@@ -29,8 +32,8 @@ void RateStore::SeedDefaults() {
   }
   if (!prefs_.HasKey(kRarurUdid)) prefs_.SetFloat(kRarurUdid, fare::kRarurUdidHourly);
   if (!prefs_.HasKey(kVehicle)) {
-    prefs_.SetString(kVehicle, "VEHICLE REG.#");
-    prefs_.SetString(kDriver, "YOUR NAME");
+    prefs_.SetString(kVehicle, kNoVehicle);
+    prefs_.SetString(kDriver, kNoDriver);
   }
 }
 
@@ -66,6 +69,19 @@ void RateStore::SetVehicleType(const std::optional<std::string>& type) {
   else
     prefs_.DeleteKey(kVehicleType);
   prefs_.Save();
+}
+
+bool RateStore::KeepSetupFor(int64_t chatId) {
+  const std::string id = std::to_string(chatId);
+  const bool kept = prefs_.HasKey(kSetupDriver);
+  if (kept && prefs_.GetString(kSetupDriver) == id) return false;
+  prefs_.SetString(kSetupDriver, id);
+  if (kept) {
+    prefs_.SetString(kVehicle, kNoVehicle);
+    prefs_.SetString(kDriver, kNoDriver);
+  }
+  prefs_.Save();
+  return kept;
 }
 
 void RateStore::Save(const Setup& setup) {

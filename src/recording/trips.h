@@ -68,6 +68,8 @@ class Trips {
     virtual void NameMediaFile(const std::string& fileName) = 0;
     virtual void CheckIfImageExits() = 0;
     virtual void DeleteMediaFile(const std::string& url) = 0;
+    // An entry was deleted (its photo set aside): the offer to take the delete back.
+    virtual void EntryDeleted(const TripEntry& entry) = 0;
     // The calendar, opened on a date; the day picked in it comes back to `picked`.
     virtual void OpenDateCalendar(const DateTime& date,
                                   std::function<void(const DateTime&)> picked) = 0;

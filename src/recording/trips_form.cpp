@@ -333,6 +333,7 @@ void Trips::DeleteRecordEntry() {
   }
   // The bill photo goes only with its row, so a failed delete keeps both.
   links_.DeleteMediaFile(number);
+  links_.EntryDeleted(CurrentSelectedTrip);
   const std::string removed = "Trip with TripID " + number + " removed.";
   s_.log.Info(removed);
   Notify("ENTRY DELETED", removed);

@@ -79,7 +79,13 @@ fare::Rates Trips::VehicleRates() const {
 void Trips::DriverRecordIn() {
   const DriverRecord driver = links_.FoundUser();
   if (driver.chat_id == 0) return;
-  RateStore(s_.prefs).SetVehicleType(driver.vehicle_type);
+  RateStore store(s_.prefs);
+  if (store.KeepSetupFor(driver.chat_id)) {
+    s_.log.Info("Another driver signed in: the trip setup's vehicle and name are theirs now");
+    VehicleRegInput.SetText(store.Vehicle());
+    DriverNameInput.SetText(store.Driver());
+  }
+  store.SetVehicleType(driver.vehicle_type);
   FollowDriverVehicle();
 }
 

@@ -350,6 +350,7 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     RetryImport(filePath);
     return;
   }
+  links_.LogImported();
   s_.log.Info("CSV import completed. Records added: " + std::to_string(count));
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
@@ -373,6 +374,7 @@ void ImportRecords::RetryImport(const std::string& filePath) {
     Busy(false);
     return;
   }
+  links_.LogImported();
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
   ImportPanel.SetVisible(false);
   links_.LoadtheTrips();

@@ -33,6 +33,9 @@ class ImportRecords {
     // Keeps the current log before an import replaces it (the automatic backup), right before
     // the first pass writes; false (with `error`) stops the import with the log as it was.
     virtual bool KeepLogBeforeReplace(std::string& error) = 0;
+    // The import replaced the log: the old log's bill photos go with it into the automatic
+    // backup, so no imported entry shows another entry's bill.
+    virtual void LogImported() = 0;
   };
 
   // Shown in DownloadStatusText while a link's file is being fetched.

@@ -1,7 +1,8 @@
 // A driver's day through the headless driver against the stand-in back ends: the rates of a
-// lorry driver's timed trip after a restart.
+// lorry driver's timed trip after a restart, and a second driver on the same phone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -111,6 +112,67 @@ TEST_F(HeadlessDay, TheRatesFollowTheRecordOfTheDriverWhoSignsIn) {
   Launch({2024, 3, 10, 8, 0, 0});
   Ok("frames 1");
   EXPECT_EQ(Text("Trips.CurrentRatesText"), "Day: Rf 6.00/Min. Night: Rf 8.00/Min.");
+}
+
+// The reload of the driver record after an import does not put "Updated!" over its result.
+TEST_F(HeadlessDay, AnImportEndsWithItsOwnResultOnTheBanner) {
+  Launch({2024, 3, 10, 7, 0, 0});
+  SignInByPin("600000002");
+  Ok("call MainScript.DownloadSampleCSV");
+  Ok("call ImportRecords.ImportCSV " + json(data.File("SampleData.csv")).dump());
+  Ok("frames 5");  // the record is reloaded meanwhile
+  EXPECT_EQ(Text("MainScript.NotificationText"), "DATA IMPORTED!");
+  EXPECT_EQ(Text("MainScript.NotificationMessage"), "Entries imported: 3");
+  EXPECT_EQ(Text("MainScript.NotificationKind"), "success");
+  // The lookup by Proceed, the reload after sign-in, and the import's.
+  int lookups = 0;
+  const json lines = Ok("log")["lines"];
+  for (const json& line : lines)
+    if (line["text"].get<std::string>().find("GET") != std::string::npos &&
+        line["text"].get<std::string>().find("chat_id=600000002") != std::string::npos)
+      ++lookups;
+  EXPECT_EQ(lookups, 3);
+}
+
+// pdftotext's reading of a statement.
+std::string PdfText(const std::string& path) {
+  std::string text;
+  if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>&1").c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+// A second driver signing in on the phone: the card and the statement name them, not the
+// driver before; the log is the phone's and stays as it is.
+TEST_F(HeadlessDay, TheCardAndTheStatementNameTheDriverSignedInNow) {
+  Launch({2024, 3, 10, 7, 0, 0});
+  SignInByPin("600000001");  // lorry P-4217, Ahmed Shiyam
+  EXPECT_EQ(Text("MainScript.VehicleNumber"), "P-4217\nAhmed Shiyam");
+  EXPECT_EQ(Ok("prefs")["prefs"]["driver"]["value"], "AHMED SHIYAM");
+  Ok(R"(call SalatMv.InsertOrUpdateTrip "{\"TripType\":\"Debit\",\"Date\":\"01032024\",)"
+     R"(\"Details\":\"Harbour run\",\"TripStart\":\"10:00\",\"TripEnd\":\"11:00\",)"
+     R"(\"DayMin\":60,\"Amount\":420}")");
+  Ok("call MainScript.SignOut");
+
+  SignInByPin("600000004");  // code 73; a record without a vehicle type, so no lookup
+  EXPECT_EQ(Text("MainScript.NameText"), "600000004");
+  EXPECT_EQ(Text("MainScript.ShortCodeText"), "CODE: 73");
+  EXPECT_EQ(Text("MainScript.VehicleNumber"), "");
+  EXPECT_EQ(Text("MainScript.GateStatusText"), "");
+  json prefs = Ok("prefs")["prefs"];
+  EXPECT_EQ(prefs["vehicle"]["value"], "VEHICLE REG.#");
+  EXPECT_EQ(prefs["driver"]["value"], "YOUR NAME");
+
+  const json path = Ok(R"(call Trips.ExportMonthStatement "March 2024")")["result"]["file"];
+  ASSERT_TRUE(path.is_string()) << path.dump();
+  const std::string text = PdfText(path.get<std::string>());
+  EXPECT_EQ(text.find("AHMED SHIYAM"), std::string::npos) << text;
+  EXPECT_EQ(text.find("P-4217"), std::string::npos) << text;
+  EXPECT_NE(text.find("73"), std::string::npos) << text;
+  EXPECT_NE(text.find("Harbour run"), std::string::npos) << text;  // the phone's log
 }
 
 }  // namespace

@@ -125,6 +125,47 @@ TEST_F(HeadlessRecords, TheAppsOwnExportImportedAgainGivesBackEveryEntryFieldFor
   EXPECT_EQ(Ok("call SalatMv.GetTotalExtraChargeAmount")["result"], 87.5);
 }
 
+// A delete offers Undo for a while: the entry comes back under its number with its bill.
+TEST_F(HeadlessRecords, ADeleteIsUndoneWithItsPhotoWhileTheSnackbarOffersIt) {
+  const json trip = {{"TripType", "Debit"},    {"Date", "01032024"}, {"Details", "Port"},
+                     {"TripStart", "10:00"},   {"TripEnd", "11:00"}, {"DayMin", 60},
+                     {"Amount", 360},          {"IsPaid", true},     {"ExtraCharge", "Crane"},
+                     {"ExtraChargeAmount", 40}};
+  Store(trip);
+  Store(trip);
+  const json before = Ok("call SalatMv.GetAllTrips")["result"];
+  Files files(data.path(), "");
+  ASSERT_TRUE(files.CreateFolders(data.path() + "/MarkReceipts").ok);
+  const std::string photo = data.path() + "/MarkReceipts/Mark_1.jpg";
+  ASSERT_TRUE(files.Write(photo, Bytes{1, 2, 3, 4}).ok);
+
+  auto deleteEntry = [this](int index) {
+    Ok("call Trips.OpenCurrentMonthTrips");
+    Ok("frames 2");
+    Ok("tap Trips.TripsTransform[" + std::to_string(index) + "].ViewBtn");
+    Ok("tap Trips.DeleteRecordButton");
+    Ok("tap Trips.DeleteConfirmYes");
+  };
+  deleteEntry(0);
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"].size(), 1u);
+  EXPECT_FALSE(files.Exists(photo));
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], true);
+  EXPECT_EQ(Text("UndoDelete.SnackbarText"), "Entry 1 deleted");
+  Ok("wait 3");
+  Ok("tap UndoDelete.UndoButton");
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"], before);
+  EXPECT_EQ(files.Read(photo), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], false);
+  EXPECT_EQ(Text("MainScript.NotificationText"), "ENTRY RESTORED");
+
+  // Once the offer has gone, the delete stands.
+  deleteEntry(1);
+  Ok("wait 7");
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], false);
+  EXPECT_EQ(Ok("call UndoDelete.Undo")["result"], false);
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"].size(), 1u);
+}
+
 TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
   Bitmap landscape(1200, 900, 3, 128);
   auto jpeg = EncodeJpeg(landscape, 90);

@@ -17,6 +17,7 @@
 #include "recording/trip_manager.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
+#include "records/filter_records.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
 #include "records/receipts.h"
@@ -29,6 +30,7 @@
 namespace kelvaro::test {
 
 class RecordedLinks : public MainScript::Links,
+                      public FilterRecords::Links,
                       public SalatMv::Links,
                       public Trips::Links,
                       public TripTimeSelector::Links,
@@ -121,10 +123,14 @@ class RecordedLinks : public MainScript::Links,
     if (!keepLog) error = "the disk is full";
     return keepLog;
   }
+  void LogImported() override { Note("LogImported"); }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
   void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
+  void EntryDeleted(const TripEntry& entry) override {
+    Note("EntryDeleted " + std::to_string(entry.TripID));
+  }
   void OpenDateCalendar(const DateTime& date, std::function<void(const DateTime&)>) override {
     Note("OpenDateCalendar", date.ToIso());
   }
