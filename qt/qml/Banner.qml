@@ -26,7 +26,9 @@ Item {
         width: root.width
         height: Math.max(72, texts.implicitHeight + 32)
         color: root.kind === "error" ? Theme.danger : Theme.banner
-        elevation: 6
+        // No shadow layer: drawn through a layer in a screen loaded this way, the card itself
+        // went missing and the texts stood on the page.
+        elevation: 0
 
         IconBadge {
             id: mark

@@ -17,7 +17,9 @@ Item {
         width: root.width
         height: 60
         color: Theme.banner
-        elevation: 6
+        // No shadow layer: drawn through a layer in a screen loaded this way, the card itself
+        // went missing and the texts stood on the page.
+        elevation: 0
 
         ElementText {
             anchors { left: parent.left; leftMargin: 18; right: undo.left; rightMargin: 8 }
