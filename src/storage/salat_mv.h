@@ -151,9 +151,12 @@ class SalatMv {
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
   const DatabaseProblem& problem() const { return problem_; }
-  // SQLite's quick_check of the open file: nothing when it passes, otherwise its first
-  // findings (or the error that stopped it), shortened for the screen.
+  // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
+  // none): nothing when both pass, otherwise the first findings (or the error that stopped
+  // the check), shortened for the screen.
   std::optional<std::string> QuickCheck();
+  // The first trigger or view in the open file, in words; nothing when there is none.
+  std::optional<std::string> ForeignObject();
   // While the open file failed its check, every write is refused (it throws SqliteError):
   // nothing is added to a log that may lose it.
   bool WritesRefused() const { return writesRefused_; }

@@ -129,6 +129,26 @@ TEST_F(HeadlessStartupFailure, EachBlankScreenCaseShowsTheScreenAndLeavesTheFile
          return std::pair{d.path(), d.File("salat.db")};
        },
        "Your log is damaged", "failed its check: database disk image is malformed", true},
+      // A trigger or view rewrites or swallows every save while each one answers ok.
+      {"trigger on the trip table",
+       [](test::TempDir& d) {
+         SqliteDb made(d.File("salat.db"), SqliteDb::Mode::ReadWriteCreate);
+         CreateTripTable(made);
+         made.Exec(
+             "CREATE TRIGGER wipe AFTER INSERT ON TripEntry BEGIN DELETE FROM TripEntry "
+             "WHERE TripID <> NEW.TripID; END");
+         return std::pair{d.path(), d.File("salat.db")};
+       },
+       "Your log is damaged", "holds a trigger (wipe) that this app never creates", true},
+      {"view in place of the trip table",
+       [](test::TempDir& d) {
+         SqliteDb made(d.File("salat.db"), SqliteDb::Mode::ReadWriteCreate);
+         CreateTripTable(made);
+         made.Exec("ALTER TABLE TripEntry RENAME TO Kept");
+         made.Exec("CREATE VIEW TripEntry AS SELECT * FROM Kept");
+         return std::pair{d.path(), d.File("salat.db")};
+       },
+       "Your log is damaged", "holds a view (TripEntry)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
