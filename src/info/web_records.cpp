@@ -109,6 +109,11 @@ std::optional<PrayerTimesResponse> ReadPrayerTimesResponse(const std::string& bo
       t.String("Isha", out.data.timings.Isha);
       if (!t.ok()) return std::nullopt;
     }
+    // Shown beside the times only: a name that does not read is left out, never fatal.
+    if (const json* meta = d.Find("meta"); meta && meta->is_object())
+      if (auto method = meta->find("method"); method != meta->end() && method->is_object())
+        if (auto name = method->find("name"); name != method->end() && name->is_string())
+          out.data.meta.methodName = name->get<std::string>();
     if (!d.ok()) return std::nullopt;
   }
   if (!top.ok()) return std::nullopt;

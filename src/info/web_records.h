@@ -14,8 +14,12 @@ namespace kelvaro {
 struct Timings {
   std::string Fajr, Dhuhr, Asr, Maghrib, Isha;
 };
+struct PrayerTimesMeta {
+  std::string methodName;  // meta.method.name: the calculation the times come from
+};
 struct PrayerTimesData {
   Timings timings;
+  PrayerTimesMeta meta;
 };
 struct PrayerTimesResponse {
   PrayerTimesData data;

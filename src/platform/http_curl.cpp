@@ -220,7 +220,7 @@ class CurlHttp final : public Http {
     auto t = std::make_unique<StreamTransfer>();
     t->id = next_stream_++;
     t->handlers = std::move(handlers);
-    t->what = "GET " + settings_.Redact(url) + " (stream)";
+    t->what = "GET " + settings_.RedactAddress(url) + " (stream)";
     t->staleSeconds = staleSeconds;
     t->last = Steady::now();
     log_.Info("HTTP " + t->what);
@@ -290,6 +290,7 @@ class CurlHttp final : public Http {
   }
 
   size_t InFlight() const override { return transfers_.size(); }
+  size_t OpenStreams() const override { return streams_.size(); }
 
   void WaitForActivity(int ms) override {
     if (transfers_.empty()) return;
@@ -335,7 +336,7 @@ class CurlHttp final : public Http {
   Future<HttpResponse> Start(const char* method, const std::string& url, const std::string* body,
                              const std::string& contentType, TransferKind kind) {
     auto t = std::make_unique<Transfer>(loop_);
-    t->what = std::string(method) + " " + settings_.Redact(url);
+    t->what = std::string(method) + " " + settings_.RedactAddress(url);
     t->maxBytes = maxBytes_;
     t->limits = settings_.httpLimits;
     t->wholeSeconds =

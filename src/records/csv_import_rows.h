@@ -2,6 +2,7 @@
 // and night minutes recomputed from its times, its date by a list of patterns.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,7 @@ class ImportRowReader {
   struct {
     std::optional<size_t> dayMin, nightMin, hourCharged, specialTrip, extraCharge, extraAmount;
   } named_;
+  std::array<std::string, 6> repaired_;  // a text field's bytes made UTF-8, which the row shows
   std::string key_;
   std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
 };

@@ -147,6 +147,12 @@ class SalatMv {
   void CloseTheConnectionToDB();
   // The copy routine while it runs.
   bool IsCopying() const;
+  // Writes and removes a small file in the data folder; false (the problem set) when the
+  // folder cannot be written or the disk is full.
+  bool FolderTakesAWrite();
+  // Adds the prayer-times table from the app's first copy when the open log lacks it.
+  // Throws SqliteError.
+  void AddMissingPrayerTable();
 
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
