@@ -37,6 +37,8 @@ AppWindow::AppWindow(AppOptions options) {
   });
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
+  notifications_.AttachLog(&app_->log());
+  app_->pushClient().SetSystemNotifications(&notifications_);
   dialogs_.AttachLoop(app_->loop());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
@@ -47,6 +49,7 @@ AppWindow::~AppWindow() {
   // The screens and their bags go before the model they follow.
   frames_.reset();
   capture_.AttachWindow(nullptr);
+  notifications_.AttachWindow(nullptr);
   preload_.reset();
   engine_.reset();
   bridge_.reset();
@@ -76,6 +79,7 @@ bool AppWindow::Show(std::string& error) {
     return false;
   }
   capture_.AttachWindow(window_);
+  notifications_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
   first_frame_ = QObject::connect(

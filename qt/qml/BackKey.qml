@@ -15,6 +15,8 @@ QtObject {
         // Nothing is given back while the app works.
         { when: () => shown("MainScript.BusyPanel"), run: () => {} },
         { when: () => shown("Backup.BackupProgressPanel"), run: () => {} },
+        { when: () => shown("ImportRecords.ImportProgressPanel"), run: () => {} },
+        { when: () => shown("MonthStatement.StatementProgressPanel"), run: () => {} },
         { when: () => Layers.open.length > 0, run: () => Layers.open[Layers.open.length - 1].dismiss() },
         { when: () => Pickers.kind !== "", run: () => Pickers.cancel() },
         { when: () => ShareSheet.open, run: () => ShareSheet.dismiss() },

@@ -113,6 +113,7 @@ class App {
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
   UndoDelete& undoDelete() { return *undo_delete_; }
+  ImportRecords& importRecords() { return *import_; }
   UserUPdate& userUpdate() { return *user_update_; }
   PushSetUp& pushSetUp() { return *push_set_up_; }
   // The push client with its device side (prompt, system setting, shown notifications).
