@@ -125,6 +125,7 @@ PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const Pas
     appender.emplace(*db);
   }
   ImportRowReader rows(pass, place.culture, place.invariant);
+  rows.UseHeader(header);
   PassOutcome outcome;
   int& count = outcome.count;
   int line = 1;
