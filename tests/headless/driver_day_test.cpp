@@ -120,6 +120,9 @@ TEST_F(HeadlessDay, AnImportEndsWithItsOwnResultOnTheBanner) {
   SignInByPin("600000002");
   Ok("call MainScript.DownloadSampleCSV");
   Ok("call ImportRecords.ImportCSV " + json(data.File("SampleData.csv")).dump());
+  // The import runs on a worker; its result and the reload follow on later frames.
+  for (int i = 0; i < 200 && Text("MainScript.NotificationText") != "DATA IMPORTED!"; ++i)
+    Ok("frames 1");
   Ok("frames 5");  // the record is reloaded meanwhile
   EXPECT_EQ(Text("MainScript.NotificationText"), "DATA IMPORTED!");
   EXPECT_EQ(Text("MainScript.NotificationMessage"), "Entries imported: 3");
@@ -129,7 +132,7 @@ TEST_F(HeadlessDay, AnImportEndsWithItsOwnResultOnTheBanner) {
   const json lines = Ok("log")["lines"];
   for (const json& line : lines)
     if (line["text"].get<std::string>().find("GET") != std::string::npos &&
-        line["text"].get<std::string>().find("chat_id=600000002") != std::string::npos)
+        line["text"].get<std::string>().find("localdb.json?chat_id=") != std::string::npos)
       ++lookups;
   EXPECT_EQ(lookups, 3);
 }
