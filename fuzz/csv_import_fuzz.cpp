@@ -33,6 +33,7 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
     };
   }
   void LogKept(const std::string&) override {}
+  void LogImported() override {}
   std::string lastTitle;
 };
 

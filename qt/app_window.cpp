@@ -32,6 +32,9 @@ AppWindow::AppWindow(AppOptions options) {
   ports.exit = &exit_;
   app_ = std::make_unique<App>(std::move(options), ports);
   share_.AttachLog(&app_->log());
+  share_.AttachBanner([this](const std::string& title, const std::string& message) {
+    app_->mainScript().ShowNotification(title, message);
+  });
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
   notifications_.AttachLog(&app_->log());

@@ -65,6 +65,7 @@ bool DesktopShare::saveCopy(const QString& path) {
   const QString source = file();
   auto fail = [&](const QString& why) {
     if (log_) log_->Error(("The shared file could not be saved: " + why).toStdString());
+    if (banner_) banner_("NOT SAVED", ("The copy could not be saved: " + why).toStdString());
     return false;
   };
   if (path.isEmpty()) return fail("no place was chosen");
@@ -81,6 +82,7 @@ bool DesktopShare::saveCopy(const QString& path) {
     }
   }
   if (log_) log_->Info(("Shared file saved to " + path).toStdString());
+  if (banner_) banner_("SAVED", ("Saved to " + path).toStdString());
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)) && log_)
     log_->Warning(("No file manager showed " + folder).toStdString());

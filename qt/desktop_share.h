@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -40,6 +42,9 @@ class DesktopShare final : public QObject, public Share {
   ~DesktopShare() override;
   static DesktopShare* create(QQmlEngine* qml, QJSEngine* js);
   void AttachLog(Log* log) { log_ = log; }
+  // The app's banner, which says where a copy was saved or why it was not.
+  using Banner = std::function<void(const std::string& title, const std::string& message)>;
+  void AttachBanner(Banner banner) { banner_ = std::move(banner); }
 
   void Open(const ShareRequest& request) override;
 
@@ -66,6 +71,7 @@ class DesktopShare final : public QObject, public Share {
 
  private:
   Log* log_ = nullptr;
+  Banner banner_;
   std::deque<ShareRequest> queue_;
   std::vector<ShareRequest> shared_;
 };

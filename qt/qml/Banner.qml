@@ -6,6 +6,9 @@ import Kelvaro
 Item {
     id: root
     readonly property var panel: Ui.element("MainScript.NotificationPanel")
+    // "success", "error" or "info": a failure is red with an error mark, a success carries a
+    // green tick, so the two are told apart before a word is read.
+    readonly property string kind: Ui.element("MainScript.NotificationKind").text
     // Follows the model once made, so that a banner made by its first showing slides in too.
     property bool shown: false
 
@@ -22,8 +25,10 @@ Item {
         id: card
         width: root.width
         height: Math.max(72, texts.implicitHeight + 32)
-        color: Theme.banner
-        elevation: 6
+        color: root.kind === "error" ? Theme.danger : Theme.banner
+        // No shadow layer: drawn through a layer in a screen loaded this way, the card itself
+        // went missing and the texts stood on the page.
+        elevation: 0
 
         IconBadge {
             id: mark
@@ -31,9 +36,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             size: 36
             iconSize: 20
-            color: Theme.accentSoft
-            iconName: "info"
-            tint: Theme.accent
+            color: root.kind === "error" ? Theme.textOnPrimary
+                 : root.kind === "success" ? Theme.successSoft : Theme.accentSoft
+            iconName: root.kind === "error" ? "error" : root.kind === "success" ? "done" : "info"
+            tint: root.kind === "error" ? Theme.danger
+                : root.kind === "success" ? Theme.success : Theme.accent
         }
         Column {
             id: texts
@@ -50,7 +57,7 @@ Item {
             ElementText {
                 path: "MainScript.NotificationMessage"
                 width: parent.width
-                color: Theme.textOnBannerMuted
+                color: root.kind === "error" ? Theme.textOnPrimary : Theme.textOnBannerMuted
                 font.pixelSize: Theme.fontBody
                 lineHeight: 1.1
             }
@@ -60,7 +67,7 @@ Item {
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             path: "MainScript.NotificationCloseBtn"
             iconName: "close"
-            iconColor: Theme.textOnBannerMuted
+            iconColor: root.kind === "error" ? Theme.textOnPrimary : Theme.textOnBannerMuted
         }
     }
 }

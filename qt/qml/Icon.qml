@@ -20,7 +20,7 @@ Item {
         "sun": 0xe430, "moon": 0xe51c, "check": 0xe5ca, "erase": 0xe14a,
         "more": 0xe5d4, "filter": 0xe152, "upload": 0xe2c6, "download": 0xe2c4,
         "photo": 0xe3f4, "camera": 0xe412, "months": 0xebcc, "today": 0xe8df,
-        "share": 0xe80d,
+        "share": 0xe80d, "error": 0xe000, "done": 0xe86c,
         // Prayers, by the names the prayer rows carry.
         "fajr": 0xe1c6, "sunrise": 0xe430, "dhuhr": 0xe518, "asr": 0xe3aa,
         "maghrib": 0xea02, "isha": 0xe51c, "mosque": 0xeab2, "tune": 0xe429,

@@ -104,6 +104,13 @@ ApplicationWindow {
                                               : Theme.space3
     }
     LazyScreen {
+        wanted: Ui.element("UndoDelete.Snackbar").visible
+        source: "UndoSnackbar.qml"
+        anchors { fill: undefined; left: parent.left; right: parent.right; margins: Theme.space3 }
+        // Above the tab bar, which keeps its own 72 units at the bottom.
+        y: parent.height - (item ? item.height : 60) - 88
+    }
+    LazyScreen {
         id: banner
         wanted: Ui.element("MainScript.NotificationPanel").visible
         source: "Banner.qml"

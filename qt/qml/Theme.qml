@@ -33,6 +33,9 @@ QtObject {
     readonly property color textOnPrimarySoft: "#E4F0F3"
     readonly property color banner: "#1C2731"
     readonly property color textOnBannerMuted: "#C9D3DB"
+    // A success banner's tick, on the dark banner.
+    readonly property color success: "#7FD99A"
+    readonly property color successSoft: "#337FD99A"
     readonly property color danger: "#C0392B"
     // Prayer markers: the next prayer, and the others (SalatMv and SalatTimes use the same).
     readonly property color prayerHighlight: "#F2A541"

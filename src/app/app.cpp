@@ -108,7 +108,9 @@ class AppLinks final : public MainScript::Links,
                        public UserUPdate::Links,
                        public PushSetUp::Links,
                        public Charts::Links,
-                       public MonthStatement::Links {
+                       public MonthStatement::Links,
+                       public UndoDelete::Links,
+                       public FilterRecords::Links {
  public:
   explicit AppLinks(App& app) : a_(app) {}
 
@@ -128,7 +130,8 @@ class AppLinks final : public MainScript::Links,
     return a_.mainScript_->FoundUserVehicle;
   }
   void RefreshData(BusyOverlay::Hold hold) override {
-    a_.mainScript_->RefreshData(std::move(hold));
+    // The import's own result ("Entries imported: N") stays on the banner.
+    a_.mainScript_->RefreshData(std::move(hold), false);
   }
   void RestartStartup() override { a_.mainScript_->RestartTheApplicaton(); }
   void RefreshData() override { a_.mainScript_->RefreshData(); }
@@ -180,6 +183,7 @@ class AppLinks final : public MainScript::Links,
   ImportRecords::Links::LogKeeper KeepLogBeforeReplace() override {
     return a_.backup_->KeeperOfCurrentLog("import");
   }
+  void LogImported() override { a_.backup_->SetAsideKeptPhotos(); }
   void LogKept(const std::string& keptPath) override { a_.backup_->LogKept("import", keptPath); }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
   std::string ShownHistoryMonth() override { return a_.history_->shownMonth(); }
@@ -194,6 +198,14 @@ class AppLinks final : public MainScript::Links,
   // --- Bill photos --------------------------------------------------------------------------
   void NameMediaFile(const std::string& name) override { a_.media_->NameMediaFile(name); }
   void CheckIfImageExits() override { a_.media_->CheckIfImageExits(); }
+  void EntryDeleted(const TripEntry& entry) override { a_.undo_delete_->Offer(entry); }
+  bool RestoreDeletedPhoto(const std::string& number) override {
+    return a_.media_->RestoreDeletedPhoto(number);
+  }
+  void EntryPutBack() override {
+    a_.trips_->LoadTripDataNew();
+    if (a_.mainScript_->TripsPanel.visible()) a_.history_->OpenCurrentMonthTrips();
+  }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
   // --- The calendar -------------------------------------------------------------------------
@@ -289,10 +301,11 @@ void App::Wire() {
   // Records.
   media_ = std::make_unique<MediaHandle>(*services_, *share_, links);
   history_ = std::make_unique<TripHistory>(*services_, *salat_, *media_, links);
-  filter_ = std::make_unique<FilterRecords>(*services_, *salat_);
+  filter_ = std::make_unique<FilterRecords>(*services_, *salat_, links);
   export_ = std::make_unique<TripExport>(*services_, *salat_, *share_, links);
   import_ = std::make_unique<ImportRecords>(*services_, *salat_, links);
   receipts_ = std::make_unique<Receipts>(*services_, *share_, *capture_, links);
+  undo_delete_ = std::make_unique<UndoDelete>(*services_, *salat_, links);
 
   time_update_input_ = std::make_unique<TimeUpdateInput>(*services_);
 

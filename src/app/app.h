@@ -47,6 +47,7 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
+#include "records/undo_delete.h"
 #include "shell/main_script.h"
 #include "shell/push_set_up.h"
 #include "shell/startup_errors.h"
@@ -105,6 +106,7 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  UndoDelete& undoDelete() { return *undo_delete_; }
   ImportRecords& importRecords() { return *import_; }
   UserUPdate& userUpdate() { return *user_update_; }
   PushSetUp& pushSetUp() { return *push_set_up_; }
@@ -189,6 +191,7 @@ class App {
   std::unique_ptr<TripExport> export_;
   std::unique_ptr<ImportRecords> import_;
   std::unique_ptr<Receipts> receipts_;
+  std::unique_ptr<UndoDelete> undo_delete_;
   std::unique_ptr<TimeUpdateInput> time_update_input_;
   std::unique_ptr<MarkDropDown> drop_down_;
   std::unique_ptr<MemeroTrip> memero_;

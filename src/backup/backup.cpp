@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "backup/auto_backups.h"
 #include "backup/staged_switch.h"
@@ -234,6 +235,7 @@ Backup::LogKeeper Backup::KeeperOfCurrentLog(const std::string& reason) {
 void Backup::LogKept(const std::string& reason, const std::string& keptPath) {
   if (keptPath.empty()) return;
   backup::PruneAutoBackups(s_.files.DataFolder());
+  keptWithPhotos_ = keptPath;
   s_.log.Info("The log before the " + reason + " was kept in " + keptPath);
   UndoReplaceButton.SetText(UndoOfferText());
   UndoReplaceButton.SetVisible(true);
@@ -262,6 +264,23 @@ bool Backup::FinishSwitch(const backup::SwitchedDatabase& switched, const std::s
       return true;
     });
   return true;
+}
+
+void Backup::SetAsideKeptPhotos() {
+  const std::optional<std::string> kept = std::exchange(keptWithPhotos_, std::nullopt);
+  const fs::path photos = fs::path(s_.files.DataFolder()) / backup::kPhotoFolder;
+  std::error_code ec;
+  if (!fs::exists(photos, ec)) return;
+  // Without a kept copy the photos stay: a wrong bill beside an entry beats a lost one.
+  if (!kept || !s_.files.Exists(*kept)) {
+    s_.log.Warning("The bill photos were left in place: no automatic backup holds them");
+    return;
+  }
+  fs::remove_all(photos, ec);
+  if (ec)
+    s_.log.Error("The bill photos of the replaced log could not be removed: " + ec.message());
+  else
+    s_.log.Info("The bill photos of the replaced log are kept in " + *kept);
 }
 
 std::optional<std::string> Backup::LatestAutomaticBackup() const {

@@ -57,6 +57,10 @@ class Backup {
   // log was kept, or when there is no log yet to keep; false (with `error`) when it could not
   // be kept, and then the replace must not go on.
   bool KeepCurrentLog(const std::string& reason, std::string& error);
+  // After an import replaced the log just kept: the bill photos, kept in that automatic
+  // backup beside the old log, leave the photos folder (they belong to the old entries'
+  // numbers). The undo brings them back with the log.
+  void SetAsideKeptPhotos();
   // The same keeping as work for a worker thread (an import's): true with the kept file's
   // path ("" when there was no log to keep), or false with `error`; a cancel seen meanwhile
   // leaves no file. LogKept then runs on this thread.
@@ -114,6 +118,8 @@ class Backup {
   Share& share_;
   Links& links_;
   bool working_ = false;
+  // The automatic backup KeepCurrentLog wrote last, holding the photos of the log it kept.
+  std::optional<std::string> keptWithPhotos_;
   std::string progressLabel_ = "Backing up…";
   std::shared_ptr<WorkerJob> job_;  // the work under the progress cover
 };

@@ -15,6 +15,10 @@ constexpr const char* kNightRateLorry = "nightRateLorry";
 constexpr const char* kRarurUdid = "RarurUdid";
 constexpr const char* kVehicle = "vehicle";
 constexpr const char* kDriver = "driver";
+constexpr const char* kVehicleType = "vehicleType";
+constexpr const char* kSetupDriver = "setupDriver";
+constexpr const char* kNoVehicle = "VEHICLE REG.#";
+constexpr const char* kNoDriver = "YOUR NAME";
 
 }  // namespace
 
@@ -30,8 +34,8 @@ void RateStore::SeedDefaults() {
   }
   if (!prefs_.HasKey(kRarurUdid)) prefs_.SetFloat(kRarurUdid, fare::kRarurUdidHourly);
   if (!prefs_.HasKey(kVehicle)) {
-    prefs_.SetString(kVehicle, "VEHICLE REG.#");
-    prefs_.SetString(kDriver, "YOUR NAME");
+    prefs_.SetString(kVehicle, kNoVehicle);
+    prefs_.SetString(kDriver, kNoDriver);
   }
 }
 
@@ -53,6 +57,33 @@ std::string RateStore::Vehicle() const {
 
 std::string RateStore::Driver() const {
   return prefs_.GetString(kDriver);
+}
+
+std::optional<std::string> RateStore::VehicleType() const {
+  if (!prefs_.HasKey(kVehicleType)) return std::nullopt;
+  return prefs_.GetString(kVehicleType);
+}
+
+void RateStore::SetVehicleType(const std::optional<std::string>& type) {
+  if (type == VehicleType()) return;
+  if (type)
+    prefs_.SetString(kVehicleType, *type);
+  else
+    prefs_.DeleteKey(kVehicleType);
+  prefs_.Save();
+}
+
+bool RateStore::KeepSetupFor(int64_t chatId) {
+  const std::string id = std::to_string(chatId);
+  const bool kept = prefs_.HasKey(kSetupDriver);
+  if (kept && prefs_.GetString(kSetupDriver) == id) return false;
+  prefs_.SetString(kSetupDriver, id);
+  if (kept) {
+    prefs_.SetString(kVehicle, kNoVehicle);
+    prefs_.SetString(kDriver, kNoDriver);
+  }
+  prefs_.Save();
+  return kept;
 }
 
 void RateStore::Save(const Setup& setup) {

@@ -1,9 +1,13 @@
 // How the trip setup is kept in the preferences: the pickup and lorry minute rates, the
 // RarurUdid hourly charge, and the vehicle registration and driver name the receipts show.
 // This is the one place that knows their keys ("dayRate", "nightRate", "dayRateLorry",
-// "nightRateLorry", "RarurUdid", "vehicle", "driver").
+// "nightRateLorry", "RarurUdid", "vehicle", "driver", "vehicleType": the type of the last signed-in
+// driver's vehicle, so the rates follow it from start-up, before the record is in; and
+// "setupDriver": the chat id of the driver whose registration and name these are).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "recording/fare.h"
@@ -24,6 +28,15 @@ class RateStore {
   float RarurUdidHourly() const;
   std::string Vehicle() const;
   std::string Driver() const;
+  // The vehicle type of the last driver record, or nothing when none has been seen (or the
+  // record had none).
+  std::optional<std::string> VehicleType() const;
+  void SetVehicleType(const std::optional<std::string>& type);
+  // The vehicle registration and driver name are the signed-in driver's: a record of another
+  // driver than the one they were kept for puts the placeholders back (the driver's own
+  // vehicle lookup fills them again); the rates stay, as they are the phone's. True when the
+  // setup changed hands. The first driver seen takes over what is there.
+  bool KeepSetupFor(int64_t chatId);
 
   struct Setup {
     fare::Rates pickup;

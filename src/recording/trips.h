@@ -68,6 +68,8 @@ class Trips : public TripLogListener {
     // Bill photos: the photo's name follows the entry the form works on.
     virtual void NameMediaFile(const std::string& fileName) = 0;
     virtual void CheckIfImageExits() = 0;
+    // An entry was deleted (its photo set aside): the offer to take the delete back.
+    virtual void EntryDeleted(const TripEntry& entry) = 0;
     // The calendar, opened on a date; the day picked in it comes back to `picked`.
     virtual void OpenDateCalendar(const DateTime& date,
                                   std::function<void(const DateTime&)> picked) = 0;
@@ -305,6 +307,13 @@ class Trips : public TripLogListener {
   // The rates for the driver's vehicle from the preferences (no RarurUdid).
   fare::Rates VehicleRates() const;
   bool IsPickupDriver() const;
+  // Whether the driver's vehicle is a pickup: from the signed-in driver's record, or before
+  // one is in from the type stored from the last one; nothing when neither is known.
+  std::optional<bool> PickupDriver() const;
+  // The rates in use and the rate lines follow the driver's vehicle once it is known.
+  void FollowDriverVehicle();
+  // A driver record came in: its vehicle type is kept for the next start, and followed.
+  void DriverRecordIn();
   // Resets the flags and notes a calculation starts from.
   void ResetCalculationFlags();
   // Copies a priced trip into the result fields and texts.

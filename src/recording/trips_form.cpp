@@ -288,6 +288,8 @@ void Trips::DeleteRecordEntry() {
 }
 
 void Trips::EntryDeleted(int32_t id) {
+  // The deleted entry is still the one the form shows: it goes to the offer to take it back.
+  if (CurrentSelectedTrip.TripID == id) links_.EntryDeleted(CurrentSelectedTrip);
   Notify("ENTRY DELETED", "Trip with TripID " + std::to_string(id) + " removed.");
   s_.haptics.Play(Haptic::Success);
 

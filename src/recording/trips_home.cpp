@@ -59,6 +59,7 @@ void Trips::UpdateTotalAmountText() {
 
 void Trips::UpdateUserShortCode(const std::string& ShortCode) {
   shortCode = ShortCode;
+  DriverRecordIn();
   const DriverRecord driver = links_.FoundUser();
   s_.log.Info(std::string("Checking if user status is active: ") +
               (driver.approved ? "True" : "False"));

@@ -45,7 +45,9 @@ void Trips::StartUp() {
   NightPerMinuteInputLorry.SetText(culture.FormatShortest(rates.Lorry().night));
   RarurUdidChargesInput.SetText(culture.FormatShortest(rates.RarurUdidHourly()));
 
-  // The rates in use are still those of construction here.
+  // The vehicle of the last driver record sets the rates before this start's record is in, so
+  // a timed trip ended first is not priced at the built-in rates.
+  FollowDriverVehicle();
   CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
   BusyPanel.SetVisible(false);
   SystemratesText.SetText(fare::SystemRatesLine({dayRate, nightRate}, culture));
@@ -54,14 +56,52 @@ void Trips::StartUp() {
   RecordPanel.SetVisible(false);
 }
 
-bool Trips::IsPickupDriver() const {
+std::optional<bool> Trips::PickupDriver() const {
   const DriverRecord driver = links_.FoundUser();
-  return driver.vehicle_type && fare::IsPickup(*driver.vehicle_type);
+  // Every record from the back end has a chat id; without one no driver record is in yet.
+  std::optional<std::string> type = driver.vehicle_type;
+  if (driver.chat_id == 0) {
+    type = RateStore(s_.prefs).VehicleType();
+    if (!type) return std::nullopt;
+  }
+  return type && fare::IsPickup(*type);
+}
+
+bool Trips::IsPickupDriver() const {
+  return PickupDriver().value_or(false);
 }
 
 fare::Rates Trips::VehicleRates() const {
   const RateStore rates(s_.prefs);
   return IsPickupDriver() ? rates.Pickup() : rates.Lorry();
+}
+
+void Trips::DriverRecordIn() {
+  const DriverRecord driver = links_.FoundUser();
+  if (driver.chat_id == 0) return;
+  RateStore store(s_.prefs);
+  if (store.KeepSetupFor(driver.chat_id)) {
+    s_.log.Info("Another driver signed in: the trip setup's vehicle and name are theirs now");
+    VehicleRegInput.SetText(store.Vehicle());
+    DriverNameInput.SetText(store.Driver());
+  }
+  store.SetVehicleType(driver.vehicle_type);
+  FollowDriverVehicle();
+}
+
+void Trips::FollowDriverVehicle() {
+  if (!PickupDriver()) return;  // no vehicle known yet: the built-in rates stand
+  // A form priced at the RarurUdid charge keeps it until its toggle goes off.
+  if (RecordPanel.visible() && RarurUdidToggle.isOn()) return;
+  const fare::Rates rates = VehicleRates();
+  const bool changed = rates.day != dayRate || rates.night != nightRate;
+  dayRate = rates.day;
+  nightRate = rates.night;
+  CurrentRatesText.SetText(fare::RateLine(rates, s_.culture));
+  SystemratesText.SetText(fare::SystemRatesLine(rates, s_.culture));
+  // A new trip already priced on the open form is priced again at the driver's rates.
+  if (changed && RecordPanel.visible() && !storedFare_ && isCalulationOk && !isTripExpense)
+    CalculateTrip();
 }
 
 void Trips::OnRarurUdidToggle() {
@@ -118,6 +158,7 @@ void Trips::SetupTripConfirgurations() {
     nightRate = *lorryNight;
   }
   CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
+  SystemratesText.SetText(fare::SystemRatesLine({dayRate, nightRate}, culture));
   Notify("Updated", "Day and Night minute rate is updated and will be used in the future entries!");
   SettingPanel.SetVisible(false);
   ViewPanel.SetVisible(true);

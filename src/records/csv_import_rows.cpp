@@ -151,6 +151,40 @@ ImportRowReader::ImportRowReader(ImportPass pass, const Culture& device, const C
   plainDecimals_ = device.ParseFloat("1.5") == 1.5f && device.ParseFloat("12.25") == 12.25f;
 }
 
+void ImportRowReader::UseHeader(const std::vector<std::string>& header) {
+  named_ = {};
+  auto column = [&header](std::string_view name) -> std::optional<size_t> {
+    for (size_t i = 0; i < header.size(); ++i)
+      if (Trim(header[i]) == name) return i;
+    return std::nullopt;
+  };
+  named_.hourCharged = column("IsHourCharged");
+  named_.specialTrip = column("IsSpecialTrip");
+  named_.extraCharge = column("ExtraCharge");
+  named_.extraAmount = column("ExtraChargeAmount");
+  if (named_.extraAmount) {
+    named_.dayMin = column("DayMin");
+    named_.nightMin = column("NightMin");
+  }
+}
+
+std::optional<std::string_view> ImportRowReader::Named(std::optional<size_t> column) const {
+  if (!column || *column >= views_.size() || Trim(views_[*column]).empty()) return std::nullopt;
+  return views_[*column];
+}
+
+std::optional<double> ImportRowReader::NamedMinutes(std::optional<size_t> column, const char* name,
+                                                    int lineNumber) const {
+  const std::optional<std::string_view> text = Named(column);
+  if (!text) return std::nullopt;
+  // Read as the double it was written from, in the culture it was written in.
+  const std::optional<double> value = device_.ParseDouble(std::string(Trim(*text)));
+  if (!value || !std::isfinite(*value))
+    throw ImportError("Line " + std::to_string(lineNumber) + ": " + name + " \"" +
+                      ShortMessage(text->substr(0, 256)) + "\" is not a number");
+  return value;
+}
+
 const std::optional<std::string>& ImportRowReader::StoredDate(std::string_view text) {
   key_.assign(text);
   if (auto it = dates_.find(key_); it != dates_.end()) return it->second;
@@ -224,7 +258,12 @@ const TripRowView* ImportRowReader::Read(std::string_view record, int lineNumber
   const float tripAmount = Amount(8, "Amount", lineNumber);
   const std::string_view startText = Field(4, lineNumber);
   const std::string_view endText = Field(5, lineNumber);
-  const ImportMinutes minutes = CalculateImportMinutes(startText, endText);
+  ImportMinutes minutes = CalculateImportMinutes(startText, endText);
+  // The export's own minutes are those the fare gave (an hour charged, a special trip's first
+  // hour left out), which the times alone do not.
+  const std::optional<double> dayMin = NamedMinutes(named_.dayMin, "DayMin", lineNumber);
+  const std::optional<double> nightMin = NamedMinutes(named_.nightMin, "NightMin", lineNumber);
+  if (dayMin && nightMin) minutes = {*dayMin, *nightMin};
 
   std::string_view dateText = Field(2, lineNumber);
   if (pass_ == ImportPass::First)
@@ -270,6 +309,16 @@ const TripRowView* ImportRowReader::Read(std::string_view record, int lineNumber
     throw ImportError("Line " + std::to_string(lineNumber) + ": IsPaid \"" +
                       ShortMessage(paid.substr(0, 256)) + "\" is not True or False");
   row.IsPaid = is("true");
+  auto note = [&](std::optional<size_t> column, size_t slot) -> std::optional<std::string_view> {
+    const std::optional<std::string_view> text = Named(column);
+    if (!text) return std::nullopt;
+    return utf8(*text, slot);
+  };
+  row.IsHourCharged = note(named_.hourCharged, 3);
+  row.IsSpecialTrip = note(named_.specialTrip, 4);
+  row.ExtraCharge = note(named_.extraCharge, 5);
+  row.ExtraChargeAmount =
+      Named(named_.extraAmount) ? Amount(*named_.extraAmount, "ExtraChargeAmount", lineNumber) : 0;
   return &row;
 }
 
@@ -293,6 +342,10 @@ std::optional<TripEntry> ImportRowReader::Build(std::string_view record, int lin
   trip.Amount = row->Amount;
   trip.Expense = row->Expense;
   trip.IsPaid = row->IsPaid;
+  trip.IsHourCharged = text(row->IsHourCharged);
+  trip.IsSpecialTrip = text(row->IsSpecialTrip);
+  trip.ExtraCharge = text(row->ExtraCharge);
+  trip.ExtraChargeAmount = row->ExtraChargeAmount;
   return trip;
 }
 

@@ -64,6 +64,13 @@ class ImportRowReader {
  public:
   ImportRowReader(ImportPass pass, const Culture& device, const Culture& invariant);
 
+  // The file's header line, split into fields. A header that names the export's own columns
+  // (IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount) has them read back from
+  // the column it names; the export's full header (with ExtraChargeAmount) also has the day
+  // and night minutes read as written, so the app's own export comes back as it left. Any
+  // other header: those columns are not read and the minutes are worked out from the times.
+  void UseHeader(const std::vector<std::string>& header);
+
   // The line's fields as BuildImportedEntry below reads them, or nullptr when its date does
   // not read (then `skippedDate`, if given, gets the date's text). The texts are views into
   // `record` and the reader's own storage: they hold until the next line is read or `record`
@@ -79,6 +86,11 @@ class ImportRowReader {
   void Split(std::string_view record);
   float Amount(size_t field, const char* column, int lineNumber) const;
   std::string_view Field(size_t i, int lineNumber) const;
+  // A column the header names, which a line may lack: nothing then, or when it is blank.
+  std::optional<std::string_view> Named(std::optional<size_t> column) const;
+  // The export's minutes, or nothing when the header has none or the line leaves them blank.
+  std::optional<double> NamedMinutes(std::optional<size_t> column, const char* name,
+                                     int lineNumber) const;
 
   ImportPass pass_;
   const Culture& device_;
@@ -89,7 +101,11 @@ class ImportRowReader {
   std::vector<std::string> fields_;      // a quoted line's fields, unquoted
   std::vector<std::string_view> views_;  // the line's fields
   TripRowView row_;
-  std::array<std::string, 3> repaired_;  // a text field's bytes made UTF-8, which the row shows
+  // Columns of the header by name (see UseHeader).
+  struct {
+    std::optional<size_t> dayMin, nightMin, hourCharged, specialTrip, extraCharge, extraAmount;
+  } named_;
+  std::array<std::string, 6> repaired_;  // a text field's bytes made UTF-8, which the row shows
   std::string key_;
   std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
 };

@@ -7,7 +7,7 @@
 
 namespace kelvaro {
 
-FilterRecords::FilterRecords(Services& services, SalatMv& salat)
+FilterRecords::FilterRecords(Services& services, SalatMv& salat, Links& links)
     : FilterRecordsBtn(services.ui.Add<Button>(
           "Trips", "FilterRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "FilterRecords")),
       FilterPanel(services.ui.Add<Panel>("FilterRecords", "FilterPanel")),
@@ -23,7 +23,8 @@ FilterRecords::FilterRecords(Services& services, SalatMv& salat)
       CloseFilterPanelBtn(
           services.ui.Add<Button>("FilterRecords", "CloseFilterPanelBtn", &FilterPanel)),
       s_(services),
-      salat_(salat) {
+      salat_(salat),
+      links_(links) {
   FilterPanel.SetVisible(false);
   // Empty inputs: nothing can run until they read as numbers, and no summary until a filter
   // finds entries.
@@ -79,6 +80,19 @@ void FilterRecords::FilterByYearMonth() {
   filteredByMonth_ = FilterByMonth(filteredByYear_, *month);
   ShowYearlyBtn.SetInteractable(!filteredByYear_.empty());
   ShowMonthlyBtn.SetInteractable(!filteredByMonth_.empty());
+  if (!filteredByMonth_.empty()) return;
+  // Said at once, so an empty answer is not taken for a filter that did nothing.
+  const std::string named = *month >= 1 && *month <= 12
+                                ? s_.culture.FormatDate(DateTime{*year, *month, 1}, "MMMM yyyy")
+                                : std::to_string(*month) + "/" + std::to_string(*year);
+  NothingFound(filteredByYear_.empty()
+                   ? "No entries for " + named + " or any month of " + std::to_string(*year)
+                   : "No entries for " + named);
+}
+
+void FilterRecords::NothingFound(const std::string& what) {
+  StatusText.SetText(what);
+  links_.ShowNotification("NOT FOUND", what);
 }
 
 void FilterRecords::MonthlySummary() {
@@ -98,6 +112,8 @@ void FilterRecords::SearchTripId() {
   auto trip = SearchTripByID(tripDataList_, *id);
   if (!trip) {
     s_.log.Info("Trip not found");
+    // The earlier answer would read as this entry's.
+    NothingFound("Entry " + std::to_string(*id) + " not found");
     return;
   }
   StatusText.SetText(SearchResultText(*trip, s_.culture));

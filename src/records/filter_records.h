@@ -15,7 +15,13 @@ class SalatMv;
 
 class FilterRecords {
  public:
-  FilterRecords(Services& services, SalatMv& salat);
+  class Links {
+   public:
+    virtual ~Links() = default;
+    virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+  };
+
+  FilterRecords(Services& services, SalatMv& salat, Links& links);
 
   // The filter is offered once the log has been loaded.
   void SetAvailable(bool available) { FilterRecordsBtn.SetInteractable(available); }
@@ -47,8 +53,12 @@ class FilterRecords {
  private:
   void RegisterOperations();
 
+  // The answer that nothing was found, in the status text and the banner.
+  void NothingFound(const std::string& what);
+
   Services& s_;
   SalatMv& salat_;
+  Links& links_;
   TripDataList tripDataList_;
   std::vector<TripEntry> filteredByYear_;
   std::vector<TripEntry> filteredByMonth_;

@@ -125,6 +125,7 @@ PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const Pas
     appender.emplace(*db);
   }
   ImportRowReader rows(pass, place.culture, place.invariant);
+  rows.UseHeader(header);
   PassOutcome outcome;
   int& count = outcome.count;
   int line = 1;
@@ -506,6 +507,7 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
     Notify("Error", outcome.error);
     co_return;
   }
+  links_.LogImported();
   Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(outcome.pass.count));
   ImportPanel.SetVisible(false);
   // The history shows the imported log at once, by month as after a retried import; the

@@ -38,6 +38,9 @@ class ImportRecords {
     using LogKeeper = std::function<bool(WorkerJob&, std::string& keptPath, std::string& error)>;
     virtual LogKeeper KeepLogBeforeReplace() = 0;
     virtual void LogKept(const std::string& keptPath) = 0;
+    // The import replaced the log: the old log's bill photos go with it into the automatic
+    // backup, so no imported entry shows another entry's bill.
+    virtual void LogImported() = 0;
   };
 
   // Shown in DownloadStatusText while a link's file is being fetched.

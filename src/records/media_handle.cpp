@@ -253,13 +253,33 @@ void MediaHandle::DeleteTheImageAfterCancel() {
 }
 
 void MediaHandle::DeleteMediaFile(const std::string& Url) {
+  deletedPhoto_.reset();
   if (!IsEntryNumber(Url)) return;
   const std::string path = BillPhotoPath(s_.files.DataFolder(), Url);
   if (!s_.files.Exists(path)) return;
+  if (auto bytes = s_.files.Read(path)) deletedPhoto_ = HeldPhoto{Url, std::move(*bytes)};
   if (auto removed = s_.files.Delete(path); !removed.ok)
     s_.log.Error("The bill photo of entry " + Url + " could not be deleted: " + removed.error);
   else
     s_.log.Info("Bill photo of entry " + Url + " deleted");
+}
+
+bool MediaHandle::RestoreDeletedPhoto(const std::string& number) {
+  if (!deletedPhoto_ || deletedPhoto_->number != number) return false;
+  const HeldPhoto held = std::move(*deletedPhoto_);
+  deletedPhoto_.reset();
+  const std::string path = BillPhotoPath(s_.files.DataFolder(), number);
+  // An import or restore since the delete may have taken the folder away.
+  if (FileResult made = s_.files.CreateFolders(s_.files.DataFolder() + "/MarkReceipts"); !made.ok) {
+    s_.log.Error("The bill photo of entry " + number + " could not be put back: " + made.error);
+    return false;
+  }
+  if (FileResult written = s_.files.Write(path, held.bytes); !written.ok) {
+    s_.log.Error("The bill photo of entry " + number + " could not be put back: " + written.error);
+    return false;
+  }
+  CheckIfImageExits();
+  return true;
 }
 
 void MediaHandle::RegisterOperations() {

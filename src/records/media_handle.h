@@ -55,6 +55,9 @@ class MediaHandle {
   // Deleting an entry deletes its photo too, so a later entry given the same number does not
   // show another entry's bill. `Url` is the entry's number.
   void DeleteMediaFile(const std::string& Url);
+  // The photo DeleteMediaFile removed last is held until the next delete, so the delete can
+  // be undone: written back under `number` when it was that entry's. True when one was.
+  bool RestoreDeletedPhoto(const std::string& number);
 
   bool cropperOpen() const { return cropperOpen_; }
 
@@ -80,6 +83,11 @@ class MediaHandle {
   Share& share_;
   Links& links_;
   std::string thisFileName_;
+  struct HeldPhoto {
+    std::string number;
+    Bytes bytes;
+  };
+  std::optional<HeldPhoto> deletedPhoto_;
   bool cropperOpen_ = false;
 };
 

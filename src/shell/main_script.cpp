@@ -10,6 +10,7 @@
 #include "platform/operations.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "shell/banner_kind.h"
 #include "shell/driver_card.h"
 
 namespace kelvaro {
@@ -72,6 +73,7 @@ MainScript::MainScript(Services& services, Links& links)
       NotificationPanel(services.ui.Add<Panel>(kC, "NotificationPanel")),
       NotificationText(services.ui.Add<Text>(kC, "NotificationText", &NotificationPanel)),
       NotificationMessage(services.ui.Add<Text>(kC, "NotificationMessage", &NotificationPanel)),
+      NotificationKind(services.ui.Add<Text>(kC, "NotificationKind", &NotificationPanel)),
       NotificationCloseBtn(services.ui.Add<Button>(kC, "NotificationCloseBtn", &NotificationPanel)),
       BusyPanel(services.ui.Add<Panel>(kC, "BusyPanel")),
       s_(services),
@@ -267,6 +269,7 @@ void MainScript::ShowNotification(const std::string& notifyTitle,
   NotificationPanel.SetVisible(true);
   NotificationText.SetText(notifyTitle);
   NotificationMessage.SetText(notifyMessage);
+  NotificationKind.SetText(BannerKindName(BannerKindOf(notifyTitle, notifyMessage)));
   // Earlier banners keep their own pending hides: the first one due hides this banner too.
   s_.loop.Invoke(this, "HideNotification", kBannerSeconds, [this] { HideNotification(); });
 }
@@ -343,14 +346,25 @@ void MainScript::RefreshData() {
   RefreshData(BusyOverlay::Hold());
 }
 
-void MainScript::RefreshData(BusyOverlay::Hold hold) {
+void MainScript::RefreshData(BusyOverlay::Hold hold, bool announce) {
   foundUser = UserData{};
-  SignInWithChatId(TelegramIdInput.text(), std::move(hold));
+  SignInWithChatId(TelegramIdInput.text(), std::move(hold), announce);
   links_.RefreshPrayerTimes();
   s_.haptics.Play(Haptic::Light);
 }
 
+void MainScript::ForgetOtherDriversVehicle() {
+  if (FoundUserVehicle && FoundUserVehicle->short_code == foundUser.short_code) return;
+  FoundUserVehicle.reset();
+  VehicleNumber.SetText("");
+  GateStatusText.SetText("");
+  OtherInfo.SetText("");
+}
+
 void MainScript::SetupMainPanelStuff() {
+  // The card shows the signed-in driver's vehicle only: a vehicle found for the driver who
+  // used the phone before goes, whether or not this driver's own lookup finds one.
+  ForgetOtherDriversVehicle();
   if (foundUser.vehicle_type)
     links_.OnLoggedInGetFoundUserVehicleData();
   else

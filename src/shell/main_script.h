@@ -96,8 +96,13 @@ class MainScript {
 
   // --- Driver record and card -------------------------------------------------------------
   void RefreshData();
-  // The same, with the overlay kept up by `hold` until the driver record has been answered.
-  void RefreshData(BusyOverlay::Hold hold);
+  // The same, with the overlay kept up by `hold` until the driver record has been answered;
+  // without `announce` the banner keeps what the caller showed (an import's result) instead
+  // of "Updated!".
+  void RefreshData(BusyOverlay::Hold hold, bool announce = true);
+  // Drops the vehicle record and the card's vehicle texts unless they are the signed-in
+  // driver's (by driver code).
+  void ForgetOtherDriversVehicle();
   void SetupMainPanelStuff();
   void OnRefreshClickedChangeText();
 
@@ -109,7 +114,8 @@ class MainScript {
   void OpenTelegram();
   void CheckChatIdInJson(const std::string& chatId);
   // `hold` (when held) keeps the busy overlay up until the request is answered.
-  void SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold = {});
+  void SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold = {},
+                        bool announce = true);
   void SendTelegramMessage(const std::string& json);
   // A driver is signed in: the record held is the one whose PIN was checked on this device
   // (or whose stored sign-in holds), not one merely found by the ID typed.
@@ -192,6 +198,8 @@ class MainScript {
   Panel& NotificationPanel;
   Text& NotificationText;
   Text& NotificationMessage;
+  // "success", "error" or "info": what the banner reports, for its icon and colour.
+  Text& NotificationKind;
   Button& NotificationCloseBtn;
 
   Panel& BusyPanel;
@@ -212,7 +220,7 @@ class MainScript {
   void OpenTripsPageWith(const std::function<void()>& load);
 
   Routine CheckChatIdInJsonRoutine(std::string chatId);
-  Routine SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold);
+  Routine SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold, bool announce);
   Routine SendTelegramMessageRoutine(std::string json);
   void ReviewPath();
   void SignInSuccess();

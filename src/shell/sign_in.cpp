@@ -155,11 +155,13 @@ void MainScript::SignInSuccess() {
   RefreshData();
 }
 
-void MainScript::SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold) {
-  s_.loop.Start(this, SignInWithChatIdRoutine(chatId, std::move(hold)));
+void MainScript::SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold,
+                                  bool announce) {
+  s_.loop.Start(this, SignInWithChatIdRoutine(chatId, std::move(hold), announce));
 }
 
-Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold) {
+Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hold hold,
+                                            bool announce) {
   OnRefreshClickedChangeText();
   const HttpResponse r = co_await s_.http.Get(
       LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
@@ -176,7 +178,7 @@ Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hol
     AfterSignIn();
     links_.SetupUser(foundUser);
     links_.HideTripsBusyPanel();
-    ShowNotification("Updated!", "New data has been pulled from the server.");
+    if (announce) ShowNotification("Updated!", "New data has been pulled from the server.");
   } else {
     // Answered, but not with a record: reported as a failed request, and nothing stays locked.
     s_.log.Warning("Driver record request answered with an unreadable record");
@@ -208,6 +210,7 @@ void MainScript::SignOut() {
                    "You have successfully signed out. You may sign in again with your Telegram ID");
   foundUser = UserData{};
   links_.CloseUpdatePanel();
+  ForgetOtherDriversVehicle();
   LoginStatusText.SetText("Enter your Telegram ID to continue");
   MainPanel.SetVisible(false);
   LoginPanel.SetVisible(true);

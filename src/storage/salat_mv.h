@@ -177,6 +177,9 @@ class SalatMv {
   void InsertNewTrip(TripEntry& trip);
   // Throws SqliteError.
   void DeleteTripEntryID(int Id);
+  // A deleted entry back under its own number. Throws when the number is taken or the row
+  // cannot be written.
+  void PutBackTrip(const TripEntry& trip);
   // Drops the table with its rows and creates it again, empty. Throws SqliteError.
   void DropTripsTable();
   // The number to show for the next new entry: 0 for an empty table (or one that cannot be

@@ -91,6 +91,19 @@ void SalatMv::DeleteTripEntryID(int Id) {
   remove.Run();
 }
 
+void SalatMv::PutBackTrip(const TripEntry& trip) {
+  RefuseWhileDamaged();
+  // The number given: a plain insert fails on a number taken since.
+  SqliteStatement insert(
+      Db(),
+      "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, "
+      "Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount, "
+      "TripID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  BindTripFields(insert, trip);
+  insert.Bind(15, trip.TripID);
+  insert.Run();
+}
+
 void SalatMv::DropTripsTable() {
   RefuseWhileDamaged();
   DropAndCreateTripTable(Db());

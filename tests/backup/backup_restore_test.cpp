@@ -442,6 +442,16 @@ TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {
   const LogState imported = ReadState(*session);
   ASSERT_NE(imported.rows, before.rows);
   ASSERT_FALSE(imported.rows.empty());
+  // The old log's bills went with it: imported entry 1 shows none, not old entry 1's.
+  ASSERT_FALSE(before.photos.empty());
+  EXPECT_TRUE(imported.photos.empty());
+  auto attachmentShown = [&session] {
+    EXPECT_EQ(session->Execute("call Trips.NameMediaFile 1")["ok"], true);
+    EXPECT_EQ(session->Execute("call MediaHandle.CheckIfImageExits")["ok"], true);
+    // The button's own state: the form it sits on is not open here.
+    return session->app().ui().Get<Button>("MediaHandle.TripAttachmentButton")->visible();
+  };
+  EXPECT_EQ(attachmentShown(), false);
 
   Backup& backups = session->app().backup();
   ASSERT_TRUE(backups.UndoReplaceButton.visible());
@@ -451,6 +461,7 @@ TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {
   session->Execute("frames 2");
   EXPECT_EQ(ReadState(*session).rows, before.rows);
   EXPECT_EQ(ReadState(*session).photos, before.photos);
+  EXPECT_EQ(attachmentShown(), true);
 }
 
 TEST_F(BackupTest, AutomaticBackupsKeepTheNewestThreeForTheImportAndTheFailureScreen) {

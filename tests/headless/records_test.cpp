@@ -70,6 +70,102 @@ TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
       << log.dump();
 }
 
+TEST_F(HeadlessRecords, TheAppsOwnExportImportedAgainGivesBackEveryEntryFieldForField) {
+  // A special trip with an extra charge, an hour-charged trip, a night trip, an expense.
+  Store({{"TripType", "Debit"},
+         {"Date", "01032024"},
+         {"Details", "Hulhumale ferry, north"},
+         {"TripStart", "10:00"},
+         {"TripEnd", "11:30"},
+         {"DayMin", 30},
+         {"Amount", 635},
+         {"IsPaid", false},
+         {"IsSpecialTrip", "Special Trip Rate (for 1 hour): 455.00 MVR"},
+         {"ExtraCharge", "Crane"},
+         {"ExtraChargeAmount", 75}});
+  Store({{"TripType", "Debit"},
+         {"Date", "02032024"},
+         {"Details", "Port"},
+         {"TripStart", "10:00"},
+         {"TripEnd", "10:30"},
+         {"DayMin", 60},
+         {"Amount", 360},
+         {"IsPaid", true},
+         {"IsHourCharged", "Trip was charged: 360.00 MVR for 60 minuntes"}});
+  Store({{"TripType", "Debit"},
+         {"Date", "02032024"},
+         {"Details", "Night run"},
+         {"TripStart", "23:30"},
+         {"TripEnd", "01:00"},
+         {"NightMin", 90},
+         {"Amount", 720},
+         {"IsPaid", true},
+         {"ExtraCharge", "Waiting"},
+         {"ExtraChargeAmount", 12.5}});
+  Store({{"TripType", "Credit"}, {"Date", "03032024"}, {"Details", "Fuel"}, {"Expense", 55.25}});
+  const json before = Ok("call SalatMv.GetAllTrips")["result"];
+
+  Ok("call Trips.ExportRecords");
+  Ok("tap Trips.ImportRecordsBtn");
+  Ok("tap ImportRecords.PickFileButton");
+  Ok("frames 1");
+  Ok("answer file-picker " + json(data.path() + "/ExportTrips_10032024.csv").dump());
+  Ok("frames 2");
+  // The preview's income is fare plus extra charge, as the home totals count it.
+  EXPECT_EQ(Text("ImportRecords.PreviewIncomeText"), "Income: 1,802.50 MVR");
+  EXPECT_EQ(Text("ImportRecords.PreviewExpenseText"), "Expense: 55.25 MVR");
+  Ok("answer import-preview replace");
+  Ok("frames 2");
+
+  const json after = Ok("call SalatMv.GetAllTrips")["result"];
+  ASSERT_EQ(after.size(), before.size()) << after.dump();
+  for (size_t i = 0; i < before.size(); ++i)
+    for (const auto& [field, value] : before[i].items())
+      EXPECT_EQ(after[i][field], value) << "entry " << i + 1 << ": " << field;
+  EXPECT_EQ(Ok("call SalatMv.GetTotalExtraChargeAmount")["result"], 87.5);
+}
+
+// A delete offers Undo for a while: the entry comes back under its number with its bill.
+TEST_F(HeadlessRecords, ADeleteIsUndoneWithItsPhotoWhileTheSnackbarOffersIt) {
+  const json trip = {{"TripType", "Debit"},    {"Date", "01032024"}, {"Details", "Port"},
+                     {"TripStart", "10:00"},   {"TripEnd", "11:00"}, {"DayMin", 60},
+                     {"Amount", 360},          {"IsPaid", true},     {"ExtraCharge", "Crane"},
+                     {"ExtraChargeAmount", 40}};
+  Store(trip);
+  Store(trip);
+  const json before = Ok("call SalatMv.GetAllTrips")["result"];
+  Files files(data.path(), "");
+  ASSERT_TRUE(files.CreateFolders(data.path() + "/MarkReceipts").ok);
+  const std::string photo = data.path() + "/MarkReceipts/Mark_1.jpg";
+  ASSERT_TRUE(files.Write(photo, Bytes{1, 2, 3, 4}).ok);
+
+  auto deleteEntry = [this](int index) {
+    Ok("call Trips.OpenCurrentMonthTrips");
+    Ok("frames 2");
+    Ok("tap Trips.TripsTransform[" + std::to_string(index) + "].ViewBtn");
+    Ok("tap Trips.DeleteRecordButton");
+    Ok("tap Trips.DeleteConfirmYes");
+  };
+  deleteEntry(0);
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"].size(), 1u);
+  EXPECT_FALSE(files.Exists(photo));
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], true);
+  EXPECT_EQ(Text("UndoDelete.SnackbarText"), "Entry 1 deleted");
+  Ok("wait 3");
+  Ok("tap UndoDelete.UndoButton");
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"], before);
+  EXPECT_EQ(files.Read(photo), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], false);
+  EXPECT_EQ(Text("MainScript.NotificationText"), "ENTRY RESTORED");
+
+  // Once the offer has gone, the delete stands.
+  deleteEntry(1);
+  Ok("wait 7");
+  EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], false);
+  EXPECT_EQ(Ok("call UndoDelete.Undo")["result"], false);
+  EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"].size(), 1u);
+}
+
 TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted) {
   Bitmap landscape(1200, 900, 3, 128);
   auto jpeg = EncodeJpeg(landscape, 90);

@@ -274,6 +274,10 @@ TEST_F(RecordsScreens, AReceiptIsCapturedFromTheWindowAndItsCopySavedWhereTheDri
   const auto copy = run.app().files().Read(target.toStdString());
   ASSERT_TRUE(copy);
   EXPECT_EQ(*copy, *png);
+  // And says where it went.
+  EXPECT_EQ(run.app().ui().Get<Text>("MainScript.NotificationText")->text(), "SAVED");
+  EXPECT_EQ(run.app().ui().Get<Text>("MainScript.NotificationMessage")->text(),
+            "Saved to " + target.toStdString());
   EXPECT_EQ(handlers.opened,
             QStringList{QUrl::fromLocalFile(QString::fromStdString(chosen.path())).toString()});
 }

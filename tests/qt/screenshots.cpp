@@ -502,5 +502,46 @@ TEST(Screenshots, SettingsSheetAndANotification) {
     ExpectText(shown, run.Item(path), dpr);
 }
 
+// A success and an error banner side by side in one run, and the snackbar a delete leaves.
+TEST(Screenshots, BannersAndTheUndoSnackbar) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  const qreal dpr = window->devicePixelRatio();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+
+  struct Shot {
+    const char* file;
+    const char* title;
+    const char* message;
+  } shots[] = {{"banner-success.png", "DATA IMPORTED!", "Entries imported: 3"},
+               {"banner-error.png", "Error ", "File not found!"}};
+  for (const Shot& shot : shots) {
+    // Without the hides the sign-in's banners left pending.
+    run.app().mainScript().CloseNotification();
+    run.app().mainScript().ShowNotification(shot.title, shot.message);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.NotificationPanel"); }));
+    run.Settle(600);
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(ArtifactsDir() + "/" + shot.file));
+    ExpectText(image, run.Item("MainScript.NotificationText"), dpr);
+    ExpectText(image, run.Item("MainScript.NotificationMessage"), dpr);
+    run.app().mainScript().CloseNotification();
+  }
+
+  TripEntry trip;
+  trip.TripID = 4;
+  run.app().undoDelete().Offer(trip);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("UndoDelete.Snackbar"); }));
+  run.Settle(600);
+  const QImage snackbar = window->grabWindow();
+  ASSERT_FALSE(snackbar.isNull());
+  EXPECT_TRUE(snackbar.save(ArtifactsDir() + "/undo-snackbar.png"));
+  ExpectText(snackbar, run.Item("UndoDelete.SnackbarText"), dpr);
+  ExpectText(snackbar, run.Item("UndoDelete.UndoButton"), dpr);
+}
+
 }  // namespace
 }  // namespace kelvaro::test

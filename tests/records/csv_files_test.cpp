@@ -424,7 +424,7 @@ TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {
   EXPECT_EQ(app.All().size(), 3u);
 }
 
-// Every field the import reads survives an export and an import, in any culture.
+// Every field survives an export and an import, in any culture.
 TEST(CsvRoundTrip, ExportThenImportKeepsWhatTheImportReads) {
   for (const char* culture : {"en-US", "en-GB", "en-MV", "de-DE"}) {
     TempDir dir;
@@ -456,7 +456,11 @@ TEST(CsvRoundTrip, ExportThenImportKeepsWhatTheImportReads) {
       EXPECT_EQ(after[i].Amount, before[i].Amount);
       EXPECT_EQ(after[i].Expense, before[i].Expense);
       EXPECT_EQ(after[i].IsPaid, before[i].IsPaid);
-      EXPECT_FALSE(after[i].ExtraCharge);  // not restored by the import
+      // The export's own header brings its notes and extra charge back as well.
+      EXPECT_EQ(after[i].IsHourCharged, before[i].IsHourCharged);
+      EXPECT_EQ(after[i].IsSpecialTrip, before[i].IsSpecialTrip);
+      EXPECT_EQ(after[i].ExtraCharge, before[i].ExtraCharge);
+      EXPECT_EQ(after[i].ExtraChargeAmount, before[i].ExtraChargeAmount);
     }
     EXPECT_EQ(app.LastBanner(), "DATA IMPORTED! / Entries imported: 4") << culture;
   }

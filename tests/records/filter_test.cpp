@@ -47,22 +47,26 @@ TEST_F(Filter, MonthAndYearSummariesCountExtraCharges) {
             "(Rf): 445.00");
 }
 
-TEST_F(Filter, MonthThirteenAndAnEmptyMonthLeaveTheirButtonsLocked) {
+TEST_F(Filter, MonthThirteenAndAnEmptyMonthLeaveTheirButtonsLockedAndSaySo) {
   Filter_("2024", "13");
   EXPECT_TRUE(f.FilterYearMonthButton.interactable());
   EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
   EXPECT_TRUE(f.ShowYearlyBtn.interactable());
+  EXPECT_EQ(f.StatusText.text(), "No entries for 13/2024");
   Filter_("2023", "3");
   EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
   EXPECT_FALSE(f.ShowYearlyBtn.interactable());
+  EXPECT_EQ(f.StatusText.text(), "No entries for March 2023 or any month of 2023");
   Filter_("2024", "5");
   EXPECT_FALSE(f.ShowMonthlyBtn.interactable());
   EXPECT_TRUE(f.ShowYearlyBtn.interactable());
+  EXPECT_EQ(app.banners.back(),
+            std::make_pair(std::string("NOT FOUND"), std::string("No entries for May 2024")));
   f.YearInput.SetText("24");
   EXPECT_FALSE(f.FilterYearMonthButton.interactable());
 }
 
-TEST_F(Filter, SearchShowsTheFareAloneAndKeepsTheLastAnswerWhenNothingIsFound) {
+TEST_F(Filter, SearchShowsTheFareAloneAndSaysWhenNothingIsFound) {
   f.TripIdInput.SetText("0");
   EXPECT_FALSE(f.SearchTripIdBtn.interactable());
   f.TripIdInput.SetText("1");
@@ -71,7 +75,10 @@ TEST_F(Filter, SearchShowsTheFareAloneAndKeepsTheLastAnswerWhenNothingIsFound) {
   EXPECT_EQ(f.StatusText.text(), "Trip ID: 1\nDetails: Port\nReceived (Rf): 360.00\nPaid: True");
   f.TripIdInput.SetText("99");
   f.SearchTripIdBtn.Click();
-  EXPECT_EQ(f.StatusText.text(), "Trip ID: 1\nDetails: Port\nReceived (Rf): 360.00\nPaid: True");
+  // Not the last answer, which would read as entry 99's.
+  EXPECT_EQ(f.StatusText.text(), "Entry 99 not found");
+  EXPECT_EQ(app.banners.back(),
+            std::make_pair(std::string("NOT FOUND"), std::string("Entry 99 not found")));
   EXPECT_TRUE(app.log.Contains("Trip not found"));
 }
 
@@ -79,7 +86,7 @@ TEST_F(Filter, TheSnapshotIsTakenWhenThePanelOpens) {
   app.Store({Trip("12032024", "Later", "10:00", "11:00", 60, 0, 1)});
   f.TripIdInput.SetText("4");
   f.SearchTripIdBtn.Click();
-  EXPECT_EQ(f.StatusText.text(), "");
+  EXPECT_EQ(f.StatusText.text(), "Entry 4 not found");
   Filter_("2024", "3");
   f.CloseFilterPanelBtn.Click();
   EXPECT_FALSE(f.FilterPanel.visible());

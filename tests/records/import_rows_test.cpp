@@ -6,6 +6,7 @@
 #include "platform/culture.h"
 #include "platform/log.h"
 #include "records/csv_import_rows.h"
+#include "records/csv_layout.h"
 
 namespace kelvaro {
 namespace {
@@ -195,6 +196,50 @@ TEST_F(ImportRow, FieldsAreTrimmedAndTheRestLeftEmpty) {
   EXPECT_EQ(late->Details, "5\" pipe");
   EXPECT_EQ(late->Amount, 15);  // "1,5" with the group separator of en-US
   EXPECT_TRUE(late->IsPaid);
+}
+
+// The header decides whether the export's own columns are read back: by their names, so a
+// line of the sample's 11 columns, or a header without them, reads as it always did.
+TEST_F(ImportRow, TheExportsOwnColumnsAreReadWhenTheHeaderNamesThem) {
+  const std::string exportHeader =
+      "TripID,TripType,Date,Details,TripStart,TripEnd,DayMin,NightMin,Amount,Expense,IsPaid,"
+      "IsHourCharged,IsSpecialTrip,ExtraCharge,ExtraChargeAmount";
+  const std::string sampleHeader =
+      "TripID,TripType,Date,Details,TripStart,TripEnd,DayMin,NightMin,Amount,Expense,IsPaid";
+  const std::string special =
+      "1,Debit,8/1/2024 12:00:00 AM,Run,10:00,11:30,30,0,480,0,True,,"
+      "Special Trip Rate (for 1 hour): 300.00 MVR,Crane,75";
+  struct Case {
+    const char* name;
+    std::string header;
+    std::string line;
+    double day;
+    std::optional<std::string> specialTrip, extraCharge;
+    float extraAmount;
+  } cases[] = {
+      {"export", exportHeader, special, 30, "Special Trip Rate (for 1 hour): 300.00 MVR", "Crane",
+       75},
+      {"sample header", sampleHeader, special, 90, std::nullopt, std::nullopt, 0},
+      {"export, short line", exportHeader,
+       "1,Debit,8/1/2024 12:00:00 AM,Run,10:00,11:30,,,480,0,True", 90, std::nullopt, std::nullopt,
+       0},
+  };
+  for (const auto& c : cases) {
+    ImportRowReader reader(ImportPass::First, *us, *invariant);
+    reader.UseHeader(SplitCsvFields(c.header));
+    const auto t = reader.Build(c.line, 2, 1, log);
+    ASSERT_TRUE(t) << c.name;
+    EXPECT_EQ(t->DayMin, c.day) << c.name;
+    EXPECT_EQ(t->IsSpecialTrip, c.specialTrip) << c.name;
+    EXPECT_EQ(t->ExtraCharge, c.extraCharge) << c.name;
+    EXPECT_EQ(t->ExtraChargeAmount, c.extraAmount) << c.name;
+    EXPECT_FALSE(t->IsHourCharged) << c.name;
+  }
+  ImportRowReader reader(ImportPass::First, *us, *invariant);
+  reader.UseHeader(SplitCsvFields(exportHeader));
+  EXPECT_THROW(
+      reader.Build("1,Debit,8/1/2024,Run,10:00,11:30,30,0,480,0,True,,,Crane,lots", 2, 1, log),
+      ImportError);
 }
 
 // A spreadsheet saved in a legacy encoding: each byte that is no UTF-8 becomes U+FFFD.

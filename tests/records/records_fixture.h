@@ -37,7 +37,7 @@ struct RecordsApp : ComponentParts {
         salat(OpenSalat(services, links)),
         media(services, share, links),
         history(services, *salat, media, links),
-        filter(services, *salat),
+        filter(services, *salat, links),
         exporter(services, *salat, share, links),
         importer(services, *salat, links),
         receipts(services, share, capture, links) {

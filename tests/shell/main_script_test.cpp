@@ -179,6 +179,7 @@ TEST_F(DriverCardTest, PositionUsesTheEarlierVehicleRecordOnlyWithoutAQueuePlace
   EXPECT_EQ(shell.VehicleText.text(), "VEHICLE: PICKUP");
 
   VehicleOnDatabase v;
+  v.short_code = 287;  // the lookup is by the driver's code
   v.current_status = "Called";
   shell.FoundUserVehicle = v;
   shell.SetupMainPanelStuff();
@@ -188,6 +189,14 @@ TEST_F(DriverCardTest, PositionUsesTheEarlierVehicleRecordOnlyWithoutAQueuePlace
   shell.PositionText.SetText("...");
   shell.SetupMainPanelStuff();
   EXPECT_EQ(shell.PositionText.text(), "...");
+
+  // Another driver's vehicle record is not this driver's: it goes, with the card's texts.
+  shell.VehicleNumber.SetText("P-4217\nAhmed Shiyam");
+  shell.foundUser = Driver(315, 0);
+  shell.SetupMainPanelStuff();
+  EXPECT_FALSE(shell.FoundUserVehicle);
+  EXPECT_EQ(shell.PositionText.text(), "N/A");
+  EXPECT_EQ(shell.VehicleNumber.text(), "");
 }
 
 TEST_F(DriverCardTest, MissingVehicleTypeWarnsAndStillFillsTheCard) {

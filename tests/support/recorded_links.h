@@ -18,6 +18,7 @@
 #include "recording/trip_manager.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
+#include "records/filter_records.h"
 #include "records/import_records.h"
 #include "records/media_handle.h"
 #include "records/receipts.h"
@@ -31,6 +32,7 @@
 namespace kelvaro::test {
 
 class RecordedLinks : public MainScript::Links,
+                      public FilterRecords::Links,
                       public SalatMv::Links,
                       public Trips::Links,
                       public TripTimeSelector::Links,
@@ -124,10 +126,14 @@ class RecordedLinks : public MainScript::Links,
       return keep;
     };
   }
+  void LogImported() override { Note("LogImported"); }
   void LogKept(const std::string& keptPath) override { Note("LogKept", keptPath); }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
+  void EntryDeleted(const TripEntry& entry) override {
+    Note("EntryDeleted " + std::to_string(entry.TripID));
+  }
   void OpenDateCalendar(const DateTime& date, std::function<void(const DateTime&)>) override {
     Note("OpenDateCalendar", date.ToIso());
   }
