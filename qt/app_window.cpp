@@ -70,19 +70,23 @@ bool AppWindow::Show(std::string& error) {
   capture_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
+  // Start-up runs before the first frame, so that frame shows its first screen (the sign-in
+  // panel, or the cover over it while a returning driver signs in); the web waits for it.
+  app_->HoldWebUntilShown();
+  app_->Start();
   first_frame_ = QObject::connect(
       window_, &QQuickWindow::frameSwapped, window_,
       [this] {
         // Several frames may have been drawn before the first queued call arrives.
         QObject::disconnect(first_frame_);
-        if (started_) return;
-        started_ = true;
+        if (shown_) return;
+        shown_ = true;
         // bench/compare.sh measures start to first frame by the process's own run.
         if (qEnvironmentVariableIsSet("KELVARO_EXIT_AFTER_FIRST_FRAME")) {
           std::fflush(nullptr);
           std::_Exit(0);
         }
-        app_->Start();
+        app_->FirstFrameShown();
       },
       Qt::QueuedConnection);
   frames_->Start();

@@ -37,7 +37,7 @@ class AppWindow {
   DesktopShare& share() { return share_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
-  bool started() const { return started_; }
+  bool shown() const { return shown_; }  // the first frame has been drawn
   const DesktopExit& exit() const { return exit_; }
 
  private:
@@ -54,7 +54,7 @@ class AppWindow {
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<FrameDriver> frames_;
   QMetaObject::Connection first_frame_;
-  bool started_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace kelvaro

@@ -33,8 +33,13 @@ ApplicationWindow {
     SignInPanel {
         anchors.fill: parent
     }
+    // Made in the background while a sign-in request is under way (Proceed is locked then),
+    // so the home page is ready when the driver record arrives.
     LazyScreen {
+        id: mainPanel
         wanted: Ui.element("MainScript.MainPanel").visible
+        soon: Ui.element("MainScript.LoginPanel").visible
+              && !Ui.element("MainScript.ProceedBtn").interactable
         source: "MainPanel.qml"
     }
     LazyScreen {
@@ -63,6 +68,7 @@ ApplicationWindow {
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
+        soon: mainPanel.soon
         source: "RecordsOverlays.qml"
     }
     LazyScreen {

@@ -25,6 +25,7 @@
 namespace kelvaro {
 
 class SalatMv;
+struct HomeFigures;
 
 class Trips {
  public:
@@ -160,6 +161,7 @@ class Trips {
   // --- Home totals and account ------------------------------------------------------------
   void LoadTripDataNew();
   void UpdateTotalAmountText();
+  void ShowTotals(const HomeFigures& figures);
   void UpdateUserShortCode(const std::string& ShortCode);
   // The shell's driver-record request hides the trips page's own busy cover.
   void HideBusyPanel() { BusyPanel.SetVisible(false); }

@@ -49,15 +49,11 @@ std::optional<std::string> MonthStatement::ExportMonthStatement(const std::strin
   auto first = s_.culture.ParseExact(monthKey, "MMMM yyyy");
   if (!first) return Fail("\"" + monthKey + "\" is not a month (MMMM yyyy)");
   BusyOverlay::Hold busy = links_.HoldBusy();
-  char monthPart[16];
-  std::snprintf(monthPart, sizeof monthPart, "%02d%04d", first->month, first->year);
-  // A walk of the log rather than the month query: a read that fails must not give an empty
-  // statement that looks like a quiet month.
+  // The month's own query; a read that fails stops here rather than giving an empty statement
+  // that looks like a quiet month.
   std::vector<TripEntry> entries;
   try {
-    for (const TripEntry& t : salat_.GetAllTrips())
-      if (t.Date && t.Date->size() == 8 && t.Date->compare(2, 6, monthPart) == 0)
-        entries.push_back(t);
+    entries = salat_.GetTripsOfMonth(first->year, first->month);
   } catch (const std::exception& e) {
     return Fail(std::string("the trips could not be read: ") + e.what());
   }

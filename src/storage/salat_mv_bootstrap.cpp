@@ -116,8 +116,10 @@ bool SalatMv::OpenDatabase() {
   // No create flag: the existence test above guards a missing file.
   auto opened = std::make_unique<SqliteDb>(dbPath_, SqliteDb::Mode::ReadWrite);
   statements_.Clear();
+  running_.reset();
   connection_ = std::move(opened);
   writesRefused_ = false;
+  checkPending_ = false;
   return true;
 }
 
@@ -143,7 +145,10 @@ void SalatMv::CreateTripsTableOneTime() {
 
 void SalatMv::ContinueNormal() {
   if (!OpenDatabase()) return;
-  if (!PassesCheck()) return;
+  // The check waits for start-up's first screen (FinishCheck), unless the table is to be
+  // made or mended here, which writes: nothing is written to an unchecked file.
+  checkPending_ = true;
+  if (!TripTableComplete(Db()) && !FinishCheck()) return;
   KeepSalatAdjust();
   s_.log.Warning("TRIPS TABEL CREATED");
   CreateTripTable(Db());
@@ -152,6 +157,7 @@ void SalatMv::ContinueNormal() {
 
 void SalatMv::CloseTheConnectionToDB() {
   statements_.Clear();  // they belong to the connection
+  running_.reset();
   connection_.reset();
 }
 

@@ -21,6 +21,7 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
 
   if (exists) {
     s_.log.Info("TRIP Exists");
+    const bool tracked = BeforeRowChange(trip.TripID);
     try {
       StatementCache::Use update(
           statements_.Get(db,
@@ -33,7 +34,9 @@ void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
       update->Run();
     } catch (const std::exception& e) {
       s_.log.Error(e.what());
+      running_.reset();
     }
+    if (tracked) AfterRowChange(trip.TripID);
     return;
   }
   InsertNewTrip(trip);
@@ -46,21 +49,36 @@ void SalatMv::InsertNewTrip(TripEntry& trip) {
       "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, "
       "Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  const bool tracked = BeforeRowChange(std::nullopt);
   StatementCache::Use insert(statements_.Get(db, kInsert));
   BindTripFields(*insert, trip);
-  insert->Run();
+  try {
+    insert->Run();
+  } catch (const std::exception&) {
+    running_.reset();
+    throw;
+  }
   trip.TripID = static_cast<int32_t>(db.LastInsertRowId());
+  if (tracked) AfterRowChange(trip.TripID);
 }
 
 void SalatMv::DeleteTripEntryID(int Id) {
   RefuseWhileDamaged();
   SqliteStatement remove(Db(), "DELETE FROM TripEntry WHERE TripID = ?");
   remove.Bind(1, Id);
-  remove.Run();
+  const bool tracked = BeforeRowChange(Id);
+  try {
+    remove.Run();
+  } catch (const std::exception&) {
+    running_.reset();
+    throw;
+  }
+  if (tracked) AfterRowChange(Id);  // the row is gone: only the version is noted
 }
 
 void SalatMv::DropTripsTable() {
   RefuseWhileDamaged();
+  running_.reset();
   DropAndCreateTripTable(Db());
 }
 
