@@ -145,7 +145,9 @@ class AppLinks final : public MainScript::Links,
   void RefreshData() override { a_.mainScript_->RefreshData(); }
   void SetupMainPanelStuff() override { a_.mainScript_->SetupMainPanelStuff(); }
   UserData& ShellFoundUser() override { return a_.mainScript_->foundUser; }
+  bool DriverSignedIn() override { return a_.mainScript_->DriverSignedIn(); }
   void SetupUser(const UserData& user) override { a_.user_update_->SetupUser(user); }
+  void CloseUpdatePanel() override { a_.user_update_->SignedOut(); }
 
   // --- Push ---------------------------------------------------------------------------------
   void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }

@@ -82,4 +82,10 @@ bool IsUtf8Text(const std::string& bytes) {
   return true;
 }
 
+size_t CodePointCount(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 }  // namespace kelvaro

@@ -13,4 +13,8 @@ std::string LowerCase(const std::string& utf8, const std::string& cultureName);
 // what can be kept as a string preference and written into JSON.
 bool IsUtf8Text(const std::string& bytes);
 
+// The number of characters (code points) in UTF-8 text; a byte that starts no character of
+// well-formed text (a stray continuation byte) is not counted.
+size_t CodePointCount(const std::string& utf8);
+
 }  // namespace kelvaro

@@ -316,8 +316,6 @@ class Trips {
   void Notify(const std::string& title, const std::string& message);
   void ShowPage(Page page, bool visible);
   std::string Today() const;
-  // Whether the table holds the row exactly as it was just written.
-  bool StoredAsSaved(const TripEntry& trip);
   void TimeInputEdited(Input& input);
   Routine TimePickerRoutine(bool start);
   Routine DatePickerRoutine();

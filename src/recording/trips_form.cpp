@@ -242,28 +242,21 @@ void Trips::SaveTheTrip() {
   CreateOrUpdateTrip(record);
 }
 
-bool Trips::StoredAsSaved(const TripEntry& trip) {
-  for (const TripEntry& stored : store_.GetAllTrips())
-    if (stored.TripID == trip.TripID) return stored == trip;
-  return false;
-}
-
 bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
   BusyPanel.SetVisible(true);
-  bool written = false;
-  try {
-    store_.InsertOrUpdateTrip(newTrip);
-    written = StoredAsSaved(newTrip);
-  } catch (const std::exception& e) {
-    s_.log.Error(std::string("Entry not saved: ") + e.what());
-  }
-  if (!written) {
-    // The store logs its own failures; the driver keeps the form to try again.
-    s_.log.Error("Entry " + std::to_string(newTrip.TripID) + " was not written");
+  // The entry being edited is overwritten or nothing is; anything else is stored as new.
+  const bool editing = !autoTrip && EditingTripId != 0 && newTrip.TripID == EditingTripId;
+  const StoreResult<TripEntry> stored =
+      editing ? store_.UpdateTrip(newTrip) : store_.SaveTrip(newTrip);
+  if (!stored) {
+    // The driver keeps the form to try again.
+    s_.log.Error("Entry " + std::to_string(newTrip.TripID) +
+                 " not saved: " + stored.error().detail);
     BusyPanel.SetVisible(false);
     Refuse("ERROR", "The entry was not saved! Please try again.");
     return false;
   }
+  newTrip = *stored;
   SaveTripData(autoTrip);
   return true;
 }

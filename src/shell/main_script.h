@@ -64,6 +64,7 @@ class MainScript {
     virtual void PushLogin(const std::string& externalId) = 0;           // push service log-in
     virtual void UpdateUserShortCode(const std::string& shortCode) = 0;  // Trips
     virtual void SetupUser(const UserData& user) = 0;                    // UserUPdate
+    virtual void CloseUpdatePanel() = 0;  // UserUPdate: the settings sheet, at sign-out
     virtual void OnLoggedInGetFoundUserVehicleData() = 0;  // the driver's vehicle lookup
     virtual void HideTripsBusyPanel() = 0;                 // Trips.BusyPanel
     // The system's link handler.
@@ -113,6 +114,9 @@ class MainScript {
   // `hold` (when held) keeps the busy overlay up until the request is answered.
   void SignInWithChatId(const std::string& chatId, BusyOverlay::Hold hold = {});
   void SendTelegramMessage(const std::string& json);
+  // A driver is signed in: the record held is the one whose PIN was checked on this device
+  // (or whose stored sign-in holds), not one merely found by the ID typed.
+  bool DriverSignedIn() const;
 
   // --- Vehicle queue and the driver's vehicle ---------------------------------------------
   void GetVehicleQueues();  // the queue page's refresh control

@@ -66,9 +66,10 @@ void PushSetUp::SetUpPushClient() {
 }
 
 void PushSetUp::ReloadDriver() {
-  // Sign-out keeps the push log-in, so notifications still arrive on the sign-in screen; a
-  // reload then would look up an empty chat ID and greet the signed-out phone with "not found".
-  if (links_.ShellFoundUser().chat_id == 0) {
+  // Sign-out keeps the push log-in, so notifications still arrive on the sign-in screen. A
+  // reload then would look up whatever ID is typed there and open the main panel for it
+  // without its PIN.
+  if (!links_.DriverSignedIn()) {
     s_.log.Info("Push notification: no driver is signed in, nothing to reload");
     return;
   }
@@ -101,9 +102,9 @@ void PushSetUp::PushLogin(const std::string& externalId) {
 }
 
 void PushSetUp::UpdatePushOnServer(int pushEnabled) {
-  // No driver is signed in (no record yet, or the empty one after sign-out): there is no
-  // driver whose setting could be updated, and chat_id 0 would name nobody.
-  if (links_.ShellFoundUser().chat_id == 0) {
+  // No driver is signed in (no record yet, one found by its ID before its PIN was checked, or
+  // the empty one after sign-out): no one may change a driver's setting without the PIN.
+  if (!links_.DriverSignedIn()) {
     s_.log.Info("Push update not sent: no driver is signed in");
     return;
   }

@@ -22,6 +22,8 @@ class PushSetUp {
     virtual void SetupMainPanelStuff() = 0;
     virtual void UpdateUserShortCode(const std::string& code) = 0;
     virtual const UserData& ShellFoundUser() = 0;
+    // Whether the record held is a signed-in driver's (the PIN checked, or a stored sign-in).
+    virtual bool DriverSignedIn() = 0;
   };
 
   PushSetUp(Services& services, PushClient& client, Links& links);

@@ -195,12 +195,19 @@ void MainScript::AfterSignIn() {
   SetupMainPanelStuff();
 }
 
+bool MainScript::DriverSignedIn() const {
+  // "TGID" is written only once the PIN was checked and removed at sign-out; a record found
+  // by the ID typed, before any PIN, comes without it.
+  return foundUser.chat_id != 0 && s_.prefs.HasKey("TGID");
+}
+
 void MainScript::SignOut() {
   s_.prefs.DeleteKey("TGID");
   s_.prefs.Save();
   ShowNotification("Signed Out!",
                    "You have successfully signed out. You may sign in again with your Telegram ID");
   foundUser = UserData{};
+  links_.CloseUpdatePanel();
   LoginStatusText.SetText("Enter your Telegram ID to continue");
   MainPanel.SetVisible(false);
   LoginPanel.SetVisible(true);

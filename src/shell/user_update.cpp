@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 namespace kelvaro {
 
@@ -99,7 +100,7 @@ void UserUPdate::SetupUser(const UserData* userData) {
 
 bool UserUPdate::HoldsShellDriver() {
   const UserData& shell = links_.ShellFoundUser();
-  return shell.chat_id != 0 && shell.chat_id == foundUser.chat_id;
+  return links_.DriverSignedIn() && shell.chat_id == foundUser.chat_id;
 }
 
 void UserUPdate::SwitchTelegramNotify() {
@@ -141,6 +142,11 @@ void UserUPdate::CloseUpdatePanel() {
   UpdatePanel.SetVisible(false);
 }
 
+void UserUPdate::SignedOut() {
+  CloseUpdatePanel();
+  SetupUser(UserData{});
+}
+
 void UserUPdate::SetLocked(bool locked) {
   isUpdating = locked;
   UpdateBtn.SetInteractable(!locked);
@@ -149,8 +155,17 @@ void UserUPdate::SetLocked(bool locked) {
 
 void UserUPdate::UpdateUserSettings() {
   if (isUpdating) return;  // the button is locked meanwhile; a driver command is not
+  if (!HoldsShellDriver()) {
+    // Before sign-in, or on a sheet left open across a sign-out: the form would name no
+    // driver (chat_id 0) or one who is no longer signed in.
+    s_.log.Warning("Settings not saved: no driver is signed in");
+    links_.ShowNotification("Error", "Please sign in to change your settings.");
+    return;
+  }
   const std::string& code = TlqCodeInput.text();
-  if (code.empty() || code.size() > kMaxCodeLength) {
+  // Characters, not bytes: a code in other digits ("١٢٣") is three long.
+  const size_t length = CodePointCount(code);
+  if (length == 0 || length > kMaxCodeLength) {
     links_.ShowNotification("INVALID!", "Please check the TLQ Code input and try again!");
     return;
   }
@@ -179,6 +194,11 @@ Routine UserUPdate::SaveRoutine() {
     co_return;
   }
   s_.log.Info("Success: " + s_.settings.Redact(r.body));
+  if (!HoldsShellDriver()) {
+    // Signed out while the save was under way: the shell's record stays the empty one.
+    SetLocked(false);
+    co_return;
+  }
   // The code from before the save: the saved one comes with the reload below.
   links_.UpdateUserShortCode(std::to_string(foundUser.short_code));
   links_.ShellFoundUser() = foundUser;

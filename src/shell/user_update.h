@@ -25,9 +25,11 @@ class UserUPdate {
     virtual void UpdateUserShortCode(const std::string& code) = 0;
     // The shell's own driver record, which the switches and a save change.
     virtual UserData& ShellFoundUser() = 0;
+    // Whether the shell's record is a signed-in driver's (the PIN checked, or a stored sign-in).
+    virtual bool DriverSignedIn() = 0;
   };
 
-  // The codes the back end knows have at most this many characters.
+  // The codes the back end knows have at most this many characters (code points).
   static constexpr size_t kMaxCodeLength = 3;
 
   UserUPdate(Services& services, Links& links);
@@ -42,6 +44,8 @@ class UserUPdate {
   void UpdateUserSettings();
   void OpenUpdatePanel();
   void CloseUpdatePanel();
+  // The driver signed out: the sheet closes and forgets the driver it showed.
+  void SignedOut();
 
   // --- State ------------------------------------------------------------------------------
   UserData foundUser;
@@ -67,7 +71,8 @@ class UserUPdate {
  private:
   Routine SaveRoutine();
   void SetLocked(bool locked);
-  // Whether the panel holds the same driver as the shell, so a switch may change the shell's.
+  // Whether the panel holds the signed-in driver the shell holds, so a switch may change the
+  // shell's record and a save may go out.
   bool HoldsShellDriver();
 
   Services& s_;

@@ -23,6 +23,7 @@
 #include "platform/ui.h"
 #include "storage/month_groups.h"
 #include "storage/statement_cache.h"
+#include "storage/store_error.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -176,9 +177,14 @@ class SalatMv {
   std::optional<std::string> MoveAsideDamaged(std::string& error);
 
   // --- Writes ----------------------------------------------------------------------------
-  // Updates the row with trip.TripID when there is one, inserts otherwise. An insert lets the
-  // database choose the number and writes it back into trip.TripID. A failed update is
-  // logged; a failed insert throws SqliteError.
+  // Stores `trip` in one statement: the row with trip.TripID is overwritten when there is one;
+  // otherwise a row is added whose number the database chooses. Answers the row as stored.
+  StoreResult<TripEntry> SaveTrip(const TripEntry& trip);
+  // Overwrites the row with trip.TripID and nothing else: NotFound when there is no such row
+  // (an edit never becomes a new entry). Answers the row as stored.
+  StoreResult<TripEntry> UpdateTrip(const TripEntry& trip);
+  // SaveTrip for callers that stop on a failure: the stored number is written back into
+  // trip.TripID; a failure throws SqliteError and writes nothing.
   void InsertOrUpdateTrip(TripEntry& trip);
   // Inserts a new row with one prepared INSERT, without looking for a row of the same number
   // (for a table just emptied, where there is none); the database chooses the number and it
@@ -282,7 +288,10 @@ class SalatMv {
  private:
   friend class TripSequence;
   SqliteDb& Db() const;  // throws SqliteError when no connection is open
-  bool OpenDatabase();   // false (with the banner) when the file is missing
+  // Runs a write of one row over the 14 fields (parameters 1..14) and TripID (15) that
+  // answers the row; no row answered is NotFound.
+  StoreResult<TripEntry> WriteOne(const std::string& sql, const TripEntry& trip);
+  bool OpenDatabase();  // false (with the banner) when the file is missing
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
   Takings SumTakings(const std::string& dateFilter, const std::string& value);

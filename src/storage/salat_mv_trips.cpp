@@ -1,45 +1,86 @@
 // Writes to the trip table and the next trip number.
 #include "platform/log.h"
-#include "storage/error_text.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_table.h"
 
 namespace kelvaro {
 
-void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
-  RefuseWhileDamaged();
-  SqliteDb& db = Db();
-  bool exists = false;
-  try {
-    StatementCache::Use check(
-        statements_.Get(db, "SELECT EXISTS(SELECT 1 FROM TripEntry WHERE TripID = ?)"));
-    check->Bind(1, trip.TripID);
-    exists = check->Step() && check->Int(0) != 0;
-  } catch (const std::exception& e) {
-    s_.log.Error(FullErrorText(e));
-  }
+namespace {
 
-  if (exists) {
-    s_.log.Info("TRIP Exists");
-    const bool tracked = BeforeRowChange(trip.TripID);
-    try {
-      StatementCache::Use update(
-          statements_.Get(db,
-                          "UPDATE TripEntry SET TripType = ?, Date = ?, Details = ?, "
-                          "TripStart = ?, TripEnd = ?, DayMin = ?, NightMin = ?, Amount = ?, "
-                          "Expense = ?, IsPaid = ?, IsHourCharged = ?, IsSpecialTrip = ?, "
-                          "ExtraCharge = ?, ExtraChargeAmount = ? WHERE TripID = ?"));
-      BindTripFields(*update, trip);
-      update->Bind(15, trip.TripID);
-      update->Run();
-    } catch (const std::exception& e) {
-      s_.log.Error(e.what());
-      running_.reset();
+constexpr const char* kFieldList =
+    "TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, Amount, Expense, IsPaid, "
+    "IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount";
+
+// One statement, so SQLite runs it as one transaction: the row with the number when there is
+// one is overwritten, otherwise the subquery gives NULL and the database chooses the number.
+const std::string kSave = std::string("INSERT INTO TripEntry (TripID, ") + kFieldList +
+                          ") VALUES ((SELECT TripID FROM TripEntry WHERE TripID = ?15), "
+                          "?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) "
+                          "ON CONFLICT(TripID) DO UPDATE SET TripType = excluded.TripType, "
+                          "Date = excluded.Date, Details = excluded.Details, "
+                          "TripStart = excluded.TripStart, TripEnd = excluded.TripEnd, "
+                          "DayMin = excluded.DayMin, NightMin = excluded.NightMin, "
+                          "Amount = excluded.Amount, Expense = excluded.Expense, "
+                          "IsPaid = excluded.IsPaid, IsHourCharged = excluded.IsHourCharged, "
+                          "IsSpecialTrip = excluded.IsSpecialTrip, "
+                          "ExtraCharge = excluded.ExtraCharge, "
+                          "ExtraChargeAmount = excluded.ExtraChargeAmount RETURNING *";
+
+const std::string kUpdate =
+    "UPDATE TripEntry SET TripType = ?, Date = ?, Details = ?, TripStart = ?, TripEnd = ?, "
+    "DayMin = ?, NightMin = ?, Amount = ?, Expense = ?, IsPaid = ?, IsHourCharged = ?, "
+    "IsSpecialTrip = ?, ExtraCharge = ?, ExtraChargeAmount = ? WHERE TripID = ? RETURNING *";
+
+}  // namespace
+
+StoreResult<TripEntry> SalatMv::WriteOne(const std::string& sql, const TripEntry& trip) {
+  // Nothing is written to a log before it has passed its check.
+  if (checkPending_) FinishCheck();
+  if (writesRefused_)
+    return std::unexpected(
+        StoreError{StoreError::Kind::WritesRefused,
+                   "the log is damaged: nothing is written to it until a new log is started"});
+  if (!connection_)
+    return std::unexpected(
+        StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
+  const bool tracked = BeforeRowChange(trip.TripID);
+  try {
+    TripEntry stored;
+    {
+      StatementCache::Use write(statements_.Get(*connection_, sql));
+      BindTripFields(*write, trip);
+      write->Bind(15, trip.TripID);
+      if (!write->Step()) {
+        if (tracked) AfterRowChange(trip.TripID);
+        return std::unexpected(
+            StoreError{StoreError::Kind::NotFound, "no entry " + std::to_string(trip.TripID)});
+      }
+      stored = TripReader(*write).Read(*write);
+      // The row is written once the statement has run to its end.
+      while (write->Step()) {
+      }
     }
-    if (tracked) AfterRowChange(trip.TripID);
-    return;
+    // A save that made a new row: its old share was none.
+    if (tracked) AfterRowChange(stored.TripID);
+    return stored;
+  } catch (const std::exception& e) {
+    running_.reset();
+    return std::unexpected(StoreError{StoreError::Kind::Failed, e.what()});
   }
-  InsertNewTrip(trip);
+}
+
+StoreResult<TripEntry> SalatMv::SaveTrip(const TripEntry& trip) {
+  return WriteOne(kSave, trip);
+}
+
+StoreResult<TripEntry> SalatMv::UpdateTrip(const TripEntry& trip) {
+  return WriteOne(kUpdate, trip);
+}
+
+void SalatMv::InsertOrUpdateTrip(TripEntry& trip) {
+  StoreResult<TripEntry> stored = SaveTrip(trip);
+  if (!stored) throw SqliteError(stored.error().detail);
+  trip.TripID = stored->TripID;
 }
 
 void SalatMv::InsertNewTrip(TripEntry& trip) {

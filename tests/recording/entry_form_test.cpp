@@ -385,6 +385,36 @@ TEST_F(TripsTest, FailedUpdateIsReportedAndTheStoredEntryStaysAsItWas) {
   EXPECT_EQ(trips.tripNameInput.text(), "Port and back");
 }
 
+// The edit's row goes (or is locked) behind the form: the save fails as a whole and never
+// stores the edit as a second entry.
+TEST_F(TripsTest, EditThatCannotOverwriteItsRowStoresNoSecondEntry) {
+  for (const bool vanished : {true, false}) {
+    SCOPED_TRACE(vanished ? "row deleted meanwhile" : "database locked");
+    store.DropTripsTable();
+    EnterTrip("Port", "10:00", "11:30");
+    trips.SaveTheTrip();
+    const std::vector<TripEntry> before = Stored();
+    ASSERT_EQ(before.size(), 1u);
+    trips.EditTripEntry(before[0]);
+    Type(trips.tripNameInput, "Port and back");
+    banners.clear();
+    calls.clear();
+    {
+      SqliteDb other = Raw();
+      if (vanished)
+        other.Exec("DELETE FROM TripEntry");
+      else
+        other.Exec("BEGIN EXCLUSIVE");
+      trips.SaveTheTrip();
+    }
+    EXPECT_EQ(LastBanner(), Banner("ERROR", "The entry was not saved! Please try again."));
+    EXPECT_EQ(Stored(), vanished ? std::vector<TripEntry>{} : before);
+    EXPECT_TRUE(calls.empty());  // no after-save step ran
+    EXPECT_EQ(trips.EditingTripId, before[0].TripID);
+    EXPECT_EQ(trips.tripNameInput.text(), "Port and back");
+  }
+}
+
 TEST_F(TripsTest, SaveEndsTheRememberedFormButKeepsARunningAutoTripsName) {
   EnterTrip("Port", "10:00", "11:30");
   prefs->SetString("StartTime", "10:00");

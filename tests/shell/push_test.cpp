@@ -31,6 +31,7 @@ struct PushLinks : HookTrace, PushSetUp::Links {
     HookTrace::UpdateUserShortCode(code);
   }
   const UserData& ShellFoundUser() override { return shell->foundUser; }
+  bool DriverSignedIn() override { return shell->DriverSignedIn(); }
   void SetUpPushClient() override { push->SetUpPushClient(); }
   void CheckPushPermission() override { push->CheckPushPermission(); }
   void PushLogin(const std::string& id) override { push->PushLogin(id); }
@@ -67,7 +68,9 @@ struct PushTest : ::testing::Test {
     env.Settle();
     return true;
   }
+  // A returning driver's sign-in: the stored ID looked up again.
   void SignIn(const std::string& chatId) {
+    env.prefs->SetString("TGID", chatId);
     shell.TelegramIdInput.SetText(chatId);
     shell.SignInWithChatId(chatId);
     env.Settle();
@@ -201,6 +204,18 @@ TEST_F(PushOffTest, NoUpdateIsSentWhileNoDriverIsSignedIn) {
   env.Settle();
   EXPECT_TRUE(PushForms().empty());
   EXPECT_TRUE(env.log.Contains("Push update not sent: no driver is signed in"));
+
+  // A registered ID typed and found, no PIN sent: its push flag is not the typist's to change.
+  shell.TelegramIdInput.SetText("600000001");
+  shell.CheckChatIdInJson("600000001");
+  env.Settle();
+  ASSERT_EQ(shell.foundUser.chat_id, 600000001);
+  for (bool on : {true, false, true}) {
+    client.SetSystemPermission(on);
+    env.Frames(2);
+    env.Settle();
+  }
+  EXPECT_TRUE(PushForms().empty());
 }
 
 TEST_F(PushTest, ANotificationAfterSignOutIsShownButReloadsNobody) {
@@ -209,6 +224,10 @@ TEST_F(PushTest, ANotificationAfterSignOutIsShownButReloadsNobody) {
   // The user state is stored once the driver's own topic is open.
   ASSERT_TRUE(RunUntil([&] { return env.prefs->HasKey("OneSignalId"); }));
   shell.SignOut();
+  // Someone types a registered ID; the notification must not sign that driver in.
+  shell.TelegramIdInput.SetText("600000002");
+  shell.CheckChatIdInJson("600000002");
+  env.Settle();
   links.banners.clear();
   const int refreshesBefore = links.refreshes;
   const size_t lookupsBefore = env.server->Requests().size();

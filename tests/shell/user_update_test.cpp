@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "shell/shell_fixture.h"
 
@@ -24,6 +25,8 @@ struct SettingsLinks : HookTrace, UserUPdate::Links {
   void RefreshData() override { shell->RefreshData(); }
   void UpdateUserShortCode(const std::string& code) override { shortCodes.push_back(code); }
   UserData& ShellFoundUser() override { return shell->foundUser; }
+  bool DriverSignedIn() override { return shell->DriverSignedIn(); }
+  void CloseUpdatePanel() override { panel->SignedOut(); }
   void SetupUser(const UserData& user) override { panel->SetupUser(user); }
 };
 
@@ -42,6 +45,7 @@ struct UserUpdateTest : ::testing::Test {
 
   // Signs driver 600000002 in (push and Telegram notifications off, code 315).
   void SignIn() {
+    env.prefs->SetString("TGID", "600000002");  // a returning driver
     shell.TelegramIdInput.SetText("600000002");
     shell.SignInWithChatId("600000002");
     env.Settle();
@@ -114,8 +118,10 @@ TEST_F(UserUpdateTest, TheCodeLengthDecidesWhetherASaveIsSent) {
     std::string code;
     bool sent;
   };
-  // Only the length is tested; the server takes any whole number not held by another driver.
+  // Only the length in characters is tested; the server takes any whole number not held by
+  // another driver. Arabic-Indic digits take two bytes each.
   for (const Case& c : {Case{"", false}, Case{"1234", false}, Case{"7", true}, Case{"88", true},
+                        Case{"\u0661\u0662\u0663\u0664", false}, Case{"\u0661\u0662\u0663", true},
                         Case{"316", true}}) {
     SCOPED_TRACE("code \"" + c.code + "\"");
     panel.OpenUpdatePanel();
@@ -132,7 +138,7 @@ TEST_F(UserUpdateTest, TheCodeLengthDecidesWhetherASaveIsSent) {
                                                  std::string("Please check the TLQ Code input "
                                                              "and try again!")));
       EXPECT_TRUE(panel.UpdatePanel.visible());
-    } else {
+    } else if (std::isdigit(static_cast<unsigned char>(c.code[0]))) {
       EXPECT_EQ(panel.foundUser.short_code, std::stoi(c.code));  // the reload brought it
     }
   }
@@ -192,6 +198,45 @@ TEST_F(UserUpdateTest, ARefusalShowsTheBodyAndKeepsThePanelOpenWithTheEdits) {
   EXPECT_TRUE(panel.UpdateBtn.interactable());
   EXPECT_EQ(env.TakeHaptics(), std::vector<std::string>{"failure"});
   EXPECT_TRUE(links.shortCodes.empty());
+}
+
+// A save goes out only for the signed-in driver: not for a record found by its ID before the
+// PIN was checked, nor from a sheet left open across a sign-out, which closes it.
+TEST_F(UserUpdateTest, ASaveWithoutASignedInDriverIsRefused) {
+  shell.TelegramIdInput.SetText("600000002");
+  shell.CheckChatIdInJson("600000002");  // found; no PIN sent yet
+  env.Settle();
+  ASSERT_EQ(shell.foundUser.chat_id, 600000002);
+  panel.SetupUser(shell.foundUser);
+  panel.OpenUpdatePanel();
+  panel.SwitchPushNotify();
+  EXPECT_FALSE(shell.foundUser.push);  // the found record is not the signed-in driver's
+  panel.UpdateUserSettings();
+  env.Settle();
+  EXPECT_EQ(SavesReceived(), 0u);
+  EXPECT_TRUE(env.log.Contains("Settings not saved: no driver is signed in"));
+  ASSERT_FALSE(links.banners.empty());
+  EXPECT_EQ(links.banners.back().second, "Please sign in to change your settings.");
+
+  SignIn();
+  shell.SignOut();
+  EXPECT_FALSE(panel.UpdatePanel.visible());
+  EXPECT_EQ(panel.foundUser.chat_id, 0);
+  panel.OpenUpdatePanel();
+  panel.UpdateUserSettings();
+  env.Settle();
+  EXPECT_EQ(SavesReceived(), 0u);
+
+  // Signed out while a save is under way: the answer does not bring the driver back.
+  SignIn();
+  panel.TlqCodeInput.SetText("316");
+  panel.UpdateUserSettings();
+  shell.SignOut();
+  env.Settle();
+  EXPECT_EQ(SavesReceived(), 1u);
+  EXPECT_EQ(shell.foundUser.chat_id, 0);
+  EXPECT_FALSE(panel.isUpdating);
+  EXPECT_TRUE(shell.LoginPanel.visible());
 }
 
 struct UserUpdateOfflineTest : UserUpdateTest {

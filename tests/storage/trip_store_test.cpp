@@ -126,7 +126,6 @@ TEST_F(Store, UpdateOverwritesEveryColumnOfTheRowWithTheSameNumber) {
   cleared.TripID = trip.TripID;
   cleared.TripType = "Credit";
   salat().InsertOrUpdateTrip(cleared);
-  EXPECT_TRUE(log().Contains("TRIP Exists"));
   EXPECT_EQ(cleared.TripID, 1);
 
   auto trips = salat().GetAllTrips().ToVector();
@@ -140,7 +139,9 @@ TEST_F(Store, InsertIgnoresTheGivenNumberAndLetsTheDatabaseChoose) {
   first.TripID = 42;
   salat().InsertOrUpdateTrip(first);
   EXPECT_EQ(first.TripID, 1);
-  EXPECT_FALSE(log().Contains("TRIP Exists"));
+  first.TripID = 42;
+  salat().InsertOrUpdateTrip(first);
+  EXPECT_EQ(first.TripID, 2);
 }
 
 TEST_F(Store, TripNumbersFollowTheAutoincrementRules) {
@@ -182,8 +183,8 @@ TEST_F(Store, NextNumberOfATableThatCannotBeCountedIsZero) {
   EXPECT_TRUE(log().Contains("Error checking table: no such table: TripEntry"));
 }
 
-// The existence check passes, the update is refused by the database.
-TEST_F(Store, FailedUpdateIsLoggedAndNeitherChangesNorInserts) {
+// The update is refused by the database: the caller hears of it and nothing is written.
+TEST_F(Store, FailedUpdateReachesTheCallerAndNeitherChangesNorInserts) {
   TripEntry trip = test::Trip("15032024", 10, "before");
   salat().InsertOrUpdateTrip(trip);
   Raw().Exec(
@@ -191,11 +192,75 @@ TEST_F(Store, FailedUpdateIsLoggedAndNeitherChangesNorInserts) {
       "locked'); END");
   TripEntry changed = trip;
   changed.Details = "after";
-  salat().InsertOrUpdateTrip(changed);
-  EXPECT_TRUE(log().Contains("row is locked"));
+  EXPECT_THROW(salat().InsertOrUpdateTrip(changed), SqliteError);
+  const StoreResult<TripEntry> edit = salat().UpdateTrip(changed);
+  ASSERT_FALSE(edit);
+  EXPECT_EQ(edit.error().kind, StoreError::Kind::Failed);
+  EXPECT_NE(edit.error().detail.find("row is locked"), std::string::npos);
   auto trips = salat().GetAllTrips().ToVector();
   ASSERT_EQ(trips.size(), 1u);
   EXPECT_EQ(trips[0].Details, "before");
+}
+
+// An edit overwrites its own row or nothing: however the write fails, no second entry.
+struct EditFault {
+  const char* name;
+  void (*breakIt)(SqliteDb& own, SqliteDb& other, int32_t id);
+  StoreError::Kind kind;
+};
+
+TEST_F(Store, EditThatCannotBeWrittenStoresNoSecondEntry) {
+  const EditFault faults[] = {
+      {"row deleted meanwhile",
+       [](SqliteDb&, SqliteDb& other, int32_t id) {
+         other.Exec("DELETE FROM TripEntry WHERE TripID = " + std::to_string(id));
+       },
+       StoreError::Kind::NotFound},
+      {"database locked by another connection",
+       [](SqliteDb&, SqliteDb& other, int32_t) { other.Exec("BEGIN EXCLUSIVE"); },
+       StoreError::Kind::Failed},
+      {"connection read-only",
+       [](SqliteDb& own, SqliteDb&, int32_t) { own.Exec("PRAGMA query_only = 1"); },
+       StoreError::Kind::Failed},
+  };
+  for (const EditFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    salat().DropTripsTable();
+    TripEntry trip = test::Trip("15032024", 10, "before");
+    salat().InsertOrUpdateTrip(trip);
+    const std::vector<TripEntry> before = salat().GetAllTrips().ToVector();
+    {
+      SqliteDb other = Raw();
+      fault.breakIt(*salat().Connection(), other, trip.TripID);
+      TripEntry changed = trip;
+      changed.Details = "after";
+      const StoreResult<TripEntry> edit = salat().UpdateTrip(changed);
+      ASSERT_FALSE(edit);
+      EXPECT_EQ(edit.error().kind, fault.kind);
+      if (fault.kind != StoreError::Kind::NotFound) {
+        EXPECT_THROW(salat().InsertOrUpdateTrip(changed), SqliteError);
+      }
+    }  // the other connection's lock goes with it
+    salat().Connection()->Exec("PRAGMA query_only = 0");
+    const std::vector<TripEntry> after = salat().GetAllTrips().ToVector();
+    if (fault.kind == StoreError::Kind::NotFound)
+      EXPECT_TRUE(after.empty());
+    else
+      EXPECT_EQ(after, before);
+  }
+}
+
+TEST_F(Store, SaveAnswersTheRowAsStored) {
+  TripEntry trip = FullTrip();
+  const StoreResult<TripEntry> added = salat().SaveTrip(trip);
+  ASSERT_TRUE(added);
+  trip.TripID = 1;
+  EXPECT_EQ(*added, trip);
+  trip.Details = "changed";
+  const StoreResult<TripEntry> edited = salat().UpdateTrip(trip);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, trip);
+  EXPECT_EQ(salat().GetAllTrips().ToVector(), std::vector<TripEntry>{trip});
 }
 
 TEST_F(Store, FailedInsertReachesTheCaller) {

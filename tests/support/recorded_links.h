@@ -108,6 +108,7 @@ class RecordedLinks : public MainScript::Links,
   void ComputePrayerTimes() override { ++prayerTimeRuns; }
   void UpdateUserShortCode(const std::string& code) override { Note("UpdateUserShortCode", code); }
   void HideTripsBusyPanel() override { Note("HideTripsBusyPanel"); }
+  void CloseUpdatePanel() override { Note("CloseUpdatePanel"); }
 
   // --- Trip component, history, photos ------------------------------------------------------
   void OpenStoredEntry(const TripEntry& trip) override { opened.push_back(trip); }
