@@ -89,9 +89,40 @@ bool AppWindow::Show(std::string& error) {
         app_->FirstFrameShown();
       },
       Qt::QueuedConnection);
+  ExitWhenShown(qEnvironmentVariable("KELVARO_EXIT_WHEN_SHOWN"));
   frames_->Start();
   window_->show();
   return true;
+}
+
+void AppWindow::ExitWhenShown(const QString& conditions) {
+  if (conditions.isEmpty()) return;
+  // bench/compare.sh times what a driver waits for: the process ends after the first frame
+  // drawn from a model in which every listed element shows ("!PATH": is hidden). The model is
+  // read when the frame takes it (the UI thread waits then), so the frame is the one that
+  // shows it.
+  const QStringList list = conditions.split(',', Qt::SkipEmptyParts);
+  QObject::connect(
+      window_, &QQuickWindow::afterSynchronizing, window_,
+      [this, list] {
+        bool all = true;
+        for (const QString& condition : list) {
+          const bool hidden = condition.startsWith('!');
+          const std::string path = (hidden ? condition.mid(1) : condition).toStdString();
+          const Element* e = app_->ui().Find(path);
+          all = all && (e && e->VisibleInTree()) != hidden;
+        }
+        if (all) drawn_wanted_ = true;
+      },
+      Qt::DirectConnection);
+  QObject::connect(
+      window_, &QQuickWindow::frameSwapped, window_,
+      [this] {
+        if (!drawn_wanted_) return;
+        std::fflush(nullptr);
+        std::_Exit(0);
+      },
+      Qt::DirectConnection);
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,10 @@ class AppWindow {
   const DesktopExit& exit() const { return exit_; }
 
  private:
+  // Ends the process after the first frame that shows what `conditions` lists (paths, "!"
+  // for hidden, comma-separated); nothing when it is empty.
+  void ExitWhenShown(const QString& conditions);
+
   DesktopHaptics haptics_;
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
@@ -55,6 +61,7 @@ class AppWindow {
   std::unique_ptr<FrameDriver> frames_;
   QMetaObject::Connection first_frame_;
   bool shown_ = false;
+  std::atomic<bool> drawn_wanted_{false};
 };
 
 }  // namespace kelvaro

@@ -312,6 +312,8 @@ class SalatMv {
   // After that write: adds the row's new share (none once deleted) and notes the version.
   void AfterRowChange(int64_t tripId);
   void AddRowShare(int64_t tripId, int sign);
+  // Adds (sign +1) or takes away (-1) the share of the row `row` is on.
+  static void AddShare(RunningFigures& figures, sqlite3_stmt* row, int sign);
   // Runs the check on a just-opened file; false (problem set, writes refused) when it fails.
   bool PassesCheck();
   void RefuseWhileDamaged();

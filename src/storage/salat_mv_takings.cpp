@@ -1,7 +1,10 @@
 // Reads over the trip table: the takings of a day, a month and of every trip, and the home
 // page's figures kept up to date across the store's own writes.
-#include <cmath>
+#include <sqlite3.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/log.h"
 #include "storage/error_text.h"
@@ -50,37 +53,13 @@ Takings SalatMv::GetTakingsOfDay(int year, int month, int day) {
 
 namespace {
 
-// One row's share of the home figures, with ?1 the month ("MMyyyy") and ?2 the day
-// ("ddMMyyyy"). Every type other than an expense counts as a trip; each trip's income is
-// rounded to the cent before it is added, as SumTakings does.
-constexpr const char* kRowShares =
-    "SELECT DayMin, NightMin, Amount, ExtraChargeAmount, Expense, "
-    "TripType IS NOT 'Credit' AS trip, "
-    "CAST(ROUND((COALESCE(Amount, 0) + COALESCE(ExtraChargeAmount, 0)) * 100) AS INTEGER) "
-    "AS cents, "
-    "COALESCE(IsPaid, 0) = 0 AS unpaid, "
-    "COALESCE(SUBSTR(Date, 3, 6) = ?1, 0) AS inMonth, "
-    "COALESCE(Date = ?2, 0) AS onDay "
+// The columns a row gives the home figures, read once each: the whole table in one plain
+// pass, the rows' shares added here as the separate SQL sums would add them.
+constexpr const char* kShareColumns =
+    "SELECT DayMin, NightMin, Amount, ExtraChargeAmount, Expense, TripType, IsPaid, Date "
     "FROM TripEntry";
-
-// The whole table in one pass. The column sums walk the rows in table order, as GetTotals'
-// own SUMs do, so they give the same values.
-const std::string kFiguresPass =
-    std::string("SELECT COUNT(*), ") +
-    "TOTAL(DayMin), COUNT(DayMin), TOTAL(NightMin), COUNT(NightMin), TOTAL(Amount), "
-    "COUNT(Amount), TOTAL(ExtraChargeAmount), COUNT(ExtraChargeAmount), TOTAL(Expense), "
-    "COUNT(Expense), "
-    "TOTAL(trip), TOTAL(trip * cents), TOTAL(trip * unpaid * cents), "
-    "TOTAL(trip * inMonth), TOTAL(trip * inMonth * cents), TOTAL(trip * inMonth * unpaid * cents), "
-    "TOTAL(trip * onDay), TOTAL(trip * onDay * cents), TOTAL(trip * onDay * unpaid * cents) "
-    "FROM (" +
-    kRowShares + ")";
-
-const std::string kRowShare = std::string(kRowShares) + " WHERE TripID = ?3";
-
-int64_t Whole(double value) {
-  return static_cast<int64_t>(std::llround(value));
-}
+const std::string kPass = std::string(kShareColumns) + " NOT INDEXED";  // table order
+const std::string kRowShare = std::string(kShareColumns) + " WHERE TripID = ?";
 
 std::string DayKey(const DateTime& d) {
   char text[40];
@@ -88,7 +67,63 @@ std::string DayKey(const DateTime& d) {
   return text;
 }
 
+// SQLite's CAST(ROUND(x) AS INTEGER): halves away from zero, then the whole part.
+int64_t RoundedCents(double x) {
+  if (x >= 0) return x < 9.2e18 ? static_cast<int64_t>(x + 0.5) : INT64_MAX;
+  return -x < 9.2e18 ? -static_cast<int64_t>(-x + 0.5) : INT64_MIN;
+}
+
+// SUBSTR(text, 3, 6) = key, counting characters as SQLite does (UTF-8 continuation bytes
+// belong to the character before them).
+bool MonthPartIs(const unsigned char* text, int bytes, const std::string& key) {
+  int start = -1, end = bytes, chars = 0;
+  for (int i = 0; i < bytes; ++i) {
+    if ((text[i] & 0xC0) == 0x80) continue;
+    if (chars == 2) start = i;
+    if (chars == 8) {
+      end = i;
+      break;
+    }
+    ++chars;
+  }
+  if (start < 0) return false;
+  return static_cast<size_t>(end - start) == key.size() &&
+         std::memcmp(text + start, key.data(), key.size()) == 0;
+}
+
 }  // namespace
+
+void SalatMv::AddShare(RunningFigures& f, sqlite3_stmt* row, int sign) {
+  auto isNull = [&](int column) { return sqlite3_column_type(row, column) == SQLITE_NULL; };
+  auto number = [&](int column) { return sqlite3_column_double(row, column); };
+  f.entries += sign;
+  for (int i = 0; i < 5; ++i) {
+    if (isNull(i)) continue;
+    f.sums[i] += sign * number(i);
+    f.values[i] += sign;
+  }
+  // Every type other than an expense counts as a trip (TripType IS NOT 'Credit').
+  const unsigned char* type = sqlite3_column_text(row, 5);
+  if (type && std::strcmp(reinterpret_cast<const char*>(type), "Credit") == 0) return;
+  // Each trip's income is rounded to the cent before it is added, as SumTakings does.
+  const double amount = isNull(2) ? 0 : number(2);
+  const double extra = isNull(3) ? 0 : number(3);
+  const int64_t cents = RoundedCents((amount + extra) * 100);
+  const bool unpaid = isNull(6) || sqlite3_column_int64(row, 6) == 0;
+  auto add = [&](Takings& t) {
+    t.trips += sign;
+    t.incomeCents += sign * cents;
+    if (unpaid) t.unpaidCents += sign * cents;
+  };
+  add(f.all);
+  const unsigned char* date = sqlite3_column_text(row, 7);
+  if (!date) return;
+  const int bytes = sqlite3_column_bytes(row, 7);
+  if (MonthPartIs(date, bytes, f.monthKey)) add(f.month);
+  if (static_cast<size_t>(bytes) == f.dayKey.size() &&
+      std::memcmp(date, f.dayKey.data(), f.dayKey.size()) == 0)
+    add(f.day);
+}
 
 std::optional<SalatMv::RunningFigures> SalatMv::ReadFigures(const std::string& monthKey,
                                                             const std::string& dayKey) {
@@ -96,24 +131,10 @@ std::optional<SalatMv::RunningFigures> SalatMv::ReadFigures(const std::string& m
     SqliteDb& db = Db();
     RunningFigures f;
     f.version = db.DataVersion();
-    SqliteStatement pass(db, kFiguresPass);
-    pass.Bind(1, monthKey).Bind(2, dayKey);
-    if (!pass.Step()) return std::nullopt;
     f.monthKey = monthKey;
     f.dayKey = dayKey;
-    f.entries = pass.Int(0);
-    for (int i = 0; i < 5; ++i) {
-      f.sums[i] = pass.Double(1 + 2 * i);
-      f.values[i] = pass.Int(2 + 2 * i);
-    }
-    // Integer-valued totals in doubles are exact far beyond any log's size.
-    auto takings = [&](int column) {
-      return Takings{static_cast<int>(Whole(pass.Double(column))), Whole(pass.Double(column + 1)),
-                     Whole(pass.Double(column + 2))};
-    };
-    f.all = takings(11);
-    f.month = takings(14);
-    f.day = takings(17);
+    SqliteStatement pass(db, kPass);
+    while (pass.Step()) AddShare(f, pass.handle(), +1);
     return f;
   } catch (const std::exception& e) {
     s_.log.Error("Error reading the home figures: " + FullErrorText(e));
@@ -187,27 +208,9 @@ void SalatMv::AfterRowChange(int64_t tripId) {
 }
 
 void SalatMv::AddRowShare(int64_t tripId, int sign) {
-  RunningFigures& f = *running_;
   StatementCache::Use row(statements_.Get(Db(), kRowShare));
-  row->Bind(1, f.monthKey).Bind(2, f.dayKey).Bind(3, tripId);
-  if (!row->Step()) return;  // no such row
-  f.entries += sign;
-  for (int i = 0; i < 5; ++i) {
-    if (row->IsNull(i)) continue;
-    f.sums[i] += sign * row->Double(i);
-    f.values[i] += sign;
-  }
-  const int64_t trip = row->Int(5);
-  const int64_t cents = trip * row->Int(6);
-  const int64_t unpaid = row->Int(7) * cents;
-  auto add = [&](Takings& t, int64_t in) {
-    t.trips += static_cast<int>(sign * trip * in);
-    t.incomeCents += sign * cents * in;
-    t.unpaidCents += sign * unpaid * in;
-  };
-  add(f.all, 1);
-  add(f.month, row->Int(8));
-  add(f.day, row->Int(9));
+  row->Bind(1, tripId);
+  if (row->Step()) AddShare(*running_, row->handle(), sign);  // nothing for no such row
 }
 
 }  // namespace kelvaro
