@@ -132,10 +132,16 @@ def sign_in_frame(paths, runs):
 
 
 def sign_in_before(data):
-    """The preferences of a driver who signed in on an earlier start."""
+    """The preferences of a driver who signed in on an earlier start and answered the
+    notification question then (no, here), so that it is not asked again."""
+    with open(os.path.join(data, "push-client.json")) as f:
+        push_user = json.load(f)["userId"]
     db = sqlite3.connect(os.path.join(data, "preferences.db"))
-    db.execute("INSERT OR REPLACE INTO Prefs (Key, Type, IntValue, FloatValue, TextValue) "
-               "VALUES ('TGID', 2, 0, 0, ?)", (RETURNING_DRIVER,))
+    for key, kind, number, text in (("TGID", 2, 0, RETURNING_DRIVER),
+                                    ("OneSignalId", 2, 0, push_user), ("OneSignal", 0, 0, ""),
+                                    ("Permission", 0, 0, "")):
+        db.execute("INSERT OR REPLACE INTO Prefs (Key, Type, IntValue, FloatValue, TextValue) "
+                   "VALUES (?, ?, ?, 0, ?)", (key, kind, number, text))
     db.commit()
     db.close()
 
