@@ -1,5 +1,6 @@
 #include "app_fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QUrl>
@@ -13,6 +14,13 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kTextFamily = "DejaVu Sans";
+// Built from Debian's Noto Sans Thaana (tools/fonts), among the assets.
+constexpr const char* kThaanaFontFile = "KelvaroThaana-Regular.ttf";
+
+QString& FontsFolder() {
+  static QString folder;
+  return folder;
+}
 constexpr const char* kIconFamily = "Material Icons";
 // The Material Design icon font Debian ships; icons are its glyphs by code point.
 constexpr const char* kIconFontFile =
@@ -50,10 +58,26 @@ AppFontFamilies Resolve() {
   const int id = QFontDatabase::addApplicationFont(file);
   const QStringList added = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
   if (!added.isEmpty()) fonts.icons = added.constFirst();
+
+  // No text font here has Thaana letters: a substitute of the text family is where Qt looks
+  // for a glyph the family lacks, so trip names in Dhivehi draw in every screen.
+  if (!FontsFolder().isEmpty()) {
+    const int thaana = QFontDatabase::addApplicationFont(FontsFolder() + "/" + kThaanaFontFile);
+    const QStringList families =
+        thaana < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(thaana);
+    if (!families.isEmpty()) {
+      fonts.thaana = families.constFirst();
+      QFont::insertSubstitution(fonts.text, fonts.thaana);
+    }
+  }
   return fonts;
 }
 
 }  // namespace
+
+void SetAppFontsFolder(const QString& folder) {
+  FontsFolder() = folder;
+}
 
 void StartReadingFontConfiguration() {
 #if KELVARO_HAVE_FONTCONFIG

@@ -17,6 +17,9 @@ namespace kelvaro {
 struct AppFontFamilies {
   QString text;
   QString icons;
+  // The family that draws Thaana (Dhivehi) where the text font has no such letters; empty
+  // when its file is missing from the assets.
+  QString thaana;
   // Where the icon font is installed, as a file: URL.
   QString iconFontUrl;
 };
@@ -25,6 +28,9 @@ struct AppFontFamilies {
 // its own, so that it overlaps the rest of the start instead of waiting for the first text.
 // ResolveAppFonts waits for it. Does nothing where fontconfig is not used.
 void StartReadingFontConfiguration();
+
+// The assets' fonts folder, which holds the Thaana font; set before ResolveAppFonts.
+void SetAppFontsFolder(const QString& folder);
 
 // Resolves the families on the first call (adding the icon font from its installed file when
 // the font database does not list it already) and gives the same answer from then on. Call it

@@ -1,36 +1,64 @@
 #include "app_options.h"
 
-#include "app/command_line.h"
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace kelvaro {
 
-const char* const kWindowUsage =
-    "usage: kelvaro [--data DIR] [--assets DIR] [--config FILE] [--culture NAME]\n"
-    "  --data DIR      the persistent data folder (default: the platform's own)\n"
-    "  --assets DIR    the read-only assets (salat.db)\n"
-    "  --config FILE   a JSON settings file that overrides the built-in settings\n"
-    "  --culture NAME  the culture to use instead of the system's (en-GB, dv-MV, ...)\n";
+WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaultAssets) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "A trip and expense log for drivers of port service vehicles, priced by the minute.");
+  const QCommandLineOption data("data", "The persistent data folder (default: the platform's own).",
+                                "DIR");
+  const QCommandLineOption assets(
+      "assets",
+      "The read-only assets (salat.db); by default those installed beside the program "
+      "(../share/kelvaro), in the XDG data folders, or the build's.",
+      "DIR");
+  const QCommandLineOption config(
+      "config", "A JSON settings file that overrides the built-in settings.", "FILE");
+  const QCommandLineOption culture(
+      "culture", "The culture to use instead of the system's (en-GB, en-MV, ...).", "NAME");
+  parser.addOptions({data, assets, config, culture});
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
 
-std::optional<AppOptions> ParseWindowArgs(const std::vector<std::string>& args,
-                                          const std::string& defaultAssets, std::string& error) {
-  auto values = ReadFlagValues(args, {"--data", "--assets", "--config", "--culture"}, error);
-  if (!values) return std::nullopt;
-  AppOptions options;
-  options.assetsFolder = defaultAssets;
-  for (const auto& [flag, value] : *values) {
-    if (flag == "--data") {
-      options.dataFolder = value;
-    } else if (flag == "--assets") {
-      options.assetsFolder = value;
-    } else if (flag == "--culture") {
-      options.culture = value;
-    } else {
-      auto settings = Settings::FromFile(value, error);
-      if (!settings) return std::nullopt;
-      options.settings = std::move(*settings);
-    }
+  WindowCommand command;
+  auto fail = [&](const QString& message) {
+    command.text = "kelvaro: " + message.toStdString() + "\n" + parser.helpText().toStdString();
+    command.exitCode = 2;
+    return command;
+  };
+  if (!parser.parse(args)) return fail(parser.errorText());
+  if (parser.isSet(help)) {
+    command.text = parser.helpText().toStdString();
+    return command;
   }
-  return options;
+  if (parser.isSet(version)) {
+    command.text =
+        (QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n")
+            .toStdString();
+    return command;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return fail("unexpected argument " + parser.positionalArguments().first());
+  for (const QCommandLineOption* option : {&data, &assets, &config, &culture})
+    if (parser.isSet(*option) && parser.value(*option).isEmpty())
+      return fail("--" + option->names().first() + " needs a value");
+
+  AppOptions options;
+  options.dataFolder = parser.value(data).toStdString();
+  options.assetsFolder = parser.isSet(assets) ? parser.value(assets).toStdString() : defaultAssets;
+  options.culture = parser.value(culture).toStdString();
+  if (parser.isSet(config)) {
+    std::string error;
+    auto settings = Settings::FromFile(parser.value(config).toStdString(), error);
+    if (!settings) return fail(QString::fromStdString(error));
+    options.settings = std::move(*settings);
+  }
+  command.options = std::move(options);
+  return command;
 }
 
 }  // namespace kelvaro

@@ -1,20 +1,25 @@
 // The window app's command line: kelvaro [--data DIR] [--assets DIR] [--config FILE]
-// [--culture NAME].
+// [--culture NAME], with --help and --version.
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/app.h"
 
 namespace kelvaro {
 
-// Reads the options; on a bad option or a refused settings file returns nothing and sets
-// `error` to a message for the person who started the app.
-std::optional<AppOptions> ParseWindowArgs(const std::vector<std::string>& args,
-                                          const std::string& defaultAssets, std::string& error);
+// What the command line asks for: run the app with these options, or print a text and end.
+struct WindowCommand {
+  std::optional<AppOptions> options;  // set when the app is to run
+  std::string text;                   // --help's or --version's text, or the error
+  int exitCode = 0;                   // when not running: 0 for --help and --version, 2 for errors
+};
 
-extern const char* const kWindowUsage;
+// Reads `args` (the program's name first, as QCoreApplication::arguments() gives them). A bad
+// option or a refused settings file ends with exit code 2 and a message for the person who
+// started the app, followed by the usage.
+WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaultAssets);
 
 }  // namespace kelvaro

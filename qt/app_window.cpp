@@ -1,5 +1,6 @@
 #include "app_window.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -17,6 +18,8 @@ const QUrl kMainScreen(QStringLiteral("qrc:/Kelvaro/Main.qml"));
 AppWindow::AppWindow(AppOptions options) {
   // The engine's own thread starts reading the screens' types (and the modules they import)
   // now, while the App is made; Show's load waits for what is left of it.
+  // The setup panel's About line reads it; main() sets it too, before parsing --version.
+  QCoreApplication::setApplicationVersion(KELVARO_VERSION);
   engine_ = std::make_unique<QQmlApplicationEngine>();
   preload_ =
       std::make_unique<QQmlComponent>(engine_.get(), kMainScreen, QQmlComponent::Asynchronous);
@@ -36,6 +39,7 @@ AppWindow::AppWindow(AppOptions options) {
 }
 
 AppWindow::~AppWindow() {
+  app_->loop().SetWakeHook(nullptr);
   if (frames_) frames_->Stop();
   // The screens and their bags go before the model they follow.
   frames_.reset();
@@ -47,6 +51,7 @@ AppWindow::~AppWindow() {
 
 bool AppWindow::Show(std::string& error) {
   // Before any text is laid out: a font added later would have every text laid out again.
+  SetAppFontsFolder(QString::fromStdString(Files::Join(app_->files().AssetsFolder(), "fonts")));
   ResolveAppFonts();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
@@ -123,6 +128,12 @@ void AppWindow::ExitWhenShown(const QString& conditions) {
         std::_Exit(0);
       },
       Qt::DirectConnection);
+}
+
+void AppWindow::SleepWhileIdle() {
+  if (!frames_) return;
+  frames_->SetIdle([this] { return shown_ ? app_->SecondsUntilNextFrame() : 0.0; });
+  app_->loop().SetWakeHook([this] { frames_->WakeSoon(); });
 }
 
 }  // namespace kelvaro

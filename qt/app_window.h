@@ -32,6 +32,9 @@ class AppWindow {
   // Loads the screens and shows the window; false, with the reason in `error`, when the
   // screens cannot be loaded.
   bool Show(std::string& error);
+  // After Show: frames stop while the app has nothing due (FrameDriver::SetIdle), so an idle
+  // window does not wake the processor sixty times a second.
+  void SleepWhileIdle();
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }

@@ -5,11 +5,11 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   libicu-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev ca-certificates libssl-dev openssl
   nlohmann-json3-dev libcpp-httplib-dev
-  libqrencode-dev libpng-dev libjpeg62-turbo-dev libzbar-dev libzip-dev
+  libqrencode-dev libpng-dev libjpeg62-turbo-dev libexif-dev libzbar-dev libzip-dev
   libcairo2-dev libpango1.0-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  python3 python3-ephem
+  python3 python3-ephem python3-fonttools fonts-noto-core
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
@@ -17,6 +17,7 @@ packages=(
   qml6-module-qt-labs-folderlistmodel
   libfontconfig-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-material-design-icons-iconfont
+  appstream desktop-file-utils dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -32,6 +32,8 @@ done
 base=$(sed -n 's/^listening on //p' "$run/server.out" | head -n 1)
 [ -n "$base" ] || { echo "kelvaro-devserver did not say where it listens" >&2; exit 1; }
 
+# The development review account: it signs in with this PIN and sends no request.
+review=3185207964
 # Every address of the app points at the stand-in server, with its default secret and key.
 cat >"$run/config.json" <<EOF
 {
@@ -45,7 +47,8 @@ cat >"$run/config.json" <<EOF
   "secretCode": "dev-secret",
   "apiKey": "0123456789abcdef0123456789abcdef",
   "appId": "kelvaro-dev",
-  "pushServer": "$base"
+  "pushServer": "$base",
+  "reviewAccount": {"chatId": "$review", "pin": "860391"}
 }
 EOF
 
@@ -53,7 +56,6 @@ echo "Stand-in back ends on $base (data: $server_data)." >&2
 echo "To send a push notification to the signed-in driver (driver code CODE, e.g. 42):" >&2
 echo "  curl -H 'Title: Gate open' -d 'Proceed to gate 3' $base/kelvaro-dev-CODE" >&2
 echo "Sample drivers, by Telegram ID:" >&2
-review=$(sed -n 's/^KELVARO_REVIEW_CHAT_ID:STRING=//p' "$build/CMakeCache.txt")
 python3 - "$server_data" "$review" >&2 <<'EOF'
 import json, sys
 data = json.load(open(sys.argv[1]))

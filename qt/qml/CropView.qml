@@ -42,7 +42,7 @@ Rectangle {
                 // Each part of the path encoded, so no character of a file name reads as URL syntax.
                 source: view.picture !== "" ? "file://" + view.picture.split("/").map(encodeURIComponent).join("/") : ""
                 fillMode: Image.PreserveAspectFit
-                autoTransform: false  // the app reads the pixels as stored
+                autoTransform: true  // as the app reads it: turned by the photo's Exif orientation
                 asynchronous: false
                 cache: false
                 onStatusChanged: if (status === Image.Ready) frame.reset(sourceSize.width, sourceSize.height)

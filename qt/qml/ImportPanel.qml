@@ -79,13 +79,16 @@ RecordsSheet {
         PreviewButton {
             objectName: "ImportRecords.ReplaceLogButton"
             text: "Replace log"
-            primary: true
-            enabled: panel.asked && Pickers.argument === "ready"
+            // A file of no entries would empty the log: Cancel is then the one offered first.
+            primary: Pickers.argument === "ready"
+            enabled: panel.asked && (Pickers.argument === "ready" || Pickers.argument === "empty")
             onClicked: Pickers.answer("replace")
         }
         PreviewButton {
             objectName: "ImportRecords.CancelPreviewButton"
             text: "Cancel"
+            primary: Pickers.argument === "empty"
+            focus: Pickers.argument === "empty"
             enabled: panel.asked
             onClicked: Pickers.cancel()
         }

@@ -136,6 +136,18 @@ Card {
                 }
             }
         }
+
+        // Which calculation the web times come from, so a difference from the table reads.
+        Label {
+            objectName: "SalatTimes.MethodText"
+            readonly property var el: Ui.element("SalatTimes.MethodText")
+            visible: card.webView && el.text !== ""
+            Layout.fillWidth: true
+            text: el.text
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.WordWrap
+        }
     }
 
     // The shift in a small sheet from the bottom of the window.

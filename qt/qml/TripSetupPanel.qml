@@ -140,6 +140,16 @@ Item {
                 iconName: "logout"
                 Layout.fillWidth: true
             }
+            // About: which build this is, for a driver asked by support.
+            Label {
+                objectName: "AboutText"
+                text: Qt.application.name + " " + Qt.application.version
+                      + " · GPL-3.0-or-later"
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontCaption
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 4
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <algorithm>
+
 #include "app/screen_layout.h"
 
 namespace kelvaro {
@@ -25,8 +27,9 @@ App::App(AppOptions options, AppPorts ports)
   // error only and the preferences live in memory.
   if (auto made = files_.CreateFolders(files_.DataFolder()); !made.ok)
     log_.Error("Data folder cannot be created: " + files_.DataFolder() + ": " + made.error);
-  if (!log_.OpenFile(Files::Join(files_.DataFolder(), "kelvaro.log")))
-    log_.Error("Log file cannot be written in " + files_.DataFolder());
+  // The program's log lives in the state folder: the data folder holds the driver's data only.
+  const std::string logFile = options.logFile.empty() ? Log::DefaultFilePath() : options.logFile;
+  if (!log_.OpenFile(logFile)) log_.Error("Log file cannot be written: " + logFile);
   prefs_ = OpenSqlitePreferences(Files::Join(files_.DataFolder(), "preferences.db"), log_);
   if (!prefs_) {
     log_.Warning("Preferences are kept in memory only for this run");
@@ -338,6 +341,12 @@ void App::FirstFrameShown() {
 void App::BeginFrame(double dt) {
   http_->Pump();
   loop_.BeginFrame(dt);
+}
+
+double App::SecondsUntilNextFrame() const {
+  if (http_->InFlight() > 0) return 0;
+  const double work = loop_.SecondsUntilWork();
+  return http_->OpenStreams() > 0 ? std::min(work, kStreamPollSeconds) : work;
 }
 
 }  // namespace kelvaro

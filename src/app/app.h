@@ -62,6 +62,7 @@ struct AppOptions {
   std::optional<DateTime> virtualNow;  // set: a virtual clock starting at this local time
   Settings settings = Settings::Defaults();
   bool logToStderr = true;
+  std::string logFile;  // empty: Log::DefaultFilePath()
 };
 
 // Services the renderer supplies: the desktop forms in the Qt app, scripted ones in the driver.
@@ -102,6 +103,11 @@ class App {
   // One frame: web transfers are moved on, then the loop's frame; EndFrame after drawing.
   void BeginFrame(double dt);
   void EndFrame() { loop_.EndFrame(); }
+  // How long a window may sleep before the next frame: 0 while requests are in flight or the
+  // loop has work for the next frame; while only a stream is open, its data is read every
+  // kStreamPollSeconds; otherwise until the loop's next due call.
+  double SecondsUntilNextFrame() const;
+  static constexpr double kStreamPollSeconds = 0.5;
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }

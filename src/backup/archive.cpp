@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,10 @@
 #include <system_error>
 #include <thread>
 
+#include "backup/log_check.h"
 #include "platform/preferences.h"
 #include "platform/sqlite.h"
+#include "recording/rate_store.h"
 
 namespace kelvaro::backup {
 
@@ -60,15 +63,6 @@ class Sha256 {
  private:
   EVP_MD_CTX* ctx_;
 };
-
-// The trip table's columns as the app creates them.
-const std::vector<std::string>& TripColumns() {
-  static const std::vector<std::string> columns = {
-      "tripid",  "triptype",      "date",          "details",     "tripstart",
-      "tripend", "daymin",        "nightmin",      "amount",      "expense",
-      "ispaid",  "ishourcharged", "isspecialtrip", "extracharge", "extrachargeamount"};
-  return columns;
-}
 
 void RemoveAll(const std::string& path) {
   std::error_code ec;
@@ -117,7 +111,43 @@ std::string Manifest::ToJson() const {
   return j.dump(2);
 }
 
+namespace {
+
+// An integer member read exactly: absent is `fallback`; a fraction, a text, or a number
+// outside [min, max] (2^32 + 1 does not wrap to 1) is nothing.
+std::optional<int64_t> ExactInteger(const json& j, const char* key, int64_t fallback, int64_t min,
+                                    int64_t max) {
+  if (!j.contains(key)) return fallback;
+  const json& v = j[key];
+  int64_t value = 0;
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+      return std::nullopt;
+    value = static_cast<int64_t>(v.get<uint64_t>());
+  } else if (v.is_number_integer()) {
+    value = v.get<int64_t>();
+  } else {
+    return std::nullopt;
+  }
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<double> FiniteNumber(const json& j, const char* key) {
+  if (!j.contains(key)) return 0.0;
+  if (!j[key].is_number()) return std::nullopt;
+  const double value = j[key].get<double>();
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 std::optional<Manifest> Manifest::FromJson(const std::string& text, std::string& reason) {
+  if (text.size() > kMaxJsonMemberBytes || !JsonWithinBounds(text)) {
+    reason = "Its manifest.json is not JSON (or larger than a backup's).";
+    return std::nullopt;
+  }
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     reason = "Its manifest.json is not JSON.";
@@ -128,20 +158,29 @@ std::optional<Manifest> Manifest::FromJson(const std::string& text, std::string&
     return std::nullopt;
   }
   Manifest m;
-  m.formatVersion = j["formatVersion"].get<int>();
-  if (m.formatVersion != kFormatVersion) {
-    reason =
-        "Its format (version " + std::to_string(m.formatVersion) + ") is not one this app knows.";
+  const auto format = ExactInteger(j, "formatVersion", 0, std::numeric_limits<int64_t>::min(),
+                                   std::numeric_limits<int64_t>::max());
+  if (!format || *format != kFormatVersion) {
+    reason = "Its format (version " + j["formatVersion"].dump() + ") is not one this app knows.";
     return std::nullopt;
   }
+  m.formatVersion = kFormatVersion;
   try {
-    m.appVersion = j.value("appVersion", "");
-    m.created = j.value("created", "");
-    m.createdLocal = j.value("createdLocal", "");
-    m.reason = j.value("reason", "");
-    m.entryCount = j.value("entryCount", 0);
-    m.income = j.value("income", 0.0);
-    m.expense = j.value("expense", 0.0);
+    auto textOf = [&](const char* key) {
+      if (j.contains(key) && !j[key].is_string()) throw std::runtime_error(key);
+      return j.value(key, "");
+    };
+    m.appVersion = textOf("appVersion");
+    m.created = textOf("created");
+    m.createdLocal = textOf("createdLocal");
+    m.reason = textOf("reason");
+    const auto entries = ExactInteger(j, "entryCount", 0, 0, std::numeric_limits<int>::max());
+    const auto income = FiniteNumber(j, "income");
+    const auto expense = FiniteNumber(j, "expense");
+    if (!entries || !income || !expense) throw std::runtime_error("a count or sum out of range");
+    m.entryCount = static_cast<int>(*entries);
+    m.income = *income;
+    m.expense = *expense;
     if (!j.contains("sha256") || !j["sha256"].is_object()) throw std::runtime_error("no hashes");
     for (auto& [name, hash] : j["sha256"].items()) m.sha256[name] = Lower(hash.get<std::string>());
   } catch (const std::exception&) {
@@ -222,9 +261,53 @@ bool IsSecretPreference(const std::string& key, const std::string& value,
   return false;
 }
 
+bool IsDeviceOnlyPreference(const std::string& key) {
+  // The signed-in driver's Telegram ID, and the push service's permission, registration and
+  // user state for this phone.
+  static const std::set<std::string> keys = {"TGID", "OneSignal", "OneSignalId", "ExternalId",
+                                             "Permission"};
+  return keys.count(key) > 0;
+}
+
+namespace {
+
+// Counts nesting and keys as the reader goes and stops at the first one past a cap, so a deep
+// or wide text is refused before anything is built from it.
+class BoundsCheck : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return ++depth_ <= kMaxJsonDepth; }
+  bool key(string_t&) override { return ++keys_ <= kMaxJsonKeys; }
+  bool end_object() override { return --depth_ >= 0; }
+  bool start_array(std::size_t) override { return ++depth_ <= kMaxJsonDepth; }
+  bool end_array() override { return --depth_ >= 0; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  int depth_ = 0;
+  size_t keys_ = 0;
+};
+
+}  // namespace
+
+bool JsonWithinBounds(const std::string& text) {
+  if (text.size() > kMaxJsonMemberBytes) return false;
+  BoundsCheck check;
+  return json::sax_parse(text, &check);
+}
+
 std::string PreferencesToJson(const Preferences& prefs, const std::vector<std::string>& secrets) {
   json j = json::object();
   for (const auto& [key, v] : prefs.All()) {
+    if (IsDeviceOnlyPreference(key)) continue;
     switch (v.type) {
       case PrefType::Int:
         if (IsSecretPreference(key, std::to_string(v.intValue), secrets)) continue;
@@ -505,9 +588,42 @@ std::optional<Manifest> ReadManifest(const std::string& zipPath, std::string& re
   return Manifest::FromJson(text, reason);
 }
 
-std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
-                                           const std::string& stagingFolder, std::string& reason,
-                                           uint64_t maxTotalBytes) {
+namespace {
+
+// Empty when the staged preferences.json holds only values the store would keep and the app
+// itself would write; otherwise the reason. Its size is capped before it was unpacked.
+std::string PreferencesProblem(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string unreadable = "The preferences in the backup do not read.";
+  if (!JsonWithinBounds(text)) return unreadable;
+  const json prefs = json::parse(text, nullptr, false);
+  if (prefs.is_discarded() || !prefs.is_object()) return unreadable;
+  for (const auto& [key, v] : prefs.items()) {
+    if (key.empty() || !v.is_object()) return unreadable;
+    const json type = v.value("type", json());
+    const json value = v.value("value", json());
+    bool good = false;
+    if (type == "int")
+      good = value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+             value.get<int64_t>() <= std::numeric_limits<int>::max() &&
+             !(value.is_number_unsigned() &&
+               value.get<uint64_t>() > uint64_t{std::numeric_limits<int>::max()});
+    else if (type == "float")
+      good = value.is_number() && std::isfinite(value.get<double>()) &&
+             std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+    else if (type == "string")
+      good = value.is_string();
+    if (!good) return unreadable;
+    if (value.is_number() && !RateStore::StoredValueAllowed(key, value.get<double>()))
+      return "The backup's rate " + key + " is outside the setup panel's limits.";
+  }
+  return "";
+}
+
+std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
+                                               const std::string& stagingFolder,
+                                               std::string& reason, uint64_t maxTotalBytes) {
   auto fail = [&](const std::string& why) -> std::optional<CheckedBackup> {
     reason = why;
     RemoveAll(stagingFolder);
@@ -543,6 +659,9 @@ std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
     if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
         !(st.valid & ZIP_STAT_SIZE))
       return fail("The size of " + name + " cannot be read.");
+    if ((name == kManifestMember || name == kPreferencesMember) && st.size > kMaxJsonMemberBytes)
+      return fail("The " + name + " in the backup is larger than " +
+                  std::to_string(kMaxJsonMemberBytes >> 20) + " MiB.");
     if (st.size > maxTotalBytes || total + st.size > maxTotalBytes)
       return fail("The backup is larger than " + std::to_string(maxTotalBytes >> 20) +
                   " MiB unpacked.");
@@ -604,50 +723,43 @@ std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
 
   CheckedBackup checked;
   const std::string dbPath = stagingFolder + "/" + kDatabaseMember;
-  try {
-    SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
-    SqliteStatement integrity(db, "PRAGMA integrity_check");
-    std::string first;
-    if (integrity.Step()) first = integrity.Text(0);
-    if (first != "ok")
-      return fail("The log in the backup is damaged (integrity check: " + first + ").");
-    SqliteStatement columns(db, "PRAGMA table_info(TripEntry)");
-    std::set<std::string> found;
-    while (columns.Step()) found.insert(Lower(columns.Text(1)));
-    const std::set<std::string> expected(TripColumns().begin(), TripColumns().end());
-    if (found != expected)
-      return fail(found.empty() ? "The database in the backup has no trip table."
-                                : "The trip table in the backup is not this app's.");
-  } catch (const SqliteError& e) {
-    return fail(std::string("The log in the backup does not open: ") + e.what());
+  {
+    // From here on the staged log is the backup's rows in tables the app made.
+    const std::string rebuilt = dbPath + ".rebuilt";
+    std::string problem;
+    if (!CheckAndRebuildLog(dbPath, rebuilt, problem)) return fail(problem);
+    fs::rename(rebuilt, dbPath, ec);
+    if (ec) return fail("Cannot stage the log: " + ec.message());
   }
   try {
     checked.summary = SummarizeDatabase(dbPath);
   } catch (const SqliteError& e) {
     return fail(std::string("The log in the backup does not read: ") + e.what());
   }
-  {
-    std::ifstream in(fs::path(stagingFolder) / kPreferencesMember, std::ios::binary);
-    json prefs = json::parse(in, nullptr, false);
-    // Each value as the store keeps it, so the switch can set every one.
-    bool good = !prefs.is_discarded() && prefs.is_object();
-    if (good)
-      for (auto& [key, v] : prefs.items()) {
-        const json type = v.is_object() ? v.value("type", json()) : json();
-        const json value = v.is_object() ? v.value("value", json()) : json();
-        good = good && !key.empty() &&
-               ((type == "int" && value.is_number_integer() &&
-                 value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                 value.get<int64_t>() <= std::numeric_limits<int>::max()) ||
-                (type == "float" && value.is_number()) || (type == "string" && value.is_string()));
-      }
-    if (!good) return fail("The preferences in the backup do not read.");
-  }
+  if (const std::string problem =
+          PreferencesProblem((fs::path(stagingFolder) / kPreferencesMember).string());
+      !problem.empty())
+    return fail(problem);
   for (const auto& [name, hash] : hashes)
     if (name.rfind(std::string(kPhotoFolder) + "/", 0) == 0) ++checked.summary.photos;
   checked.manifest = *manifest;
   checked.stagingFolder = stagingFolder;
   return checked;
+}
+
+}  // namespace
+
+std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
+                                           const std::string& stagingFolder, std::string& reason,
+                                           uint64_t maxTotalBytes) {
+  // Whatever stops the check (memory, a reader's exception) leaves no staging folder behind.
+  try {
+    return CheckAndStageOnce(zipPath, stagingFolder, reason, maxTotalBytes);
+  } catch (const std::exception& e) {
+    reason = std::string("The backup could not be checked: ") + e.what();
+  }
+  RemoveAll(stagingFolder);
+  return std::nullopt;
 }
 
 }  // namespace kelvaro::backup

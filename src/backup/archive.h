@@ -69,6 +69,16 @@ Summary SummarizeDatabase(const std::string& dbPath);
 std::string PreferencesToJson(const Preferences& prefs, const std::vector<std::string>& secrets);
 bool IsSecretPreference(const std::string& key, const std::string& value,
                         const std::vector<std::string>& secrets);
+// The sign-in and the push registration belong to the phone they were made on: a backup
+// neither carries them nor, restored, replaces or deletes them (the driver signs in as always).
+bool IsDeviceOnlyPreference(const std::string& key);
+
+// Caps on what a backup's JSON members may hold, checked before they are parsed.
+constexpr uint64_t kMaxJsonMemberBytes = uint64_t{1} << 20;
+constexpr int kMaxJsonDepth = 4;
+constexpr size_t kMaxJsonKeys = 20'000;
+// True when `text` is JSON within the caps above (nesting, keys); reads it without building it.
+bool JsonWithinBounds(const std::string& text);
 
 struct BackupSource {
   std::string dataFolder;  // holds salat.db and MarkReceipts/
@@ -146,9 +156,11 @@ struct CheckedBackup {
 // Checks a backup whole and unpacks it into `stagingFolder` (made afresh): the zip reads, the
 // manifest's format is known, no member's path leaves its folder, the members together stay
 // within `maxTotalBytes`, every member is listed with a matching SHA-256 and every listed one
-// is there, the database passes PRAGMA integrity_check and its trip table has the app's
-// columns, the preferences read. Nothing outside `stagingFolder` is touched; on any failure
-// it is removed again and `reason` says why, in words for the driver.
+// is there, the database passes PRAGMA integrity_check, holds only the app's tables as the app
+// declares them and is staged as its rows copied into tables the app made (log_check.h), the
+// preferences are within the JSON caps and hold values the app itself would store. Nothing
+// outside `stagingFolder` is touched; on any failure (an exception too) it is removed again and
+// `reason` says why, in words for the driver.
 std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
                                            const std::string& stagingFolder, std::string& reason,
                                            uint64_t maxTotalBytes = kMaxTotalBytes);

@@ -15,10 +15,6 @@
 #include "platform/settings.h"
 #include "platform/share.h"
 
-#ifndef KELVARO_APP_VERSION
-#define KELVARO_APP_VERSION "0"
-#endif
-
 namespace kelvaro {
 
 namespace fs = std::filesystem;
@@ -98,7 +94,7 @@ std::vector<std::string> Backup::Secrets() const {
 
 backup::BackupSource Backup::Source(const std::string& reason) const {
   const Clock& clock = s_.loop.clock();
-  return {s_.files.DataFolder(), &s_.prefs,        Secrets(), KELVARO_APP_VERSION,
+  return {s_.files.DataFolder(), &s_.prefs,        Secrets(), KELVARO_VERSION,
           clock.UtcNow(),        clock.LocalNow(), reason};
 }
 

@@ -75,10 +75,12 @@ void ReplacePreferences(const SwitchTarget& target, const std::string& stagedJso
   Preferences& prefs = target.prefs;
   for (const auto& [key, v] : prefs.All()) {
     const std::string value = v.type == PrefType::String ? v.stringValue : "";
-    if (!staged.contains(key) && !IsSecretPreference(key, value, target.secrets))
+    if (!staged.contains(key) && !IsSecretPreference(key, value, target.secrets) &&
+        !IsDeviceOnlyPreference(key))
       prefs.DeleteKey(key);
   }
   for (auto& [key, v] : staged.items()) {
+    if (IsDeviceOnlyPreference(key)) continue;  // an older backup's sign-in stays out
     const std::string type = v.value("type", "");
     if (type == "int")
       prefs.SetInt(key, v["value"].get<int>());

@@ -5,7 +5,8 @@
 //   DATA/.restore-staging/salat.db, preferences.json, MarkReceipts/   checked, complete
 //   DATA/restore-pending                                           the marker (names the folder)
 //   1. salat.db     receives the staged copy through SQLite's backup API (one journaled write)
-//   2. preferences  every kept key set from the staged file, keys it lacks deleted
+//   2. preferences  every kept key set from the staged file, keys it lacks deleted (the
+//                   sign-in and push registration are the phone's own and stay as they are)
 //   3. MarkReceipts moved to .restore-staging/MarkReceipts.old, the staged folder moved in
 //   4. the marker is deleted, then the staging folder
 //

@@ -1,6 +1,8 @@
 #include "info/clock.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/loop.h"
@@ -15,9 +17,16 @@ Clock::Clock(Services& services)
       s_(services) {
   Colon.SetText(":");
   Colon.SetVisible(showColon);
-  s_.loop.AddUpdate(this, [this](double dt) {
-    if (IsOn) Update(dt);
-  });
+  // The colon blinks once a second and the minute turns within one, so an idle window wakes
+  // for the clock about once a second.
+  s_.loop.AddUpdate(
+      this,
+      [this](double dt) {
+        if (IsOn) Update(dt);
+      },
+      [this] {
+        return IsOn ? std::max(0.0, 1.0 - timer) : std::numeric_limits<double>::infinity();
+      });
   OperationsOf ops(s_.ops, "Clock");
   ops("Enable", [this] { Enable(); });
   ops("Disable", [this] { Disable(); });

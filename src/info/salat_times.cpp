@@ -17,6 +17,7 @@ SalatTimes::SalatTimes(Services& services)
       magribTimeText(services.ui.Add<Text>("SalatTimes", "magribTimeText")),
       ishaTimeText(services.ui.Add<Text>("SalatTimes", "ishaTimeText")),
       GeneralText(services.ui.Add<Text>("SalatTimes", "GeneralText")),
+      MethodText(services.ui.Add<Text>("SalatTimes", "MethodText")),
       RefreshButton(services.ui.Add<Button>("SalatTimes", "RefreshButton")),
       SalatImages(services.ui.Add<ListContainer>("SalatTimes", "SalatImages")),
       SelectedColor{0xF2 / 255.0f, 0xA5 / 255.0f, 0x41 / 255.0f, 1},
@@ -94,6 +95,9 @@ Routine SalatTimes::GetPrayerTimesRoutine(bool forNextDay) {
   asrTimeText.SetText(timings.Asr);
   magribTimeText.SetText(timings.Maghrib);
   ishaTimeText.SetText(timings.Isha);
+  // The web's calculation differs from the table's angles; naming it says why the times do.
+  const std::string& method = response->data.meta.methodName;
+  MethodText.SetText(method.empty() ? "" : "Calculated by: " + method);
   // An Isha that does not read cannot be past: the highlight goes on with the others.
   const std::optional<int> isha = ReadApiTimeOfDay(timings.Isha);
   if (forNextDay || !isha || now <= now.Date().AddMinutes(*isha)) {

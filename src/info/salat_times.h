@@ -49,6 +49,8 @@ class SalatTimes {
   Text& magribTimeText;
   Text& ishaTimeText;
   Text& GeneralText;
+  // "Calculated by: " and the answer's meta.method.name, under the web times.
+  Text& MethodText;
   Button& RefreshButton;  // RefreshSalatTimes
   // Five rows, Fajr to Isha, each with its marker "Image".
   ListContainer& SalatImages;

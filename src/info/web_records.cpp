@@ -40,26 +40,34 @@ class Fields {
         ok_ = false;
     }
   }
-  void Int(const char* key, int32_t& out) {
-    if (const json* v = Find(key)) {
-      if (v->is_number_integer()) {
-        // Signed or unsigned, compared without converting first.
-        if (v->is_number_unsigned()
-                ? v->get<uint64_t>() <= uint64_t{INT32_MAX}
-                : (v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX))
-          out = static_cast<int32_t>(v->get<int64_t>());
-        else
-          ok_ = false;
-      } else if (v->is_number_float()) {
-        const double d = std::trunc(v->get<double>());
-        if (std::isfinite(d) && d >= INT32_MIN && d <= INT32_MAX)
-          out = static_cast<int32_t>(d);
-        else
-          ok_ = false;
-      } else {
-        ok_ = false;
+  // A number the app never shows: read when it fits, left as it was otherwise, so a field
+  // nobody uses (a time past 2038, a count in another form) cannot cost the answer.
+  template <typename Integer>
+  void Unused(const char* key, Integer& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    constexpr auto kMin = std::numeric_limits<Integer>::min();
+    constexpr auto kMax = std::numeric_limits<Integer>::max();
+    if (v->is_number_unsigned()) {
+      if (v->get<uint64_t>() <= static_cast<uint64_t>(kMax))
+        out = static_cast<Integer>(v->get<uint64_t>());
+    } else if (v->is_number_integer()) {
+      const int64_t i = v->get<int64_t>();
+      if constexpr (sizeof(Integer) < sizeof(int64_t)) {
+        if (i < kMin || i > kMax) return;
       }
+      out = static_cast<Integer>(i);
+    } else if (v->is_number_float()) {
+      const double d = std::trunc(v->get<double>());
+      if (std::isfinite(d) && d >= static_cast<double>(kMin) && d < -static_cast<double>(kMin))
+        out = static_cast<Integer>(d);
     }
+  }
+  void Unused(const char* key, float& out) {
+    const json* v = Find(key);
+    const double d = v && v->is_number() ? v->get<double>() : NAN;
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+      out = static_cast<float>(d);
   }
   // A nested object; nullptr when absent, and a failure when present but not an object.
   const json* Object(const char* key) {
@@ -101,6 +109,11 @@ std::optional<PrayerTimesResponse> ReadPrayerTimesResponse(const std::string& bo
       t.String("Isha", out.data.timings.Isha);
       if (!t.ok()) return std::nullopt;
     }
+    // Shown beside the times only: a name that does not read is left out, never fatal.
+    if (const json* meta = d.Find("meta"); meta && meta->is_object())
+      if (auto method = meta->find("method"); method != meta->end() && method->is_object())
+        if (auto name = method->find("name"); name != method->end() && name->is_string())
+          out.data.meta.methodName = name->get<std::string>();
     if (!d.ok()) return std::nullopt;
   }
   if (!top.ok()) return std::nullopt;
@@ -115,8 +128,8 @@ std::optional<WeatherResponse> ReadWeatherResponse(const std::string& body) {
   bool ok = true;
   if (const json* coord = top.Object("coord")) {
     Fields f(*coord);
-    f.Float("lon", out.coord.lon);
-    f.Float("lat", out.coord.lat);
+    f.Unused("lon", out.coord.lon);
+    f.Unused("lat", out.coord.lat);
     ok = ok && f.ok();
   }
   if (const json* list = top.Find("weather")) {
@@ -125,7 +138,7 @@ std::optional<WeatherResponse> ReadWeatherResponse(const std::string& body) {
       if (!entry.is_object()) return std::nullopt;
       Weather w;
       Fields f(entry);
-      f.Int("id", w.id);
+      f.Unused("id", w.id);
       f.String("main", w.main);
       f.String("description", w.description);
       f.String("icon", w.icon);
@@ -137,41 +150,41 @@ std::optional<WeatherResponse> ReadWeatherResponse(const std::string& body) {
   if (const json* main = top.Object("main")) {
     Fields f(*main);
     f.Float("temp", out.main.temp);
-    f.Float("feels_like", out.main.feels_like);
-    f.Float("temp_min", out.main.temp_min);
-    f.Float("temp_max", out.main.temp_max);
-    f.Int("pressure", out.main.pressure);
-    f.Int("humidity", out.main.humidity);
-    f.Int("sea_level", out.main.sea_level);
-    f.Int("grnd_level", out.main.grnd_level);
+    f.Unused("feels_like", out.main.feels_like);
+    f.Unused("temp_min", out.main.temp_min);
+    f.Unused("temp_max", out.main.temp_max);
+    f.Unused("pressure", out.main.pressure);
+    f.Unused("humidity", out.main.humidity);
+    f.Unused("sea_level", out.main.sea_level);
+    f.Unused("grnd_level", out.main.grnd_level);
     ok = ok && f.ok();
   }
-  top.Int("visibility", out.visibility);
+  top.Unused("visibility", out.visibility);
   if (const json* wind = top.Object("wind")) {
     Fields f(*wind);
     f.Float("speed", out.wind.speed);
-    f.Int("deg", out.wind.deg);
+    f.Unused("deg", out.wind.deg);
     ok = ok && f.ok();
   }
   if (const json* clouds = top.Object("clouds")) {
     Fields f(*clouds);
-    f.Int("all", out.clouds.all);
+    f.Unused("all", out.clouds.all);
     ok = ok && f.ok();
   }
-  top.Int("dt", out.dt);
+  top.Unused("dt", out.dt);
   if (const json* sys = top.Object("sys")) {
     Fields f(*sys);
-    f.Int("type", out.sys.type);
-    f.Int("id", out.sys.id);
+    f.Unused("type", out.sys.type);
+    f.Unused("id", out.sys.id);
     f.String("country", out.sys.country);
-    f.Int("sunrise", out.sys.sunrise);
-    f.Int("sunset", out.sys.sunset);
+    f.Unused("sunrise", out.sys.sunrise);
+    f.Unused("sunset", out.sys.sunset);
     ok = ok && f.ok();
   }
-  top.Int("timezone", out.timezone);
-  top.Int("id", out.id);
+  top.Unused("timezone", out.timezone);
+  top.Unused("id", out.id);
   top.String("name", out.name);
-  top.Int("cod", out.cod);
+  top.Unused("cod", out.cod);
   if (!ok || !top.ok()) return std::nullopt;
   return out;
 }

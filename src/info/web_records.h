@@ -14,8 +14,12 @@ namespace kelvaro {
 struct Timings {
   std::string Fajr, Dhuhr, Asr, Maghrib, Isha;
 };
+struct PrayerTimesMeta {
+  std::string methodName;  // meta.method.name: the calculation the times come from
+};
 struct PrayerTimesData {
   Timings timings;
+  PrayerTimesMeta meta;
 };
 struct PrayerTimesResponse {
   PrayerTimesData data;
@@ -42,7 +46,7 @@ struct Clouds {
 struct Sys {
   int32_t type = 0, id = 0;
   std::string country;
-  int32_t sunrise = 0, sunset = 0;
+  int64_t sunrise = 0, sunset = 0;  // seconds since 1970: past 2038 too
 };
 struct WeatherResponse {
   Coord coord;
@@ -52,14 +56,16 @@ struct WeatherResponse {
   int32_t visibility = 0;
   Wind wind;
   Clouds clouds;
-  int32_t dt = 0;
+  int64_t dt = 0;
   Sys sys;
   int32_t timezone = 0, id = 0;
   std::string name;
   int32_t cod = 0;
 };
 
-// Nothing when the body is not JSON, not an object, or holds a key of the wrong type.
+// Nothing when the body is not JSON, not an object, or holds a key of the wrong type; of the
+// weather's numbers only those the app shows (temperature, wind speed) count, the rest are read
+// when they fit and left at 0 when they do not.
 std::optional<PrayerTimesResponse> ReadPrayerTimesResponse(const std::string& body);
 std::optional<WeatherResponse> ReadWeatherResponse(const std::string& body);
 

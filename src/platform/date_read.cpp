@@ -1,5 +1,6 @@
 // Reading dates with a pattern: numbers, names and designators, each field set once.
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/culture_parts.h"
@@ -8,14 +9,17 @@ namespace kelvaro::culture_detail {
 
 namespace {
 
-// Reads `count` digits (count 1: one or two).
+// Reads `count` digits (count 1: one or two). A value past what an int holds (a long run of
+// digits under a long pattern) is no field of any date: the reading fails.
 bool ReadNumber(std::string_view s, size_t& pos, int count, int& value) {
   const size_t minDigits = count == 1 ? 1 : static_cast<size_t>(count);
   const size_t maxDigits = count == 1 ? 2 : static_cast<size_t>(count);
   size_t n = 0;
   int v = 0;
-  while (n < maxDigits && pos + n < s.size() && IsDigit(s[pos + n]))
+  while (n < maxDigits && pos + n < s.size() && IsDigit(s[pos + n])) {
+    if (v > (std::numeric_limits<int>::max() - 9) / 10) return false;
     v = v * 10 + (s[pos + n++] - '0');
+  }
   if (n < minDigits) return false;
   pos += n;
   value = v;

@@ -13,6 +13,7 @@ KELVARO_DEFERRED(Pdf, void, cairo_pdf_surface_set_metadata,
                  (cairo_surface_t * surface, cairo_pdf_metadata_t metadata, const char* utf8),
                  (surface, metadata, utf8))
 KELVARO_DEFERRED(Pdf, cairo_status_t, cairo_surface_status, (cairo_surface_t * surface), (surface))
+KELVARO_DEFERRED(Pdf, cairo_status_t, cairo_status, (cairo_t * cr), (cr))
 KELVARO_DEFERRED(Pdf, void, cairo_surface_finish, (cairo_surface_t * surface), (surface))
 KELVARO_DEFERRED(Pdf, void, cairo_surface_destroy, (cairo_surface_t * surface), (surface))
 KELVARO_DEFERRED(Pdf, const char*, cairo_status_to_string, (cairo_status_t status), (status))
@@ -43,6 +44,10 @@ KELVARO_DEFERRED(Pdf, void, pango_layout_set_font_description,
                  (layout, description))
 KELVARO_DEFERRED(Pdf, void, pango_layout_set_width, (PangoLayout * layout, int width),
                  (layout, width))
+KELVARO_DEFERRED(Pdf, void, pango_layout_set_ellipsize,
+                 (PangoLayout * layout, PangoEllipsizeMode ellipsize), (layout, ellipsize))
+KELVARO_DEFERRED(Pdf, void, pango_layout_set_single_paragraph_mode,
+                 (PangoLayout * layout, gboolean setting), (layout, setting))
 KELVARO_DEFERRED(Pdf, void, pango_layout_set_wrap, (PangoLayout * layout, PangoWrapMode wrap),
                  (layout, wrap))
 KELVARO_DEFERRED(Pdf, void, pango_layout_set_alignment,

@@ -209,4 +209,36 @@ std::string Files::DefaultDataFolder() {
   return Join(Join(home && *home ? home : ".", ".local/share"), "kelvaro");
 }
 
+std::string Files::FindAssetsFolder(const std::string& programFolder,
+                                    const std::string& buildTree) {
+  std::vector<std::string> candidates;
+  if (!programFolder.empty())
+    candidates.push_back(Join(Join(programFolder, ".."), "share/kelvaro"));
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
+    candidates.push_back(Join(home, "kelvaro"));
+  else if (const char* user = std::getenv("HOME"); user && *user)
+    candidates.push_back(Join(user, ".local/share/kelvaro"));
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) candidates.push_back(Join(list.substr(start, end - start), "kelvaro"));
+    start = end + 1;
+  }
+  std::error_code ec;
+  for (const std::string& folder : candidates)
+    if (std::filesystem::is_regular_file(Join(folder, "salat.db"), ec)) {
+      const std::string tidy = std::filesystem::weakly_canonical(folder, ec).string();
+      return tidy.empty() ? folder : tidy;
+    }
+  return buildTree;
+}
+
+std::string Files::ProgramFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 }  // namespace kelvaro

@@ -96,6 +96,16 @@ class Files {
   // ~/.local/share/kelvaro.
   static std::string DefaultDataFolder();
 
+  // Where the read-only assets are, for a program that lives in `programFolder`: an installed
+  // tree's `../share/kelvaro` beside it, then `kelvaro` in the XDG data folders
+  // ($XDG_DATA_HOME, then each of $XDG_DATA_DIRS, by default /usr/local/share:/usr/share),
+  // then `buildTree` (the folder a build writes them to). A folder counts when it holds
+  // salat.db; with none found, `buildTree`.
+  static std::string FindAssetsFolder(const std::string& programFolder,
+                                      const std::string& buildTree);
+  // The folder of the running program (from /proc/self/exe); empty when it cannot be told.
+  static std::string ProgramFolder();
+
  private:
   std::string data_;
   std::string assets_;

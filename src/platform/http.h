@@ -73,6 +73,8 @@ class Http {
   virtual void ReleaseRequests() {}
   // Transfers started and not yet finished.
   virtual size_t InFlight() const { return 0; }
+  // Streams open (not counted in InFlight).
+  virtual size_t OpenStreams() const { return 0; }
   // Blocks up to `ms` milliseconds for network activity, so the headless driver can let a
   // request finish without moving its virtual clock.
   virtual void WaitForActivity(int ms) { (void)ms; }

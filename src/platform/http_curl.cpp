@@ -221,7 +221,7 @@ class CurlHttp final : public Http {
     auto t = std::make_unique<StreamTransfer>();
     t->id = next_stream_++;
     t->handlers = std::move(handlers);
-    t->what = "GET " + settings_.Redact(url) + " (stream)";
+    t->what = "GET " + settings_.RedactAddress(url) + " (stream)";
     t->staleSeconds = staleSeconds;
     t->last = Steady::now();
     log_.Info("HTTP " + t->what);
@@ -291,6 +291,7 @@ class CurlHttp final : public Http {
   }
 
   size_t InFlight() const override { return transfers_.size() + waiting_.size(); }
+  size_t OpenStreams() const override { return streams_.size(); }
 
   void HoldRequests() override { held_ = true; }
 
@@ -347,7 +348,7 @@ class CurlHttp final : public Http {
   Future<HttpResponse> Start(const char* method, const std::string& url, const std::string* body,
                              const std::string& contentType, TransferKind kind) {
     auto t = std::make_unique<Transfer>(loop_);
-    t->what = std::string(method) + " " + settings_.Redact(url);
+    t->what = std::string(method) + " " + settings_.RedactAddress(url);
     t->maxBytes = maxBytes_;
     t->limits = settings_.httpLimits;
     t->wholeSeconds =

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
 #include <png.h>
 
 #include <algorithm>
@@ -93,9 +94,70 @@ jpeg_error_mgr* CatchErrors(JpegError& err) {
   return &err.mgr;
 }
 
+// The Exif orientation (1 to 8) of the first APP1 segment that holds one; 1 without.
+int OrientationOf(jpeg_saved_marker_ptr marker) {
+  for (; marker; marker = marker->next) {
+    if (marker->marker != JPEG_APP0 + 1 || marker->data_length < 6 ||
+        std::memcmp(marker->data, "Exif\0\0", 6) != 0)
+      continue;
+    ExifData* exif = exif_data_new_from_data(marker->data, marker->data_length);
+    if (!exif) continue;
+    int orientation = 0;
+    if (ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+        entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->size >= 2)
+      orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+    exif_data_unref(exif);
+    if (orientation >= 1 && orientation <= 8) return orientation;
+  }
+  return 1;
+}
+
+// The picture as it is meant to be seen: Exif orientation 6 (a phone held upright) turns the
+// stored landscape pixels a quarter clockwise, and so on for the other seven.
+Bitmap Oriented(const Bitmap& in, int orientation) {
+  if (orientation <= 1 || orientation > 8) return in;
+  const bool swap = orientation >= 5;
+  Bitmap out(swap ? in.height : in.width, swap ? in.width : in.height, in.channels);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      int sx = x, sy = y;
+      switch (orientation) {
+        case 2:
+          sx = in.width - 1 - x;
+          break;
+        case 3:
+          sx = in.width - 1 - x;
+          sy = in.height - 1 - y;
+          break;
+        case 4:
+          sy = in.height - 1 - y;
+          break;
+        case 5:
+          sx = y;
+          sy = x;
+          break;
+        case 6:
+          sx = y;
+          sy = in.height - 1 - x;
+          break;
+        case 7:
+          sx = in.width - 1 - y;
+          sy = in.height - 1 - x;
+          break;
+        case 8:
+          sx = in.width - 1 - y;
+          sy = x;
+          break;
+      }
+      std::memcpy(out.At(x, y), in.At(sx, sy), static_cast<size_t>(in.channels));
+    }
+  return out;
+}
+
 // Only plain values live in the frame that setjmp guards, so a jump back skips no destructor.
 // The pixel buffer is sized only after the header's size has been checked.
-bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message, bool& tooLarge) {
+bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message, bool& tooLarge,
+                    int& orientation) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = CatchErrors(err);
@@ -106,7 +168,9 @@ bool DecodeJpegInto(const Bytes& encoded, Bitmap& out, char* message, bool& tooL
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, encoded.data(), static_cast<unsigned long>(encoded.size()));
+  jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);  // Exif, for the orientation
   jpeg_read_header(&info, TRUE);
+  orientation = OrientationOf(info.marker_list);
   if (TooManyPixels(info.image_width, info.image_height)) {
     out.width = static_cast<int>(info.image_width);
     out.height = static_cast<int>(info.image_height);
@@ -204,7 +268,8 @@ std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error,
     Bitmap out;
     char message[JMSG_LENGTH_MAX] = {0};
     bool tooLarge = false;
-    if (!DecodeJpegInto(encoded, out, message, tooLarge)) {
+    int orientation = 1;
+    if (!DecodeJpegInto(encoded, out, message, tooLarge, orientation)) {
       if (tooLarge) {
         SetError(error, TooLargeText("JPEG", static_cast<uint64_t>(out.width),
                                      static_cast<uint64_t>(out.height)));
@@ -216,6 +281,7 @@ std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error,
       return std::nullopt;
     }
     why = DecodeFailure::None;
+    if (orientation != 1) return Oriented(out, orientation);
     return out;
   }
   SetError(error, "not a PNG or JPEG image");

@@ -34,7 +34,9 @@ constexpr int64_t kMaxPicturePixels = 40'000'000;
 
 enum class DecodeFailure { None, NotAPicture, Damaged, TooLarge };
 
-// PNG or JPEG, told apart by their signatures. Nothing (and `error`, `failure`) when neither
+// PNG or JPEG, told apart by their signatures; a JPEG turned as its Exif orientation says, so a
+// photo taken upright reads upright (its width and height swapped for orientations 5 to 8).
+// Nothing (and `error`, `failure`) when neither
 // reads or the picture has more than kMaxPicturePixels.
 std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr,
                                   DecodeFailure* failure = nullptr);

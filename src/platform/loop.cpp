@@ -1,6 +1,7 @@
 #include "platform/loop.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvaro {
 
@@ -94,8 +95,22 @@ void Loop::RunDueScheduled() {
   cancelled_.clear();
 }
 
-void Loop::AddUpdate(Owner owner, std::function<void(double)> update) {
-  updates_.push_back({owner, std::move(update)});
+void Loop::AddUpdate(Owner owner, std::function<void(double)> update,
+                     std::function<double()> nextWake) {
+  updates_.push_back({owner, std::move(update), std::move(nextWake)});
+}
+
+double Loop::SecondsUntilWork() const {
+  if (!posted_.empty() || !next_frame_.empty() || !end_of_frame_.empty()) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const UpdateSlot& u : updates_) {
+    if (!u.nextWake) return 0;
+    soonest = std::min(soonest, std::max(0.0, u.nextWake()));
+  }
+  for (const Scheduled& s : scheduled_) soonest = std::min(soonest, std::max(0.0, s.due - time_));
+  if (!sleepers_.empty())
+    soonest = std::min(soonest, std::max(0.0, sleepers_.begin()->first - time_));
+  return soonest;
 }
 
 void Loop::Invoke(Owner owner, const std::string& name, double seconds, std::function<void()> fn) {
@@ -175,6 +190,7 @@ void Loop::Stop(RoutineId id) {
 
 void Loop::Post(std::function<void()> fn) {
   posted_.push_back(std::move(fn));
+  if (wake_) wake_();
 }
 
 void Loop::Forget(Owner owner) {

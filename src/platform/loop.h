@@ -101,7 +101,18 @@ class Loop {
     EndFrame();
   }
 
-  void AddUpdate(Owner owner, std::function<void(double dt)> update);
+  // A per-frame update. `nextWake`, when given, says in how many seconds the update next has
+  // something to do (0: every frame; infinity: nothing until something else happens), so an
+  // idle window need not run frames for it; without it the update wants every frame.
+  void AddUpdate(Owner owner, std::function<void(double dt)> update,
+                 std::function<double()> nextWake = nullptr);
+
+  // Seconds of loop time until something is due: 0 when work waits for the next frame
+  // (posted results, routines waiting for a frame, an update that wants every frame); the
+  // next delayed call, timer or sleeping routine otherwise; infinity when nothing is due.
+  double SecondsUntilWork() const;
+  // Called whenever a result is posted, so a window that sleeps while idle wakes for it.
+  void SetWakeHook(std::function<void()> hook) { wake_ = std::move(hook); }
 
   // Delayed calls by name, as a component schedules and cancels its own methods.
   void Invoke(Owner owner, const std::string& name, double seconds, std::function<void()> fn);
@@ -145,6 +156,7 @@ class Loop {
   struct UpdateSlot {
     Owner owner;
     std::function<void(double)> fn;
+    std::function<double()> nextWake;
   };
 
   void RunDueScheduled();
@@ -164,6 +176,7 @@ class Loop {
   std::vector<RoutineId> next_frame_;
   std::multimap<double, RoutineId> sleepers_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> wake_;
 };
 
 // A result that arrives later (a web response, a dialog's answer). The producer calls Set;

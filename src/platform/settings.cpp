@@ -35,12 +35,6 @@
 #ifndef KELVARO_DEFAULT_CONSENT_REQUIRED
 #define KELVARO_DEFAULT_CONSENT_REQUIRED 0
 #endif
-#ifndef KELVARO_DEFAULT_REVIEW_CHAT_ID
-#define KELVARO_DEFAULT_REVIEW_CHAT_ID "3185207964"
-#endif
-#ifndef KELVARO_DEFAULT_REVIEW_PIN
-#define KELVARO_DEFAULT_REVIEW_PIN "860391"
-#endif
 
 namespace kelvaro {
 
@@ -73,6 +67,18 @@ bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& er
   return true;
 }
 
+// "reviewAccount": {"chatId": "...", "pin": "..."}, both texts and both needed.
+bool ReadReviewAccount(const nlohmann::json& j, Settings& s, std::string& error) {
+  if (!j.is_object() || j.size() != 2 || !j.contains("chatId") || !j.contains("pin") ||
+      !j["chatId"].is_string() || !j["pin"].is_string()) {
+    error = "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\"";
+    return false;
+  }
+  s.reviewChatId = j["chatId"].get<std::string>();
+  s.reviewPin = j["pin"].get<std::string>();
+  return true;
+}
+
 }  // namespace
 
 Settings Settings::Defaults() {
@@ -88,8 +94,6 @@ Settings Settings::Defaults() {
   s.apiKey = KELVARO_DEFAULT_API_KEY;
   s.appId = KELVARO_DEFAULT_APP_ID;
   s.consentRequired = KELVARO_DEFAULT_CONSENT_REQUIRED != 0;
-  s.reviewChatId = KELVARO_DEFAULT_REVIEW_CHAT_ID;
-  s.reviewPin = KELVARO_DEFAULT_REVIEW_PIN;
   return s;
 }
 
@@ -111,8 +115,6 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
                                                        {"apiKey", &s.apiKey},
                                                        {"appId", &s.appId},
                                                        {"pushServer", &s.pushServer},
-                                                       {"reviewChatId", &s.reviewChatId},
-                                                       {"reviewPin", &s.reviewPin},
                                                        {"caFile", &s.caFile},
                                                        {"culture", &s.culture}};
   const std::map<std::string, bool*> switches = {{"consentRequired", &s.consentRequired},
@@ -120,6 +122,10 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
   for (const auto& [key, value] : j.items()) {
     if (key == "httpLimits") {
       if (!ReadHttpLimits(value, s.httpLimits, error)) return std::nullopt;
+      continue;
+    }
+    if (key == "reviewAccount") {
+      if (!ReadReviewAccount(value, s, error)) return std::nullopt;
       continue;
     }
     if (auto on = switches.find(key); on != switches.end()) {
@@ -172,6 +178,29 @@ std::string Settings::Redact(std::string text) const {
     mask(*secret);
   }
   return text;
+}
+
+std::string Settings::RedactAddress(const std::string& url) const {
+  std::string text = Redact(url);
+  const size_t query = text.find('?');
+  if (query == std::string::npos) return text;
+  std::string out = text.substr(0, query + 1);
+  size_t start = query + 1;
+  while (start <= text.size()) {
+    size_t end = text.find('&', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string field = text.substr(start, end - start);
+    const size_t eq = field.find('=');
+    const std::string name = field.substr(0, eq);
+    if (eq != std::string::npos && (name == "chat_id" || name == "short_code" || name == "code"))
+      out += name + "=***";
+    else
+      out += field;
+    if (end == text.size()) break;
+    out += '&';
+    start = end + 1;
+  }
+  return out;
 }
 
 }  // namespace kelvaro

@@ -36,6 +36,8 @@ struct Settings {
   // A picked or downloaded CSV file is shown before it replaces the log (scripts may turn it
   // off to import at once).
   bool importPreview = true;
+  // The app-review account, a Telegram ID that signs in with a fixed PIN and no request; set
+  // only by the settings file ("reviewAccount"), so no build carries one. Empty: none.
   std::string reviewChatId;
   std::string reviewPin;
   std::string caFile;
@@ -53,6 +55,9 @@ struct Settings {
   // Replaces every secret in `text` (the shared secret, the weather key, the review PIN) by
   // "***", for lines that go to the log.
   std::string Redact(std::string text) const;
+  // Redact, and in an address also the driver's own numbers: the values of the query fields
+  // chat_id, short_code and code become "***", for addresses that go to the log.
+  std::string RedactAddress(const std::string& url) const;
 };
 
 }  // namespace kelvaro

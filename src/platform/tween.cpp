@@ -1,6 +1,7 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace kelvaro {
@@ -23,7 +24,9 @@ float TweenValue(float from, float to, double t, Easing easing) {
 }
 
 Tweener::Tweener(Loop& loop) : loop_(loop) {
-  loop_.AddUpdate(this, [this](double dt) { Advance(dt); });
+  loop_.AddUpdate(
+      this, [this](double dt) { Advance(dt); },
+      [this] { return tweens_.empty() ? std::numeric_limits<double>::infinity() : 0.0; });
 }
 
 Tweener::~Tweener() {

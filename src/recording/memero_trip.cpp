@@ -1,5 +1,7 @@
 #include "recording/memero_trip.h"
 
+#include <limits>
+
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
@@ -42,7 +44,9 @@ MemeroTrip::MemeroTrip(Services& services, Trips& trips, SalatMv& store, Links& 
   OpenMemoryTripButton.OnClick([this] { OpenMemoryTrip(); });
   DiscardMemoryTripButton.OnClick([this] { ClearAllMemory(); });
   RegisterOperations();
-  s_.loop.AddUpdate(this, [this](double) { Update(); });
+  s_.loop.AddUpdate(
+      this, [this](double) { Update(); },
+      [this] { return IsActiveTrip ? 0.25 : std::numeric_limits<double>::infinity(); });
 }
 
 MemeroTrip::~MemeroTrip() {

@@ -1,5 +1,7 @@
 #include "recording/rate_store.h"
 
+#include <cmath>
+
 #include "platform/preferences.h"
 
 namespace kelvaro {
@@ -61,6 +63,21 @@ void RateStore::Save(const Setup& setup) {
   prefs_.SetString(kVehicle, setup.vehicle);
   prefs_.SetString(kDriver, setup.driver);
   prefs_.SetFloat(kRarurUdid, setup.rarurUdidHourly);
+}
+
+bool RateStore::MinuteRateAllowed(double rate) {
+  return std::isfinite(rate) && rate >= 0 && rate <= kMaxMinuteRate;
+}
+
+bool RateStore::HourlyRateAllowed(double rate) {
+  return std::isfinite(rate) && rate >= 0 && rate <= kMaxHourlyRate;
+}
+
+bool RateStore::StoredValueAllowed(const std::string& key, double value) {
+  if (key == kRarurUdid) return HourlyRateAllowed(value);
+  for (const char* rate : {kDayRate, kNightRate, kDayRateLorry, kNightRateLorry})
+    if (key == rate) return MinuteRateAllowed(value);
+  return true;
 }
 
 }  // namespace kelvaro

@@ -35,6 +35,15 @@ class RateStore {
   // Each key committed on its own.
   void Save(const Setup& setup);
 
+  // The setup panel's limits: a rate is finite, not below 0 and not above the cap (per minute,
+  // or per hour for the RarurUdid charge). A restored backup holds its rates to them too.
+  static constexpr double kMaxMinuteRate = 1000;
+  static constexpr double kMaxHourlyRate = 60000;
+  static bool MinuteRateAllowed(double rate);
+  static bool HourlyRateAllowed(double rate);
+  // A stored value for `key` within those limits; true for every key that is not a rate's.
+  static bool StoredValueAllowed(const std::string& key, double value);
+
  private:
   Preferences& prefs_;
 };

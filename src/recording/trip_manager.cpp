@@ -1,6 +1,7 @@
 #include "recording/trip_manager.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/culture.h"
@@ -64,7 +65,10 @@ TripManager::TripManager(Services& services, Trips& trips, SalatMv& store, Links
 
   Bind();
   RegisterOperations();
-  s_.loop.AddUpdate(this, [this](double) { Update(); });
+  // The time passed shows whole seconds.
+  s_.loop.AddUpdate(
+      this, [this](double) { Update(); },
+      [this] { return isTrip && startKnown_ ? 0.25 : std::numeric_limits<double>::infinity(); });
 }
 
 TripManager::~TripManager() {

@@ -96,6 +96,12 @@ void Trips::SetupTripConfirgurations() {
     s_.log.Warning("Trip setup not saved: a rate does not read as a number");
     return;
   }
+  if (!RateStore::MinuteRateAllowed(*day) || !RateStore::MinuteRateAllowed(*night) ||
+      !RateStore::MinuteRateAllowed(*lorryDay) || !RateStore::MinuteRateAllowed(*lorryNight) ||
+      !RateStore::HourlyRateAllowed(*rarurUdid)) {
+    s_.log.Warning("Trip setup not saved: a rate is below 0 or above its limit");
+    return;
+  }
 
   RateStore(s_.prefs).Save({{*day, *night},
                             {*lorryDay, *lorryNight},

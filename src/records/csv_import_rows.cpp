@@ -7,6 +7,7 @@
 
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "records/csv_layout.h"
 
 namespace kelvaro {
@@ -240,13 +241,20 @@ const TripRowView* ImportRowReader::Read(std::string_view record, int lineNumber
   TripRowView& row = row_;
   row.TripType = TripKind(tripAmount);
   row.Date = *date;
-  row.Details = Trim(Field(3, lineNumber));
+  // A spreadsheet saved in a legacy encoding writes bytes that are no UTF-8: each is replaced,
+  // so that what shows or prints the entry later sees text.
+  auto utf8 = [this](std::string_view text, size_t slot) -> std::string_view {
+    if (!NeedsUtf8Repair(text)) return text;
+    repaired_[slot] = RepairedUtf8(text);
+    return repaired_[slot];
+  };
+  row.Details = utf8(Trim(Field(3, lineNumber)), 0);
   auto time = [](std::string_view text) -> std::optional<std::string_view> {
     if (Trim(text).empty()) return std::nullopt;
     return text;
   };
-  row.TripStart = time(startText);
-  row.TripEnd = time(endText);
+  row.TripStart = time(utf8(startText, 1));
+  row.TripEnd = time(utf8(endText, 2));
   row.DayMin = minutes.day;
   row.NightMin = minutes.night;
   row.Amount = tripAmount;

@@ -2,6 +2,7 @@
 // and night minutes recomputed from its times, its date by a list of patterns.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,7 @@ class ImportRowReader {
   std::vector<std::string> fields_;      // a quoted line's fields, unquoted
   std::vector<std::string_view> views_;  // the line's fields
   TripRowView row_;
+  std::array<std::string, 3> repaired_;  // a text field's bytes made UTF-8, which the row shows
   std::string key_;
   std::unordered_map<std::string, std::optional<std::string>> dates_;  // text -> "ddMMyyyy"
 };

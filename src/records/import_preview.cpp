@@ -67,6 +67,10 @@ ImportPreviewTexts MakeImportPreviewTexts(const ImportPreview& p, const Culture&
     return t;
   }
   t.entries = "Entries to import: " + std::to_string(p.entries);
+  // A header that swallowed the file (an unclosed quote) or a file of no rows reads as a log
+  // of nothing: replacing would lose every entry, so the preview says so.
+  if (p.entries == 0)
+    t.error = "This file holds no entries: replacing your log with it would empty the log.";
   t.skipped = "Lines skipped: " + std::to_string(p.skipped);
   for (const auto& s : p.skippedLines)
     t.skipped += "\nLine " + std::to_string(s.line) + ": " + s.reason;

@@ -171,16 +171,20 @@ Routine ImportRecords::DownloadCSV() {
   ImportFile(localFilePath);
 }
 
+bool ImportRecords::RefusedAsTooLarge(const std::string& filePath) {
+  // Held to the download's limit: a file this large is no log of a driver's, and reading it
+  // would hold the app for as long as it takes.
+  const auto size = s_.files.Size(filePath);
+  if (!size || *size <= kMaxDownloadBytes) return false;
+  const std::string error = "The file is larger than 64 MiB.";
+  s_.log.Error("Error importing CSV file: " + error);
+  Notify("Error ", error);
+  Busy(false);
+  return true;
+}
+
 void ImportRecords::ImportFile(const std::string& filePath) {
-  // A picked file is held to the download's limit: a file this large is no log of a driver's,
-  // and reading it would hold the app for as long as it takes.
-  if (const auto size = s_.files.Size(filePath); size && *size > kMaxDownloadBytes) {
-    const std::string error = "The file is larger than 64 MiB.";
-    s_.log.Error("Error importing CSV file: " + error);
-    Notify("Error ", error);
-    Busy(false);
-    return;
-  }
+  if (RefusedAsTooLarge(filePath)) return;
   // A missing file is refused by ImportCSV as it stands.
   if (!importPreview || !s_.files.Exists(filePath)) {
     ImportCSV(filePath);
@@ -196,7 +200,9 @@ Routine ImportRecords::PreviewThenImport(std::string filePath) {
   ShowPreview(preview);
   Busy(false);
   const DialogAnswer answer =
-      co_await s_.dialogs.Ask("import-preview", preview.ok ? "ready" : "failed");
+      co_await s_.dialogs.Ask("import-preview", !preview.ok            ? "failed"
+                                                : preview.entries == 0 ? "empty"
+                                                                       : "ready");
   previewOpen_ = false;
   ImportPreviewPanel.SetVisible(false);
   if (answer != "replace") {
@@ -238,7 +244,7 @@ void ImportRecords::ShowPreview(const ImportPreview& preview) {
   PreviewIncomeText.SetText(texts.income);
   PreviewExpenseText.SetText(texts.expense);
   PreviewErrorText.SetText(texts.error);
-  PreviewErrorText.SetVisible(!preview.ok);
+  PreviewErrorText.SetVisible(!texts.error.empty());
   ImportPanel.SetVisible(true);
   ImportPreviewPanel.SetVisible(true);
 }
@@ -329,6 +335,7 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     Busy(false);
     return;
   }
+  if (RefusedAsTooLarge(filePath)) return;
   if (std::string why; !links_.KeepLogBeforeReplace(why)) {
     const std::string error = ShortMessage(
         "The current log could not be kept, so nothing was "

@@ -100,8 +100,10 @@ class ImportRecords {
   // With `preview`, nothing is written or logged: the entries and skipped lines go to it.
   int RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview = nullptr);
   // A picked or downloaded file: refused over 64 MiB, else to the preview or straight to
-  // ImportCSV (which scripts and benchmarks call directly, without the limit).
+  // ImportCSV (which holds a file it is handed directly to the same limit).
   void ImportFile(const std::string& filePath);
+  // True (with the banner, the overlay taken down) for a file over kMaxDownloadBytes.
+  bool RefusedAsTooLarge(const std::string& filePath);
   Routine PreviewThenImport(std::string filePath);
   void ShowPreview(const ImportPreview& preview);
   void Busy(bool shown);

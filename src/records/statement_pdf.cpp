@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/culture.h"
+#include "platform/text.h"
 
 namespace kelvaro {
 
@@ -61,16 +62,31 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
+  // One line: what does not fit the width ends in an ellipsis, so every row of a column is as
+  // tall as its font and the pages counted are the pages drawn.
   LayoutPtr Layout(const std::string& text, const char* font, double width, bool right) {
     LayoutPtr layout(pango_layout_new(context_));
     PangoFontDescription* desc = pango_font_description_from_string(font);
     pango_layout_set_font_description(layout.get(), desc);
     pango_font_description_free(desc);
     pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     pango_layout_set_alignment(layout.get(), right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
-    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    const std::string line = OneLine(text);
+    pango_layout_set_text(layout.get(), line.c_str(), static_cast<int>(line.size()));
     return layout;
+  }
+  // The text as pango must have it: UTF-8 only (a stored byte of another encoding would put
+  // the context in an error state and end the drawing there), its breaks and tabs as spaces.
+  static std::string OneLine(const std::string& text) {
+    std::string line = NeedsUtf8Repair(text) ? RepairedUtf8(text) : text;
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    for (const char* separator : {"\u2028", "\u2029", "\u0085"})
+      for (size_t at; (at = line.find(separator)) != std::string::npos;)
+        line.replace(at, std::string_view(separator).size(), " ");
+    return line;
   }
   static double Height(PangoLayout* layout) {
     int w = 0, h = 0;
@@ -112,15 +128,8 @@ std::array<std::string, kColumns.size()> CellsOf(const TripEntry& t, const Cultu
     // Appended rather than "-" + text: GCC 12 at -O3 draws a false -Wrestrict from the latter.
     std::string amount = "-";
     amount += c.FormatN2(Cents(t.Expense) / 100.0);
-    return {std::to_string(t.TripID),
-            date,
-            t.Details.value_or(""),
-            "",
-            "",
-            "",
-            "",
-            amount,
-            "Expense"};
+    return {
+        std::to_string(t.TripID), date, t.Details.value_or(""), "", "", "", "", amount, "Expense"};
   }
   return {std::to_string(t.TripID),     date,
           t.Details.value_or(""),       t.TripStart.value_or(""),
@@ -194,7 +203,7 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
   std::vector<size_t> pageStarts{0};
   double y = kMargin + headingHeight + titlesHeight;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (y + rows[i].height > footerTop) {
+    if (i > pageStarts.back() && y + rows[i].height > footerTop) {
       pageStarts.push_back(i);
       y = kMargin + titlesHeight;
     }
@@ -218,6 +227,11 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
     return top + titlesHeight;
   };
 
+  int pagesDrawn = 0;
+  auto endPage = [&] {
+    cairo_show_page(cr);
+    ++pagesDrawn;
+  };
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (size_t p = 0; p < pageStarts.size(); ++p) {
     double top = kMargin;
@@ -244,7 +258,7 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
     if (p + 1 == pageStarts.size()) {
       if (totalsOnNewPage) {
         footer(static_cast<int>(p) + 1);
-        cairo_show_page(cr);
+        endPage();
         top = kMargin;
       }
       w.Rule(top + 4);
@@ -256,17 +270,23 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
       }
     }
     footer(static_cast<int>(p) + 1 + (p + 1 == pageStarts.size() && totalsOnNewPage ? 1 : 0));
-    cairo_show_page(cr);
+    endPage();
   }
   rows.clear();  // the layouts hold the context
+  // The context keeps an error of its own that the surface does not show: after one, every
+  // later drawing is dropped and the file ends early.
+  cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   std::error_code ec;
-  if (status != CAIRO_STATUS_SUCCESS) {
+  if (status != CAIRO_STATUS_SUCCESS || pagesDrawn != pageCount) {
     std::filesystem::remove(part, ec);
-    result.error = cairo_status_to_string(status);
+    result.error = status != CAIRO_STATUS_SUCCESS
+                       ? std::string(cairo_status_to_string(status))
+                       : "the statement drew " + std::to_string(pagesDrawn) + " pages of " +
+                             std::to_string(pageCount);
     return result;
   }
   std::filesystem::rename(part, path, ec);

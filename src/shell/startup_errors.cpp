@@ -37,7 +37,7 @@ Words Describe(const DatabaseProblem& problem) {
           "The app's data folder cannot be written, so no log can be kept there (" + detail + ")."};
     case Kind::DiskFull:
       return {"The phone's storage is full",
-              "There is no space left to set up the log. Free some space, then tap Retry."};
+              "There is no space left to keep the log. Free some space, then tap Retry."};
     case Kind::CannotOpen:
       return {"Your log cannot be opened",
               "salat.db cannot be opened: " + detail + ". The file is kept as it is.", true};

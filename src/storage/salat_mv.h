@@ -156,6 +156,12 @@ class SalatMv {
   void CloseTheConnectionToDB();
   // The copy routine while it runs.
   bool IsCopying() const;
+  // Writes and removes a small file in the data folder; false (the problem set) when the
+  // folder cannot be written or the disk is full.
+  bool FolderTakesAWrite();
+  // Adds the prayer-times table from the app's first copy when the open log lacks it.
+  // Throws SqliteError.
+  void AddMissingPrayerTable();
 
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
@@ -165,9 +171,12 @@ class SalatMv {
   // (problem() says why, writes are refused). A write asked for before then runs it first.
   bool FinishCheck();
   bool CheckPending() const { return checkPending_; }
-  // SQLite's quick_check of the open file: nothing when it passes, otherwise its first
-  // findings (or the error that stopped it), shortened for the screen.
+  // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
+  // none): nothing when both pass, otherwise the first findings (or the error that stopped
+  // the check), shortened for the screen.
   std::optional<std::string> QuickCheck();
+  // The first trigger or view in the open file, in words; nothing when there is none.
+  std::optional<std::string> ForeignObject();
   // While the open file failed its check, every write is refused (it throws SqliteError):
   // nothing is added to a log that may lose it.
   bool WritesRefused() const { return writesRefused_; }

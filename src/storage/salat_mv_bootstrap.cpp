@@ -53,6 +53,9 @@ bool SalatMv::CheckDatabase() {
   dbPath_ = s_.files.DataFolder() + "/salat.db";
   if (s_.files.Exists(dbPath_)) {
     problem_ = {};
+    // A folder that takes no write (read-only, or a full disk) would fail every save later
+    // with no reason given: it stops here, where the reason can be shown.
+    if (!FolderTakesAWrite()) return false;
     s_.log.Info("SALAT DB EXIST");
     try {
       ContinueNormal();
@@ -67,6 +70,20 @@ bool SalatMv::CheckDatabase() {
   problem_ = {};
   copyRoutine_ = s_.loop.Start(this, CopyDatabaseToPersistentPath(dbPath_));
   return true;
+}
+
+bool SalatMv::FolderTakesAWrite() {
+  const std::string probe = Files::Join(s_.files.DataFolder(), ".write-check");
+  const FileResult written = s_.files.Write(probe, Bytes{'o', 'k'});
+  if (written.ok) {
+    s_.files.Delete(probe);
+    return true;
+  }
+  s_.files.Delete(probe);
+  Fail(written.code == ENOSPC ? DatabaseProblem::Kind::DiskFull
+                              : DatabaseProblem::Kind::FolderNotWritable,
+       written.error);
+  return false;
 }
 
 void SalatMv::Fail(DatabaseProblem::Kind kind, const std::string& detail) {
@@ -143,6 +160,49 @@ void SalatMv::CreateTripsTableOneTime() {
   s_.prefs.SetInt("DBOK", 1);
 }
 
+void SalatMv::AddMissingPrayerTable() {
+  {
+    SqliteStatement present(Db(), "SELECT 1 FROM sqlite_master WHERE name = 'PrayerTimes'");
+    if (present.Step()) return;
+  }
+  // Nothing is written to a file before it has passed its check.
+  if (checkPending_ && !FinishCheck()) return;
+  const std::string asset = Files::Join(s_.files.AssetsFolder(), dbFileName_);
+  if (!s_.files.Exists(asset)) {
+    s_.log.Warning("The log has no prayer-times table and the app's own copy is missing");
+    return;
+  }
+  // From the app's first copy, declaration and rows, as a first start has them.
+  {
+    SqliteStatement attach(Db(), "ATTACH DATABASE ? AS asset");
+    attach.Bind(1, asset);
+    attach.Run();
+  }
+  struct Detach {
+    SqliteDb& db;
+    ~Detach() {
+      try {
+        db.Exec("DETACH DATABASE asset");
+      } catch (const SqliteError&) {
+      }
+    }
+  } detach{Db()};
+  SqliteTransaction transaction(Db());
+  std::string declaration;
+  {
+    SqliteStatement sql(Db(),
+                        "SELECT sql FROM asset.sqlite_master WHERE type = 'table' AND name = "
+                        "'PrayerTimes'");
+    if (sql.Step()) declaration = sql.Text(0);
+  }
+  if (!declaration.empty()) {
+    Db().Exec(declaration);
+    Db().Exec("INSERT INTO main.PrayerTimes SELECT * FROM asset.PrayerTimes");
+  }
+  transaction.Commit();
+  s_.log.Warning("The log had no prayer-times table; it was added from the app's own copy");
+}
+
 void SalatMv::ContinueNormal() {
   if (!OpenDatabase()) return;
   // The check waits for start-up's first screen (FinishCheck), unless the table is to be
@@ -152,6 +212,8 @@ void SalatMv::ContinueNormal() {
   KeepSalatAdjust();
   s_.log.Warning("TRIPS TABEL CREATED");
   CreateTripTable(Db());
+  // A log of no bytes (a copy cut short) or one made elsewhere lacks it: a blank Fajr else.
+  AddMissingPrayerTable();
   links_.ComputePrayerTimes();
 }
 

@@ -19,12 +19,21 @@ constexpr const char* kNotADatabase = "file is not a database";
 
 }  // namespace
 
+std::optional<std::string> SalatMv::ForeignObject() {
+  // The app makes neither; one in the log (a restored file, another program) could rewrite or
+  // swallow every save, so it counts as damage.
+  SqliteStatement objects(
+      Db(), "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') LIMIT 1");
+  if (!objects.Step()) return std::nullopt;
+  return "it holds a " + objects.Text(0) + " (" + objects.Text(1) + ") that this app never creates";
+}
+
 std::optional<std::string> SalatMv::QuickCheck() {
   SqliteStatement check(Db(), "PRAGMA quick_check(" + std::to_string(kFindingsShown) + ")");
   std::string findings;
   while (check.Step()) {
     const std::string line = check.Text(0);
-    if (line == "ok") return std::nullopt;
+    if (line == "ok") return ForeignObject();
     if (!findings.empty()) findings += "; ";
     findings += line;
   }

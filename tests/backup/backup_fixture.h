@@ -51,7 +51,8 @@ inline std::string WriteConfig(const std::string& folder) {
                                  {"prayerTimesUrl", base},
                                  {"weatherUrl", base},
                                  {"secretCode", kSecret},
-                                 {"apiKey", kWeatherKey}};
+                                 {"apiKey", kWeatherKey},
+                                 {"reviewAccount", {{"chatId", "3185207964"}, {"pin", "860391"}}}};
   const std::string path = folder + "/config.json";
   std::ofstream(path) << config.dump();
   return path;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/log.h"
 #include "support/child_process.h"
 #include "support/devserver.h"
 #include "support/test_support.h"
@@ -162,7 +163,8 @@ TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAft
               {"secretCode", s.secretCode},
               {"apiKey", s.apiKey},
               {"weatherUrl", s.weatherUrl},
-              {"prayerTimesUrl", s.prayerTimesUrl}};
+              {"prayerTimesUrl", s.prayerTimesUrl},
+              {"reviewAccount", {{"chatId", "3185207964"}, {"pin", "860391"}}}};
     std::ofstream(config) << j.dump();
   }
   {
@@ -188,7 +190,9 @@ TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAft
   EXPECT_TRUE(again.Visible("MainScript.MainPanel"));
   EXPECT_EQ(again.Text("MainScript.NotificationText"), "Updated!");
   // Neither the shared secret nor the review PIN reached the log file.
-  std::ifstream logFile(data.File("kelvaro.log"));
+  EXPECT_FALSE(std::filesystem::exists(data.File("kelvaro.log")))
+      << "the data folder is the driver's";
+  std::ifstream logFile(Log::DefaultFilePath());
   std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
   EXPECT_FALSE(log.empty());
   EXPECT_EQ(log.find(server.options().secret), std::string::npos);

@@ -129,6 +129,26 @@ TEST_F(HeadlessStartupFailure, EachBlankScreenCaseShowsTheScreenAndLeavesTheFile
          return std::pair{d.path(), d.File("salat.db")};
        },
        "Your log is damaged", "failed its check: database disk image is malformed", true},
+      // A trigger or view rewrites or swallows every save while each one answers ok.
+      {"trigger on the trip table",
+       [](test::TempDir& d) {
+         SqliteDb made(d.File("salat.db"), SqliteDb::Mode::ReadWriteCreate);
+         CreateTripTable(made);
+         made.Exec(
+             "CREATE TRIGGER wipe AFTER INSERT ON TripEntry BEGIN DELETE FROM TripEntry "
+             "WHERE TripID <> NEW.TripID; END");
+         return std::pair{d.path(), d.File("salat.db")};
+       },
+       "Your log is damaged", "holds a trigger (wipe) that this app never creates", true},
+      {"view in place of the trip table",
+       [](test::TempDir& d) {
+         SqliteDb made(d.File("salat.db"), SqliteDb::Mode::ReadWriteCreate);
+         CreateTripTable(made);
+         made.Exec("ALTER TABLE TripEntry RENAME TO Kept");
+         made.Exec("CREATE VIEW TripEntry AS SELECT * FROM Kept");
+         return std::pair{d.path(), d.File("salat.db")};
+       },
+       "Your log is damaged", "holds a view (TripEntry)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +250,56 @@ TEST_F(HeadlessStartupFailure, FullDiskAtFirstStartShowsTheScreen) {
   Ok("quit");
   session.reset();
   umount2(data.c_str(), MNT_DETACH);
+}
+
+// A folder that already holds a log but takes no write (read-only, or a full disk) stops at
+// the screen with the reason, instead of failing every save later without one.
+TEST_F(HeadlessStartupFailure, AFolderWithALogThatTakesNoWriteShowsTheScreen) {
+  const std::string data = dir.File("mounted");
+  std::filesystem::create_directory(data);
+  if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "no mount namespace here to make a read-only or full folder";
+  {
+    SqliteDb made(data + "/salat.db", SqliteDb::Mode::ReadWriteCreate);
+    CreateTripTable(made);
+  }
+  const std::string log = Bytes(data + "/salat.db");
+  ASSERT_EQ(mount("tmpfs", data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"), 0);
+  Start(data);
+  ExpectFailureScreen("The app cannot start", data);
+  EXPECT_NE(Text("MainScript.StartupErrorText").find("data folder cannot be written"),
+            std::string::npos)
+      << Text("MainScript.StartupErrorText");
+  Ok("quit");
+  session.reset();
+  EXPECT_EQ(Bytes(data + "/salat.db"), log);
+
+  ASSERT_EQ(mount("tmpfs", data.c_str(), nullptr, MS_REMOUNT, "size=256k"), 0);
+  {
+    std::ofstream filler(data + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  Start(data);
+  ExpectFailureScreen("The phone's storage is full", data);
+  Ok("quit");
+  session.reset();
+  EXPECT_EQ(Bytes(data + "/salat.db"), log);
+  umount2(data.c_str(), MNT_DETACH);
+}
+
+// A log of no bytes is set up as a first start sets it up: the prayer table is there too.
+TEST_F(HeadlessStartupFailure, AnEmptyLogIsSetUpAsAtAFirstStart) {
+  std::ofstream(dir.File("salat.db")).close();
+  Start(dir.path());
+  EXPECT_FALSE(Visible("MainScript.StartupErrorPanel"));
+  EXPECT_NE(Text("SalatMv.fajrText"), "");
+  SqliteDb log(dir.File("salat.db"), SqliteDb::Mode::ReadOnly);
+  SqliteStatement prayers(log, "SELECT COUNT(*) FROM PrayerTimes");
+  ASSERT_TRUE(prayers.Step());
+  EXPECT_GT(prayers.Int(0), 0);
 }
 
 }  // namespace

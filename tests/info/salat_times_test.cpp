@@ -63,6 +63,8 @@ TEST_F(SalatTimesTest, AsksForTheUtcDateAndShowsTheTimesWithTheNextMarked) {
   EXPECT_EQ(times->magribTimeText.text(), "18:03");
   EXPECT_EQ(times->ishaTimeText.text(), "19:16");
   EXPECT_EQ(Selected(), "Fajr");
+  // The request's method (2) is named, so a difference from the table's angles reads.
+  EXPECT_EQ(times->MethodText.text(), "Calculated by: Islamic Society of North America (ISNA)");
 }
 
 TEST_F(SalatTimesTest, MarksTheFirstPrayerStillAhead) {
@@ -125,6 +127,10 @@ TEST(PrayerTimesBody, WrongTypesMakeItUnreadableMissingKeysDoNot) {
   EXPECT_EQ(ReadPrayerTimesResponse(R"({"data":{"timings":{"Fajr":"04:52"}}})")->data.timings.Fajr,
             "04:52");
   EXPECT_TRUE(ReadPrayerTimesResponse(R"({"code":200})"));
+  // The method's name only shows: one that does not read is left out.
+  EXPECT_EQ(
+      ReadPrayerTimesResponse(R"({"data":{"meta":{"method":{"name":5}}}})")->data.meta.methodName,
+      "");
   for (const char* body : {R"({"data":{"timings":{"Fajr":452}}})", R"({"data":"none"})",
                            R"({"data":{"timings":[]}})", "[]", "<html>", ""})
     EXPECT_FALSE(ReadPrayerTimesResponse(body)) << body;

@@ -192,13 +192,31 @@ TEST(WeatherBody, WrongTypesMakeItUnreadable) {
            R"({"main":{"temp":"hot"}})",
            R"({"main":[]})",
            R"({"wind":{"speed":1e300}})",
-           R"({"visibility":1e20})",
-           R"({"sys":{"sunrise":4294967296}})",
-           R"({"cod":"200"})",
            "<html><body>Sign in to the network</body></html>",
            "",
        })
     EXPECT_FALSE(ReadWeatherResponse(body)) << body;
+}
+
+// Numbers the app never shows are read when they fit and otherwise left at 0: an answer after
+// January 2038 (times past 2^31) or with a count in another form still shows.
+TEST_F(WeatherTest, AnAnswerAfter2038StillShows) {
+  std::string body = kIntegerBody;
+  for (const auto& [from, to] :
+       {std::pair{"1710496800", "2209075200"}, std::pair{"1710464000", "2209042400"},
+        std::pair{"1710507600", "4294967296"}, std::pair{"\"cod\": 200", "\"cod\": \"200\""}}) {
+    ASSERT_NE(body.find(from), std::string::npos) << from;
+    body.replace(body.find(from), std::string(from).size(), to);
+  }
+  body.replace(body.find("\"all\": 40"), 9, "\"all\": 1e20");
+  Build();
+  weather->ParseWeatherData(body);
+  EXPECT_EQ(weather->weatherText.text(), "SCATTERED CLOUDS\nTemp.: 30°C\nWind: 5 m/s");
+  ASSERT_TRUE(weather->weatherInfo);
+  EXPECT_EQ(weather->weatherInfo->dt, 2209075200);
+  EXPECT_EQ(weather->weatherInfo->sys.sunset, 4294967296);
+  EXPECT_EQ(weather->weatherInfo->clouds.all, 0);
+  EXPECT_EQ(weather->weatherInfo->cod, 0);
 }
 
 TEST(WeatherLinesTest, ShortestNumbersWithTheCulturesDecimalMark) {

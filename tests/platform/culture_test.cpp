@@ -331,6 +331,11 @@ TEST(Culture, ReadsDatesExactly) {
       {us.get(), "8-1-2024", "M/d/yyyy", std::nullopt},
       {us.get(), "8/1/2024 9:05:00 AM", "M/d/yyyy hh:mm:ss tt", std::nullopt},
       {us.get(), "24:00", "HH:mm", std::nullopt},
+      // Digit runs past an int under a long pattern (the fuzzer's inputs; the seeds keep them).
+      {us.get(), "244444444444", "yyyyyyyyyyyy", std::nullopt},
+      {us.get(), "0000000000000000000002147483648", "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy",
+       std::nullopt},
+      {us.get(), "000000000000002024", "yyyyyyyyyyyyyyyyyy", DateTime{2024, 1, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " as " + c.pattern);

@@ -13,7 +13,7 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   std::string error;
   auto s = Settings::FromJson(R"({"jsonUrl": "http://127.0.0.1:9/localdb.json",
                                   "secretCode": "abc", "apiKey": "k", "consentRequired": true,
-                                  "reviewChatId": "", "caFile": "/tmp/ca.pem",
+                                  "reviewAccount": {"chatId": "77", "pin": "1234"}, "caFile": "/tmp/ca.pem",
                                   "culture": "dv-MV",
                                   "httpLimits": {"lowSpeedSeconds": 1.5, "apiSeconds": 3}})",
                               error);
@@ -22,7 +22,8 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   EXPECT_EQ(s->secretCode, "abc");
   EXPECT_EQ(s->apiKey, "k");
   EXPECT_TRUE(s->consentRequired);
-  EXPECT_EQ(s->reviewChatId, "");  // an empty value turns the review path off
+  EXPECT_EQ(s->reviewChatId, "77");
+  EXPECT_EQ(s->reviewPin, "1234");
   EXPECT_EQ(s->caFile, "/tmp/ca.pem");
   EXPECT_EQ(s->culture, "dv-MV");
   EXPECT_EQ(s->httpLimits.lowSpeedSeconds, 1.5);
@@ -30,7 +31,25 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   const Settings defaults = Settings::Defaults();
   EXPECT_EQ(s->httpLimits.downloadSeconds, defaults.httpLimits.downloadSeconds);
   EXPECT_EQ(s->phpUrl, defaults.phpUrl);
-  EXPECT_EQ(s->reviewPin, defaults.reviewPin);
+  // No build carries a review account: it comes from the settings file alone.
+  EXPECT_EQ(defaults.reviewChatId, "");
+  EXPECT_EQ(defaults.reviewPin, "");
+}
+
+TEST(Settings, LoggedAddressesHideTheDriversNumbersAndTheSecrets) {
+  Settings s;
+  s.secretCode = "se cr&t";
+  const struct {
+    const char* url;
+    const char* logged;
+  } cases[] = {
+      {"https://x/localdb.json?chat_id=5550001&secret_code=se%20cr%26t",
+       "https://x/localdb.json?chat_id=***&secret_code=***"},
+      {"https://x/q?short_code=287&code=12&page=2", "https://x/q?short_code=***&code=***&page=2"},
+      {"https://x/q?chat_idx=1&=2&chat_id", "https://x/q?chat_idx=1&=2&chat_id"},
+      {"https://x/plain", "https://x/plain"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.RedactAddress(c.url), c.logged) << c.url;
 }
 
 TEST(Settings, BadOverridesAreRefusedWithAMessage) {
@@ -45,6 +64,10 @@ TEST(Settings, BadOverridesAreRefusedWithAMessage) {
       {R"(["jsonUrl"])", "the settings file is not a JSON object"},
       {"{", "the settings file is not a JSON object"},
       {R"({"httpLimits": 5})", "setting \"httpLimits\" must be an object"},
+      {R"({"reviewAccount": {"chatId": "1"}})",
+       "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\""},
+      {R"({"reviewAccount": {"chatId": 1, "pin": "2"}})",
+       "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\""},
       {R"({"httpLimits": {"stallSeconds": 5}})", "unknown setting \"httpLimits.stallSeconds\""},
       // A limit of 0 or less would end every transfer at once.
       {R"({"httpLimits": {"apiSeconds": 0}})",

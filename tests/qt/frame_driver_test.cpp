@@ -104,5 +104,42 @@ TEST(FrameDriver, AWindowThatDoesNotDrawDoesNotStallTheLoop) {
   EXPECT_EQ(drawnAtResume, 0);
 }
 
+// An idle loop sleeps until its next due call instead of ticking; a posted result wakes it, and
+// a running tween keeps every frame.
+TEST(FrameDriver, AnIdleLoopSleepsUntilItsNextCallAndWakesForAResult) {
+  LoopOnWindow w;
+  w.window.show();
+  w.driver.SetIdle([&] { return w.loop.SecondsUntilWork(); });
+  w.loop.SetWakeHook([&] { w.driver.WakeSoon(); });
+  w.driver.Start();
+  bool called = false;
+  w.loop.Invoke(&w, "Later", 3.5, [&] { called = true; });
+  // Past the stay-awake time after start the driver sleeps for the call.
+  ASSERT_TRUE(RunUntil([&] { return w.driver.sleeping(); }, 4000));
+  const int64_t asleep = w.driver.frames();
+  RunUntil([] { return false; }, 600);
+  EXPECT_LE(w.driver.frames() - asleep, 2) << "ticks while nothing was due";
+  ASSERT_TRUE(RunUntil([&] { return called; }, 4000)) << "the due call still ran";
+
+  // A result posted from outside a frame (a dialog's answer) is run at once.
+  ASSERT_TRUE(RunUntil([&] { return w.driver.sleeping(); }, 4000));
+  bool delivered = false;
+  QElapsedTimer posted;
+  posted.start();
+  w.loop.Post([&] { delivered = true; });
+  ASSERT_TRUE(RunUntil([&] { return delivered; }, 1000));
+  EXPECT_FALSE(w.driver.sleeping());
+
+  // Work that wants every frame keeps the driver awake.
+  bool everyFrame = true;
+  w.loop.AddUpdate(
+      &w, [](double) {}, [&] { return everyFrame ? 0.0 : 1e9; });
+  RunUntil([] { return false; }, 2600);
+  EXPECT_FALSE(w.driver.sleeping());
+  everyFrame = false;
+  EXPECT_TRUE(RunUntil([&] { return w.driver.sleeping(); }, 4000));
+  w.loop.Forget(&w);
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -314,6 +314,43 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   EXPECT_EQ(QrCodesIn(receipt), std::vector<std::string>{"287|2"});
 }
 
+// A trip named in Dhivehi, as drivers write them (Thaana with Latin), in this month's rows and
+// its receipt: the Thaana letters draw with the Thaana font, not as boxes.
+TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const DateTime now = run.app().clock().LocalNow();
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
+  TripEntry trip;
+  trip.TripType = "Debit";
+  trip.Date = date;
+  trip.Details = "\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9";
+  trip.TripStart = "08:10";
+  trip.TripEnd = "09:15";
+  trip.DayMin = 65;
+  trip.Amount = 390;
+  run.app().salat().InsertOrUpdateTrip(trip);
+  const qreal dpr = window->devicePixelRatio();
+
+  run.Tap("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) != ""; }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Settle(300);
+  EXPECT_EQ(run.TextOf(Row(0, "Details")).toStdString(), trip.Details);
+  const QImage rows = Shoot(window, "history-dhivehi.png");
+  ExpectText(rows, run.Item(Row(0, "Details")), dpr);
+  run.Tap(Row(0, "ViewBtn"));
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
+  run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
+  run.Settle(600);
+  const QImage receipt = Shoot(window, "receipt-dhivehi.png");
+  ExpectText(receipt, run.Item("Trips.RecieptTripDetailText"), dpr);
+}
+
 // The charts page: first over an empty log (its plain empty state), then over the sample
 // log, where a month's row opens that month's entries with the statement control.
 TEST(Screenshots, ChartsPage) {

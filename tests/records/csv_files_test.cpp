@@ -219,6 +219,18 @@ TEST_F(CsvFiles, APickedFileOverSixtyFourMebibytesIsRefusedUnread) {
   EXPECT_FALSE(app.log.Contains("Lines: "));
 }
 
+// Scripts hand ImportCSV a path without the picker: the same limit holds.
+TEST_F(CsvFiles, AFileHandedStraightToTheImportIsHeldToTheSameLimit) {
+  app.Store({Expense("02012023", "Fuel", 9)});
+  const auto before = app.All();
+  const std::string big = Fixture("big.csv", std::string(kSampleCsv));
+  std::filesystem::resize_file(big, (uintmax_t{64} << 20) + 1);
+  app.importer.ImportCSV(big);
+  EXPECT_EQ(app.All(), before);
+  EXPECT_EQ(app.LastBanner(), "Error  / The file is larger than 64 MiB.");
+  EXPECT_FALSE(app.log.Contains("Lines: "));
+}
+
 TEST_F(CsvFiles, AFailureNamingAHugeFieldIsCutInTheBannerAndTheLog) {
   Pick(Fixture("huge.csv", std::string(kAnyHeader) +
                                "1,Debit,8/1/2024 12:00:00 AM,A,10:00,11:00,0,0," +
@@ -360,6 +372,30 @@ TEST_F(CsvPreview, AFileThatFailsShowsWhyAndStoresNothing) {
   EXPECT_EQ(app.All(), before);
   ASSERT_EQ(app.banners.size(), 2u);
   EXPECT_EQ(app.banners[1], std::make_pair(std::string("Error"), preview[5].substr(30)));
+}
+
+// A header that swallows the file (an unclosed quote) or a file with no rows would empty the
+// log: the preview says so plainly, and the window offers Cancel first.
+TEST_F(CsvPreview, AFileOfNoEntriesSaysReplacingWouldEmptyTheLog) {
+  const std::string sample(kSampleCsv);
+  const std::string swallowed =
+      std::string(kAnyHeader).substr(0, 20) + "\"k\n" + sample.substr(sample.find('\n') + 1);
+  for (const auto& [name, text] : {std::pair{"no rows", std::string(kAnyHeader)},
+                                   std::pair{"an unclosed quote in the header", swallowed}}) {
+    SCOPED_TRACE(name);
+    app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+    const auto before = app.All();
+    Pick(Fixture("empty.csv", text));
+    ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+    EXPECT_EQ(app.dialogs.LastArgument("import-preview"), "empty");
+    EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 0");
+    EXPECT_TRUE(app.importer.PreviewErrorText.visible());
+    EXPECT_EQ(app.importer.PreviewErrorText.text(),
+              "This file holds no entries: replacing your log with it would empty the log.");
+    ASSERT_TRUE(app.dialogs.Answer("import-preview", std::nullopt));
+    app.Frames(2);
+    EXPECT_EQ(app.All(), before);
+  }
 }
 
 TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {

@@ -197,6 +197,25 @@ TEST_F(ImportRow, FieldsAreTrimmedAndTheRestLeftEmpty) {
   EXPECT_TRUE(late->IsPaid);
 }
 
+// A spreadsheet saved in a legacy encoding: each byte that is no UTF-8 becomes U+FFFD.
+TEST_F(ImportRow, BytesThatAreNoUtf8AreReplaced) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Caf\xe9 run", "Caf\uFFFD run"},
+      {"Half \xc3( letter", "Half \uFFFD( letter"},
+      {"Over\xc0\xaflong", "Over\uFFFD\uFFFDlong"},
+      {"Sur\xed\xa0\x80rogate", "Sur\uFFFD\uFFFD\uFFFDrogate"},
+      {"M\xc3\xa4le stays", "M\xc3\xa4le stays"},
+  };
+  for (const auto& [details, stored] : cases) {
+    auto t = Build(std::string("1,Debit,8/1/2024,") + details + ",10:25,11:20,55,0,330,0,True");
+    ASSERT_TRUE(t) << details;
+    EXPECT_EQ(t->Details, stored);
+  }
+  auto times = Build("1,Debit,8/1/2024,x,10:25\xff,11:20,55,0,330,0,True");
+  ASSERT_TRUE(times);
+  EXPECT_EQ(times->TripStart, "10:25\uFFFD");
+}
+
 TEST_F(ImportRow, AnUnreadableDateSkipsTheLineAndOtherFaultsFailThePass) {
   EXPECT_FALSE(Build("1,Debit,2024-08-01,x,10:25,11:20,55,0,330,0,True"));
   EXPECT_TRUE(log.Contains("Error parsing date: 2024-08-01"));

@@ -160,6 +160,52 @@ TEST_F(Photos, ACroppedPhotoIsKeptAsAPortraitJpegAndReplacedByTheNext) {
   EXPECT_LT(second->At(360, 640)[1], 60);
 }
 
+// A JPEG as a phone held upright writes it: landscape pixels and an Exif APP1 segment whose
+// orientation (6) says to turn them a quarter clockwise.
+std::string WriteUpright(const std::string& path) {
+  Bitmap b(1600, 900, 3);
+  for (int y = 0; y < 900; ++y)
+    for (int x = 0; x < 1600; ++x) b.At(x, y)[x * 3 / 1600] = 255;
+  auto bytes = EncodeJpeg(b, 95);
+  const std::string tiff(
+      "MM\0\x2a\0\0\0\x08"                  // big-endian, first directory at 8
+      "\0\x01"                              // one entry:
+      "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"  // Orientation, SHORT, 1, 6
+      "\0\0\0\0",
+      26);
+  const std::string payload = std::string("Exif\0\0", 6) + tiff;
+  const size_t length = payload.size() + 2;
+  std::string segment = "\xFF\xE1";
+  segment += static_cast<char>(length >> 8);
+  segment += static_cast<char>(length & 0xFF);
+  segment += payload;
+  std::string file(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  file.insert(2, segment);  // after the start-of-image marker
+  std::ofstream(path, std::ios::binary) << file;
+  return path;
+}
+
+// The stripes run left to right as stored; turned, the left one (red) is at the top, so the
+// largest centred portrait frame holds all three, top to bottom, for either source.
+TEST_F(Photos, AnUprightPhotoIsTurnedByItsExifOrientationBeforeTheCrop) {
+  const std::string path = WriteUpright(dir.File("upright.jpg"));
+  const auto read = DecodeImage(*app.files.Read(path));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 900);
+  EXPECT_EQ(read->height, 1600);
+  for (const char* source : {"camera", "gallery"}) {
+    SCOPED_TRACE(source);
+    Take(source, path, "crop");
+    auto saved = DecodeImage(*app.files.Read(Photo()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 720);
+    EXPECT_EQ(saved->height, 1280);
+    EXPECT_GT(saved->At(360, 100)[0], 200);   // red on top
+    EXPECT_GT(saved->At(360, 640)[1], 200);   // green in the middle
+    EXPECT_GT(saved->At(360, 1180)[2], 200);  // blue at the foot
+  }
+}
+
 TEST_F(Photos, ViewShareAndDelete) {
   Take("camera", WriteStripes(dir.File("a.jpg"), 800, 600, false), "crop");
   m.TripAttachmentButton.Click();

@@ -140,6 +140,48 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
             std::string::npos);
 }
 
+// Details a spreadsheet in a legacy encoding or a pasted note can hold: each set is written
+// whole (the rows after it, the totals, every page's "Page N of M"), with as many pages in the
+// file as it counts, and each detail on one line.
+TEST(MonthStatement, BadBytesAndLineBreaksNeitherCutItShortNorMiscountItsPages) {
+  StatementApp s;
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a byte that is no UTF-8", "Fuel \xff paid"},
+      {"half a letter", "Harbour \xc3( crane"},
+      {"an overlong form and a surrogate",
+       "Ov\xc0\xaf"
+       "er \xed\xa0\x80 end"},
+      {"runs of line breaks", "Port" + std::string(300, '\n') + "north"},
+      {"runs of carriage returns", "Port" + std::string(300, '\r') + "south"},
+      {"a very long detail", std::string(20'000, 'x')},
+  };
+  for (const auto& [name, details] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<TripEntry> entries;
+    for (int i = 1; i <= 90; ++i) {
+      TripEntry e = Trip("05082024", i == 3 ? details : "Row " + std::to_string(i) + " ends",
+                         "08:00", "09:00", 60, 0, 10);
+      e.TripID = i;
+      entries.push_back(e);
+    }
+    const std::string path = s.dir.File("bad.pdf");
+    const StatementResult result = WriteStatementPdf(
+        path, {"Driver \xff", "P-4471", "20417", "August 2024", "1 September 2024"}, entries,
+        s.app.services.culture);
+    ASSERT_TRUE(result.ok) << result.error;
+    const std::string text = PdfText(path);
+    const int pages = static_cast<int>(std::count(text.begin(), text.end(), '\f'));
+    EXPECT_EQ(pages, result.pages);
+    EXPECT_EQ(pages, 2);  // the one odd row takes a line like the others
+    for (int p = 1; p <= pages; ++p)
+      EXPECT_NE(text.find("Page " + std::to_string(p) + " of " + std::to_string(pages)),
+                std::string::npos)
+          << p;
+    EXPECT_NE(text.find("Row 90 ends"), std::string::npos);
+    EXPECT_NE(text.find("Totals for August 2024"), std::string::npos);
+  }
+}
+
 TEST(MonthStatement, AMonthThatDoesNotReadOrAFolderThatCannotBeWrittenIsToldNotShared) {
   StatementApp s;
   s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 100.0f)});

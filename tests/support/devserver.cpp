@@ -132,6 +132,9 @@ Settings DevServer::AppSettings() const {
   s.secretCode = options_.secret;
   s.apiKey = options_.weatherKey;
   s.caFile = caFile_;
+  // The development review account, as the sample settings give it.
+  s.reviewChatId = "3185207964";
+  s.reviewPin = "860391";
   return s;
 }
 

@@ -16,7 +16,9 @@ std::string WriteOfflineConfig(const std::string& folder) {
                                  {"updatePushUrl", base + "/DivOvo/updatePush.php"},
                                  {"updateUserDataUrl", base + "/DivOvo/updateUserData.php"},
                                  {"prayerTimesUrl", base},
-                                 {"weatherUrl", base}};
+                                 {"weatherUrl", base},
+                                 // The review account signs in without a request.
+                                 {"reviewAccount", {{"chatId", "3185207964"}, {"pin", "860391"}}}};
   const std::string path = folder + "/offline-config.json";
   std::ofstream(path) << config.dump();
   return path;

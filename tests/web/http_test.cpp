@@ -221,7 +221,7 @@ TEST(HttpLog, RequestsAreLoggedWithTheirSecretsMasked) {
   // A failure line carries the address too.
   web.Get(server.Url("/__status/500?secret_code=" + UrlEncode(options.secret)));
 
-  EXPECT_TRUE(web.LogHas("GET " + web.settings.jsonUrl + "?chat_id=600000001&secret_code=***"));
+  EXPECT_TRUE(web.LogHas("GET " + web.settings.jsonUrl + "?chat_id=***&secret_code=***"));
   EXPECT_TRUE(web.LogHas("GET " + server.Url("/data/2.5/weather?q=Male&appid=***&units=metric")));
   EXPECT_TRUE(web.LogHas("POST " + web.settings.updatePushUrl));
   for (const std::string& secret :

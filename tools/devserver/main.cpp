@@ -29,7 +29,8 @@ constexpr const char* kUsage = R"(usage: kelvaro-devserver [options]
   --bind ADDRESS    address to listen on (default 127.0.0.1)
   --data FILE       the data file; made from the sample on first use, then kept up to date
                     (default: the sample, served from memory)
-  --sample FILE     the sample data (default: the one beside the sources)
+  --sample FILE     the sample data (default: the installed one, ../share/kelvaro/
+                    devserver/sample-data.json beside the program, else the sources)
   --secret S        the back-end scripts' secret_code (default "dev-secret")
   --weather-key K   the weather API's appid (default 0123456789abcdef0123456789abcdef)
   --tls             serve https with a certificate made at start
@@ -40,15 +41,28 @@ constexpr const char* kUsage = R"(usage: kelvaro-devserver [options]
                     MODES
   --push-keepalive S  seconds between keepalive events on a push stream (default 30)
   --quiet           no request lines on standard error
+  --help            this text
+  --version         the program's version
 The first line on standard output is "listening on http(s)://ADDRESS:PORT"; then one line
 "PIN for CHAT_ID: PIN" for every PIN the PIN script is asked to send.
 )";
+
+// An installed server reads the sample installed beside it; a built one, the sources'.
+std::string DefaultSample() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path() / "../share/kelvaro/devserver/sample-data.json";
+    if (std::filesystem::is_regular_file(installed, ec)) return installed.lexically_normal();
+  }
+  return KELVARO_DEVSERVER_SAMPLE_DATA;
+}
 
 struct Options {
   int port = 8765;
   std::string bind = "127.0.0.1";
   std::string data;
-  std::string sample = KELVARO_DEVSERVER_SAMPLE_DATA;
+  std::string sample = DefaultSample();
   std::string secret = "dev-secret";
   std::string weatherKey = "0123456789abcdef0123456789abcdef";
   bool tls = false;
@@ -110,6 +124,9 @@ Options Parse(int argc, char** argv) {
         Fail("--push-keepalive: not a number of seconds: " + v);
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--version") {
+      std::printf("kelvaro-devserver %s\n", KELVARO_VERSION);
+      std::exit(0);
     } else if (arg == "--help" || arg == "-h") {
       std::string usage = kUsage;
       usage.replace(usage.find("MODES"), 5, devserver::FaultNames());

@@ -1,0 +1,20 @@
+// The database of a backup, checked before anything of it is used: it must be whole, hold only
+// the tables the app creates (no trigger, no view, no index or column of another program), each
+// declared exactly as the app declares it, and rows of the types those columns take. Its rows
+// are then copied into a new file whose tables the app made itself, so nothing of the file's
+// own schema reaches the phone.
+#pragma once
+
+#include <string>
+
+namespace kelvaro::backup {
+
+// The prayer-times table as the app's first copy of the log declares it.
+extern const char* const kPrayerTableDeclaration;
+
+// Checks the database at `dbPath` (opened read-only) and writes its rows into a new file at
+// `rebuiltPath`. False with `reason`, in words for the driver; `rebuiltPath` is then removed.
+bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
+                        std::string& reason);
+
+}  // namespace kelvaro::backup
