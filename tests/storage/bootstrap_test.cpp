@@ -164,6 +164,8 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   {
     SqliteDb made(db(), SqliteDb::Mode::ReadWriteCreate);
     CreateTripTable(made);
+    // A prayer-times table too, so that the open itself has nothing to add.
+    made.Exec("CREATE TABLE PrayerTimes (Category INTEGER)");
     made.Exec("INSERT INTO TripEntry (TripType, Details, Amount) VALUES ('Debit', 'Port', 540)");
     SqliteStatement root(made, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
     ASSERT_TRUE(root.Step());
