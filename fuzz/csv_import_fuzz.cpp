@@ -26,7 +26,13 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
   BusyOverlay::Hold HoldBusy() override { return {}; }
   void RefreshData(BusyOverlay::Hold) override {}
   void LoadtheTrips() override {}
-  bool KeepLogBeforeReplace(std::string&) override { return true; }
+  LogKeeper KeepLogBeforeReplace() override {
+    return [](WorkerJob&, std::string& keptPath, std::string&) {
+      keptPath.clear();
+      return true;
+    };
+  }
+  void LogKept(const std::string&) override {}
   std::string lastTitle;
 };
 
@@ -67,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int before = app.salat.CountTripDataEntry();
   app.links.lastTitle.clear();
   app.importer.ImportCSV(file);
-  app.parts.Frames(1);
+  app.parts.Frames(2);
   // Where the import first shows what the file would give, the driver goes on with it.
   if (app.parts.dialogs.Answer("import-preview", std::string("replace"))) app.parts.Frames(1);
   if (app.links.lastTitle != "DATA IMPORTED!")

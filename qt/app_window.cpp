@@ -34,6 +34,8 @@ AppWindow::AppWindow(AppOptions options) {
   share_.AttachLog(&app_->log());
   haptics_.AttachLog(&app_->log());
   links_.AttachLog(&app_->log());
+  notifications_.AttachLog(&app_->log());
+  app_->pushClient().SetSystemNotifications(&notifications_);
   dialogs_.AttachLoop(app_->loop());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
@@ -44,6 +46,7 @@ AppWindow::~AppWindow() {
   // The screens and their bags go before the model they follow.
   frames_.reset();
   capture_.AttachWindow(nullptr);
+  notifications_.AttachWindow(nullptr);
   preload_.reset();
   engine_.reset();
   bridge_.reset();
@@ -73,6 +76,7 @@ bool AppWindow::Show(std::string& error) {
     return false;
   }
   capture_.AttachWindow(window_);
+  notifications_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
   // Start-up runs before the first frame, so that frame shows its first screen (the sign-in

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "desktop_dialogs.h"
+#include "desktop_notifications.h"
 #include "desktop_services.h"
 #include "desktop_share.h"
 #include "frame_driver.h"
@@ -55,6 +56,7 @@ class AppWindow {
   DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
   WindowCapture capture_;
+  DesktopNotifications notifications_;
   DesktopExit exit_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;

@@ -17,6 +17,7 @@ packages=(
   qml6-module-qt-labs-folderlistmodel
   libfontconfig-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-material-design-icons-iconfont
+  nodejs npm dbus dunst
   appstream desktop-file-utils dpkg-dev
 )
 missing=()

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${KELVARO_BUILD_DIR:-build}
+bash tools/install-test-clients.sh "$build"
 # ccache, where the machine has it, makes a rebuild of unchanged sources cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

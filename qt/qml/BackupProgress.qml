@@ -3,14 +3,19 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvaro
 
-// The cover shown while a backup is written, with how far it has got.
+// The cover shown while long work runs on a worker (a backup written, checked or restored;
+// an import), with how far it has got and its Cancel. `owner` and `kind` name the elements:
+// Owner.KindProgressPanel, …Text, …Bar and Owner.KindCancelButton.
 Item {
     id: root
-    readonly property var panel: Ui.element("Backup.BackupProgressPanel")
-    readonly property var text: Ui.element("Backup.BackupProgressText")
-    readonly property var bar: Ui.element("Backup.BackupProgressBar")
+    property string owner: "Backup"
+    property string kind: "Backup"
+    readonly property string prefix: owner + "." + kind
+    readonly property var panel: Ui.element(prefix + "ProgressPanel")
+    readonly property var text: Ui.element(prefix + "ProgressText")
+    readonly property var bar: Ui.element(prefix + "ProgressBar")
 
-    objectName: "Backup.BackupProgressPanel"
+    objectName: prefix + "ProgressPanel"
     visible: panel.visible
 
     Rectangle {
@@ -34,7 +39,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
             spacing: 14
             Label {
-                objectName: "Backup.BackupProgressText"
+                objectName: root.prefix + "ProgressText"
                 Layout.alignment: Qt.AlignHCenter
                 text: root.text.text
                 color: Theme.text
@@ -42,12 +47,17 @@ Item {
                 font.bold: true
             }
             ProgressBar {
-                objectName: "Backup.BackupProgressBar"
+                objectName: root.prefix + "ProgressBar"
                 Layout.fillWidth: true
                 from: root.bar.min
                 to: root.bar.max
                 value: root.bar.value
                 Material.accent: Theme.primaryLight
+            }
+            ElementButton {
+                path: root.prefix + "CancelButton"
+                primary: false
+                Layout.fillWidth: true
             }
         }
     }

@@ -50,6 +50,12 @@ Item {
             marks.push(Math.abs(v) < step / 1e6 ? 0 : v);
         return { min: min, max: max, marks: marks };
     }
+    // An axis label with as many decimals as its step needs, its thousands grouped.
+    function markText(value) {
+        const step = axis.marks.length > 1 ? axis.marks[1] - axis.marks[0] : 1;
+        const decimals = step >= 1 ? 0 : Math.min(3, Math.ceil(-Math.log10(step) - 1e-9));
+        return Number(value).toLocaleString(Qt.locale("en_US"), "f", decimals);
+    }
     function yOf(value) {
         return plot.height * (axis.max - value) / (axis.max - axis.min);
     }
@@ -99,9 +105,9 @@ Item {
                 }
                 Label {
                     anchors { right: parent.left; rightMargin: 6; verticalCenter: parent.top }
-                    text: Math.round(modelData).toString()
+                    text: chart.markText(modelData)
                     color: Theme.textMuted
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fontCaption
                 }
             }
         }
@@ -201,9 +207,9 @@ Item {
                     rotation: -90
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
-                    text: chart.labels[index]
+                    text: chart.labels[index] || ""
                     color: Theme.textMuted
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fontCaption
                 }
             }
         }

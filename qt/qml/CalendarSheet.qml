@@ -10,8 +10,8 @@ Item {
     id: root
     readonly property var sheet: Ui.element("Calendar.Sheet")
     readonly property var body: Ui.element("Calendar.completePanel")
-    // The pages' area: six weeks of cells of at least 44 by 44 under a row of weekday names.
-    readonly property int cellMin: 44
+    // The pages' area: six weeks of cells of at least 48 by 48 under a row of weekday names.
+    readonly property int cellMin: 48
     readonly property int pagesHeight: 7 * cellMin + 6 * 4 + 8
 
     objectName: "Calendar.Sheet"
@@ -32,7 +32,7 @@ Item {
     Card {
         id: card
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        width: Math.min(parent.width - 24, 420)
+        width: Math.min(parent.width - 8, 420)
         height: column.implicitHeight + 16
         elevation: 12
         MouseArea { anchors.fill: parent }

@@ -47,15 +47,20 @@ Rectangle {
         minutesChart.sets = [{ name: "Day", color: Theme.accent, values: day },
                              { name: "Night", color: Theme.primary, values: night }];
     }
+    // The model fills a view row by row and each row's cells after the row itself: the charts
+    // are drawn once it is done, not from a half-filled last row.
+    function rebuildSoon() { Qt.callLater(page.rebuild) }
     Connections {
         target: page.list
-        function onChanged() { page.rebuild(); }
+        function onChanged() { page.rebuildSoon(); }
     }
     Connections {
         target: page.title
-        function onChanged() { page.rebuild(); }
+        function onChanged() { page.rebuildSoon(); }
     }
-    onVisibleChanged: if (visible) rebuild()
+    onVisibleChanged: if (visible) rebuildSoon()
+    // Made when first opened, after the model filled it.
+    Component.onCompleted: rebuildSoon()
 
     MouseArea { anchors.fill: parent }  // nothing beneath takes a touch
 

@@ -214,6 +214,24 @@ Column {
                     Layout.bottomMargin: -8
                 }
             }
+
+            // The rates and the vehicle for pricing trips, on the trips page.
+            Button {
+                objectName: "DriverCard.TripSetupButton"
+                Layout.fillWidth: true
+                implicitHeight: 48
+                flat: true
+                text: "Trip setup: rates and vehicle"
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.primaryLight
+                enabled: Ui.element("MainScript.TripsTabBtn").interactable
+                onClicked: {
+                    Ui.element("MainScript.TripsTabBtn").click();
+                    Ui.call("Trips.OpenTripSetup");
+                }
+            }
         }
     }
 }

@@ -28,7 +28,7 @@ Item {
     }
     onKindChanged: {
         if (kind === "file-picker")
-            csvDialog.open();
+            csvDialog.openFor(Pickers.argument);
         else if (kind === "gallery")
             pictureDialog.open();
         else if (kind === "camera")
@@ -38,11 +38,17 @@ Item {
     FileDialog {
         id: csvDialog
         objectName: "Pickers.CsvDialog"
-        // The same picker opens backups for a restore.
-        readonly property bool backup: Pickers.argument === "application/zip"
-        title: backup ? "Restore from a Kelvaro backup" : "Import trips from a CSV file"
+        // The same picker opens backups for a restore. Title and filters are set as it opens:
+        // a binding on the request could still hold the last request's when it shows.
+        function openFor(type) {
+            const backup = type === "application/zip";
+            title = backup ? "Restore from a Kelvaro backup" : "Import trips from a CSV file";
+            nameFilters = backup ? ["Kelvaro backups (Kelvaro-backup-*.zip)", "All files (*)"]
+                                 : ["CSV files (*.csv)", "All files (*)"];
+            selectedNameFilter.index = 0;
+            open();
+        }
         fileMode: FileDialog.OpenFile
-        nameFilters: backup ? ["Kelvaro backups (*.zip)", "All files (*)"] : ["CSV files (*.csv)", "All files (*)"]
         onAccepted: Pickers.answer(root.localPath(selectedFile))
         onRejected: Pickers.cancel()
     }

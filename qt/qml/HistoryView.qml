@@ -33,6 +33,12 @@ Item {
             Layout.margins: Theme.space3
             Layout.bottomMargin: Theme.space1
         }
+        MonthTitle {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.space4
+            Layout.rightMargin: Theme.space4
+            Layout.topMargin: Theme.space2
+        }
 
         ListView {
             id: listView

@@ -13,21 +13,31 @@ SectionCard {
     spacing: Theme.space3
 
     FieldLabel { text: "Balance" }
-    RowLayout {
+    // A fitted text's own width is no measure of its text: the amount takes its width at full
+    // size, up to what the currency leaves, so the two never overlap.
+    Row {
         id: balanceRow
         Layout.fillWidth: true
         spacing: Theme.space2
+        Text {
+            id: balanceWidth
+            visible: false
+            text: balance.text
+            font.family: balance.font.family
+            font.pixelSize: Theme.fontDisplay
+            font.bold: true
+        }
         FittedText {
             id: balance
-            Layout.maximumWidth: balanceRow.width - currency.implicitWidth - balanceRow.spacing
+            width: Math.min(Math.ceil(balanceWidth.implicitWidth) + 2,
+                            balanceRow.width - currency.implicitWidth - balanceRow.spacing)
             path: "Trips.BalanceText"
             font.pixelSize: Theme.fontDisplay
             color: Theme.primary
         }
         Label {
             id: currency
-            Layout.alignment: Qt.AlignBaseline
-            Layout.fillWidth: true
+            anchors.baseline: balance.baseline
             text: "MVR"
             color: Theme.textMuted
             font.pixelSize: Theme.fontBody

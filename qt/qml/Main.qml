@@ -81,6 +81,14 @@ ApplicationWindow {
         wanted: Ui.element("Backup.BackupProgressPanel").visible
         source: "BackupProgress.qml"
     }
+    LazyScreen {
+        wanted: Ui.element("ImportRecords.ImportProgressPanel").visible
+        source: "ImportProgress.qml"
+    }
+    LazyScreen {
+        wanted: Ui.element("MonthStatement.StatementProgressPanel").visible
+        source: "StatementProgress.qml"
+    }
     // The covers, questions and cards over every screen, each made the first time it shows.
     LazyScreen {
         wanted: Ui.element("MainScript.BusyPanel").visible

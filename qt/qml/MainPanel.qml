@@ -46,14 +46,28 @@ Item {
                 iconName: "back"
                 iconColor: Theme.textOnPrimary
             }
-            Label {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: back.visible ? 0 : Theme.margin - Theme.space1
-                text: root.title
-                color: Theme.textOnPrimary
-                font.pixelSize: Theme.fontAppTitle
-                font.bold: true
-                elide: Text.ElideRight
+                spacing: 0
+                Label {
+                    Layout.fillWidth: true
+                    text: root.title
+                    color: Theme.textOnPrimary
+                    font.pixelSize: Theme.fontAppTitle
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                // The queue page's name says little to a new driver.
+                Label {
+                    Layout.fillWidth: true
+                    visible: root.queue.visible
+                    text: "The port's vehicle queue"
+                    color: Theme.textOnPrimary
+                    opacity: 0.85
+                    font.pixelSize: Theme.fontCaption
+                    elide: Text.ElideRight
+                }
             }
             // Made once and shown with the history: a repeater remade inside a layout while
             // it lays out would leave the layout with items that are gone.

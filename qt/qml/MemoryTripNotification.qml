@@ -64,82 +64,13 @@ Card {
         }
     }
 
-    Item {
+    DiscardQuestion {
         id: question
         objectName: "MemeroTrip.DiscardQuestion"
-        property bool open: false
-        function dismiss() { open = false }
         parent: root.Window.window ? root.Window.window.contentItem : root
-        anchors.fill: parent
-        z: 100
         visible: open && root.visible
-        onOpenChanged: open ? Layers.opened(question) : Layers.closed(question)
-        Component.onDestruction: Layers.closed(question)
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.scrimStrong
-            MouseArea {
-                anchors.fill: parent
-                onClicked: question.dismiss()
-            }
-        }
-        SectionCard {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 340)
-            padding: Theme.space6
-            spacing: Theme.space3
-            elevation: 8
-            Label {
-                Layout.fillWidth: true
-                text: "Discard the unfinished trip?"
-                wrapMode: Text.Wrap
-                color: Theme.text
-                font.pixelSize: Theme.fontHeadline
-                font.bold: true
-            }
-            Label {
-                Layout.fillWidth: true
-                text: "Its details and times are thrown away. Continue keeps them."
-                wrapMode: Text.Wrap
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontBody
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.space2
-                spacing: Theme.space3 - 2
-                Button {
-                    objectName: "MemeroTrip.DiscardQuestion.Keep"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: 52
-                    text: "Keep"
-                    flat: true
-                    font.pixelSize: Theme.fontBodyLarge
-                    font.bold: true
-                    font.capitalization: Font.MixedCase
-                    Material.foreground: Theme.primary
-                    onClicked: question.dismiss()
-                }
-                Button {
-                    id: confirm
-                    objectName: "MemeroTrip.DiscardQuestion.Discard"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    implicitHeight: 52
-                    text: "Discard"
-                    font.pixelSize: Theme.fontBodyLarge
-                    font.bold: true
-                    font.capitalization: Font.MixedCase
-                    Material.background: Theme.danger
-                    Material.foreground: Theme.textOnPrimary
-                    onClicked: {
-                        question.dismiss();
-                        discard.el.click();
-                    }
-                }
-            }
-        }
+        title: "Discard the unfinished trip?"
+        detail: "Its details and times are thrown away. Continue keeps them."
+        onDiscarded: discard.el.click()
     }
 }

@@ -153,9 +153,14 @@ Card {
     // The shift in a small sheet from the bottom of the window.
     Popup {
         id: sheet
-        objectName: "PrayerCard.ShiftSheet"
         parent: Overlay.overlay
         modal: true
+        // Back closes it through the window's key, as every other layer.
+        closePolicy: Popup.CloseOnPressOutside
+        function dismiss() { close() }
+        onOpened: Layers.opened(sheet)
+        onClosed: Layers.closed(sheet)
+        Component.onDestruction: Layers.closed(sheet)
         width: parent ? parent.width : 390
         x: 0
         y: parent ? parent.height - height : 0
@@ -165,6 +170,7 @@ Card {
             radius: Theme.radius
         }
         contentItem: ColumnLayout {
+            objectName: "PrayerCard.ShiftSheet"
             spacing: 12
             RowLayout {
                 Layout.fillWidth: true

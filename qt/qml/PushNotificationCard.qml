@@ -3,12 +3,15 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvaro
 
-// A push notification shown while the app is open: a card at the top of the window. Tapping
-// it opens it (the app reloads the driver's data); Dismiss only hides it.
+// A push notification shown while the app is open: a card at the top of the window with its
+// title (the topic when it has none), message, tags, a mark for high and urgent ones and how
+// many more arrived. Tapping it opens it (the app reloads the driver's data); Dismiss only
+// hides it.
 Item {
     id: root
     readonly property var panel: Ui.element("Push.NotificationCard")
     readonly property var open: Ui.element("Push.CardOpenBtn")
+    readonly property var priority: Ui.element("Push.CardPriority")
 
     objectName: "Push.NotificationCard"
     visible: panel.visible
@@ -19,8 +22,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
         height: row.implicitHeight + 24
         radius: Theme.radius
-        color: Theme.surface
-        border.color: Theme.divider
+        color: root.priority.visible ? Theme.dangerSoft : Theme.surface
+        border.color: root.priority.visible ? Theme.danger : Theme.divider
+        border.width: root.priority.visible ? 2 : 1
 
         MouseArea {
             anchors.fill: parent
@@ -38,14 +42,38 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                ElementText {
-                    path: "Push.CardTitle"
+                RowLayout {
                     Layout.fillWidth: true
-                    font.bold: true
+                    spacing: 8
+                    ElementText {
+                        path: "Push.CardTitle"
+                        Layout.fillWidth: true
+                        font.bold: true
+                    }
+                    ElementText {
+                        path: "Push.CardPriority"
+                        color: Theme.dangerText
+                        font.bold: true
+                        font.pixelSize: Theme.fontSmall
+                    }
                 }
                 ElementText {
                     path: "Push.CardMessage"
                     Layout.fillWidth: true
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    ElementText {
+                        path: "Push.CardTags"
+                        Layout.fillWidth: true
+                        color: Theme.textMuted
+                    }
+                    ElementText {
+                        path: "Push.CardMore"
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
+                    }
                 }
             }
             ElementButton {

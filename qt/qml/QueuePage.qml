@@ -29,6 +29,11 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // The tabs share one plain background (the hover and focus tints of the style made the
+        // selected tab look different from one tab to the other); the bar's line marks it.
+        component TabBackground: Rectangle {
+            color: parent && parent.down ? Theme.pressed : Theme.surface
+        }
         TabBar {
             id: tabs
             objectName: "QueuePage.tabs"
@@ -42,6 +47,7 @@ Item {
                 font.bold: true
                 font.capitalization: Font.MixedCase
                 height: 52
+                background: TabBackground {}
             }
             TabButton {
                 objectName: "QueuePage.pickupsTab"
@@ -50,6 +56,7 @@ Item {
                 font.bold: true
                 font.capitalization: Font.MixedCase
                 height: 52
+                background: TabBackground {}
             }
         }
 

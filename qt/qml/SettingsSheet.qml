@@ -84,6 +84,13 @@ Item {
                 font.pixelSize: 14
                 Layout.topMargin: 4
             }
+            Label {
+                Layout.fillWidth: true
+                text: "Your driver code in TLQ, the port's vehicle queue"
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSmall
+            }
             ElementField {
                 path: "UserUPdate.TlqCodeInput"
                 Layout.fillWidth: true

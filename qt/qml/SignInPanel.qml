@@ -9,6 +9,26 @@ Item {
     readonly property var panel: Ui.element("MainScript.LoginPanel")
 
     objectName: "MainScript.LoginPanel"
+
+    // The status line speaks of the ID it was written for: once the driver types the ID
+    // again it goes, until the next status comes.
+    // A new status, or a step that locks the ID field while it runs, brings it back.
+    property bool statusStale: false
+    readonly property string statusText: Ui.element("MainScript.LoginStatusText").text
+    readonly property bool idLocked: !Ui.element("MainScript.TelegramIdInput").interactable
+    onStatusTextChanged: statusStale = false
+    onIdLockedChanged: statusStale = false
+    // Enter in a field taps the step it belongs to: the first of `paths` that can be used.
+    function submit(paths) {
+        for (const path of paths) {
+            const button = Ui.element(path);
+            if (button.visible && button.interactable) {
+                // After the field's own end of edit, which Enter also brings.
+                Qt.callLater(() => button.click());
+                return;
+            }
+        }
+    }
     opacity: panel.visible ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
@@ -104,7 +124,7 @@ Item {
 
                     Rectangle {
                         Layout.fillWidth: true
-                        visible: status.el.visible && status.text !== ""
+                        visible: status.el.visible && status.text !== "" && !root.statusStale
                         implicitHeight: status.implicitHeight + 24
                         radius: Theme.radiusSmall
                         color: Theme.infoTint
@@ -138,8 +158,10 @@ Item {
                     ElementField {
                         id: idField
                         path: "MainScript.TelegramIdInput"
-                                                inputMethodHints: Qt.ImhDigitsOnly
+                        inputMethodHints: Qt.ImhDigitsOnly
                         Layout.fillWidth: true
+                        onTextEdited: root.statusStale = true
+                        onAccepted: root.submit(["MainScript.ProceedBtn", "MainScript.SendPinBtn"])
                     }
 
                     Label {
@@ -154,7 +176,8 @@ Item {
                     ElementField {
                         id: pinField
                         path: "MainScript.SixDigitCodeInput"
-                                                inputMethodHints: Qt.ImhDigitsOnly
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onAccepted: root.submit(["MainScript.SignInBtn"])
                         maximumLength: 6
                         font.letterSpacing: text !== "" ? 4 : 0
                         Layout.fillWidth: true

@@ -18,6 +18,17 @@ AnimatedPanel {
                                            && !saveTried
     onModelVisibleChanged: if (modelVisible) saveTried = false
     function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
+    // A new entry with anything typed in it: leaving by back would throw that away, so back
+    // asks first, as the remembered form's discard does.
+    readonly property bool holdsInput: Ui.element("Trips.MinimizeButton").visible
+                                       && ["Trips.tripNameInput", "Trips.tripStartTimeInput",
+                                           "Trips.tripEndTimeInput", "Trips.TripExpenseInput"]
+                                          .some((p) => Ui.element(p).text !== "")
+    function leave() {
+        if (holdsInput) discardQuestion.open = true;
+        else Ui.element("Trips.GoBackButton").click();
+    }
+    Component.onCompleted: Layers.guard(path, leave)
 
     Rectangle {
         anchors.fill: parent
@@ -44,6 +55,8 @@ AnimatedPanel {
             ElementIconButton {
                 path: "Trips.GoBackButton"
                 iconName: "back"
+                asks: root.holdsInput
+                onAsked: discardQuestion.open = true
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -574,5 +587,15 @@ AnimatedPanel {
                 lineHeight: 1.2
             }
         }
+    }
+
+    DiscardQuestion {
+        id: discardQuestion
+        objectName: "Trips.DiscardEntryQuestion"
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        visible: open && root.visible
+        title: root.expense ? "Discard this expense?" : "Discard this trip?"
+        detail: "What you typed is thrown away. Keep goes back to the form."
+        onDiscarded: Ui.element("Trips.GoBackButton").click()
     }
 }

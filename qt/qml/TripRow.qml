@@ -81,6 +81,8 @@ Card {
             spacing: 6
             ElementText {
                 path: row.item("Amount")
+                // "MVR132.50" reads as one word: the row draws the currency apart.
+                text: el.text.replace(/^MVR(?=\S)/, "MVR ")
                 useModelColor: true
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true

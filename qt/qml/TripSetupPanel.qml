@@ -93,12 +93,12 @@ Item {
             }
 
             RateSection {
-                title: "Pickup · per minute"
+                title: "Pickup · Rf per minute"
                 dayPath: "Trips.DayPerMinuteInput"
                 nightPath: "Trips.NightPerMinuteInput"
             }
             RateSection {
-                title: "Lorry · per minute"
+                title: "Lorry · Rf per minute"
                 dayPath: "Trips.DayPerMinuteInputLorry"
                 nightPath: "Trips.NightPerMinuteInputLorry"
             }
@@ -106,7 +106,14 @@ Item {
             SectionCard {
                 Layout.fillWidth: true
                 spacing: 6
-                FieldLabel { text: "RarurUdid · per hour" }
+                FieldLabel { text: "RarurUdid · Rf per hour" }
+                Label {
+                    Layout.fillWidth: true
+                    text: "One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip"
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
                 ElementField {
                     path: "Trips.RarurUdidChargesInput"
                     Layout.fillWidth: true

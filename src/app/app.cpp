@@ -197,9 +197,10 @@ class AppLinks final : public MainScript::Links,
   void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
   // The automatic backup of the log an import is about to replace.
-  bool KeepLogBeforeReplace(std::string& error) override {
-    return a_.backup_->KeepCurrentLog("import", error);
+  ImportRecords::Links::LogKeeper KeepLogBeforeReplace() override {
+    return a_.backup_->KeeperOfCurrentLog("import");
   }
+  void LogKept(const std::string& keptPath) override { a_.backup_->LogKept("import", keptPath); }
   void ScrollToBottom() override { a_.history_->ScrollToBottom(); }
   std::string ShownHistoryMonth() override { return a_.history_->shownMonth(); }
   // A month tapped on the charts: its rows on the trips page.

@@ -115,6 +115,7 @@ class App {
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
+  ImportRecords& importRecords() { return *import_; }
   UserUPdate& userUpdate() { return *user_update_; }
   PushSetUp& pushSetUp() { return *push_set_up_; }
   // The push client with its device side (prompt, system setting, shown notifications).

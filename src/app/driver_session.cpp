@@ -148,6 +148,8 @@ void DriverSession::Frame(double dt) {
     http.WaitForActivity(50);
     http.Pump();
   }
+  // Work on a worker thread is waited for the same way, without a bound: it always ends.
+  app_->loop().WaitForWork();
   app_->BeginFrame(dt);
   app_->EndFrame();
 }
@@ -313,9 +315,18 @@ json DriverSession::Push(const Words& words) {
 json DriverSession::Notifications(const Words&) {
   json shown = json::array();
   for (const PushNotification& n : app_->pushClient().Shown())
-    shown.push_back({{"id", n.id}, {"time", n.time}, {"title", n.title}, {"message", n.message}});
+    shown.push_back({{"id", n.id},
+                     {"time", n.time},
+                     {"topic", n.topic},
+                     {"title", n.title},
+                     {"message", n.message},
+                     {"priority", n.priority},
+                     {"tags", n.tags},
+                     {"click", n.click}});
   json answer = Ok();
   answer["notifications"] = shown;
+  // Older ones beyond the number kept shown.
+  answer["more"] = app_->pushClient().ShownBeyondLimit();
   answer["permission"] = app_->pushClient().Permission();
   answer["subscribed"] = app_->pushClient().StreamOpen();
   return answer;

@@ -413,6 +413,8 @@ bool BackupWriter::Step() {
   } catch (const std::exception& e) {
     Fail(e.what());
   }
+  if (watcher_ && phase_ != Phase::Done && phase_ != Phase::Failed && !watcher_(progress_))
+    Fail(kAbandoned);
   return phase_ != Phase::Done && phase_ != Phase::Failed;
 }
 
@@ -465,7 +467,9 @@ void BackupWriter::CollectMembers() {
   manifest_.expense = summary.expense;
   members_.push_back({kDatabaseMember, copyPath, true});
 
-  prefsJson_ = source_.prefs ? PreferencesToJson(*source_.prefs, source_.secrets) : "{}";
+  prefsJson_ = preferencesText_ ? *preferencesText_
+               : source_.prefs  ? PreferencesToJson(*source_.prefs, source_.secrets)
+                                : "{}";
   const std::string prefsPath = work_ + "/" + kPreferencesMember;
   {
     std::ofstream out(prefsPath, std::ios::binary | std::ios::trunc);
@@ -526,8 +530,21 @@ void BackupWriter::WriteZip() {
         static_cast<BackupWriter*>(self)->progress_ = 0.6 + 0.39 * done;
       },
       nullptr, this);
+  // The zip is one step: a watcher is asked while it is written, and may stop it.
+  bool abandoned = false;
+  std::pair<BackupWriter*, bool*> state{this, &abandoned};
+  if (watcher_)
+    zip_register_cancel_callback_with_state(
+        zip.get(),
+        [](zip_t*, void* raw) {
+          auto* s = static_cast<std::pair<BackupWriter*, bool*>*>(raw);
+          if (!s->first->watcher_(s->first->progress_)) *s->second = true;
+          return *s->second ? 1 : 0;
+        },
+        nullptr, &state);
   if (zip_close(zip.get()) != 0)
-    return Fail(std::string("Cannot write the backup: ") + zip_strerror(zip.get()));
+    return Fail(abandoned ? std::string(kAbandoned)
+                          : std::string("Cannot write the backup: ") + zip_strerror(zip.get()));
   zip.release();
   fs::rename(part, target_, ec);
   if (ec) return Fail("Cannot name the backup " + target_ + ": " + ec.message());

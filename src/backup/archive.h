@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -108,6 +109,12 @@ class BackupWriter {
   // Every step at once; for the command line and automatic backups.
   bool RunToEnd();
   double Progress() const { return progress_; }
+  // Called with the progress as it moves, inside the zip's one step too; answering false
+  // abandons the write (as failed, with `kAbandoned`), leaving no file at the target.
+  void Watch(std::function<bool(double)> watcher) { watcher_ = std::move(watcher); }
+  // The preferences' text taken beforehand, for a writer on another thread than the store's:
+  // used in place of the source's `prefs`.
+  void UsePreferencesText(std::string json) { preferencesText_ = std::move(json); }
   bool ok() const { return phase_ == Phase::Done; }
   const std::string& error() const { return error_; }
   const Manifest& manifest() const { return manifest_; }
@@ -115,6 +122,7 @@ class BackupWriter {
 
   static constexpr int kPagesPerStep = 2048;
   static constexpr int kBusySteps = 600;
+  static constexpr const char* kAbandoned = "The backup was cancelled.";
 
  private:
   enum class Phase { Snapshot, Members, Hash, Zip, Done, Failed };
@@ -144,6 +152,8 @@ class BackupWriter {
   std::vector<Member> members_;
   size_t hashed_ = 0;
   std::string prefsJson_;
+  std::function<bool(double)> watcher_;
+  std::optional<std::string> preferencesText_;
 };
 
 // A backup that passed every check, unpacked into a staging folder.

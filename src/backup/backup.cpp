@@ -53,6 +53,8 @@ Backup::Backup(Services& services, Share& share, Links& links)
           services.ui.Add<Text>("Backup", "BackupProgressText", &BackupProgressPanel)),
       BackupProgressBar(
           services.ui.Add<Slider>("Backup", "BackupProgressBar", &BackupProgressPanel)),
+      BackupCancelButton(
+          services.ui.Add<Button>("Backup", "BackupCancelButton", &BackupProgressPanel)),
       RestoreSummaryText(services.ui.Add<Text>("Backup", "RestoreSummaryText")),
       s_(services),
       share_(share),
@@ -62,6 +64,8 @@ Backup::Backup(Services& services, Share& share, Links& links)
   BackUpNowButton.OnClick([this] { Create(); });
   RestoreBackupButton.OnClick([this] { PickRestoreFile(); });
   UndoReplaceButton.OnClick([this] { UndoLastReplace(); });
+  BackupCancelButton.SetText("Cancel");
+  BackupCancelButton.OnClick([this] { CancelWork(); });
   BackupProgressPanel.SetVisible(false);
   BackupProgressBar.SetRange(0, 100, true);
   BackupProgressBar.SetInteractable(false);
@@ -98,10 +102,44 @@ backup::BackupSource Backup::Source(const std::string& reason) const {
           clock.UtcNow(),        clock.LocalNow(), reason};
 }
 
+backup::DetachedSource Backup::WorkerSource(const std::string& reason) const {
+  backup::DetachedSource detached{Source(reason), ""};
+  detached.preferencesJson = backup::PreferencesToJson(s_.prefs, detached.source.secrets);
+  detached.source.prefs = nullptr;
+  return detached;
+}
+
+std::string Backup::NextKeptPath() const {
+  return backup::NextAutoBackupPath(s_.files.DataFolder(), Stamp(s_.loop.clock().UtcNow()));
+}
+
 void Backup::ShowProgress(double fraction) {
   const int percent = static_cast<int>(std::floor(fraction * 100));
   BackupProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
-  BackupProgressText.SetText("Backing up… " + std::to_string(percent) + "%");
+  BackupProgressText.SetText(progressLabel_ + " " + std::to_string(percent) + "%");
+}
+
+std::shared_ptr<WorkerJob> Backup::ShowWork(const std::string& label) {
+  progressLabel_ = label;
+  job_ = std::make_shared<WorkerJob>();
+  ShowProgress(0);
+  BackupCancelButton.SetInteractable(true);
+  BackupProgressPanel.SetVisible(true);
+  return job_;
+}
+
+void Backup::HideWork() {
+  job_.reset();
+  BackupProgressPanel.SetVisible(false);
+}
+
+bool Backup::CancelWork() {
+  if (!job_ || !job_->Cancel()) return false;
+  // The work goes back on its thread; its result, when it comes, closes the cover.
+  BackupCancelButton.SetInteractable(false);
+  BackupProgressText.SetText("Cancelling…");
+  s_.log.Info(progressLabel_ + " cancelled by the driver");
+  return true;
 }
 
 // --- Backup ----------------------------------------------------------------------------------
@@ -115,24 +153,33 @@ void Backup::Create() {
 }
 
 Routine Backup::CreateRoutine(std::string target) {
-  ShowProgress(0);
-  BackupProgressPanel.SetVisible(true);
-  backup::BackupWriter writer(Source(""), target);
-  // One bounded piece of work a frame, so the overlay's percentage is drawn as it moves.
-  while (writer.Step()) {
-    ShowProgress(writer.Progress());
+  // The writing runs on a worker; the cover's percentage is drawn each frame meanwhile.
+  const std::shared_ptr<WorkerJob> job = ShowWork("Backing up…");
+  const Future<backup::WrittenBackup> work = s_.loop.Work<backup::WrittenBackup>(
+      [source = WorkerSource(""), target](WorkerJob& j) {
+        return backup::WriteBackupFile(source, target, j);
+      },
+      job);
+  while (!work.Ready()) {
+    if (!job->Cancelled()) ShowProgress(job->Progress());
     co_await NextFrame{};
   }
-  BackupProgressPanel.SetVisible(false);
+  const backup::WrittenBackup& written = work.Value();
+  HideWork();
   working_ = false;
-  if (!writer.ok()) {
-    s_.log.Error("Backup failed: " + writer.error());
-    Notify("BACKUP FAILED", writer.error());
+  if (written.cancelled) {
+    s_.log.Info("Backup cancelled; nothing was written");
+    Notify("CANCELLED", "The backup was cancelled.");
+    co_return;
+  }
+  if (!written.ok) {
+    s_.log.Error("Backup failed: " + written.error);
+    Notify("BACKUP FAILED", written.error);
     co_return;
   }
   const std::string name = fs::path(target).filename().string();
-  s_.log.Info("Backup written: " + target + " (" + std::to_string(writer.manifest().entryCount) +
-              " entries, " + std::to_string(writer.manifest().sha256.size() - 2) + " photos)");
+  s_.log.Info("Backup written: " + target + " (" + std::to_string(written.manifest.entryCount) +
+              " entries, " + std::to_string(written.manifest.sha256.size() - 2) + " photos)");
   Notify("BACKED UP", "Backup saved: " + name);
   share_.Open({target, "KelvaroApp - Backup", "Kelvaro backup " + name});
 }
@@ -154,18 +201,66 @@ bool Backup::KeepCurrentLog(const std::string& reason, std::string& error) {
   if (!s_.files.Exists(Files::Join(dataFolder, backup::kDatabaseMember))) return true;
   std::error_code ec;
   fs::create_directories(backup::AutoFolder(dataFolder), ec);
-  const Clock& clock = s_.loop.clock();
-  const std::string target = backup::NextAutoBackupPath(dataFolder, Stamp(clock.UtcNow()));
+  const std::string target = NextKeptPath();
   backup::BackupWriter writer(Source(reason), target);
   if (!writer.RunToEnd()) {
     error = "The current log could not be kept first: " + writer.error();
     s_.log.Error(error);
     return false;
   }
-  backup::PruneAutoBackups(dataFolder);
-  s_.log.Info("The log before the " + reason + " was kept in " + target);
+  LogKept(reason, target);
+  return true;
+}
+
+Backup::LogKeeper Backup::KeeperOfCurrentLog(const std::string& reason) {
+  const std::string dataFolder = s_.files.DataFolder();
+  return [source = WorkerSource(reason), target = NextKeptPath(), dataFolder](
+             WorkerJob& job, std::string& keptPath, std::string& error) {
+    keptPath.clear();
+    std::error_code ec;
+    if (!fs::exists(Files::Join(dataFolder, backup::kDatabaseMember), ec)) return true;
+    fs::create_directories(backup::AutoFolder(dataFolder), ec);
+    const backup::WrittenBackup written =
+        backup::WriteBackupFile(source, target, job, 0, 0.3, false);
+    if (!written.ok) {
+      error = "The current log could not be kept first: " + written.error;
+      return false;
+    }
+    keptPath = target;
+    return true;
+  };
+}
+
+void Backup::LogKept(const std::string& reason, const std::string& keptPath) {
+  if (keptPath.empty()) return;
+  backup::PruneAutoBackups(s_.files.DataFolder());
+  s_.log.Info("The log before the " + reason + " was kept in " + keptPath);
   UndoReplaceButton.SetText(UndoOfferText());
   UndoReplaceButton.SetVisible(true);
+}
+
+bool Backup::FinishSwitch(const backup::SwitchedDatabase& switched, const std::string& reason,
+                          std::string& error) {
+  LogKept(reason, switched.keptPath);
+  if (!switched.ok) {
+    error = switched.error;
+    // A log that could not be kept is said here; a failed switch was logged by its step.
+    if (switched.keptPath.empty() && !switched.cancelled) s_.log.Error(error);
+    return false;
+  }
+  backup::SwitchTarget target{s_.files.DataFolder(), links_.LiveDatabase(), s_.prefs, Secrets()};
+  std::string leftover;
+  if (!backup::FinishSwitchToStaged(target, s_.log, error, &leftover)) {
+    error += " It will be completed at the next start.";
+    return false;
+  }
+  // The old photos and the staged copy go on a worker; start-up removes them if it stops.
+  if (!leftover.empty())
+    s_.loop.Work<bool>([leftover](WorkerJob&) {
+      std::error_code ec;
+      fs::remove_all(leftover, ec);
+      return true;
+    });
   return true;
 }
 
@@ -198,27 +293,53 @@ void Backup::UndoLastReplace() {
 }
 
 Routine Backup::UndoRoutine() {
-  BusyOverlay::Hold busy = links_.HoldBusy();
-  co_await EndOfFrame{};
   const auto latest = LatestAutomaticBackup();
   std::string reason;
   bool done = false;
+  bool cancelled = false;
   int entries = 0;
   if (!latest) {
     reason = "There is no earlier log to bring back.";
-  } else if (auto checked = backup::CheckAndStage(
-                 *latest, backup::StagingFolder(s_.files.DataFolder()), reason)) {
-    entries = checked->summary.entries;
-    if (KeepAndSwitch("undo", *checked, reason)) {
-      std::error_code ec;
-      fs::remove(*latest, ec);
-      done = true;
+  } else {
+    // The check, the keeping of the log it replaces and the database's copy on a worker.
+    const std::shared_ptr<WorkerJob> job = ShowWork("Bringing back the log…");
+    const std::string staging = backup::StagingFolder(s_.files.DataFolder());
+    const Future<std::pair<backup::CheckedFile, backup::SwitchedDatabase>> work =
+        s_.loop.Work<std::pair<backup::CheckedFile, backup::SwitchedDatabase>>(
+            [path = *latest, staging, source = WorkerSource("undo"), target = NextKeptPath(),
+             &log = s_.log](WorkerJob& j) {
+              std::pair<backup::CheckedFile, backup::SwitchedDatabase> result;
+              result.first = backup::CheckBackupFile(path, staging, j);
+              if (result.first.checked)
+                result.second = backup::KeepAndSwitchDatabase(source, target, j, log);
+              return result;
+            },
+            job);
+    while (!work.Ready()) {
+      if (!job->Cancelled()) ShowProgress(job->Progress());
+      co_await NextFrame{};
+    }
+    HideWork();
+    const auto& [check, switched] = work.Value();
+    cancelled = check.cancelled || switched.cancelled;
+    reason = check.reason;
+    if (check.checked && !cancelled) {
+      entries = check.checked->summary.entries;
+      if (FinishSwitch(switched, "undo", reason)) {
+        std::error_code ec;
+        fs::remove(*latest, ec);
+        done = true;
+      }
     }
   }
-  busy.reset();
   working_ = false;
   UndoReplaceButton.SetText(UndoOfferText());
   UndoReplaceButton.SetVisible(!UndoReplaceButton.text().empty());
+  if (cancelled) {
+    s_.log.Info("Undo cancelled; the log was left as it was");
+    Notify("CANCELLED", "The log was left as it was.");
+    co_return;
+  }
   if (!done) {
     s_.log.Error("Undo failed: " + reason);
     Notify("UNDO FAILED", reason);
@@ -281,12 +402,24 @@ bool Backup::KeepAndSwitch(const std::string& reason, const backup::CheckedBacku
 }
 
 Routine Backup::RestoreRoutine(std::string path) {
-  BusyOverlay::Hold busy = links_.HoldBusy();
-  co_await EndOfFrame{};
   std::string reason;
   const std::string staging = backup::StagingFolder(s_.files.DataFolder());
-  auto checked = backup::CheckAndStage(path, staging, reason);
-  busy.reset();
+  std::shared_ptr<WorkerJob> job = ShowWork("Checking the backup…");
+  const Future<backup::CheckedFile> check = s_.loop.Work<backup::CheckedFile>(
+      [path, staging](WorkerJob& j) { return backup::CheckBackupFile(path, staging, j); }, job);
+  while (!check.Ready()) {
+    if (!job->Cancelled()) ShowProgress(job->Progress());
+    co_await NextFrame{};
+  }
+  HideWork();
+  if (check.Value().cancelled) {
+    working_ = false;
+    s_.log.Info("Restore cancelled; the log was left as it was");
+    Notify("CANCELLED", "The log was left as it was.");
+    co_return;
+  }
+  const std::optional<backup::CheckedBackup> checked = check.Value().checked;
+  reason = check.Value().reason;
   if (!checked) {
     working_ = false;
     s_.log.Error("Restore refused: " + path + ": " + reason);
@@ -305,11 +438,24 @@ Routine Backup::RestoreRoutine(std::string path) {
     s_.log.Info("Restore cancelled; the log was left as it was");
     co_return;
   }
-  busy = links_.HoldBusy();
-  co_await EndOfFrame{};
-  const bool done = KeepAndSwitch("restore", *checked, reason);
-  busy.reset();
+  job = ShowWork("Restoring…");
+  const Future<backup::SwitchedDatabase> work = s_.loop.Work<backup::SwitchedDatabase>(
+      [source = WorkerSource("restore"), target = NextKeptPath(), &log = s_.log](WorkerJob& j) {
+        return backup::KeepAndSwitchDatabase(source, target, j, log);
+      },
+      job);
+  while (!work.Ready()) {
+    if (!job->Cancelled()) ShowProgress(job->Progress());
+    co_await NextFrame{};
+  }
+  HideWork();
+  const bool done = FinishSwitch(work.Value(), "restore", reason);
   working_ = false;
+  if (work.Value().cancelled) {
+    s_.log.Info("Restore cancelled; the log was left as it was");
+    Notify("CANCELLED", "The log was left as it was.");
+    co_return;
+  }
   if (!done) {
     Notify("RESTORE FAILED", reason);
     co_return;

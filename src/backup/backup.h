@@ -3,11 +3,14 @@
 // an automatic backup before an import or a restore replaces it, and brings that back.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backup/archive.h"
+#include "backup/backup_work.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -54,6 +57,12 @@ class Backup {
   // log was kept, or when there is no log yet to keep; false (with `error`) when it could not
   // be kept, and then the replace must not go on.
   bool KeepCurrentLog(const std::string& reason, std::string& error);
+  // The same keeping as work for a worker thread (an import's): true with the kept file's
+  // path ("" when there was no log to keep), or false with `error`; a cancel seen meanwhile
+  // leaves no file. LogKept then runs on this thread.
+  using LogKeeper = std::function<bool(WorkerJob&, std::string& keptPath, std::string& error)>;
+  LogKeeper KeeperOfCurrentLog(const std::string& reason);
+  void LogKept(const std::string& reason, const std::string& keptPath);
   // The newest automatic backup, for the start-up failure screen.
   std::optional<std::string> LatestAutomaticBackup() const;
   // The undo offer's words, or "" when there is nothing to bring back.
@@ -66,6 +75,8 @@ class Backup {
   // The restore question for a checked backup, in the device culture.
   std::string RestoreQuestion(const backup::Summary& summary) const;
   bool working() const { return working_; }
+  // The progress cover's Cancel: true when the work running under it was stopped in time.
+  bool CancelWork();
 
   Button& BackUpNowButton;
   Button& RestoreBackupButton;
@@ -73,6 +84,7 @@ class Backup {
   Panel& BackupProgressPanel;
   Text& BackupProgressText;
   Slider& BackupProgressBar;
+  Button& BackupCancelButton;
   Text& RestoreSummaryText;
 
  private:
@@ -84,7 +96,16 @@ class Backup {
   bool KeepAndSwitch(const std::string& reason, const backup::CheckedBackup& checked,
                      std::string& error);
   backup::BackupSource Source(const std::string& reason) const;
+  // A source a worker can read: the preferences taken as text here.
+  backup::DetachedSource WorkerSource(const std::string& reason) const;
+  std::string NextKeptPath() const;
+  // Brings the kept log's switch to its end on this thread; false with `error`.
+  bool FinishSwitch(const backup::SwitchedDatabase& switched, const std::string& reason,
+                    std::string& error);
   std::vector<std::string> Secrets() const;
+  // The progress cover over work on a worker: shown with `label`, drawn each frame.
+  std::shared_ptr<WorkerJob> ShowWork(const std::string& label);
+  void HideWork();
   void ShowProgress(double fraction);
   void Notify(const std::string& title, const std::string& message);
   void RegisterOperations();
@@ -93,6 +114,8 @@ class Backup {
   Share& share_;
   Links& links_;
   bool working_ = false;
+  std::string progressLabel_ = "Backing up…";
+  std::shared_ptr<WorkerJob> job_;  // the work under the progress cover
 };
 
 // Start-up, before salat.db is opened: finishes a restore a crash cut short, or clears what

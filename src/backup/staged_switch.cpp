@@ -44,10 +44,11 @@ bool WriteMarker(const std::string& dataFolder, std::string& error) {
 }
 
 // Step 1: the staged database into the live one, in one write of the destination.
-void ReplaceDatabase(const SwitchTarget& target, const std::string& staged) {
-  const std::string livePath = target.dataFolder + "/" + kDatabaseMember;
+void ReplaceDatabase(const std::string& dataFolder, SqliteDb* liveDatabase,
+                     const std::string& staged) {
+  const std::string livePath = dataFolder + "/" + kDatabaseMember;
   std::unique_ptr<SqliteDb> own;
-  SqliteDb* live = target.liveDatabase;
+  SqliteDb* live = liveDatabase;
   // The app's connection only while it is open on this very file (not on one moved aside).
   if (live) {
     const char* open = sqlite3_db_filename(live->handle(), "main");
@@ -56,6 +57,8 @@ void ReplaceDatabase(const SwitchTarget& target, const std::string& staged) {
   }
   if (!live) {
     own = std::make_unique<SqliteDb>(livePath, SqliteDb::Mode::ReadWriteCreate);
+    // The app's connection may be reading at this moment: wait for it rather than fail.
+    sqlite3_busy_timeout(own->handle(), 10'000);
     live = own.get();
   }
   SqliteDb source(staged, SqliteDb::Mode::ReadOnly);
@@ -105,10 +108,23 @@ void ReplacePhotos(const SwitchTarget& target, const std::string& staging) {
   fs::rename(stagedPhotos, live);
 }
 
-bool RunSteps(const SwitchTarget& target, Log& log, std::string& error) {
+bool ReplaceDatabaseStep(const std::string& dataFolder, SqliteDb* live, Log& log,
+                         std::string& error) {
+  try {
+    ReplaceDatabase(dataFolder, live, StagingFolder(dataFolder) + "/" + kDatabaseMember);
+  } catch (const std::exception& e) {
+    error = std::string("The log could not be replaced: ") + e.what();
+    log.Error(error);
+    return false;
+  }
+  return true;
+}
+
+// Steps 2 to 4.
+bool FinishSteps(const SwitchTarget& target, Log& log, std::string& error,
+                 std::string* leftover = nullptr) {
   const std::string staging = StagingFolder(target.dataFolder);
   try {
-    ReplaceDatabase(target, staging + "/" + kDatabaseMember);
     ReplacePreferences(target, staging + "/" + kPreferencesMember);
     ReplacePhotos(target, staging);
   } catch (const std::exception& e) {
@@ -118,8 +134,22 @@ bool RunSteps(const SwitchTarget& target, Log& log, std::string& error) {
   }
   std::error_code ec;
   fs::remove(fs::path(target.dataFolder) / kMarkerName, ec);
+  // What is left (the staged copy, the photos replaced) is only set aside for a caller that
+  // removes it off its thread; a new restore's staging folder can then be made at once.
+  if (leftover) {
+    *leftover = staging + kLeftoverSuffix;
+    fs::remove_all(*leftover, ec);
+    fs::rename(staging, *leftover, ec);
+    if (!ec) return true;
+    leftover->clear();
+  }
   fs::remove_all(staging, ec);
   return true;
+}
+
+bool RunSteps(const SwitchTarget& target, Log& log, std::string& error) {
+  return ReplaceDatabaseStep(target.dataFolder, target.liveDatabase, log, error) &&
+         FinishSteps(target, log, error);
 }
 
 }  // namespace
@@ -136,11 +166,25 @@ bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error) {
   return RunSteps(target, log, error);
 }
 
+bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string& error) {
+  if (!WriteMarker(dataFolder, error)) {
+    log.Error(error);
+    return false;
+  }
+  return ReplaceDatabaseStep(dataFolder, nullptr, log, error);
+}
+
+bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error,
+                          std::string* leftover) {
+  return FinishSteps(target, log, error, leftover);
+}
+
 bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
   const fs::path marker = fs::path(target.dataFolder) / kMarkerName;
   const std::string staging = StagingFolder(target.dataFolder);
   std::error_code ec;
   fs::remove(marker.string() + ".tmp", ec);
+  fs::remove_all(staging + kLeftoverSuffix, ec);
   if (fs::exists(marker, ec)) {
     if (!fs::exists(staging, ec)) {
       log.Error("A restore marker without its staging folder was found and removed");

@@ -27,6 +27,8 @@ namespace backup {
 
 inline constexpr const char* kStagingFolderName = ".restore-staging";
 inline constexpr const char* kMarkerName = "restore-pending";
+// A finished switch's staging folder, set aside to be removed.
+inline constexpr const char* kLeftoverSuffix = ".done";
 
 std::string StagingFolder(const std::string& dataFolder);
 
@@ -40,6 +42,15 @@ struct SwitchTarget {
 // Switches to the staged backup in StagingFolder(dataFolder). False with `error` when a step
 // failed; the marker then stays, and the next start-up completes the switch.
 bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error);
+
+// The same switch in two halves, for a caller that copies the database on a worker thread:
+// the marker and step 1 on a connection of its own (any thread), then steps 2 to 4 on the
+// thread that owns the preferences. A failure of either leaves the marker for the next start.
+bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string& error);
+// With `leftover`, the emptied staging folder is renamed to that path for the caller to remove
+// (on a worker: the staged copy and the replaced photos are the size of the log).
+bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error,
+                          std::string* leftover = nullptr);
 
 // Start-up, before anything opens salat.db: completes a switch whose marker is there, or
 // removes what an unfinished check left. True when a switch was completed.

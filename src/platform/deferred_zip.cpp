@@ -49,6 +49,10 @@ KELVARO_DEFERRED(Zip, int, zip_register_progress_callback_with_state,
                  (zip_t * archive, double precision, zip_progress_callback callback,
                   void (*free_state)(void*), void* state),
                  (archive, precision, callback, free_state, state))
+KELVARO_DEFERRED(Zip, int, zip_register_cancel_callback_with_state,
+                 (zip_t * archive, zip_cancel_callback callback, void (*free_state)(void*),
+                  void* state),
+                 (archive, callback, free_state, state))
 
 KELVARO_DEFERRED(Crypto, EVP_MD_CTX*, EVP_MD_CTX_new, (void), ())
 KELVARO_DEFERRED(Crypto, void, EVP_MD_CTX_free, (EVP_MD_CTX * context), (context))

@@ -9,6 +9,7 @@ namespace {
 // Frame times are sums of small steps; a call due at 3 s must not wait a frame for a rounding
 // error of the sum.
 constexpr double kEpsilon = 1e-9;
+constexpr double kWorkPollSeconds = 0.05;
 }  // namespace
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
@@ -24,7 +25,52 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
 }
 
 Loop::~Loop() {
+  // A worker still running finishes its piece of work; its result goes nowhere.
+  for (std::thread& worker : workers_) worker.join();
   for (auto& [id, slot] : routines_) slot.handle.destroy();
+}
+
+void Loop::StartWorker(std::function<void()> run) {
+  {
+    std::lock_guard lock(work_mutex_);
+    ++work_running_;
+    ++work_undelivered_;
+  }
+  workers_.emplace_back(std::move(run));
+}
+
+void Loop::WorkDone(std::function<void()> deliver) {
+  std::lock_guard lock(work_mutex_);
+  work_finished_.push_back(std::move(deliver));
+  --work_running_;
+  work_done_.notify_all();
+}
+
+int Loop::WorkPending() const {
+  std::lock_guard lock(work_mutex_);
+  return work_undelivered_;
+}
+
+void Loop::WaitForWork() {
+  std::unique_lock lock(work_mutex_);
+  work_done_.wait(lock, [this] { return work_running_ == 0; });
+}
+
+void Loop::TakeFinishedWork() {
+  std::vector<std::function<void()>> finished;
+  {
+    std::lock_guard lock(work_mutex_);
+    if (work_finished_.empty()) return;
+    finished = std::exchange(work_finished_, {});
+    work_undelivered_ -= static_cast<int>(finished.size());
+    if (work_running_ == 0) {
+      // Every worker has returned from its work: their threads end at once.
+      for (std::thread& worker : workers_) worker.join();
+      workers_.clear();
+    }
+  }
+  // Each sets its promise, which posts the delivery: it runs with this frame's posted calls.
+  for (auto& deliver : finished) deliver();
 }
 
 void Loop::RunCaught(const std::function<void()>& fn, const char* what) {
@@ -42,6 +88,7 @@ void Loop::BeginFrame(double dt) {
   time_ += dt;
   clock_.Advance(dt);
 
+  TakeFinishedWork();
   for (auto& fn : std::exchange(posted_, {})) RunCaught(fn, "Delivery");
   RunDueScheduled();
 
@@ -110,6 +157,9 @@ double Loop::SecondsUntilWork() const {
   for (const Scheduled& s : scheduled_) soonest = std::min(soonest, std::max(0.0, s.due - time_));
   if (!sleepers_.empty())
     soonest = std::min(soonest, std::max(0.0, sleepers_.begin()->first - time_));
+  // A worker does not wake the window: while work is out, frames come often enough to take
+  // its result soon after it is done.
+  if (WorkPending() > 0) soonest = std::min(soonest, kWorkPollSeconds);
   return soonest;
 }
 

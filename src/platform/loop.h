@@ -1,17 +1,22 @@
 // The UI loop: frames, per-frame updates, delayed calls by name, timers, routines (C++20
 // coroutines) and futures whose results arrive at frame boundaries. Single-threaded: every
-// call here happens on the UI thread.
+// call here happens on the UI thread, except the work handed to a worker thread with
+// Loop::Work, which touches nothing of the loop's and hands back one result.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,6 +84,38 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
+// What the loop's thread and one piece of work on a worker share: how far the work has got,
+// and whether it was cancelled. The work passes a point of no return with Commit; a cancel
+// asked after it is refused, so a cancelled piece of work has always gone back.
+class WorkerJob {
+ public:
+  // The worker's side.
+  void Report(double fraction) { progress_.store(fraction, std::memory_order_relaxed); }
+  bool Cancelled() const { return state_.load() == kCancelled; }
+  // True when the work may go on past its point of no return; false when it was cancelled.
+  bool Commit() {
+    int expected = kRunning;
+    return state_.compare_exchange_strong(expected, kCommitted) || expected == kCommitted;
+  }
+
+  // The loop's side.
+  double Progress() const { return progress_.load(std::memory_order_relaxed); }
+  // True when the cancel came in time: the work goes back and says so in its result.
+  bool Cancel() {
+    int expected = kRunning;
+    return state_.compare_exchange_strong(expected, kCancelled) || expected == kCancelled;
+  }
+  bool Committed() const { return state_.load() == kCommitted; }
+
+ private:
+  static constexpr int kRunning = 0, kCommitted = 1, kCancelled = 2;
+  std::atomic<double> progress_{0};
+  std::atomic<int> state_{kRunning};
+};
+
+template <typename T>
+class Future;
+
 class Loop {
  public:
   Loop(Clock& clock, Log& log) : clock_(clock), log_(log) {}
@@ -134,6 +171,19 @@ class Loop {
   // Drops every routine, delayed call, timer and update of this owner.
   void Forget(Owner owner);
 
+  // Runs `work` on a worker thread of its own; its one result is delivered like a posted
+  // call, at the first frame boundary after it is done. The work must not touch the loop,
+  // the screens or a SQLite connection of this thread: it opens its own. An exception that
+  // escapes it is logged and delivers T{}. `job` (if given) reports progress and cancels.
+  template <typename T>
+  Future<T> Work(std::function<T(WorkerJob&)> work,
+                 std::shared_ptr<WorkerJob> job = std::make_shared<WorkerJob>());
+  // Work started and not yet delivered.
+  int WorkPending() const;
+  // Blocks until every piece of work started has its result ready for the next frame (the
+  // headless driver, so that a script sees the same outcome however slow the machine is).
+  void WaitForWork();
+
   // Used by the awaiters.
   void WakeAtEndOfFrame(RoutineId id) { end_of_frame_.push_back(id); }
   void WakeNextFrame(RoutineId id) { next_frame_.push_back(id); }
@@ -161,6 +211,10 @@ class Loop {
 
   void RunDueScheduled();
   void RunCaught(const std::function<void()>& fn, const char* what);
+  // Worker side: hands a finished piece of work's delivery to the loop's thread.
+  void WorkDone(std::function<void()> deliver);
+  void StartWorker(std::function<void()> run);
+  void TakeFinishedWork();
 
   Clock& clock_;
   Log& log_;
@@ -176,6 +230,13 @@ class Loop {
   std::vector<RoutineId> next_frame_;
   std::multimap<double, RoutineId> sleepers_;
   std::vector<std::function<void()>> posted_;
+
+  mutable std::mutex work_mutex_;
+  std::condition_variable work_done_;
+  int work_running_ = 0;                              // started, not yet finished
+  int work_undelivered_ = 0;                          // finished or running, not delivered
+  std::vector<std::function<void()>> work_finished_;  // deliveries waiting for a frame
+  std::vector<std::thread> workers_;
   std::function<void()> wake_;
 };
 
@@ -237,5 +298,23 @@ class Promise {
  private:
   std::shared_ptr<typename Future<T>::State> state_;
 };
+
+template <typename T>
+Future<T> Loop::Work(std::function<T(WorkerJob&)> work, std::shared_ptr<WorkerJob> job) {
+  Promise<T> promise(*this);
+  Future<T> future = promise.GetFuture();
+  StartWorker([this, promise, work = std::move(work), job = std::move(job)] {
+    T result{};
+    try {
+      result = work(*job);
+    } catch (const std::exception& e) {
+      log_.Error(std::string("Work stopped: ") + e.what());
+    } catch (...) {
+      log_.Error("Work stopped by an unknown error");
+    }
+    WorkDone([promise, result = std::move(result)]() mutable { promise.Set(std::move(result)); });
+  });
+  return future;
+}
 
 }  // namespace kelvaro

@@ -27,12 +27,89 @@ std::string NewUuid() {
   return text;
 }
 
-std::string TextField(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// ntfy's emoji short codes whose symbols the app's text font (DejaVu Sans) draws, in their
+// text forms; any other tag is shown as its word rather than as a missing glyph.
+struct TagEmoji {
+  const char* tag;
+  const char* emoji;
+};
+constexpr TagEmoji kTagEmoji[] = {
+    {"warning", "\u26A0"},
+    {"heavy_check_mark", "\u2714"},
+    {"heavy_multiplication_x", "\u2716"},
+    {"ballot_box_with_check", "\u2611"},
+    {"anchor", "\u2693"},
+    {"zap", "\u26A1"},
+    {"coffee", "\u2615"},
+    {"airplane", "\u2708"},
+    {"sunny", "\u2600"},
+    {"cloud", "\u2601"},
+    {"umbrella", "\u2614"},
+    {"snowflake", "\u2744"},
+    {"skull_and_crossbones", "\u2620"},
+    {"radioactive", "\u2622"},
+    {"recycle", "\u267B"},
+    {"phone", "\u260E"},
+    {"scissors", "\u2702"},
+    {"pencil2", "\u270F"},
+    {"email", "\u2709"},
+    {"envelope", "\u2709"},
+    {"arrow_up", "\u2B06"},
+    {"arrow_down", "\u2B07"},
+    {"arrow_left", "\u2B05"},
+    {"arrow_right", "\u27A1"},
+    {"heart", "\u2764"},
+    {"relaxed", "\u263A"},
+};
 
 }  // namespace
+
+std::optional<PushClientState> ReadPushClientState(const std::string& text) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  PushClientState s;
+  // Each field as written, or absent; any other type means the file is not ours.
+  auto text_ = [&](const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+  };
+  auto flag = [&](const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_boolean()) return false;
+    out = it->get<bool>();
+    return true;
+  };
+  if (!text_("userId", s.userId) || !text_("externalId", s.externalId) ||
+      !flag("permission", s.permission) || !flag("subscribed", s.subscribed) ||
+      !text_("lastMessageId", s.lastMessageId))
+    return std::nullopt;
+  return s;
+}
+
+std::string WritePushClientState(const PushClientState& s) {
+  return nlohmann::json{{"userId", s.userId},
+                        {"externalId", s.externalId},
+                        {"permission", s.permission},
+                        {"subscribed", s.subscribed},
+                        {"lastMessageId", s.lastMessageId}}
+      .dump();
+}
+
+std::string PushTagsText(const std::vector<std::string>& tags) {
+  std::string out;
+  for (const std::string& tag : tags) {
+    if (tag.empty()) continue;
+    if (!out.empty()) out += ' ';
+    auto it = std::find_if(std::begin(kTagEmoji), std::end(kTagEmoji),
+                           [&](const TagEmoji& e) { return tag == e.tag; });
+    out += it != std::end(kTagEmoji) ? it->emoji : tag;
+  }
+  return out;
+}
 
 NtfyPushClient::NtfyPushClient(Loop& loop, Log& log, Http& http, Files& files,
                                const Settings& settings, UiRegistry& ui)
@@ -43,6 +120,9 @@ NtfyPushClient::NtfyPushClient(Loop& loop, Log& log, Http& http, Files& files,
       NotificationCard(ui.Add<Panel>(kC, "NotificationCard")),
       CardTitle(ui.Add<Text>(kC, "CardTitle", &NotificationCard)),
       CardMessage(ui.Add<Text>(kC, "CardMessage", &NotificationCard)),
+      CardTags(ui.Add<Text>(kC, "CardTags", &NotificationCard)),
+      CardPriority(ui.Add<Text>(kC, "CardPriority", &NotificationCard)),
+      CardMore(ui.Add<Text>(kC, "CardMore", &NotificationCard)),
       CardOpenBtn(ui.Add<Button>(kC, "CardOpenBtn", &NotificationCard)),
       CardCloseBtn(ui.Add<Button>(kC, "CardCloseBtn", &NotificationCard)),
       SystemPermissionToggle(ui.Add<Toggle>(kC, "SystemPermissionToggle")),
@@ -58,18 +138,22 @@ NtfyPushClient::NtfyPushClient(Loop& loop, Log& log, Http& http, Files& files,
   DenyBtn.SetText("Don't allow");
   CardOpenBtn.SetText("Open");
   CardCloseBtn.SetText("Dismiss");
+  CardPriority.SetVisible(false);
+  CardMore.SetVisible(false);
+  CardTags.SetVisible(false);
   AllowBtn.OnClick([this] { AnswerPermission(true); });
   DenyBtn.OnClick([this] { AnswerPermission(false); });
   CardOpenBtn.OnClick([this] { TapNewest(); });
   CardCloseBtn.OnClick([this] { NotificationCard.SetVisible(false); });
   SystemPermissionToggle.OnChanged([this](bool on) { SetSystemPermission(on); });
   LoadStore();
-  SystemPermissionToggle.SetIsOnWithoutNotify(permission_);
+  SystemPermissionToggle.SetIsOnWithoutNotify(state_.permission);
 }
 
 NtfyPushClient::~NtfyPushClient() {
   stream_.reset();
   loop_.Forget(this);
+  if (loop_.IsInvoking(this, "Save")) SaveStore();
 }
 
 void NtfyPushClient::LoadStore() {
@@ -77,25 +161,26 @@ void NtfyPushClient::LoadStore() {
   if (!files_.Exists(path)) return;
   std::string error;
   auto text = files_.ReadText(path, &error);
-  nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (!j.is_object()) {
-    // A damaged store gives a new install id; nothing else depends on it.
+  auto state = text ? ReadPushClientState(*text) : std::nullopt;
+  if (!state) {
+    // A damaged or foreign store gives a fresh state: a new install id, permission to be
+    // asked again. Nothing else depends on it.
     log_.Warning("Push client store cannot be read; starting a new one: " + path);
     return;
   }
-  userId_ = TextField(j, "userId");
-  externalId_ = TextField(j, "externalId");
-  permission_ = j.value("permission", false);
-  subscribed_ = j.value("subscribed", false);
+  state_ = std::move(*state);
 }
 
 void NtfyPushClient::SaveStore() {
-  const nlohmann::json j = {{"userId", userId_},
-                            {"externalId", externalId_},
-                            {"permission", permission_},
-                            {"subscribed", subscribed_}};
-  auto written = files_.WriteText(Files::Join(files_.DataFolder(), kStoreFile), j.dump());
-  if (!written.ok) log_.Error("Push client store cannot be written: " + written.error);
+  loop_.CancelInvoke(this, "Save");
+  auto written =
+      files_.WriteText(Files::Join(files_.DataFolder(), kStoreFile), WritePushClientState(state_));
+  if (!written.ok)
+    LogLimited(LogLevel::Error, "Push client store cannot be written: " + written.error);
+}
+
+void NtfyPushClient::SaveStoreSoon() {
+  if (!loop_.IsInvoking(this, "Save")) loop_.Invoke(this, "Save", 1, [this] { SaveStore(); });
 }
 
 void NtfyPushClient::SetLogLevel(PushLogLevel logLevel, PushLogLevel) {
@@ -105,25 +190,35 @@ void NtfyPushClient::SetLogLevel(PushLogLevel logLevel, PushLogLevel) {
 void NtfyPushClient::Initialize(const std::string& appId) {
   appId_ = appId;
   initialized_ = true;
-  if (userId_.empty()) {
-    userId_ = NewUuid();
+  if (state_.userId.empty()) {
+    state_.userId = NewUuid();
     SaveStore();
   }
   if (settings_.pushServer.empty()) log_.Info("Push: no push server is set; push is off");
 }
 
 std::string NtfyPushClient::Topic() const {
-  return appId_ + "-" + externalId_;
+  return appId_ + "-" + state_.externalId;
 }
 
 void NtfyPushClient::Login(const std::string& externalId) {
-  const bool sameTopic = externalId == externalId_ && streamOpen_;
-  externalId_ = externalId;
+  const bool sameId = externalId == state_.externalId;
+  const bool sameTopic = sameId && streamOpen_;
+  if (!sameId) {
+    // Another driver's topic: what was received on the last one says nothing about it, and
+    // its first subscription asks for nothing older than itself.
+    state_.lastMessageId.clear();
+    firstOpenTime_ = 0;
+    seenOrder_.clear();
+  }
+  state_.externalId = externalId;
   SaveStore();
   userStatePending_ = true;
   if (sameTopic) {
     // Already listening on this topic: the state is reported now.
-    loop_.Post([this] { OnOpen(); });
+    loop_.Post([this, serial = streamSerial_] {
+      if (serial == streamSerial_ && streamOpen_) ReportOpen();
+    });
     return;
   }
   retry_ = kFirstRetrySeconds;
@@ -131,20 +226,31 @@ void NtfyPushClient::Login(const std::string& externalId) {
   Connect();
 }
 
-void NtfyPushClient::Connect() {
-  stream_.reset();
-  streamOpen_ = false;
-  buffer_.clear();
-  if (!initialized_ || settings_.pushServer.empty() || externalId_.empty()) return;
+std::string NtfyPushClient::StreamUrl() const {
   std::string base = settings_.pushServer;
   while (!base.empty() && base.back() == '/') base.pop_back();
-  const std::string url = base + "/" + UrlEncode(Topic()) + "/json";
-  stream_ = http_.OpenStream(url,
+  std::string url = base + "/" + UrlEncode(Topic()) + "/json";
+  // What was missed while no stream was open; a first subscription asks for nothing older.
+  if (!state_.lastMessageId.empty())
+    url += "?since=" + UrlEncode(state_.lastMessageId);
+  else if (firstOpenTime_ > 0)
+    url += "?since=" + std::to_string(firstOpenTime_);
+  return url;
+}
+
+void NtfyPushClient::Connect() {
+  stream_.reset();
+  ++streamSerial_;
+  streamOpen_ = false;
+  buffer_.clear();
+  loop_.CancelInvoke(this, "Steady");
+  if (!initialized_ || settings_.pushServer.empty() || state_.externalId.empty()) return;
+  stream_ = http_.OpenStream(StreamUrl(),
                              {.onData = [this](const std::string& piece) { OnData(piece); },
                               .onEnd = [this](const HttpResponse& end) { OnEnd(end); }},
-                             kStaleSeconds);
+                             settings_.httpLimits.streamSilentSeconds);
   if (!stream_) {
-    log_.Warning("Push: the subscription cannot be started");
+    LogLimited(LogLevel::Warning, "Push: the subscription cannot be started");
     HttpResponse failed;
     failed.connectionError = true;
     OnEnd(failed);
@@ -153,80 +259,125 @@ void NtfyPushClient::Connect() {
 
 void NtfyPushClient::OnEnd(const HttpResponse& end) {
   streamOpen_ = false;
-  if (end.protocolError) log_.Warning("Push: the server refused the subscription: " + end.error);
+  loop_.CancelInvoke(this, "Steady");
+  if (end.protocolError)
+    LogLimited(LogLevel::Warning, "Push: the server refused the subscription: " + end.error);
   const double wait = retry_;
   retry_ = std::min(retry_ * 2, kMaxRetrySeconds);
-  log_.Info("Push: reconnecting in " + std::to_string(static_cast<int>(wait)) + " s");
+  LogLimited(LogLevel::Info,
+             "Push: reconnecting in " + std::to_string(static_cast<int>(wait)) + " s");
   // The handle is dropped on the loop, not inside the transfer's own end.
   loop_.Invoke(this, "Reconnect", wait, [this] { Connect(); });
 }
 
+void NtfyPushClient::Drop(const std::string& why) {
+  LogLimited(LogLevel::Warning, "Push: the stream was dropped: " + why);
+  buffer_.clear();
+  // Not inside the transfer's own data callback: the handle goes on the loop.
+  loop_.Post([this, serial = streamSerial_] {
+    if (serial != streamSerial_) return;
+    stream_.reset();
+    HttpResponse dropped;
+    dropped.connectionError = true;
+    OnEnd(dropped);
+  });
+}
+
 void NtfyPushClient::OnData(const std::string& piece) {
-  buffer_ += piece;
-  size_t start = 0;
-  for (size_t nl; (nl = buffer_.find('\n', start)) != std::string::npos; start = nl + 1)
-    OnLine(buffer_.substr(start, nl - start));
-  buffer_.erase(0, start);
-  // One event is small; a line without an end is not let grow without bound.
-  if (buffer_.size() > (size_t{1} << 20)) buffer_.clear();
+  if (buffer_.empty() && piece.empty()) return;
+  PushLines split = SplitPushLines(buffer_, piece);
+  if (split.overlong) {
+    Drop("a line longer than " + std::to_string(kMaxPushLine / 1024) + " KiB");
+    return;
+  }
+  buffer_ = std::move(split.rest);
+  for (const std::string& line : split.lines) OnLine(line);
 }
 
 void NtfyPushClient::OnLine(const std::string& line) {
-  if (line.empty() || line == "\r") return;
-  const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-  if (!j.is_object()) {
-    log_.Warning("Push: an unreadable event was ignored");
+  if (line.empty()) return;
+  auto event = ReadPushEvent(line);
+  if (!event) {
+    LogLimited(LogLevel::Warning, "Push: an unreadable event was ignored");
     return;
   }
-  const std::string event = TextField(j, "event");
-  if (verbose_) log_.Info("Push: event " + event);
-  if (event == "open") {
-    loop_.Post([this] { OnOpen(); });
-  } else if (event == "message") {
-    PushNotification n;
-    n.id = TextField(j, "id");
-    if (auto t = j.find("time"); t != j.end() && t->is_number_integer()) n.time = t->get<int64_t>();
-    n.title = TextField(j, "title");
-    n.message = TextField(j, "message");
-    loop_.Post([this, n = std::move(n)]() mutable { OnMessage(std::move(n)); });
+  static const char* const kKinds[] = {"open", "keepalive", "message", "other"};
+  if (verbose_)
+    LogLimited(LogLevel::Info, std::string("Push: event ") + kKinds[static_cast<int>(event->kind)]);
+  if (event->kind == PushEvent::Kind::Open) {
+    loop_.Post([this, serial = streamSerial_, time = event->time] {
+      if (serial == streamSerial_) OnStreamOpen(time);
+    });
+  } else if (event->kind == PushEvent::Kind::Message) {
+    // Also when the stream has ended since: a repeat is dropped by its id.
+    loop_.Post([this, n = std::move(event->message)]() mutable { OnMessage(std::move(n)); });
   }
   // "keepalive" and anything newer: the stream is alive, nothing to do.
 }
 
-void NtfyPushClient::OnOpen() {
+void NtfyPushClient::OnStreamOpen(int64_t serverTime) {
   if (!stream_) return;  // an open from a stream since dropped
   streamOpen_ = true;
-  retry_ = kFirstRetrySeconds;
-  log_.Info("Push: subscribed to " + settings_.Redact(Topic()));
+  if (state_.lastMessageId.empty() && firstOpenTime_ == 0) firstOpenTime_ = serverTime;
+  LogLimited(LogLevel::Info, "Push: subscribed to " + settings_.Redact(Topic()));
+  // A server that opens and closes at once must not be asked again every second: the back-off
+  // starts again only once the stream has stayed open a while.
+  loop_.Invoke(this, "Steady", kSteadySeconds, [this] { retry_ = kFirstRetrySeconds; });
+  ReportOpen();
+}
+
+void NtfyPushClient::ReportOpen() {
   // A subscription is made once notifications may be shown: the first open with permission.
-  if (!subscribed_ && permission_) {
-    subscribed_ = true;
+  if (!state_.subscribed && state_.permission) {
+    state_.subscribed = true;
     SaveStore();
-    if (subscriptionChanged_) subscriptionChanged_(permission_);
+    if (listener_) listener_->PushSubscriptionChanged(state_.permission);
   }
   if (userStatePending_) {
     userStatePending_ = false;
-    if (userStateChanged_) userStateChanged_(PushUserState{userId_, externalId_});
+    if (listener_) listener_->UserStateChanged(PushUserState{state_.userId, state_.externalId});
   }
 }
 
+bool NtfyPushClient::Seen(const std::string& id) {
+  if (id.empty()) return false;
+  if (std::find(seenOrder_.begin(), seenOrder_.end(), id) != seenOrder_.end()) return true;
+  seenOrder_.push_back(id);
+  if (seenOrder_.size() > kSeenIds) seenOrder_.pop_front();
+  return false;
+}
+
 void NtfyPushClient::OnMessage(PushNotification n) {
-  if (!permission_) {
-    log_.Info("Push: a notification arrived while notifications are off; not shown");
+  if (Seen(n.id)) {
+    LogLimited(LogLevel::Info, "Push: a message received before was dropped");
     return;
   }
-  if (!foreground_) {
+  if (!n.id.empty()) {
+    state_.lastMessageId = n.id;
+    SaveStoreSoon();
+  }
+  if (!state_.permission) {
+    LogLimited(LogLevel::Info,
+               "Push: a notification arrived while notifications are off; not shown");
+    return;
+  }
+  if (!listener_) {
     Show(n);
     return;
   }
   PushWillDisplay event{std::move(n)};
-  foreground_(event);
+  listener_->ForegroundWillDisplay(event);
   if (event.displayRequested) Show(event.notification);
 }
 
 void NtfyPushClient::Show(const PushNotification& n) {
   shown_.push_back(n);
+  if (shown_.size() > kMaxShown) {
+    shown_.pop_front();
+    ++beyondLimit_;
+  }
   ShowCard();
+  if (system_) system_->Show(n, [this] { RevealCard(); });
 }
 
 void NtfyPushClient::ShowCard() {
@@ -234,8 +385,18 @@ void NtfyPushClient::ShowCard() {
     NotificationCard.SetVisible(false);
     return;
   }
-  CardTitle.SetText(shown_.back().title);
-  CardMessage.SetText(shown_.back().message);
+  const PushNotification& n = shown_.back();
+  // With no title the topic names it, as ntfy's own apps do.
+  CardTitle.SetText(n.title.empty() ? n.topic : n.title);
+  CardMessage.SetText(n.message);
+  const std::string tags = PushTagsText(n.tags);
+  CardTags.SetText(tags);
+  CardTags.SetVisible(!tags.empty());
+  CardPriority.SetText(n.priority >= 5 ? "Urgent" : "High priority");
+  CardPriority.SetVisible(n.priority >= 4);
+  const uint64_t more = shown_.size() - 1 + beyondLimit_;
+  CardMore.SetText("+" + std::to_string(more) + " more");
+  CardMore.SetVisible(more > 0);
   NotificationCard.SetVisible(true);
 }
 
@@ -244,20 +405,50 @@ bool NtfyPushClient::TapNewest() {
   const PushNotification tapped = shown_.back();
   NotificationCard.SetVisible(false);
   loop_.Post([this, tapped] {
-    if (clicked_) clicked_(tapped);
+    if (listener_) listener_->NotificationClicked(tapped);
   });
   return true;
 }
 
 void NtfyPushClient::ClearAllNotifications() {
   shown_.clear();
+  beyondLimit_ = 0;
   ShowCard();
+  if (system_) system_->CloseAll();
+}
+
+void NtfyPushClient::LogLimited(LogLevel level, const std::string& text) {
+  const double now = loop_.Time();
+  auto it = repeats_.find(text);
+  if (it != repeats_.end() && now - it->second.lastWritten < kLogRepeatSeconds) {
+    ++it->second.count;
+    if (!loop_.IsInvoking(this, "Repeats"))
+      loop_.Invoke(this, "Repeats", kLogRepeatSeconds, [this] { FlushRepeats(); });
+    return;
+  }
+  if (it != repeats_.end() && it->second.count > 0)
+    log_.Write(it->second.level, text + " (and " + std::to_string(it->second.count) +
+                                     " more times in the last " +
+                                     std::to_string(static_cast<int>(kLogRepeatSeconds)) + " s)");
+  else
+    log_.Write(level, text);
+  if (repeats_.size() > 64) repeats_.clear();  // the lines vary little; keep the table small
+  repeats_[text] = Repeat{level, now, 0};
+}
+
+void NtfyPushClient::FlushRepeats() {
+  for (auto& [text, repeat] : repeats_) {
+    if (repeat.count == 0) continue;
+    log_.Write(repeat.level, text + " (repeated " + std::to_string(repeat.count) + " times)");
+    repeat.count = 0;
+    repeat.lastWritten = loop_.Time();
+  }
 }
 
 Future<bool> NtfyPushClient::RequestPermission(bool) {
   Promise<bool> promise(loop_);
   Future<bool> future = promise.GetFuture();
-  if (permission_) {
+  if (state_.permission) {
     promise.Set(true);
     return future;
   }
@@ -279,14 +470,15 @@ bool NtfyPushClient::AnswerPermission(bool granted) {
 
 void NtfyPushClient::SetSystemPermission(bool on) {
   SystemPermissionToggle.SetIsOnWithoutNotify(on);
-  if (on == permission_) return;
-  permission_ = on;
-  if (on && streamOpen_) subscribed_ = true;
+  if (on == state_.permission) return;
+  state_.permission = on;
+  if (on && streamOpen_) state_.subscribed = true;
   SaveStore();
   if (!on) ClearAllNotifications();
   loop_.Post([this, on] {
-    if (permissionChanged_) permissionChanged_(on);
-    if (subscriptionChanged_) subscriptionChanged_(on);
+    if (!listener_) return;
+    listener_->PermissionChanged(on);
+    listener_->PushSubscriptionChanged(on);
   });
 }
 

@@ -50,7 +50,8 @@ bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& er
       {"lowSpeedBytesPerSecond", &limits.lowSpeedBytesPerSecond},
       {"lowSpeedSeconds", &limits.lowSpeedSeconds},
       {"apiSeconds", &limits.apiSeconds},
-      {"downloadSeconds", &limits.downloadSeconds}};
+      {"downloadSeconds", &limits.downloadSeconds},
+      {"streamSilentSeconds", &limits.streamSilentSeconds}};
   for (const auto& [key, value] : j.items()) {
     auto it = fields.find(key);
     if (it == fields.end()) {

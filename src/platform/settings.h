@@ -10,13 +10,16 @@ namespace kelvaro {
 // When a web transfer is given up, in seconds. A transfer ends when it moves fewer than
 // `lowSpeedBytesPerSecond` bytes a second on average over `lowSpeedSeconds`, or when it runs
 // longer than its whole-transfer limit: `apiSeconds` for the back ends and APIs, whose answers
-// are small, `downloadSeconds` for a file the driver links to. Tests lower them.
+// are small, `downloadSeconds` for a file the driver links to. A push stream on which nothing
+// (not even a keepalive) arrives for `streamSilentSeconds` is dropped. Tests lower them.
 struct HttpLimits {
   double connectSeconds = 30;
   double lowSpeedBytesPerSecond = 100;
   double lowSpeedSeconds = 60;
   double apiSeconds = 120;
   double downloadSeconds = 600;
+  // ntfy sends a keepalive every 45 s by default.
+  double streamSilentSeconds = 120;
 };
 
 struct Settings {

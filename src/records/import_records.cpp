@@ -1,8 +1,13 @@
 #include "records/import_records.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "platform/culture.h"
@@ -30,6 +35,133 @@ bool IsWebLink(const std::string& url) {
 
 // The desktop file picker grants reading without asking.
 constexpr const char* kPermission = "Granted";
+
+// Where a pass reads and writes, as plain values a worker can hold.
+struct PassPlace {
+  const Culture& culture;
+  const Culture& invariant;
+  Log& log;
+  std::string dbPath;  // "" when no log is open
+  bool writesRefused = false;
+};
+
+struct PassOutcome {
+  int count = 0;
+  int32_t lastTripId = 0;  // the count of data lines, skipped ones included
+  double dayMin = 0;
+  double nightMin = 0;
+};
+
+struct ImportCancelled : std::runtime_error {
+  ImportCancelled() : std::runtime_error("cancelled") {}
+};
+
+// What the import's worker did, applied on the loop's thread.
+struct ImportOutcome {
+  bool cancelled = false;
+  std::string keptPath;
+  std::string keepError;   // the log could not be kept: nothing was imported
+  std::string firstError;  // the first pass failed (then the second ran)
+  std::string error;       // the second pass failed too
+  bool stored = false;
+  PassOutcome pass;
+};
+
+// Reads the file and replaces the log with its rows; throws with the reason on failure,
+// after the transaction has rolled the log back. With `preview`, nothing is written or
+// logged: the entries and skipped lines go to it.
+PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const PassPlace& place,
+                         ImportPreview* preview, WorkerJob* job) {
+  const bool writes = preview == nullptr;
+  // The preview's rows are not the import's: what they would log stays out of the log.
+  Log quiet;
+  Log& rowLog = writes ? place.log : quiet;
+  auto source = [](FileReader& file) {
+    return [&file](char* out, size_t size) { return file.Read(out, size); };
+  };
+
+  // The file is read a line at a time, twice: once for the count the log gets before the
+  // table is emptied, then for the rows.
+  size_t lines = 0;
+  {
+    FileReader file(filePath);
+    CsvRecordReader counter(source(file));
+    while (counter.Skip()) ++lines;
+    if (file.failed()) throw ImportError(file.error());
+  }
+  if (writes) place.log.Info("Lines: " + std::to_string(lines));
+  // A file without even a header line is not a log; emptying the log for it would lose it.
+  if (lines == 0) throw ImportError("The file is empty.");
+
+  FileReader file(filePath);
+  CsvRecordReader records(source(file));
+  std::string record;
+  records.Next(record);
+  // Every log the app writes starts with a header of at least 11 columns. A first line with
+  // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
+  // skipped as the header and the log replaced by nothing.
+  std::vector<std::string> header;
+  SplitCsvFields(record, header);
+  if (header.size() < ImportRecords::kHeaderColumns)
+    throw ImportError("The file is not a trip log: its first line has " +
+                      std::to_string(header.size()) + " fields, the header has at least " +
+                      std::to_string(ImportRecords::kHeaderColumns) + ".");
+
+  std::optional<SqliteDb> db;
+  std::optional<SqliteTransaction> transaction;
+  // The pass emptied the table, so no row has a number yet: plain inserts, many rows to each.
+  std::optional<TripAppender> appender;
+  if (writes) {
+    if (place.dbPath.empty()) throw ImportError("The database is not open.");
+    if (place.writesRefused)
+      throw SqliteError("the log is damaged: nothing is written to it until a new log is started");
+    // A connection of this thread's own; the app's may be reading meanwhile.
+    db.emplace(place.dbPath, SqliteDb::Mode::ReadWrite);
+    sqlite3_busy_timeout(db->handle(), 10'000);
+    db->Exec("PRAGMA cache_size = -32768");
+    transaction.emplace(*db);
+    DropAndCreateTripTable(*db);
+    if (pass == ImportPass::First) place.log.Warning("DROPPING TRIP TABLE ON DATABASE");
+    appender.emplace(*db);
+  }
+  ImportRowReader rows(pass, place.culture, place.invariant);
+  PassOutcome outcome;
+  int& count = outcome.count;
+  int line = 1;
+  std::string skippedDate;
+  while (records.Next(record)) {
+    ++line;
+    // The count of data lines, skipped ones included, as it always was.
+    if (writes) ++outcome.lastTripId;
+    if (job && (line & 1023) == 0) {
+      if (job->Cancelled()) throw ImportCancelled();
+      if (lines > 0) job->Report(0.3 + 0.69 * static_cast<double>(line) / lines);
+    }
+    const TripRowView* entry = rows.Read(record, line, rowLog, &skippedDate);
+    if (!entry) {
+      if (preview) preview->Skip(line, skippedDate);
+      continue;
+    }
+    if (writes) {
+      outcome.dayMin = entry->DayMin;
+      outcome.nightMin = entry->NightMin;
+      appender->Append(*entry);
+    } else {
+      preview->Add(*entry);
+    }
+    ++count;
+  }
+  if (file.failed()) throw ImportError(file.error());
+  const int dataLines = line - 1;
+  if (dataLines > 0 && count == 0)
+    throw ImportError("None of the " + std::to_string(dataLines) +
+                      " lines could be read; the log was left as it was.");
+  if (appender) appender->Finish();
+  // The last moment a cancel is taken: after it, the log is replaced.
+  if (job && writes && !job->Commit()) throw ImportCancelled();
+  if (transaction) transaction->Commit();
+  return outcome;
+}
 
 }  // namespace
 
@@ -61,6 +193,13 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
           services.ui.Add<Text>("ImportRecords", "PreviewExpenseText", &ImportPreviewPanel)),
       PreviewErrorText(
           services.ui.Add<Text>("ImportRecords", "PreviewErrorText", &ImportPreviewPanel)),
+      ImportProgressPanel(services.ui.Add<Panel>("ImportRecords", "ImportProgressPanel")),
+      ImportProgressText(
+          services.ui.Add<Text>("ImportRecords", "ImportProgressText", &ImportProgressPanel)),
+      ImportProgressBar(
+          services.ui.Add<Slider>("ImportRecords", "ImportProgressBar", &ImportProgressPanel)),
+      ImportCancelButton(
+          services.ui.Add<Button>("ImportRecords", "ImportCancelButton", &ImportProgressPanel)),
       s_(services),
       salat_(salat),
       links_(links) {
@@ -73,11 +212,21 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
   OpenImportFileButton.OnClick([this] { OpenImportFile(); });
   DownloadSampleButton.OnClick([this] { DownloadSampleCSV(); });
   CloseImportPanelButton.OnClick([this] { ImportPanel.SetVisible(false); });
+  ImportProgressPanel.SetVisible(false);
+  ImportProgressBar.SetRange(0, 100, true);
+  ImportProgressBar.SetInteractable(false);
+  ImportCancelButton.SetText("Cancel");
+  ImportCancelButton.OnClick([this] { CancelImport(); });
   RegisterOperations();
 }
 
 ImportRecords::~ImportRecords() {
   s_.loop.Forget(this);
+  // A replace still running goes back before what it reads goes away.
+  if (job_) {
+    job_->Cancel();
+    s_.loop.WaitForWork();
+  }
 }
 
 void ImportRecords::Busy(bool shown) {
@@ -223,7 +372,8 @@ ImportPreview ImportRecords::PreviewImport(const std::string& filePath) {
       preview = ImportPreview();
       preview.pass = pass;
       try {
-        RunPass(filePath, pass, &preview);
+        ReadAndStore(filePath, pass, {s_.culture, s_.invariant, s_.log, "", false}, &preview,
+                     nullptr);
         preview.ok = true;
         return preview;
       } catch (const std::exception& e) {
@@ -249,86 +399,8 @@ void ImportRecords::ShowPreview(const ImportPreview& preview) {
   ImportPreviewPanel.SetVisible(true);
 }
 
-int ImportRecords::RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview) {
-  const bool writes = preview == nullptr;
-  // The preview's rows are not the import's: what they would log stays out of the log.
-  Log quiet;
-  Log& rowLog = writes ? s_.log : quiet;
-  auto source = [](FileReader& file) {
-    return [&file](char* out, size_t size) { return file.Read(out, size); };
-  };
-
-  // The file is read a line at a time, twice: once for the count the log gets before the
-  // table is emptied, then for the rows.
-  size_t lines = 0;
-  {
-    FileReader file(filePath);
-    CsvRecordReader counter(source(file));
-    while (counter.Skip()) ++lines;
-    if (file.failed()) throw ImportError(file.error());
-  }
-  if (writes) s_.log.Info("Lines: " + std::to_string(lines));
-  // A file without even a header line is not a log; emptying the log for it would lose it.
-  if (lines == 0) throw ImportError("The file is empty.");
-
-  FileReader file(filePath);
-  CsvRecordReader records(source(file));
-  std::string record;
-  records.Next(record);
-  // Every log the app writes starts with a header of at least 11 columns. A first line with
-  // fewer (a web page from a captive portal, any file that is not a log) would otherwise be
-  // skipped as the header and the log replaced by nothing.
-  std::vector<std::string> header;
-  SplitCsvFields(record, header);
-  if (header.size() < kHeaderColumns)
-    throw ImportError("The file is not a trip log: its first line has " +
-                      std::to_string(header.size()) + " fields, the header has at least " +
-                      std::to_string(kHeaderColumns) + ".");
-
-  SqliteDb* db = salat_.Connection();
-  if (!db) throw ImportError("The database is not open.");
-  std::optional<SqliteTransaction> transaction;
-  // The pass emptied the table, so no row has a number yet: plain inserts, many rows to each.
-  std::optional<TripAppender> appender;
-  if (writes) {
-    transaction.emplace(*db);
-    salat_.DropTripsTable();
-    if (pass == ImportPass::First) s_.log.Warning("DROPPING TRIP TABLE ON DATABASE");
-    appender.emplace(*db);
-  }
-  ImportRowReader rows(pass, s_.culture, s_.invariant);
-  int count = 0;
-  int line = 1;
-  std::string skippedDate;
-  while (records.Next(record)) {
-    ++line;
-    // The count of data lines, skipped ones included, as it always was.
-    if (writes) GenerateNewTripID();
-    const TripRowView* entry = rows.Read(record, line, rowLog, &skippedDate);
-    if (!entry) {
-      if (preview) preview->Skip(line, skippedDate);
-      continue;
-    }
-    if (writes) {
-      tempDayMin = entry->DayMin;
-      tempNightMin = entry->NightMin;
-      appender->Append(*entry);
-    } else {
-      preview->Add(*entry);
-    }
-    ++count;
-  }
-  if (file.failed()) throw ImportError(file.error());
-  const int dataLines = line - 1;
-  if (dataLines > 0 && count == 0)
-    throw ImportError("None of the " + std::to_string(dataLines) +
-                      " lines could be read; the log was left as it was.");
-  if (appender) appender->Finish();
-  if (transaction) transaction->Commit();
-  return count;
-}
-
 void ImportRecords::ImportCSV(const std::string& filePath) {
+  if (job_) return;  // one replace at a time
   if (!s_.files.Exists(filePath)) {
     Notify("Error ", "File not found!");
     s_.log.Error("CSV Import Error");
@@ -336,53 +408,113 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
     return;
   }
   if (RefusedAsTooLarge(filePath)) return;
-  if (std::string why; !links_.KeepLogBeforeReplace(why)) {
+  job_ = std::make_shared<WorkerJob>();
+  s_.loop.Start(this, ImportRoutine(filePath));
+}
+
+void ImportRecords::ShowImportProgress(double fraction) {
+  const int percent = static_cast<int>(fraction * 100);
+  ImportProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
+  ImportProgressText.SetText("Importing… " + std::to_string(percent) + "%");
+}
+
+bool ImportRecords::CancelImport() {
+  if (!job_ || !job_->Cancel()) return false;
+  ImportCancelButton.SetInteractable(false);
+  ImportProgressText.SetText("Cancelling…");
+  s_.log.Info("Import cancelled by the driver");
+  return true;
+}
+
+Routine ImportRecords::ImportRoutine(std::string filePath) {
+  const std::shared_ptr<WorkerJob> job = job_;
+  SqliteDb* open = salat_.Connection();
+  const std::string dbPath = open ? salat_.dbPath() : "";
+  // The progress cover stands in for the busy cover while the worker reads and stores.
+  const bool held = busy_.has_value();
+  Busy(false);
+  ShowImportProgress(0);
+  ImportCancelButton.SetInteractable(true);
+  ImportProgressPanel.SetVisible(true);
+  const Future<ImportOutcome> work = s_.loop.Work<ImportOutcome>(
+      [filePath, dbPath, writesRefused = salat_.WritesRefused(),
+       keeper = links_.KeepLogBeforeReplace(), &culture = s_.culture, &invariant = s_.invariant,
+       &log = s_.log](WorkerJob& j) {
+        ImportOutcome outcome;
+        if (!keeper(j, outcome.keptPath, outcome.keepError)) {
+          outcome.cancelled = j.Cancelled();
+          return outcome;
+        }
+        const PassPlace place{culture, invariant, log, dbPath, writesRefused};
+        try {
+          try {
+            outcome.pass = ReadAndStore(filePath, ImportPass::First, place, nullptr, &j);
+          } catch (const ImportCancelled&) {
+            throw;
+          } catch (const std::exception& e) {
+            outcome.firstError = ShortMessage(e.what());
+            log.Error("Error importing CSV file: " + outcome.firstError);
+            log.Warning("IMPORT IS RETRYING");
+            outcome.pass = ReadAndStore(filePath, ImportPass::Second, place, nullptr, &j);
+          }
+          outcome.stored = true;
+        } catch (const ImportCancelled&) {
+          outcome.cancelled = true;
+        } catch (const std::exception& e) {
+          outcome.error = ShortMessage(e.what());
+          log.Error("Error importing CSV file: " + outcome.error);
+        }
+        // A cancelled import leaves the files as they were: the kept log goes again.
+        if (outcome.cancelled && !outcome.keptPath.empty()) {
+          std::error_code ec;
+          std::filesystem::remove(outcome.keptPath, ec);
+          outcome.keptPath.clear();
+        }
+        return outcome;
+      },
+      job);
+  while (!work.Ready()) {
+    if (!job->Cancelled()) ShowImportProgress(job->Progress());
+    co_await NextFrame{};
+  }
+  const ImportOutcome& outcome = work.Value();
+  ImportProgressPanel.SetVisible(false);
+  job_.reset();
+  currentTripID = 0;
+  if (!outcome.keptPath.empty()) links_.LogKept(outcome.keptPath);
+  if (outcome.cancelled) {
+    Busy(false);
+    Notify("Cancelled!", "Import file operation canceled.");
+    s_.log.Info("Operation cancelled; the log was left as it was");
+    co_return;
+  }
+  if (!outcome.keepError.empty()) {
     const std::string error = ShortMessage(
         "The current log could not be kept, so nothing was "
         "imported: " +
-        why);
+        outcome.keepError);
     s_.log.Error("Error importing CSV file: " + error);
     Notify("Error ", error);
-    Busy(false);
-    return;
+    co_return;
   }
-  int count = 0;
-  try {
-    count = RunPass(filePath, ImportPass::First);
-  } catch (const std::exception& e) {
-    const std::string error = ShortMessage(e.what());
-    s_.log.Error("Error importing CSV file: " + error);
-    Notify("Error ", error);
-    RetryImport(filePath);
-    return;
+  if (outcome.stored) {
+    tempDayMin = outcome.pass.dayMin;
+    tempNightMin = outcome.pass.nightMin;
   }
-  s_.log.Info("CSV import completed. Records added: " + std::to_string(count));
-  Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
+  if (!outcome.firstError.empty()) Notify("Error ", outcome.firstError);
+  if (!outcome.stored) {
+    Notify("Error", outcome.error);
+    co_return;
+  }
+  Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(outcome.pass.count));
   ImportPanel.SetVisible(false);
   // The history shows the imported log at once, by month as after a retried import; the
   // refresh below brings the driver record and the totals up to date, not the list.
   links_.LoadtheTrips();
+  if (!outcome.firstError.empty()) co_return;
+  s_.log.Info("CSV import completed. Records added: " + std::to_string(outcome.pass.count));
   // The overlay stays up, held by the shell's reload now, until the driver record is in.
-  links_.RefreshData(busy_ ? std::move(*busy_) : BusyOverlay::Hold());
-  busy_.reset();
-}
-
-void ImportRecords::RetryImport(const std::string& filePath) {
-  s_.log.Warning("IMPORT IS RETRYING");
-  int count = 0;
-  try {
-    count = RunPass(filePath, ImportPass::Second);
-  } catch (const std::exception& e) {
-    const std::string error = ShortMessage(e.what());
-    s_.log.Error("Error importing CSV file: " + error);
-    Notify("Error", error);
-    Busy(false);
-    return;
-  }
-  Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(count));
-  ImportPanel.SetVisible(false);
-  links_.LoadtheTrips();
-  Busy(false);
+  links_.RefreshData(held ? links_.HoldBusy() : BusyOverlay::Hold());
 }
 
 void ImportRecords::CalculateTrip(const std::string& TripStart, const std::string& TripEnd) {

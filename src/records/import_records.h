@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,9 +31,13 @@ class ImportRecords {
     // The shell's reload; it keeps `hold` (the import's) until the driver record is answered.
     virtual void RefreshData(BusyOverlay::Hold hold) = 0;
     virtual void LoadtheTrips() = 0;  // the history's month list
-    // Keeps the current log before an import replaces it (the automatic backup), right before
-    // the first pass writes; false (with `error`) stops the import with the log as it was.
-    virtual bool KeepLogBeforeReplace(std::string& error) = 0;
+    // Keeps the current log before an import replaces it (the automatic backup): the keeper
+    // runs on the import's worker right before the first pass writes, and its false (with
+    // `error`) stops the import with the log as it was; it answers the kept file's path ("" when
+    // there was no log). LogKept follows on this thread once one was kept.
+    using LogKeeper = std::function<bool(WorkerJob&, std::string& keptPath, std::string& error)>;
+    virtual LogKeeper KeepLogBeforeReplace() = 0;
+    virtual void LogKept(const std::string& keptPath) = 0;
   };
 
   // Shown in DownloadStatusText while a link's file is being fetched.
@@ -53,8 +58,12 @@ class ImportRecords {
   Routine RequestPermissionAsynchronously(bool readPermissionOnly);
   void OpenImportFile();
   Routine DownloadCSV();
+  // Keeps the log, then replaces it with the file's rows on a worker (the second pass when the
+  // first fails), under the progress cover with its Cancel; the outcome is applied here.
   void ImportCSV(const std::string& filePath);
-  void RetryImport(const std::string& filePath);
+  // The progress cover's Cancel: true when the import was stopped before it replaced the log.
+  bool CancelImport();
+  bool importing() const { return job_ != nullptr; }
   // What ImportCSV would store from the file, read by the same passes without a write: the
   // first pass's outcome, or the second's when the first would fail.
   ImportPreview PreviewImport(const std::string& filePath);
@@ -93,12 +102,14 @@ class ImportRecords {
   Text& PreviewIncomeText;
   Text& PreviewExpenseText;
   Text& PreviewErrorText;
+  Panel& ImportProgressPanel;
+  Text& ImportProgressText;
+  Slider& ImportProgressBar;
+  Button& ImportCancelButton;
 
  private:
-  // Reads the file and replaces the log with its rows; throws with the reason on failure,
-  // after the transaction has rolled the log back. Answers the number of rows stored.
-  // With `preview`, nothing is written or logged: the entries and skipped lines go to it.
-  int RunPass(const std::string& filePath, ImportPass pass, ImportPreview* preview = nullptr);
+  Routine ImportRoutine(std::string filePath);
+  void ShowImportProgress(double fraction);
   // A picked or downloaded file: refused over 64 MiB, else to the preview or straight to
   // ImportCSV (which holds a file it is handed directly to the same limit).
   void ImportFile(const std::string& filePath);
@@ -117,6 +128,7 @@ class ImportRecords {
   bool pickerOpen_ = false;
   bool downloading_ = false;
   bool previewOpen_ = false;
+  std::shared_ptr<WorkerJob> job_;  // the replace running on a worker
 };
 
 }  // namespace kelvaro

@@ -36,9 +36,9 @@ struct Column {
   bool right;
 };
 constexpr std::array<Column, 9> kColumns{{
-    {"No.", 30, true},
+    {"No.", 40, true},  // five-digit entry numbers on one line
     {"Date", 62, false},
-    {"Details", 165, false},
+    {"Details", 155, false},
     {"Start", 34, false},
     {"End", 34, false},
     {"Day min", 38, true},

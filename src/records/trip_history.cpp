@@ -25,6 +25,9 @@ TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media,
       MainGoBack(services.ui.Ensure<Button>("Trips", "MainGoBack", nullptr, "TripHistory")),
       StatementBtn(
           services.ui.Ensure<Button>("Trips", "StatementBtn", &ViewPanel, "MonthStatement")),
+      MonthTitleText(services.ui.Add<Text>("Trips", "MonthTitleText", &ViewPanel, "TripHistory")),
+      MonthFiguresText(
+          services.ui.Add<Text>("Trips", "MonthFiguresText", &ViewPanel, "TripHistory")),
       s_(services),
       salat_(salat),
       media_(media),
@@ -34,12 +37,25 @@ TripHistory::TripHistory(Services& services, SalatMv& salat, MediaHandle& media,
   ShowAllTripsButton.OnClick([this] { LoadtheTrips(); });
   ShowMonthsButton.OnClick([this] { LoadtheTrips(); });
   StatementBtn.SetVisible(false);
+  MonthTitleText.SetVisible(false);
+  MonthFiguresText.SetVisible(false);
   RegisterOperations();
 }
 
 void TripHistory::SetShownMonth(const std::string& monthKey) {
   shownMonth_ = monthKey;
   StatementBtn.SetVisible(!monthKey.empty());
+}
+
+void TripHistory::ShowMonthTitle(const std::string& monthKey, const std::vector<TripEntry>& trips) {
+  const MonthCardTexts card = MakeMonthCard(monthKey, trips, s_.culture);
+  MonthTitleText.SetText(card.MonthYear);
+  // The card's three lines of amounts on one line.
+  std::string amounts;
+  for (char c : card.Amounts) amounts += c == '\n' ? std::string(" · ") : std::string(1, c);
+  MonthFiguresText.SetText(card.TripsAmount + " · " + card.Minutes + "\n" + amounts);
+  MonthTitleText.SetVisible(true);
+  MonthFiguresText.SetVisible(true);
 }
 
 TripHistory::~TripHistory() {
@@ -79,6 +95,7 @@ Routine TripHistory::LoadCurrentMonthTrip() {
   s_.log.Info("Loading trips for: " + key);
   SetShownMonth(key);
   const std::vector<TripEntry> trips = salat_.GetTripsForMonthFromAll(key);
+  ShowMonthTitle(key, trips);
   if (trips.empty()) {
     AddPlaceholder();
   } else {
@@ -99,6 +116,8 @@ void TripHistory::LoadtheTrips() {
   ShowMonthsButton.SetVisible(false);
   TripConfigButton.SetVisible(true);
   SetShownMonth("");
+  MonthTitleText.SetVisible(false);
+  MonthFiguresText.SetVisible(false);
   ClearList();
   // A card needs its month's sums alone: the rows are read when the month is opened.
   const std::vector<MonthSummary> months = salat_.GetMonthSummaries();
@@ -134,6 +153,7 @@ Routine TripHistory::DisplayTripsForMonth(std::string monthKey) {
   ClearList();
   co_await EndOfFrame{};
   const std::vector<TripEntry> trips = salat_.GetTripsForMonthFromAll(monthKey);
+  ShowMonthTitle(monthKey, trips);
   if (trips.empty()) {
     AddPlaceholder();
   } else {

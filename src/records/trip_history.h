@@ -60,6 +60,9 @@ class TripHistory {
   Button& TripConfigButton;
   Button& MainGoBack;
   Button& StatementBtn;  // a month's statement; MonthStatement handles it
+  // Over a month's rows: its name and its card's figures; hidden on the month list.
+  Text& MonthTitleText;
+  Text& MonthFiguresText;
 
   static constexpr Color IncomeCol{0.12f, 0.55f, 0.24f, 1};
   static constexpr Color ExpenseCol{0.78f, 0.16f, 0.16f, 1};
@@ -67,6 +70,7 @@ class TripHistory {
  private:
   void Busy(bool shown);
   void SetShownMonth(const std::string& monthKey);
+  void ShowMonthTitle(const std::string& monthKey, const std::vector<TripEntry>& trips);
   void ClearList();
   void AddPlaceholder();
   void AddTripRow(const TripEntry& trip);

@@ -26,7 +26,7 @@ PushSetUp::PushSetUp(Services& services, PushClient& client, Links& links)
 }
 
 PushSetUp::~PushSetUp() {
-  client_.RemoveForegroundWillDisplay();
+  client_.Unsubscribe();
   s_.loop.Forget(this);
 }
 
@@ -36,33 +36,41 @@ void PushSetUp::SetUpPushClient() {
   client_.SetupDefaultLiveActivity();
   client_.SetConsentRequired(s_.settings.consentRequired);
 
-  client_.OnNotificationClicked([this](const PushNotification&) {
-    ReloadDriver();
-    client_.ClearAllNotifications();
-  });
-  client_.OnForegroundWillDisplay([this](PushWillDisplay& event) {
-    event.Display();
-    ReloadDriver();
+  client_.Subscribe(*this);
+}
+
+void PushSetUp::NotificationClicked(const PushNotification&) {
+  ReloadDriver();
+  client_.ClearAllNotifications();
+}
+
+void PushSetUp::ForegroundWillDisplay(PushWillDisplay& event) {
+  event.Display();
+  ReloadDriver();
+  // One buzz for a burst, as one reload.
+  if (s_.loop.Time() - lastHaptic_ >= kReloadSeconds) {
+    lastHaptic_ = s_.loop.Time();
     s_.haptics.Play(Haptic::Success);
-  });
-  client_.OnPermissionChanged([this](bool granted) {
-    UpdatePushOnServer(granted ? 1 : 0);
-    s_.prefs.SetInt("Permission", granted ? 1 : 0);
-    s_.prefs.Save();
-  });
-  for (auto subscribe : {&PushClient::OnInAppWillDisplay, &PushClient::OnInAppDidDisplay,
-                         &PushClient::OnInAppWillDismiss, &PushClient::OnInAppDidDismiss,
-                         &PushClient::OnInAppClicked})
-    (client_.*subscribe)([] {});
-  // The update carries the subscription's own state: sending 1 when permission has just
-  // turned it off would undo the 0 sent for that change.
-  client_.OnPushSubscriptionChanged([this](bool optedIn) { UpdatePushOnServer(optedIn ? 1 : 0); });
-  client_.OnUserStateChanged([this](const PushUserState& state) {
-    s_.prefs.SetString("OneSignalId", state.userId);
-    s_.prefs.SetString("ExternalId", state.externalId);
-    s_.prefs.Save();
-    UpdatePushOnServer(1);
-  });
+  }
+}
+
+void PushSetUp::PermissionChanged(bool granted) {
+  UpdatePushOnServer(granted ? 1 : 0);
+  s_.prefs.SetInt("Permission", granted ? 1 : 0);
+  s_.prefs.Save();
+}
+
+// The update carries the subscription's own state: sending 1 when permission has just turned
+// it off would undo the 0 sent for that change.
+void PushSetUp::PushSubscriptionChanged(bool optedIn) {
+  UpdatePushOnServer(optedIn ? 1 : 0);
+}
+
+void PushSetUp::UserStateChanged(const PushUserState& state) {
+  s_.prefs.SetString("OneSignalId", state.userId);
+  s_.prefs.SetString("ExternalId", state.externalId);
+  s_.prefs.Save();
+  UpdatePushOnServer(1);
 }
 
 void PushSetUp::ReloadDriver() {
@@ -70,10 +78,24 @@ void PushSetUp::ReloadDriver() {
   // reload then would look up whatever ID is typed there and open the main panel for it
   // without its PIN.
   if (!links_.DriverSignedIn()) {
-    s_.log.Info("Push notification: no driver is signed in, nothing to reload");
+    // Also while a reload is under way (the record is empty until it is answered): a burst
+    // writes this once per kReloadSeconds.
+    if (s_.loop.Time() - lastNoDriverLine_ >= kReloadSeconds) {
+      lastNoDriverLine_ = s_.loop.Time();
+      s_.log.Info("Push notification: no driver is signed in, nothing to reload");
+    }
     return;
   }
-  links_.RefreshData();
+  if (s_.loop.IsInvoking(this, "Reload")) return;  // the reload to come takes this one too
+  const double since = s_.loop.Time() - lastReload_;
+  auto reload = [this] {
+    lastReload_ = s_.loop.Time();
+    if (links_.DriverSignedIn()) links_.RefreshData();
+  };
+  if (since >= kReloadSeconds)
+    reload();
+  else
+    s_.loop.Invoke(this, "Reload", kReloadSeconds - since, reload);
 }
 
 void PushSetUp::CheckPushPermission() {

@@ -12,7 +12,7 @@
 
 namespace kelvaro {
 
-class PushSetUp {
+class PushSetUp final : public PushListener {
  public:
   class Links {
    public:
@@ -26,13 +26,16 @@ class PushSetUp {
     virtual bool DriverSignedIn() = 0;
   };
 
+  // A burst of notifications asks for one reload of the driver record in this long.
+  static constexpr double kReloadSeconds = 2;
+
   PushSetUp(Services& services, PushClient& client, Links& links);
   // The shell is gone: no more foreground notifications reach it.
-  ~PushSetUp();
+  ~PushSetUp() override;
   PushSetUp(const PushSetUp&) = delete;
   PushSetUp& operator=(const PushSetUp&) = delete;
 
-  // Steps 1 to 5 of the set-up: levels, initialise, live activities, consent, handlers.
+  // Steps 1 to 5 of the set-up: levels, initialise, live activities, consent, this listener.
   void SetUpPushClient();
   // Steps 7 and 8: the stored ids or the prompt; the disabled warning.
   void CheckPushPermission();
@@ -40,12 +43,20 @@ class PushSetUp {
   void PushLogin(const std::string& externalId);
   void UpdatePushOnServer(int pushEnabled);
 
+  // The client's events.
+  void NotificationClicked(const PushNotification& notification) override;
+  void ForegroundWillDisplay(PushWillDisplay& event) override;
+  void PermissionChanged(bool granted) override;
+  void PushSubscriptionChanged(bool optedIn) override;
+  void UserStateChanged(const PushUserState& state) override;
+
   // The ids copied from the client at start-up when this install was identified before.
   std::string pushUserId;
   std::string pushExternalId;
 
  private:
-  // A notification's reload of the driver record, while a driver is signed in.
+  // A notification's reload of the driver record, while a driver is signed in: at once, or
+  // once at the end of kReloadSeconds after the last one.
   void ReloadDriver();
   Routine PromptRoutine();
   Routine UpdateRoutine(int pushEnabled);
@@ -53,6 +64,9 @@ class PushSetUp {
   Services& s_;
   PushClient& client_;
   Links& links_;
+  double lastReload_ = -kReloadSeconds;
+  double lastHaptic_ = -kReloadSeconds;
+  double lastNoDriverLine_ = -kReloadSeconds;
 };
 
 }  // namespace kelvaro

@@ -120,9 +120,12 @@ TEST(CompositionRoot, TheBusyOverlayStaysWhileADownloadOutlivesTheMonthList) {
   ASSERT_GT(app.ui().Get<ListContainer>("Trips.TripsTransform")->size(), 0u);  // list done
   EXPECT_TRUE(built.Visible("MainScript.BusyPanel"));
 
-  // Now the download ends, the log is imported and the driver record reloaded.
+  // Now the download ends, the log is imported (under the import's progress cover) and the
+  // driver record reloaded.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (built.Visible("MainScript.BusyPanel") && std::chrono::steady_clock::now() < deadline) {
+  while ((built.Visible("MainScript.BusyPanel") ||
+          built.Visible("ImportRecords.ImportProgressPanel")) &&
+         std::chrono::steady_clock::now() < deadline) {
     app.http().WaitForActivity(10);
     built.Frame();
   }

@@ -18,9 +18,11 @@ struct BackupTest : ::testing::Test {
   // Makes a backup of `session` through the setup panel's operation and the share sheet.
   std::string BackUpNow(DriverSession& session) {
     EXPECT_EQ(session.Execute("call Backup.Create")["ok"], true);
-    session.Execute("frames 1");
+    // The cover is up while the worker writes; its result is taken at the next frame.
     EXPECT_TRUE(session.app().backup().BackupProgressPanel.visible());
-    for (int i = 0; i < 200 && session.app().backup().working(); ++i) session.Execute("frames 1");
+    EXPECT_TRUE(session.app().backup().BackupCancelButton.visible());
+    session.Execute("frames 1");
+    EXPECT_FALSE(session.app().backup().working());
     EXPECT_FALSE(session.app().backup().BackupProgressPanel.visible());
     auto shares = session.app().recordedShare()->Take();
     EXPECT_EQ(shares.size(), 1u);
@@ -318,6 +320,110 @@ TEST_F(BackupTest, RestoreAsksThenKeepsTheOldLogAndUndoBringsItBack) {
   EXPECT_EQ(app.backup().UndoReplaceButton.text(),
             "Bring back the log from before the undo of 5 March 2024 10:00");
   EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
+}
+
+// Files a cancelled backup, restore or import could leave beside the data.
+std::vector<std::string> Leftovers(const std::string& data) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("Kelvaro-backup-") || name.ends_with(".part") || name.ends_with(".work") ||
+        name == backup::kStagingFolderName || name == backup::kMarkerName)
+      found.push_back(name);
+  }
+  return found;
+}
+
+// Another connection holding salat.db: "EXCLUSIVE" keeps the backup's copy from reading it,
+// "IMMEDIATE" only keeps others from writing. Work under it waits, so a cancel surely lands.
+struct LogHeld {
+  LogHeld(const std::string& data, const std::string& how)
+      : db(data + "/salat.db", SqliteDb::Mode::ReadWrite) {
+    db.Exec("BEGIN " + how);
+  }
+  void Release() { db.Exec("ROLLBACK"); }
+  SqliteDb db;
+};
+
+TEST_F(BackupTest, CancelledWorkLeavesTheLogAndTheFilesAsTheyWere) {
+  TempDir other, data;
+  std::string zip;
+  {
+    auto session = OpenSession(other.path(), config);
+    FillLog(*session, 12, 4, "N");
+    zip = BackUpNow(*session);
+  }
+  auto session = OpenSession(data.path(), config);
+  App& app = session->app();
+  FillLog(*session, 9, 3, "O");
+  const LogState before = ReadState(*session);
+  auto unchanged = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ReadState(*session), before);
+    EXPECT_EQ(Leftovers(data.path()), std::vector<std::string>{});
+    EXPECT_TRUE(backup::ListAutoBackups(data.path()).empty());
+    EXPECT_FALSE(app.backup().BackupProgressPanel.visible());
+    EXPECT_FALSE(app.importRecords().ImportProgressPanel.visible());
+  };
+
+  {  // The backup, cancelled while its copy waits for the log.
+    LogHeld held(data.path(), "EXCLUSIVE");
+    ASSERT_EQ(session->Execute("call Backup.Create")["ok"], true);
+    EXPECT_TRUE(app.backup().CancelWork());
+    EXPECT_EQ(app.backup().BackupProgressText.text(), "Cancelling…");
+    held.Release();
+  }
+  session->Execute("frames 1");
+  EXPECT_EQ(Banner(*session), "CANCELLED / The backup was cancelled.");
+  EXPECT_TRUE(app.recordedShare()->Take().empty());
+  unchanged("backup");
+
+  // The restore, cancelled during its check: nothing is asked.
+  ASSERT_EQ(session->Execute("call Backup.Restore " + nlohmann::json(zip).dump())["ok"], true);
+  EXPECT_EQ(app.backup().BackupProgressText.text(), "Checking the backup… 0%");
+  EXPECT_TRUE(app.backup().CancelWork());
+  session->Execute("frames 2");
+  EXPECT_EQ(Banner(*session), "CANCELLED / The log was left as it was.");
+  EXPECT_FALSE(app.backup().RestoreSummaryText.visible());
+  unchanged("restore check");
+
+  // The restore, cancelled after yes while the log is being kept.
+  RestoreThrough(*session, zip, "");
+  {
+    LogHeld held(data.path(), "EXCLUSIVE");
+    ASSERT_EQ(session->Execute("answer restore-confirm yes")["ok"], true);
+    session->Execute("frames 1");
+    ASSERT_TRUE(app.backup().BackupProgressPanel.visible());
+    EXPECT_TRUE(app.backup().CancelWork());
+    held.Release();
+  }
+  session->Execute("frames 2");
+  EXPECT_EQ(Banner(*session), "CANCELLED / The log was left as it was.");
+  unchanged("restore switch");
+
+  // The import, cancelled while its pass waits to write: the kept log goes again.
+  ASSERT_EQ(session->Execute("call MainScript.DownloadSampleCSV")["ok"], true);
+  const std::string csv = data.File("SampleData.csv");
+  {
+    LogHeld held(data.path(), "IMMEDIATE");
+    ASSERT_EQ(session->Execute("call ImportRecords.ImportCSV " + nlohmann::json(csv).dump())["ok"],
+              true);
+    EXPECT_TRUE(app.importRecords().ImportProgressPanel.visible());
+    EXPECT_TRUE(app.importRecords().CancelImport());
+    held.Release();
+  }
+  session->Execute("frames 2");
+  EXPECT_EQ(Banner(*session), "Cancelled! / Import file operation canceled.");
+  fs::remove(csv);
+  unchanged("import");
+
+  // Not cancelled, the same work is applied once.
+  RestoreThrough(*session, zip, "yes");
+  EXPECT_EQ(Banner(*session), "RESTORED / Entries restored: 12");
+  EXPECT_FALSE(app.backup().CancelWork());
+  session->Execute("frames 1");  // what the switch set aside is removed on a worker
+  EXPECT_EQ(backup::ListAutoBackups(data.path()).size(), 1u);
+  EXPECT_EQ(Leftovers(data.path()), std::vector<std::string>{});
 }
 
 TEST_F(BackupTest, UndoAfterAnImportGivesTheEarlierRowsBack) {

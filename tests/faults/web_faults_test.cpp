@@ -7,12 +7,14 @@
 // the driver is told when it fails and when it works. A call that needs the app signed in
 // first gets there in `prepare`, before the fault is set; the data is compared from there.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -22,8 +24,10 @@
 #include "app/app.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/push_ntfy.h"
 #include "platform/sqlite.h"
 #include "records/csv_layout.h"
+#include "shell/push_set_up.h"
 #include "support/devserver.h"
 #include "support/test_support.h"
 
@@ -153,6 +157,8 @@ class AppRun {
 
   std::unique_ptr<App> app;
   std::vector<std::pair<std::string, std::string>> banners;
+  // The app's own time when a fault began, for rows that bound what happens per second.
+  double faultStart = 0;
   double longestFrame = 0;
   int frames = 0;
 };
@@ -517,6 +523,168 @@ INSTANTIATE_TEST_SUITE_P(EveryCallEveryFault, WebFault,
                          ::testing::Combine(::testing::ValuesIn(kCalls),
                                             ::testing::ValuesIn(kModes)),
                          CaseName);
+
+// --- The push stream under every way its server misbehaves --------------------------------
+// A returning driver with notifications allowed and the stream open; then the server
+// misbehaves on every stream it serves. Whatever it does, the app keeps drawing frames, backs
+// off as it says, stores nothing, and once the server is well again the stream opens and a
+// message published then reaches the card.
+
+const char* const kPushTopic = "kelvaro-test-42";
+const char* const kStreamPath = "/kelvaro-test-42/json";
+
+void PushMode(DevServer& server, const std::string& mode) {
+  httplib::Client(server.BaseUrl()).Post("/__push/mode?mode=" + mode);
+}
+
+size_t LogCount(AppRun& run, const std::string& fragment) {
+  size_t n = 0;
+  for (const LogLine& line : run.app->log().Lines())
+    if (line.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+struct StreamFault {
+  const char* name;
+  std::function<void(DevServer&)> start;
+  std::function<void(DevServer&)> end;
+  // While the fault is on: empty once the app has answered it as it should.
+  std::function<std::string(AppRun&, DevServer&)> answered;
+};
+
+const StreamFault kStreamFaults[] = {
+    {"refused", [](DevServer& s) { s.SetFault(kStreamPath, "refused"); },
+     [](DevServer& s) { s.SetFault(kStreamPath, "none"); },
+     [](AppRun& run, DevServer&) {
+       return Expect(
+           run.app->pushClient().RetrySeconds() >= 8 && !run.app->pushClient().StreamOpen(),
+           "no back-off to 8 s");
+     }},
+    {"drop_after_open", [](DevServer& s) { PushMode(s, "drop-after-open"); },
+     [](DevServer& s) { PushMode(s, "normal"); },
+     [](AppRun& run, DevServer&) {
+       // Each stream opens; the wait still doubles, as no stream stays open.
+       return Expect(run.app->pushClient().RetrySeconds() >= 8, "the open events reset the wait");
+     }},
+    {"silent", [](DevServer& s) { PushMode(s, "silent"); },
+     [](DevServer& s) { PushMode(s, "normal"); },
+     [](AppRun& run, DevServer&) {
+       return Expect(run.app->log().Contains("Nothing arrived on the stream for"),
+                     "the silent stream was not dropped");
+     }},
+    {"garbage_line", [](DevServer& s) { PushMode(s, "garbage-line"); },
+     [](DevServer& s) { PushMode(s, "normal"); },
+     [](AppRun& run, DevServer&) {
+       return Expect(run.app->log().Contains("Push: an unreadable event was ignored") &&
+                         run.app->pushClient().StreamOpen(),
+                     "the garbage line was not passed over");
+     }},
+    {"line_of_100mb", [](DevServer& s) { PushMode(s, "long-line"); },
+     [](DevServer& s) { PushMode(s, "normal"); },
+     [](AppRun& run, DevServer&) {
+       return Expect(run.app->log().Contains("Push: the stream was dropped: a line longer than "
+                                             "64 KiB"),
+                     "the long line was not refused");
+     }},
+    {"flood", [](DevServer& s) { PushMode(s, "flood"); },
+     [](DevServer& s) { PushMode(s, "normal"); },
+     [](AppRun& run, DevServer& server) {
+       const NtfyPushClient& push = run.app->pushClient();
+       // 10,000 a second for 5 s: all of them taken in, the newest shown, the rest counted.
+       const uint64_t received = push.Shown().size() + push.ShownBeyondLimit();
+       if (received != 50000 || push.Shown().size() != NtfyPushClient::kMaxShown)
+         return std::to_string(received) + " received";
+       // The reloads the burst asked for came together: one every 2 s of the app's time at
+       // most (this harness draws frames faster than a screen does), besides the start's.
+       size_t lookups = 0;
+       for (const auto& r : server.Requests())
+         lookups +=
+             r["path"] == "/localdb.json" && r["query"].dump().find("chat_id") != std::string::npos;
+       const double seconds = run.app->loop().Time() - run.faultStart;
+       return Expect(
+           lookups <= 3 + static_cast<size_t>(seconds / PushSetUp::kReloadSeconds),
+           std::to_string(lookups) + " driver record lookups in " + std::to_string(seconds) + " s");
+     }},
+};
+
+void PrintTo(const StreamFault& fault, std::ostream* os) {
+  *os << fault.name;
+}
+
+struct PushStreamFault : ::testing::TestWithParam<StreamFault> {};
+
+TEST_P(PushStreamFault, AppAnswersReconnectsAndKeepsItsData) {
+  const StreamFault& fault = GetParam();
+  DevServer server;
+  Settings settings = LoweredLimits(server.AppSettings());
+  settings.pushServer = server.BaseUrl();
+  settings.appId = "kelvaro-test";
+  settings.httpLimits.streamSilentSeconds = 2;
+  TempDir data;
+  Seed(data.path(), settings, true, true);
+  if (HasFatalFailure()) return;
+
+  AppRun run(data.path(), settings);
+  ASSERT_TRUE(run.RunUntil([&] { return run.app->pushClient().PermissionPromptOpen(); }));
+  run.app->pushClient().AnswerPermission(true);
+  std::string why;
+  ASSERT_TRUE(SignedInWithVehicle(run, why)) << why;
+  ASSERT_TRUE(run.RunUntil([&] { return run.app->pushClient().StreamOpen(); }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
+  run.app->prefs().Save();
+  const Stored before = Snapshot(data.path());
+  const size_t lookupsBefore = LogCount(run, "New data has been pulled");
+  (void)lookupsBefore;
+
+  run.faultStart = run.app->loop().Time();
+  fault.start(server);
+  httplib::Client(server.BaseUrl()).Post("/__push/drop");
+  run.longestFrame = 0;
+  const bool answered = run.RunUntil([&] { return fault.answered(run, server).empty(); }, 40);
+  EXPECT_TRUE(answered) << fault.answered(run, server);
+  EXPECT_LT(run.longestFrame, 1.4) << "frames: " << run.frames;
+  // Repeated lines are written once with a count, not once each.
+  EXPECT_LT(run.app->log().Lines().size(), 2000u) << [&] {
+    std::map<std::string, int> counts;
+    for (const LogLine& line : run.app->log().Lines()) ++counts[line.text.substr(0, 60)];
+    std::string out;
+    for (const auto& [text, n] : counts)
+      if (n > 20) out += std::to_string(n) + " x " + text + "\n";
+    return out;
+  }();
+
+  fault.end(server);
+  httplib::Client(server.BaseUrl()).Post("/__push/drop");
+  ASSERT_TRUE(run.RunUntil(
+      [&] {
+        return run.app->pushClient().StreamOpen() &&
+               httplib::Client(server.BaseUrl())
+                       .Get("/__push/subscribers")
+                       ->body.find(kPushTopic) != std::string::npos;
+      },
+      90));
+  httplib::Client(server.BaseUrl())
+      .Post(std::string("/") + kPushTopic, {{"Title", "Well again"}}, "after the fault",
+            "text/plain");
+  EXPECT_TRUE(run.RunUntil([&] {
+    const auto& shown = run.app->pushClient().Shown();
+    return !shown.empty() && shown.back().message == "after the fault";
+  }));
+  EXPECT_EQ(run.Text("Push.CardTitle"), "Well again");
+  EXPECT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
+  run.app->prefs().Save();
+  run.Frames(2);
+  const Stored after = Snapshot(data.path());
+  EXPECT_EQ(after.trips, before.trips);
+  EXPECT_EQ(after.preferences, before.preferences);
+}
+
+std::string StreamFaultName(const ::testing::TestParamInfo<StreamFault>& row) {
+  return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStreamFault, PushStreamFault, ::testing::ValuesIn(kStreamFaults),
+                         StreamFaultName);
 
 }  // namespace
 }  // namespace kelvaro::test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kelvaro {
@@ -142,6 +144,76 @@ TEST_F(LoopFixture, FutureIsDeliveredAtTheNextFrameBoundaryNotInsideTheSetter) {
   loop.RunFrame(kFrame);
   EXPECT_EQ(trace, std::vector<std::string>{"12:30"});
   EXPECT_EQ(viaThen, "12:30");
+}
+
+TEST_F(LoopFixture, WorkOnAWorkerIsDeliveredOnceAtAFrameBoundary) {
+  int delivered = 0;
+  int value = 0;
+  const Future<int> result = loop.Work<int>([](WorkerJob& job) {
+    job.Report(0.5);
+    return 42;
+  });
+  result.Then([&](const int& v) {
+    ++delivered;
+    value = v;
+  });
+  EXPECT_EQ(loop.WorkPending(), 1);
+  loop.WaitForWork();
+  // Done on its thread, but not delivered until the next frame begins.
+  EXPECT_EQ(delivered, 0);
+  EXPECT_FALSE(result.Ready());
+  loop.RunFrame(kFrame);
+  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(value, 42);
+  EXPECT_EQ(loop.WorkPending(), 0);
+  RunFor(0.5);
+  EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(LoopFixture, WorkThatThrowsIsLoggedAndDeliversTheEmptyValue) {
+  const Future<std::string> result =
+      loop.Work<std::string>([](WorkerJob&) -> std::string { throw std::runtime_error("disk"); });
+  loop.WaitForWork();
+  loop.RunFrame(kFrame);
+  ASSERT_TRUE(result.Ready());
+  EXPECT_EQ(result.Value(), "");
+  EXPECT_TRUE(log.Contains("Work stopped: disk"));
+}
+
+TEST(WorkerJob, ACancelIsTakenOnlyBeforeThePointOfNoReturn) {
+  WorkerJob cancelledFirst;
+  EXPECT_TRUE(cancelledFirst.Cancel());
+  EXPECT_TRUE(cancelledFirst.Cancelled());
+  EXPECT_FALSE(cancelledFirst.Commit());  // the work goes back
+
+  WorkerJob committedFirst;
+  EXPECT_TRUE(committedFirst.Commit());
+  EXPECT_FALSE(committedFirst.Cancel());  // too late: the result will be applied
+  EXPECT_FALSE(committedFirst.Cancelled());
+  EXPECT_TRUE(committedFirst.Commit());
+}
+
+TEST_F(LoopFixture, ProgressOfRunningWorkIsReadWhileItRuns) {
+  auto job = std::make_shared<WorkerJob>();
+  std::atomic<bool> release{false};
+  const Future<bool> result = loop.Work<bool>(
+      [&release](WorkerJob& j) {
+        j.Report(0.25);
+        while (!release.load()) std::this_thread::yield();
+        j.Report(1);
+        return !j.Cancelled();
+      },
+      job);
+  while (job->Progress() < 0.25) std::this_thread::yield();
+  loop.RunFrame(kFrame);  // a frame while the work runs delivers nothing
+  EXPECT_FALSE(result.Ready());
+  EXPECT_EQ(loop.WorkPending(), 1);
+  release = true;
+  loop.WaitForWork();
+  loop.RunFrame(kFrame);
+  ASSERT_TRUE(result.Ready());
+  EXPECT_TRUE(result.Value());
+  EXPECT_EQ(job->Progress(), 1);
 }
 
 }  // namespace

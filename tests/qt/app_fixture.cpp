@@ -97,14 +97,14 @@ bool RunningApp::Shown(const QString& path) const {
   return true;
 }
 
-void RunningApp::Type(const QString& path, const QString& text) {
+void RunningApp::Type(const QString& path, const QString& text, bool enter) {
   QQuickItem* item = Item(path);
   if (!item) return;
   Reveal(item);
   QCoreApplication::processEvents();
   item->forceActiveFocus(Qt::MouseFocusReason);
   for (const QChar c : text) QTest::keyClick(window_->window(), c.toLatin1());
-  QTest::keyClick(window_->window(), Qt::Key_Return);
+  if (enter) QTest::keyClick(window_->window(), Qt::Key_Return);
 }
 
 void RunningApp::Tap(const QString& path) {
@@ -125,13 +125,12 @@ QString RunningApp::TextOf(const QString& path) const {
   const QString status = "MainScript.LoginStatusText";
   if (!RunUntil([&] { return Shown("MainScript.ProceedBtn") && TextOf(status) != ""; }))
     return ::testing::AssertionFailure() << "the sign-in panel did not come up";
+  // Enter in each field takes its step, as a driver with a keyboard would.
   Type("MainScript.TelegramIdInput", kReviewChatId);
-  Tap("MainScript.ProceedBtn");
   if (!RunUntil([&] { return Shown("MainScript.SignInBtn"); }))
     return ::testing::AssertionFailure()
            << "no Sign in button; status: " << TextOf(status).toStdString();
   Type("MainScript.SixDigitCodeInput", kReviewPin);
-  Tap("MainScript.SignInBtn");
   if (!RunUntil([&] { return TextOf("MainScript.NameText") == kReviewChatId; }))
     return ::testing::AssertionFailure() << "the driver record did not load; banner: "
                                          << TextOf("MainScript.NotificationText").toStdString();

@@ -57,8 +57,8 @@ class RunningApp {
   QQuickItem* Item(const QString& path) const;
   // Whether the item is on screen: it and every item above it visible, with some opacity.
   bool Shown(const QString& path) const;
-  // Focuses the field, types the text key by key and presses Enter.
-  void Type(const QString& path, const QString& text);
+  // Focuses the field, types the text key by key and presses Enter (unless `enter` is false).
+  void Type(const QString& path, const QString& text, bool enter = true);
   // A left click in the middle of the item.
   void Tap(const QString& path);
   // Waits until the item stands still on screen (its panel's transitions are over), so that a

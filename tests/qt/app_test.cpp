@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 
 #include "app_fixture.h"
 
@@ -25,7 +27,7 @@ TEST(WindowApp, ReviewSignInShowsTheStepsAndFillsTheDriverCard) {
     if (property == "text") titles.push_back(QString::fromStdString(title->text()));
   });
 
-  run.Type("MainScript.TelegramIdInput", kReviewChatId);
+  run.Type("MainScript.TelegramIdInput", kReviewChatId, false);
   EXPECT_EQ(run.app().ui().Get<Input>("MainScript.TelegramIdInput")->text(), kReviewChatId);
   run.Tap("MainScript.ProceedBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.SignInBtn"); }));
@@ -37,10 +39,10 @@ TEST(WindowApp, ReviewSignInShowsTheStepsAndFillsTheDriverCard) {
 
   // The ID field is locked now: typing into it changes nothing.
   EXPECT_FALSE(run.Item("MainScript.TelegramIdInput")->isEnabled());
-  run.Type("MainScript.TelegramIdInput", "99");
+  run.Type("MainScript.TelegramIdInput", "99", false);
   EXPECT_EQ(run.app().ui().Get<Input>("MainScript.TelegramIdInput")->text(), kReviewChatId);
 
-  run.Type("MainScript.SixDigitCodeInput", kReviewPin);
+  run.Type("MainScript.SixDigitCodeInput", kReviewPin, false);
   run.Tap("MainScript.SignInBtn");
   ASSERT_TRUE(
       run.RunUntil([&] { return run.TextOf("MainScript.NotificationText") == "Updated!"; }));
@@ -65,6 +67,32 @@ TEST(WindowApp, ReviewSignInShowsTheStepsAndFillsTheDriverCard) {
   EXPECT_TRUE(run.window().bridge().unknownPaths().isEmpty())
       << run.window().bridge().unknownPaths().join(", ").toStdString();
   EXPECT_TRUE(run.app().log().Contains("Haptic: medium"));
+}
+
+// Enter in the ID field takes the step shown for it; a message about an ID goes once the ID
+// is typed again, and the next step's message comes back.
+TEST(WindowApp, EnterSubmitsTheFocusedFieldAndAnOldMessageGoesWhenTheIdChanges) {
+  RunningApp run;
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
+  const char* status = "MainScript.LoginStatusText";
+  run.Type("MainScript.TelegramIdInput", "1234567");
+  ASSERT_TRUE(
+      run.RunUntil([&] { return run.TextOf(status) == "The ID entered is not registered yet."; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("MainScript.TelegramIdInput")->isEnabled(); }));
+  run.Settle(300);
+  EXPECT_TRUE(run.Shown(status));
+  run.Type("MainScript.TelegramIdInput", "8", false);
+  run.Settle(300);
+  EXPECT_FALSE(run.Shown(status));
+  EXPECT_EQ(run.TextOf(status), "The ID entered is not registered yet.");  // the model's own
+  QTest::keyClick(run.window().window(), Qt::Key_Return);
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown(status); }));
+  auto lookups = [&] {
+    int n = 0;
+    for (const auto& r : run.server().Requests()) n += r["path"] == "/localdb.json";
+    return n;
+  };
+  EXPECT_TRUE(run.RunUntil([&] { return lookups() == 2; }));
 }
 
 TEST(WindowApp, TabsSwitchPagesAndSignOutReturnsToAFreshSignIn) {

@@ -1,6 +1,6 @@
 // The phone's back key and Escape in the window app offscreen: each closes the sheet, menu or
-// dialog on top, or goes back one page (form, history, home); on the home page back leaves the
-// app, asking nothing.
+// dialog on top, or goes back one page (form, month list, history, home); on the home page back
+// leaves the app, asking nothing; a new form with typed input asks before it is thrown away.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -144,12 +144,93 @@ TEST_F(BackNavigation, TripsPageSheetsCloseAndBackGoesFormHistoryHome) {
   QTest::mouseClick(run.window().window(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 100));
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown("TripTimeSelector.timePanel"); }));
   EXPECT_EQ(run.TextOf("Trips.tripStartTimeInput"), start);
-  // Form, history, home.
+  // Form, the month's rows, the month list, home.
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form) && run.Shown(history); }));
+  EXPECT_TRUE(run.Shown("Trips.TripsTransform[0].ViewBtn"));
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  EXPECT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
+  EXPECT_TRUE(run.Shown(history));
+  EXPECT_FALSE(Left());
   QTest::keyClick(run.window().window(), Qt::Key_Escape);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(Left());
+}
+
+// The Months tab over a month's rows goes back to the month list, whether the month was opened
+// from the list or from the charts.
+TEST_F(BackNavigation, TheMonthsTabLeavesAMonthsRowsForTheMonthList) {
+  StoreSampleLog(run.app());
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ShowAllTripsButton"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.TripsTransform[1].CardButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0].ViewBtn"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.ShowMonthsButton");
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[1].CardButton"); }));
+
+  Click("MainScript.HomeTabBtn");
+  Click("Charts.OpenChartsBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.Months[11].MonthBtn"); }));
+  run.Settle(400);
+  run.Tap("Charts.Months[11].MonthBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0].ViewBtn"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.ShowMonthsButton");
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[1].CardButton"); }));
+}
+
+// The sheets and the page opened from the home page's cards close on back, never the app.
+TEST_F(BackNavigation, TheSettingsThePrayerShiftAndTheChartsCloseOnBack) {
+  const char* home = "MainScript.HomePagePanel";
+  Click("MainScript.OpenSettingsBtn");
+  ExpectBackCloses("UserUPdate.UpdatePanel", home, Qt::Key_Back);
+  run.WaitStill("PrayerCard.ShiftButton");
+  run.Tap("PrayerCard.ShiftButton");
+  ExpectBackCloses("PrayerCard.ShiftSheet", home, Qt::Key_Escape);
+  Click("Charts.OpenChartsBtn");
+  ExpectBackCloses("Charts.ChartsPanel", home, Qt::Key_Back);
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  EXPECT_TRUE(Left());
+}
+
+// The calendar over an unsaved expense: the first back closes the calendar alone; back on the
+// form asks, Keep (or back again) keeps what was typed, Discard throws it away.
+TEST_F(BackNavigation, BackOnAnUnsavedExpenseClosesItsCalendarThenAsks) {
+  const char* form = "Trips.RecordPanel";
+  const char* question = "Trips.DiscardEntryQuestion";
+  Click("Trips.MainCreateExpenseButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpenseInput"); }));
+  run.WaitStill(form);
+  run.Type("Trips.tripNameInput", "Diesel");
+  run.Type("Trips.TripExpenseInput", "250");
+  Click("Trips.DateCalendarButton");
+  ExpectBackCloses("Calendar.Sheet", form, Qt::Key_Back);
+
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  ExpectBackCloses(question, form, Qt::Key_Escape);
+  EXPECT_EQ(run.app().ui().Get<Input>("Trips.TripExpenseInput")->text(), "250");
+  // The form's own back arrow asks too; Keep keeps.
+  run.Tap("Trips.GoBackButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Keep");
+  EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(question); }));
+  EXPECT_TRUE(run.Shown(form));
+  EXPECT_EQ(run.app().ui().Get<Input>("Trips.tripNameInput")->text(), "Diesel");
+
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Discard");
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
+  EXPECT_FALSE(run.Shown(form));
+  EXPECT_FALSE(Left());
+  EXPECT_TRUE(run.app().salat().GetAllTrips().ToVector().empty());
 }
 
 // On a new form: the date picker closes; the extra-charge sheet's only other way out, Clear,

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app_fixture.h"
+#include "platform/sqlite.h"
 #include "records_fixture.h"
 #include "shots.h"
 
@@ -59,6 +60,23 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   ExpectReachable(run, "Backup.BackUpNowButton");
   ExpectReachable(run, "Backup.RestoreBackupButton");
   EXPECT_FALSE(run.Shown("Backup.UndoReplaceButton"));
+
+  {
+    // Held by another connection, the log keeps the worker's copy waiting: the cover stays.
+    SqliteDb holder(run.app().files().DataFolder() + "/salat.db", SqliteDb::Mode::ReadWrite);
+    holder.Exec("BEGIN EXCLUSIVE");
+    run.Tap("Backup.BackUpNowButton");
+    ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Backup.BackupCancelButton"); }));
+    run.Settle(300);
+    Shoot(window, "backup-progress.png");
+    EXPECT_TRUE(run.TextOf("Backup.BackupProgressText").startsWith("Backing up… "));
+    ExpectReachable(run, "Backup.BackupCancelButton");
+    run.Tap("Backup.BackupCancelButton");
+    holder.Exec("ROLLBACK");
+  }
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Backup.BackupProgressPanel"); }));
+  EXPECT_FALSE(run.Shown("ShareSheet"));  // nothing was written to share
+  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
 
   run.Tap("Backup.BackUpNowButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ShareSheet"); }));

@@ -65,9 +65,12 @@ TEST_F(HomeTripTest, AMinimizedFormIsRememberedOnTheHomePageAndComesBack) {
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("Trips.tripStartTimeInput") == "08:15"; }));
   EXPECT_EQ(run.TextOf("Trips.tripNameInput"), "Harbour");
 
-  // Back from the form forgets it.
+  // Back from the form asks first, and its Discard forgets it.
   run.WaitStill("Trips.RecordPanel");
   run.Tap("Trips.GoBackButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DiscardEntryQuestion.Discard"); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Discard");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(run.Shown("MemeroTrip.MemoryTripNotification"));
 }

@@ -88,6 +88,39 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   EXPECT_TRUE(run.Shown("Trips.TripsTransform[0].CardButton"));
 }
 
+// The one file dialog serves the import and the restore: each opening is titled and filtered
+// for its own files, whichever opened last.
+TEST_F(RecordsDialogs, TheRestoreDialogIsForBackupsAndTheImportsForCsvFiles) {
+  QObject* dialog = nullptr;
+  auto open = [&](const char* path) {
+    Button* button = run.app().ui().Get<Button>(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->Click();
+    ASSERT_TRUE(run.RunUntil([&] { return Kind() == "file-picker"; })) << path;
+    dialog = Dialog("Pickers.CsvDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(run.RunUntil([&] { return dialog->property("visible").toBool(); }, 3000));
+  };
+  auto close = [&] {
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(run.RunUntil([&] { return Kind().isEmpty(); }));
+    run.Settle(300);  // the asking routine hears the answer at the next frame
+  };
+  for (int round = 0; round < 2; ++round) {
+    open("Backup.RestoreBackupButton");
+    EXPECT_EQ(dialog->property("title").toString(), "Restore from a Kelvaro backup");
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(),
+              QStringList({"Kelvaro backups (Kelvaro-backup-*.zip)", "All files (*)"}));
+    close();
+    open("ImportRecords.PickFileButton");
+    EXPECT_EQ(dialog->property("title").toString(), "Import trips from a CSV file");
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(),
+              QStringList({"CSV files (*.csv)", "All files (*)"}));
+    close();
+  }
+  EXPECT_EQ(run.app().salat().GetAllTrips().ToVector().size(), 3u);
+}
+
 TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEntrysPhoto) {
   // A landscape picture: the frame is still 9:16 and the photo 720 × 1280.
   TempDir pictures;

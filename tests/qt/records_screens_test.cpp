@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QUrl>
 
 #include "app_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(0, "TripId")), "ID: 2");
   EXPECT_EQ(run.TextOf(Row(0, "Details")), "MHA Trip");
   EXPECT_EQ(run.TextOf(Row(0, "TripTime")), "Start: 09:00 End: 09:20");
-  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR132.50");
+  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR 132.50");
   EXPECT_EQ(run.TextOf(Row(0, "Minutes")), "Minutes: 20");
   EXPECT_EQ(run.Item(Row(0, "Amount"))->property("color").value<QColor>().rgba(),
             Rgba(TripHistory::IncomeCol));
@@ -70,7 +71,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_FALSE(run.Shown(Row(0, "ExpenseObj")));
 
   EXPECT_EQ(run.TextOf(Row(1, "TripTime")), "~ Expense ~");
-  EXPECT_EQ(run.TextOf(Row(1, "Amount")), "MVR55.00");
+  EXPECT_EQ(run.TextOf(Row(1, "Amount")), "MVR 55.00");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "");
   EXPECT_EQ(run.Item(Row(1, "Amount"))->property("color").value<QColor>().rgba(),
             Rgba(TripHistory::ExpenseCol));
@@ -97,7 +98,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) == "Lotus Fihaara 1"; }));
   Settled();
   EXPECT_TRUE(run.Shown("Trips.ShowMonthsButton"));
-  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR330.00");
+  EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR 330.00");
   EXPECT_TRUE(run.Shown(Row(0, "PaidSeal")));
   EXPECT_FALSE(run.Shown(Row(0, "Attachment")));
   EXPECT_EQ(run.Item(Row(1, "Details")), nullptr);
@@ -108,6 +109,69 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.app().trips().CurrentSelectedTrip.Details, "Lotus Fihaara 1");
   EXPECT_TRUE(run.window().bridge().unknownPaths().isEmpty())
       << run.window().bridge().unknownPaths().join(", ").toStdString();
+}
+
+// The charts, opened from the home page's tile: on the first open and in every view, a bar
+// and a label for each month the rows under them name, the newest month included, the bars'
+// values those of the rows, and an axis whose labels differ.
+TEST_F(RecordsScreens, ChartsShowEveryMonthTheyNameFromTheFirstOpen) {
+  auto expectChartsMatchRows = [&](const std::string& view) {
+    SCOPED_TRACE(view);
+    QQuickItem* money = run.Item("Charts.MoneyChart");
+    ASSERT_NE(money, nullptr);
+    const QVariantList labels = money->property("labels").toList();
+    ASSERT_EQ(labels.size(), 12);
+    const QVariantList sets = money->property("sets").toList();
+    ASSERT_EQ(sets.size(), 2);
+    const QVariantList income = sets[0].toMap()["values"].toList();
+    ASSERT_EQ(income.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+      const std::string row = "Charts.Months[" + std::to_string(i) + "].";
+      EXPECT_FALSE(labels[i].toString().isEmpty()) << i;
+      EXPECT_EQ(labels[i].toString().toStdString(),
+                run.app().ui().Get<Text>(row + "Label")->text());
+      EXPECT_DOUBLE_EQ(income[i].toDouble(),
+                       std::stod(run.app().ui().Get<Text>(row + "Income")->text()))
+          << i;
+      // A month with income has its bar drawn.
+      if (income[i].toDouble() > 0) {
+        QQuickItem* column = run.Item(QString("Charts.MoneyChart[%1]").arg(i));
+        ASSERT_NE(column, nullptr) << i;
+        qreal tallest = 0;
+        for (QQuickItem* bar : column->childItems()) tallest = std::max(tallest, bar->height());
+        EXPECT_GT(tallest, 1) << i;
+      }
+    }
+    QStringList marks;
+    for (const QVariant& mark : money->property("axis").toMap()["marks"].toList()) {
+      QVariant text;
+      QMetaObject::invokeMethod(money, "markText", Q_RETURN_ARG(QVariant, text),
+                                Q_ARG(QVariant, mark));
+      marks << text.toString();
+    }
+    EXPECT_EQ(marks.size(), QSet<QString>(marks.begin(), marks.end()).size())
+        << marks.join(" ").toStdString();
+  };
+
+  run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.MoneyChart"); }));
+  run.Settle(300);
+  EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(), log.thisMonthKey);
+  expectChartsMatchRows("last 12 months");
+
+  // Last year's view ends with December, which holds last month's trip when this is January.
+  run.Tap("Charts.PreviousYearBtn");
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return run.TextOf("Charts.TitleText") == QString::number(log.thisYear - 1); }));
+  run.Settle(300);
+  EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(),
+            "December " + std::to_string(log.thisYear - 1));
+  expectChartsMatchRows("last year");
+  run.Tap("Charts.NextYearBtn");
+  ASSERT_TRUE(run.RunUntil(
+      [&] { return run.TextOf("Charts.TitleText") == QString::number(log.thisYear); }));
+  run.Settle(300);
+  expectChartsMatchRows("this year");
 }
 
 TEST(RecordsScreensEmpty, AnEmptyLogShowsThePlaceholderInBothViews) {

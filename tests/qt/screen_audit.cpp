@@ -2,7 +2,8 @@
 // (390 by 844, OpenGL under a virtual X server) and checked as a driver would read it. For each
 // item on screen: it lies inside the window and inside the card that holds it, a control is
 // at least 48 by 48, a text is at least 12 px, and no two texts are drawn over each other. Each
-// screen is saved in build/artifacts/qt/audit-NAME.png.
+// screen is saved in build/artifacts/qt/audit-NAME.png. Then back is pressed on it, and what is
+// on top after is checked: the screen under it, never an empty page or the app gone.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -27,6 +28,7 @@ constexpr qreal kTarget = 48.0;
 // The layers that cover the screen, top first: while one is shown only it is read, as
 // everything under it is dimmed or hidden.
 const char* const kLayers[] = {
+    "Trips.DiscardEntryQuestion",
     "RestoreConfirmDialog",
     "DatePickerDialog",
     "TimePickerDialog",
@@ -45,6 +47,10 @@ const char* const kLayers[] = {
     "Trips.DeleteConfirmPanel",
     "MemeroTrip.DiscardQuestion",
     "Trips.ExtraChargePanel",
+    "Calendar.Sheet",
+    "PrayerCard.ShiftSheet",
+    "UserUPdate.UpdatePanel",
+    "Charts.ChartsPanel",
 };
 
 bool IsA(const QObject* o, const char* qmlType) {
@@ -182,8 +188,17 @@ class ScreenAudit : public ::testing::Test {
     return Window()->contentItem();
   }
 
-  // Saves the screen and checks it; every fault is reported with the screen's name.
-  void Screen(const char* name) {
+  // The name of the topmost covering layer shown, or null.
+  const char* TopLayerName() {
+    for (const char* layer : kLayers)
+      if (run.Shown(layer)) return layer;
+    return nullptr;
+  }
+
+  // Saves the screen and checks it; every fault is reported with the screen's name. With
+  // `below`, back is then pressed: the layer or page on top goes, `below` shows and the app
+  // stays (`on` names what was on top when it is no covering layer).
+  void Screen(const char* name, const char* below = nullptr, const char* on = nullptr) {
     run.Settle(700);
     const QImage shot = Window()->grabWindow();
     EXPECT_FALSE(shot.isNull());
@@ -191,6 +206,17 @@ class ScreenAudit : public ::testing::Test {
     Auditor auditor(Window());
     for (const QString& fault : auditor.Audit(TopLayer()))
       ADD_FAILURE() << name << ": " << fault.toStdString();
+    if (!below) return;
+    const char* top = on ? on : TopLayerName();
+    QTest::keyClick(Window(), Qt::Key_Back);
+    if (top) {
+      EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(top); }))
+          << name << ": " << top << " stayed after back";
+    }
+    EXPECT_TRUE(run.RunUntil([&] { return run.Shown(below); }))
+        << name << ": " << below << " is not shown after back";
+    EXPECT_FALSE(run.window().exit().requested()) << name << ": back left the app";
+    run.Settle(400);
   }
 
   QRectF SceneRect(const char* path) {
@@ -215,10 +241,6 @@ class ScreenAudit : public ::testing::Test {
   void WaitGone(const char* path) {
     ASSERT_TRUE(run.RunUntil([&] { return !run.Shown(path); })) << path << " did not go";
   }
-  void Back() {
-    QTest::keyClick(Window(), Qt::Key_Escape);
-    run.Settle(400);
-  }
   void Store(float amount, float extra) {
     TripEntry trip;
     trip.TripType = "Debit";
@@ -239,11 +261,19 @@ class ScreenAudit : public ::testing::Test {
   RunningApp run;
 };
 
+constexpr const char* kHome = "MainScript.HomePagePanel";
+constexpr const char* kForm = "Trips.RecordPanel";
+constexpr const char* kHistory = "Trips.ViewPanel";
+constexpr const char* kAsk = "Trips.DiscardEntryQuestion";
+
+// Back on the sign-in page and the home page leaves the app, so these screens are not backed
+// out of here (the back navigation's own test does that).
 TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
   Screen("sign-in");
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
+  Screen("home-new-driver");
   Store(1234.0f, 0);
   Screen("home-four-digits");
   // The timed trip's start is in the first screen, between the app bar and the tab bar.
@@ -264,18 +294,18 @@ TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
   Screen("home-seven-digits");
 }
 
-TEST_F(ScreenAudit, HomeSheetsAndARunningTrip) {
+TEST_F(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   Click("MainScript.OpenSignOutPanelBtn");
   Wait("MainScript.MainSignOutPanel");
-  Screen("sign-out");
-  Back();
-  WaitGone("MainScript.MainSignOutPanel");
+  Screen("sign-out", kHome);
 
   Click("TripManager.AutoTripButton");
   Wait("TripManager.StartTripPanel");
-  Screen("timed-trip-start");
+  Screen("timed-trip-start", kHome);
+  Click("TripManager.AutoTripButton");
+  Wait("TripManager.StartTripPanel");
   run.app().ui().Get<Input>("TripManager.TripNameInput")->SetText("ABC");
   Click("TripManager.StartTripBtn");
   Wait("TripManager.AutoTripNotification");
@@ -284,46 +314,76 @@ TEST_F(ScreenAudit, HomeSheetsAndARunningTrip) {
   // The running trip's card lies wholly below the app bar.
   EXPECT_GE(SceneRect("TripManager.AutoTripNotification").top(),
             SceneRect("MainScript.HomePagePanel").top());
+
+  Click("MainScript.OpenSettingsBtn");
+  Wait("UserUPdate.UpdatePanel");
+  Screen("settings", kHome);
+  // Trip setup from the driver card, on the trips page: back leaves it for the history.
+  run.WaitStill("DriverCard.TripSetupButton");
+  run.Tap("DriverCard.TripSetupButton");
+  Wait("Trips.SettingPanel");
+  Screen("trip-setup-from-home", kHistory, "Trips.SettingPanel");
+  Click("MainScript.HomeTabBtn");
+  Wait(kHome);
+  // The home page fades back in: tap once it stands still.
+  run.WaitStill("PrayerCard.ShiftButton");
+  run.Tap("PrayerCard.ShiftButton");
+  Wait("PrayerCard.ShiftSheet");
+  Screen("prayer-shift", kHome);
+  Click("Charts.OpenChartsBtn");
+  Wait("Charts.ChartsPanel");
+  Screen("charts-empty", kHome);
+  StoreSampleLog(run.app());
+  Call("Trips.LoadTripDataNew");
+  Click("Charts.OpenChartsBtn");
+  Wait("Charts.MoneyChart");
+  Screen("charts", kHome);
+  Click("Charts.OpenChartsBtn");
+  Wait("Charts.MoneyChart");
+  Click("Charts.PreviousYearBtn");
+  Screen("charts-last-year", kHome);
 }
 
 TEST_F(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   Click("TripManager.MainCreateTripButton");
-  Wait("Trips.RecordPanel");
-  Screen("entry-form-new");
+  Wait(kForm);
+  Screen("entry-form-new", kHome, kForm);
+  Click("TripManager.MainCreateTripButton");
+  Wait(kForm);
+  run.WaitStill(kForm);
   run.Type("Trips.tripNameInput", "Port to depot");
   run.Type("Trips.tripStartTimeInput", "21:40");
   run.Type("Trips.tripEndTimeInput", "23:55");
-  Screen("entry-form-priced");
+  // Back on a form with typed input asks first, and back on the question keeps the form.
+  Screen("entry-form-priced", kAsk);
+  Screen("discard-entry-question", kForm);
 
   Click("Trips.ExtraChargeBtn");
   Wait("Trips.ExtraChargePanel");
-  Screen("extra-charge");
-  Click("Trips.ExtraChargeClearButton");
-  WaitGone("Trips.ExtraChargePanel");
+  Screen("extra-charge", kForm);
 
   Click("TripTimeSelector.startWheelButton");
   Wait("TripTimeSelector.timePanel");
-  Screen("time-wheels");
-  Back();
-  WaitGone("TripTimeSelector.timePanel");
+  Screen("time-wheels", kForm);
 
   Click("Trips.timePickerStartButton");
   Wait("TimePickerDialog");
-  Screen("time-picker");
-  Back();
-  WaitGone("TimePickerDialog");
+  Screen("time-picker", kForm);
 
   Click("Trips.AndroidDatePicker");
   Wait("DatePickerDialog");
-  Screen("date-picker");
-  Back();
-  WaitGone("DatePickerDialog");
+  Screen("date-picker", kForm);
+
+  Click("Trips.DateCalendarButton");
+  Wait("Calendar.Sheet");
+  Screen("calendar", kForm);
 
   Click("Trips.SwitchTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpenseInput"); }));
-  Screen("entry-form-expense");
+  Screen("entry-form-expense", kAsk);
+  EXPECT_TRUE(run.Shown(kForm));
 }
 
 TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
@@ -331,66 +391,122 @@ TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
   ASSERT_TRUE(DismissBanner(run));
   StoreSampleLog(run.app());
   Call("Trips.LoadTripDataNew");
-  Click("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].Amount"); }));
-  ASSERT_TRUE(ListSettled(run));
-  Screen("history-this-month");
+  auto openTrips = [&] {
+    Click("MainScript.TripsTabBtn");
+    ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].Amount"); }));
+    ASSERT_TRUE(ListSettled(run));
+  };
+  openTrips();
+  Screen("history-this-month", kHome, "MainScript.TripsPanel");
+  openTrips();
   run.Tap("Trips.HistoryMenuButton");
   Wait("Trips.HistoryMenu");
-  Screen("history-menu");
-  Back();
+  Screen("history-menu", kHistory);
   run.Tap("Trips.NewEntry");
   Wait("Trips.NewEntryMenu");
-  Screen("new-entry-menu");
-  Back();
+  Screen("new-entry-menu", kHistory);
 
   Click("Trips.FilterRecordsBtn");
   Wait("FilterRecords.FilterPanel");
-  Screen("filter");
-  Back();
+  Screen("filter", kHistory);
   Click("Trips.ImportRecordsBtn");
   Wait("ImportRecords.ImportPanel");
-  Screen("import");
-  Back();
+  Screen("import", kHistory);
 
-  Click("Trips.ShowAllTripsButton");
-  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
-  ASSERT_TRUE(ListSettled(run));
-  Screen("history-months");
+  auto openMonths = [&] {
+    Click("Trips.ShowAllTripsButton");
+    ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
+    ASSERT_TRUE(ListSettled(run));
+  };
+  openMonths();
+  Screen("history-months", kHome, "MainScript.TripsPanel");
+  openTrips();
+  openMonths();
 
   Click("Trips.TripConfigButton");
   Wait("Trips.SettingPanel");
-  Screen("trip-setup");
-  Back();
-  WaitGone("Trips.SettingPanel");
+  Screen("trip-setup", kHistory, "Trips.SettingPanel");
+
+  // A month's rows go back to the month list.
+  auto openMonth = [&] {
+    run.Tap("Trips.TripsTransform[1].CardButton");
+    ASSERT_TRUE(
+        run.RunUntil([&] { return run.TextOf("Trips.TripsTransform[0].Details") == "MHA Trip"; }));
+    ASSERT_TRUE(ListSettled(run));
+  };
+  openMonth();
+  Screen("history-month-rows", "Trips.TripsTransform[1].CardButton");
+  ASSERT_TRUE(ListSettled(run));
+  openMonth();
 
   // The entry with the bill photo: its form, its photo, its receipt and its delete question.
-  run.Tap("Trips.TripsTransform[1].CardButton");
-  ASSERT_TRUE(
-      run.RunUntil([&] { return run.TextOf("Trips.TripsTransform[0].Details") == "MHA Trip"; }));
+  auto openEntry = [&] {
+    run.Tap("Trips.TripsTransform[0].ViewBtn");
+    Wait(kForm);
+    run.WaitStill(kForm);
+  };
+  openEntry();
+  Screen("entry-form-stored", kHistory, kForm);
   ASSERT_TRUE(ListSettled(run));
-  Screen("history-month-rows");
-  run.Tap("Trips.TripsTransform[0].ViewBtn");
-  Wait("Trips.RecordPanel");
-  Screen("entry-form-stored");
+  openEntry();
   Click("MediaHandle.TripAttachmentButton");
   Wait("MediaHandle.RecordImageViewerPanel");
-  Screen("photo-viewer");
-  Back();
-  WaitGone("MediaHandle.RecordImageViewerPanel");
+  Screen("photo-viewer", kForm);
   Click("MediaHandle.AddPhotoButton");
   Wait("MediaHandle.CameraAndGalleryPanel");
-  Screen("photo-chooser");
-  Back();
-  WaitGone("MediaHandle.CameraAndGalleryPanel");
+  Screen("photo-chooser", kForm);
   Click("Trips.CreateReceiptButton");
   Wait("Trips.ReceiptPanel");
-  Screen("receipt");
-  Back();
-  WaitGone("Trips.ReceiptPanel");
+  Screen("receipt", kForm);
   Click("Trips.DeleteRecordButton");
   Wait("Trips.DeleteConfirmPanel");
-  Screen("delete-question");
+  Screen("delete-question", kForm);
+  EXPECT_EQ(run.app().salat().GetAllTrips().ToVector().size(), 3u);
+}
+
+// A long month list and a long month, scrolled to their ends: the last row ends above the
+// floating New entry button, and a month's rows have its name and figures above them.
+TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const DateTime now = run.app().clock().LocalNow();
+  for (int back = 0; back < 14; ++back) {
+    const int index = now.year * 12 + now.month - 1 - back;
+    TripEntry trip;
+    trip.TripType = "Debit";
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d%02d%04d", 3, index % 12 + 1, index / 12);
+    trip.Date = date;
+    trip.Details = "Harbour to depot";
+    trip.TripStart = "09:00";
+    trip.TripEnd = "10:00";
+    trip.DayMin = 60;
+    trip.Amount = 360;
+    for (int i = 0; i < (back == 0 ? 12 : 1); ++i) {
+      TripEntry fresh = trip;  // a new entry each time, never an edit of the last
+      run.app().salat().InsertOrUpdateTrip(fresh);
+    }
+  }
+  Call("Trips.LoadTripDataNew");
+  auto expectEndClear = [&](const char* screen) {
+    ASSERT_TRUE(ListSettled(run));
+    run.Settle(500);
+    int last = 0;
+    while (run.Item(QString("Trips.TripsTransform[%1]").arg(last + 1))) ++last;
+    const QRectF row = SceneRect(qPrintable(QString("Trips.TripsTransform[%1]").arg(last)));
+    EXPECT_LE(row.bottom(), SceneRect("Trips.NewEntry").top()) << screen;
+  };
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[11].Amount"); }));
+  expectEndClear("history-long-month");
+  EXPECT_TRUE(run.Shown("Trips.MonthTitleText"));
+  EXPECT_EQ(run.TextOf("Trips.MonthFiguresText").left(9), "12 trips ");
+  Screen("history-long-month");
+  Click("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[13].CardButton"); }));
+  expectEndClear("history-long-months");
+  EXPECT_FALSE(run.Shown("Trips.MonthTitleText"));
+  Screen("history-long-months");
 }
 
 TEST_F(ScreenAudit, TheQueuePage) {
@@ -402,10 +518,10 @@ TEST_F(ScreenAudit, TheQueuePage) {
   Screen("queue");
   Click("MainScript.LorryListTransform[0].RowButton");
   Wait("MainScript.VehicleInfoPanel");
-  Screen("vehicle-sheet");
-  Back();
-  WaitGone("MainScript.VehicleInfoPanel");
-  EXPECT_TRUE(run.Shown("MainScript.VuvuvPanel"));
+  Screen("vehicle-sheet", "MainScript.VuvuvPanel");
+  run.Tap("QueuePage.pickupsTab");
+  run.Settle(400);
+  Screen("queue-pickups", kHome, "MainScript.VuvuvPanel");
 }
 
 }  // namespace

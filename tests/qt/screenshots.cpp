@@ -485,16 +485,21 @@ TEST(Screenshots, SettingsSheetAndANotification) {
 
   NtfyPushClient& push = run.app().pushClient();
   ASSERT_TRUE(run.RunUntil([&] { return push.StreamOpen(); }, 10000));
-  run.app().http().PostBody(
-      run.app().settings().pushServer + "/" + push.Topic() + "?title=Gate%20open",
-      "Lorry 42: proceed to gate 3", "text/plain");
+  const std::string topicUrl = run.app().settings().pushServer + "/" + push.Topic();
+  run.app().http().PostBody(topicUrl, "Queue moved", "text/plain");
+  ASSERT_TRUE(run.RunUntil([&] { return push.Shown().size() == 1; }, 10000));
+  // An urgent one with tags over an earlier one: the mark, the tags and the count show.
+  run.app().http().PostBody(topicUrl + "?title=Gate%20open&priority=urgent&tags=warning,gate-3",
+                            "Lorry 42: proceed to gate 3", "text/plain");
+  ASSERT_TRUE(run.RunUntil([&] { return push.Shown().size() == 2; }, 10000));
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Push.NotificationCard"); }, 10000));
   run.Settle(600);
   const QImage shown = window->grabWindow();
   ASSERT_FALSE(shown.isNull());
   EXPECT_TRUE(shown.save(ArtifactsDir() + "/notification.png"));
-  ExpectText(shown, run.Item("Push.CardTitle"), dpr);
-  ExpectText(shown, run.Item("Push.CardMessage"), dpr);
+  for (const char* path : {"Push.CardTitle", "Push.CardMessage", "Push.CardTags",
+                           "Push.CardPriority", "Push.CardMore"})
+    ExpectText(shown, run.Item(path), dpr);
 }
 
 }  // namespace

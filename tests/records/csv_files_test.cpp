@@ -440,6 +440,7 @@ TEST(CsvRoundTrip, ExportThenImportKeepsWhatTheImportReads) {
     app.exporter.ExportRecords();
     const std::string file = app.files.DataFolder() + "/ExportTrips_20082024.csv";
     app.importer.ImportCSV(file);
+    app.Frames(1);
     const auto after = app.All();
     ASSERT_EQ(after.size(), before.size()) << culture;
     for (size_t i = 0; i < before.size(); ++i) {

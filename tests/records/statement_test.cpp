@@ -1,6 +1,8 @@
 // The month's statement, written as a PDF and read back with pdftotext.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ std::string PdfText(const std::string& path) {
     pclose(pipe);
   }
   return text;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The line of the text that holds `needle`.
@@ -140,6 +147,28 @@ TEST(MonthStatement, ThreeHundredEntriesSpanPagesEachNumbered) {
             std::string::npos);
 }
 
+// Entry numbers of up to six digits stay on their rows' one line, so rows keep their height:
+// each number shares its line with its entry's details.
+TEST(MonthStatement, LongEntryNumbersDoNotWrap) {
+  StatementApp s;
+  // The log's numbers go on from 999,990, as after years of entries and imports.
+  s.app.Store({Trip("01082024", "First of the month", "08:00", "09:00", 60, 0, 10.0f)});
+  s.app.salat->Connection()->Exec(
+      "UPDATE sqlite_sequence SET seq = 999990 WHERE name = 'TripEntry'");
+  std::vector<TripEntry> entries;
+  for (int i = 0; i < 5; ++i)
+    entries.push_back(
+        Trip("02082024", "Harbour run " + std::to_string(i), "08:00", "09:00", 60, 0, 10.0f));
+  s.app.Store(entries);
+  auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path);
+  const std::string text = PdfText(*path);
+  for (int i = 0; i < 5; ++i) {
+    const std::string line = LineWith(text, "Harbour run " + std::to_string(i));
+    EXPECT_NE(line.find(std::to_string(999991 + i)), std::string::npos) << line;
+  }
+}
+
 // Details a spreadsheet in a legacy encoding or a pasted note can hold: each set is written
 // whole (the rows after it, the totals, every page's "Page N of M"), with as many pages in the
 // file as it counts, and each detail on one line.
@@ -209,9 +238,46 @@ TEST(MonthStatement, TheStatementControlShowsOnAMonthsRowsAndMakesThatMonths) {
   s.app.history.OnMonthSelected("March 2024");
   EXPECT_TRUE(s.statement.StatementBtn.visible());
   s.statement.StatementBtn.Click();
+  // Drawn on a worker under the cover; shared once its result is taken.
+  EXPECT_TRUE(s.statement.StatementProgressPanel.visible());
+  EXPECT_TRUE(s.app.share.shared().empty());
+  s.app.Frames(1);
+  EXPECT_FALSE(s.statement.StatementProgressPanel.visible());
+  s.app.Frames(3);
   ASSERT_EQ(s.app.share.shared().size(), 1u);
   EXPECT_EQ(s.app.share.shared()[0].file, s.dir.File("Statement_032024.pdf"));
   EXPECT_NE(PdfText(s.dir.File("Statement_032024.pdf")).find("March trip"), std::string::npos);
+}
+
+TEST(MonthStatement, ACancelledStatementLeavesTheMonthsEarlierFileAsItWas) {
+  StatementApp s;
+  {
+    // A long month, so the cancel surely comes while the file is still being drawn.
+    std::vector<TripEntry> entries;
+    for (int i = 1; i <= 1500; ++i)
+      entries.push_back(
+          Trip("05082024", "Trip number " + std::to_string(i), "07:00", "08:00", 60, 0, 100.0f));
+    SqliteTransaction bulk(*s.app.salat->Connection());
+    s.app.Store(entries);
+    bulk.Commit();
+  }
+  const auto earlier = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(earlier);
+  const std::string before = ReadFile(*earlier);
+  s.app.share.Take();
+
+  s.statement.StartMonthStatement("August 2024");
+  ASSERT_TRUE(s.statement.working());
+  EXPECT_TRUE(s.statement.CancelStatement());
+  EXPECT_EQ(s.statement.StatementProgressText.text(), "Cancelling…");
+  s.app.Frames(2);
+  EXPECT_FALSE(s.statement.working());
+  EXPECT_FALSE(s.statement.StatementProgressPanel.visible());
+  EXPECT_EQ(s.app.LastBanner(), "CANCELLED / The statement was cancelled.");
+  EXPECT_TRUE(s.app.share.shared().empty());
+  EXPECT_EQ(ReadFile(*earlier), before);
+  for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
+    EXPECT_EQ(entry.path().string().find(".drawing"), std::string::npos) << entry.path();
 }
 
 }  // namespace

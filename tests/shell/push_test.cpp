@@ -2,8 +2,10 @@
 // stand-in push service over loopback with real libcurl, and the push updates it sends to
 // the stand-in app back end.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <thread>
 
@@ -264,7 +266,6 @@ TEST_F(PushTest, ADroppedStreamIsRestoredAndDeliversAgain) {
   ASSERT_TRUE(RunUntil([&] { return !client.StreamOpen(); }));
   EXPECT_EQ(client.RetrySeconds(), 2);  // the first retry waits 1 s, the next would wait 2
   ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
-  EXPECT_EQ(client.RetrySeconds(), 1);  // an open stream starts the back-off again
   Post("/kelvaro-test-42", "after the drop");
   ASSERT_TRUE(RunUntil([&] { return !client.Shown().empty(); }));
   EXPECT_EQ(client.Shown().back().message, "after the drop");
@@ -294,6 +295,194 @@ TEST_F(PushUnreachableTest, TheBackOffDoublesToAMinute) {
   }
   EXPECT_EQ(waits(),
             (std::vector<std::string>{"1 s", "2 s", "4 s", "8 s", "16 s", "32 s", "60 s", "60 s"}));
+}
+
+// What the stand-in's stream received as its query.
+std::string StreamQuery(ShellEnvironment& env, const std::string& path) {
+  const nlohmann::json r = env.LastRequest(path);
+  return r.is_null() ? "(none)" : FieldOf(r, "since");
+}
+
+TEST_F(PushTest, AMessagePublishedDuringADropArrivesOnceAfterTheReconnect) {
+  client.SetSystemPermission(true);
+  SignIn("600000001");
+  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
+  // The first subscription after sign-in asks for nothing older than itself.
+  EXPECT_EQ(StreamQuery(env, "/kelvaro-test-42/json"), "(missing)");
+  Post("/kelvaro-test-42", "before the drop");
+  ASSERT_TRUE(RunUntil([&] { return client.Shown().size() == 1; }));
+  const std::string firstId = client.LastMessageId();
+  ASSERT_FALSE(firstId.empty());
+
+  // The stream is down (refused) while one is published; the reconnect asks since the last id.
+  env.server->SetFault("/kelvaro-test-42/json", "refused");
+  Post("/__push/drop");
+  ASSERT_TRUE(RunUntil([&] { return !client.StreamOpen(); }));
+  Post("/kelvaro-test-42?title=Missed", "during the drop");
+  env.RunFor(1.5);  // one refused reconnection
+  env.server->SetFault("/kelvaro-test-42/json", "none");
+  ASSERT_TRUE(RunUntil([&] { return client.Shown().size() == 2; }, 15));
+  EXPECT_EQ(StreamQuery(env, "/kelvaro-test-42/json"), firstId);
+  EXPECT_EQ(client.Shown().back().message, "during the drop");
+  EXPECT_EQ(client.Shown().back().title, "Missed");
+
+  // A server that sends a message twice: the repeat is dropped by its id.
+  Post("/__push/mode?mode=repeat");
+  Post("/__push/drop");
+  ASSERT_TRUE(RunUntil([&] { return !client.StreamOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }, 15));
+  Post("/kelvaro-test-42", "sent twice");
+  ASSERT_TRUE(RunUntil([&] { return client.Shown().size() == 3; }));
+  env.RunFor(0.5);
+  EXPECT_EQ(client.Shown().size(), 3u);
+  EXPECT_TRUE(env.log.Contains("Push: a message received before was dropped"));
+  // The last id is kept with the client's state for the next start.
+  env.RunFor(1.1);
+  UiRegistry otherScreen;
+  NtfyPushClient again{env.loop, env.log, *env.http, env.files, env.settings, otherScreen};
+  EXPECT_EQ(again.LastMessageId(), client.LastMessageId());
+}
+
+TEST_F(PushTest, EveryPublishFormReachesTheCardWithItsFields) {
+  client.SetSystemPermission(true);
+  SignIn("600000001");
+  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
+  httplib::Client publisher(env.server->BaseUrl());
+  struct Form {
+    const char* name;
+    std::function<httplib::Result()> send;
+    const char* title;  // as the card shows it
+    int priority;
+    std::vector<std::string> tags;
+    const char* click;
+    const char* message;
+  };
+  const std::string topic = "/kelvaro-test-42";
+  const Form forms[] = {
+      {"X- headers",
+       [&] {
+         return publisher.Post(topic,
+                               {{"X-Title", "Gate 3"},
+                                {"X-Priority", "urgent"},
+                                {"X-Tags", "warning,truck"},
+                                {"X-Click", "https://port.example/gate/3"}},
+                               "Proceed now", "text/plain");
+       },
+       "Gate 3",
+       5,
+       {"warning", "truck"},
+       "https://port.example/gate/3",
+       "Proceed now"},
+      {"short headers, PUT",
+       [&] {
+         return publisher.Put(topic, {{"ti", "Short"}, {"prio", "4"}, {"ta", "ship"}}, "By PUT",
+                              "text/plain");
+       },
+       "Short",
+       4,
+       {"ship"},
+       "",
+       "By PUT"},
+      {"query forms",
+       [&] {
+         return publisher.Post(topic + "?t=Query&p=low&tags=a,b&click=https://q.example/", "",
+                               "text/plain");
+       },
+       "Query",
+       2,
+       {"a", "b"},
+       "https://q.example/",
+       "triggered"},
+      {"JSON to the root",
+       [&] {
+         return publisher.Post("/",
+                               nlohmann::json{{"topic", "kelvaro-test-42"},
+                                              {"message", "From JSON"},
+                                              {"title", "Json"},
+                                              {"priority", 1},
+                                              {"tags", {"bell"}},
+                                              {"click", "https://j.example/"}}
+                                   .dump(),
+                               "application/json");
+       },
+       "Json",
+       1,
+       {"bell"},
+       "https://j.example/",
+       "From JSON"},
+      {"no title: the topic",
+       [&] { return publisher.Post(topic, "Plain", "text/plain"); },
+       "kelvaro-test-42",
+       3,
+       {},
+       "",
+       "Plain"},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.name);
+    const size_t before = client.Shown().size();
+    auto r = f.send();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200) << r->body;
+    ASSERT_TRUE(RunUntil([&] { return client.Shown().size() == before + 1; }));
+    const PushNotification& n = client.Shown().back();
+    EXPECT_EQ(n.priority, f.priority);
+    EXPECT_EQ(n.tags, f.tags);
+    EXPECT_EQ(n.click, f.click);
+    EXPECT_EQ(n.topic, "kelvaro-test-42");
+    EXPECT_EQ(client.CardTitle.text(), f.title);
+    EXPECT_EQ(client.CardMessage.text(), f.message);
+    EXPECT_EQ(client.CardTags.text(), PushTagsText(f.tags));
+    EXPECT_EQ(client.CardTags.visible(), !f.tags.empty());
+    EXPECT_EQ(client.CardPriority.visible(), f.priority >= 4);
+  }
+  EXPECT_EQ(client.CardMore.text(), "+4 more");
+}
+
+TEST_F(PushTest, AStreamThatOpensAndClosesKeepsBackingOffUntilOneStaysOpen) {
+  client.SetSystemPermission(true);
+  SignIn("600000001");
+  ASSERT_TRUE(RunUntil([&] { return client.StreamOpen(); }));
+  Post("/__push/mode?mode=drop-after-open");
+  Post("/__push/drop");
+  // Each stream opens and ends at once: the wait doubles regardless of the open events.
+  ASSERT_TRUE(RunUntil([&] { return client.RetrySeconds() >= 8; }, 30));
+  Post("/__push/mode?mode=normal");
+  // A stream that stays open: the wait is kept for its first kSteadySeconds, then starts again.
+  double openSince = -1;
+  double retryWhileYoung = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!client.StreamOpen()) {
+          openSince = -1;
+          return false;
+        }
+        if (openSince < 0) openSince = env.loop.Time();
+        const double open = env.loop.Time() - openSince;
+        if (open < NtfyPushClient::kSteadySeconds - 1) retryWhileYoung = client.RetrySeconds();
+        return open > NtfyPushClient::kSteadySeconds + 1;
+      },
+      90));
+  EXPECT_GE(retryWhileYoung, 8);
+  EXPECT_EQ(client.RetrySeconds(), NtfyPushClient::kFirstRetrySeconds);
+}
+
+TEST(PushClientStart, AStoreTheClientDidNotWriteStartsAFreshPushState) {
+  for (const char* foreign :
+       {R"({"permission":1})", R"({"userId":42,"permission":true})", "not json at all"}) {
+    SCOPED_TRACE(foreign);
+    ComponentParts parts;
+    std::ofstream(Files::Join(parts.files.DataFolder(), NtfyPushClient::kStoreFile)) << foreign;
+    NtfyPushClient client{parts.loop,  parts.log,      *parts.http,
+                          parts.files, parts.settings, parts.ui};
+    EXPECT_FALSE(client.Permission());
+    EXPECT_TRUE(parts.log.Contains("Push client store cannot be read; starting a new one"));
+    client.Initialize("kelvaro-test");
+    EXPECT_FALSE(client.CurrentUserId().empty());  // a new install id, written back whole
+    UiRegistry again;
+    NtfyPushClient next{parts.loop, parts.log, *parts.http, parts.files, parts.settings, again};
+    EXPECT_EQ(next.CurrentUserId(), client.CurrentUserId());
+  }
 }
 
 }  // namespace

@@ -83,11 +83,18 @@ struct ComponentParts {
 
   explicit ComponentParts(PartsOptions options = {});
 
+  // Each frame starts once work on a worker is done, as the headless driver's frames do.
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) loop.RunFrame(kFrame);
+    for (int i = 0; i < n; ++i) {
+      loop.WaitForWork();
+      loop.RunFrame(kFrame);
+    }
   }
   void RunFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) loop.RunFrame(kFrame);
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+      loop.WaitForWork();
+      loop.RunFrame(kFrame);
+    }
   }
   // A person types into an input and leaves it.
   static void Type(Input& input, const std::string& text) {

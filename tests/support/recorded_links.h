@@ -120,11 +120,15 @@ class RecordedLinks : public MainScript::Links,
   void OpenCurrentMonthTrips() override { Note("OpenCurrentMonthTrips"); }
   void ReloadCurrentMonth() override { Note("ReloadCurrentMonth"); }
   void LoadtheTrips() override { Note("LoadtheTrips"); }
-  bool KeepLogBeforeReplace(std::string& error) override {
+  LogKeeper KeepLogBeforeReplace() override {
     Note("KeepLogBeforeReplace");
-    if (!keepLog) error = "the disk is full";
-    return keepLog;
+    return [keep = keepLog](WorkerJob&, std::string& keptPath, std::string& error) {
+      keptPath.clear();
+      if (!keep) error = "the disk is full";
+      return keep;
+    };
   }
+  void LogKept(const std::string& keptPath) override { Note("LogKept", keptPath); }
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The import's progress cover: the worker's cover over the import's elements.
+BackupProgress {
+    owner: "ImportRecords"
+    kind: "Import"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The month statement's progress cover: the worker's cover over the statement's elements.
+BackupProgress {
+    owner: "MonthStatement"
+    kind: "Statement"
+}
