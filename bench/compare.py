@@ -260,6 +260,31 @@ def floors(paths, sizes):
             print(f"{count:>9} entries  HomeTotals after a save {after:8.2f} ms")
 
 
+def window_history(paths):
+    """The history in the real window, offscreen, on a log of 100,000 entries in 100 months
+    (bench/window/window_bench.cpp, against the stand-in back ends on loopback): the Trips tab
+    with 1,000 rows, the month list, and a 1,000-entry month opened from it; the time to all
+    rows shown and to the busy cover gone, and the longest event-loop block meanwhile."""
+    program = os.path.join(paths.build, "bench", "window", "kelvaro_window_bench")
+    if not os.path.exists(program):
+        print("window history: kelvaro_window_bench is not built")
+        return
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    result = subprocess.run(
+        [program, "--benchmark_filter=^BM_Window(TripsTab|MonthList|MonthOpen)",
+         "--benchmark_format=json"], capture_output=True, text=True, env=env, timeout=1800)
+    if result.returncode != 0 or not result.stdout:
+        sys.exit(f"compare: kelvaro_window_bench ended with {result.returncode}")
+    for b in json.loads(result.stdout)["benchmarks"]:
+        name = b["name"].split("/")[0].removeprefix("BM_Window")
+        if b.get("error_occurred"):
+            print(f"window, 100,000 entries  {name:<10} {b.get('error_message')}")
+            continue
+        print(f"window, 100,000 entries  {name:<10} rows {b['rows_ms']:7.1f} ms"
+              f"   cover gone {b['cover_ms']:7.1f} ms"
+              f"   longest block {b['longest_block_ms']:6.1f} ms")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -284,6 +309,7 @@ def main():
         server.terminate()
         server.wait()
     floors(paths, args.sizes)
+    window_history(paths)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 
 #include "fuzz_support.h"
 #include "records/import_records.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
 

@@ -135,10 +135,11 @@ ElementBag::ElementBag(UiRegistry& registry, const QString& path, QObject* paren
 }
 
 ElementBag::~ElementBag() {
-  Unbind(0);
+  Unbind();
 }
 
 void ElementBag::Bind() {
+  if (retired_) return;
   Element* target = registry_.Find(path_);
   bound_ = target != nullptr;
   // Not there yet: follow the nearest ancestor that is, to learn when its rows change.
@@ -156,11 +157,15 @@ void ElementBag::Bind() {
   Refresh();
 }
 
-void ElementBag::Unbind(size_t firstAlive) {
-  // Links below firstAlive belong to rows that are gone, and their listeners with them.
-  for (size_t i = firstAlive; i < chain_.size(); ++i) chain_[i].element->Unlisten(chain_[i].token);
+void ElementBag::Unbind() {
+  for (const Link& link : chain_) link.element->Unlisten(link.token);
   chain_.clear();
   bound_ = false;
+}
+
+void ElementBag::Retire() {
+  Unbind();
+  retired_ = true;
 }
 
 void ElementBag::OnChange(Element& source, const std::string& property) {
@@ -169,23 +174,17 @@ void ElementBag::OnChange(Element& source, const std::string& property) {
   if (link == chain_.end()) return;
   const size_t at = static_cast<size_t>(link - chain_.begin());
   if (property == "rows" || property == "items") {
-    if (at == 0 && bound_) {
-      if (property == "rows") Refresh();  // our own list's row count
+    // Rows or items above a bound element come and go without changing what the path names
+    // (a removed row retires the bags under it first); our own list's row count shows.
+    if (bound_) {
+      if (at == 0 && property == "rows") Refresh();
       return;
     }
-    if (property == "items" && at > 0) return;
-    // Rows or row items were made or removed on our path: it may name another element now,
-    // and a row we followed may be gone (and its listeners with it).
-    size_t firstAlive = 0;
-    if (at > 0) {
-      auto& list = static_cast<ListContainer&>(source);
-      const Element* below = chain_[at - 1].element;
-      bool alive = false;
-      for (size_t i = 0; i < list.size() && !alive; ++i) alive = &list.row(i) == below;
-      if (!alive) firstAlive = at;
+    // Not there yet: the nearest element on our path has new rows or items, which may be it.
+    if (at == 0) {
+      Unbind();
+      Bind();
     }
-    Unbind(firstAlive);
-    Bind();
     return;
   }
   if (at == 0 || AffectsDescendants(property)) Refresh();

@@ -80,6 +80,12 @@ class ElementBag : public QObject {
   // A person finished editing an input (Enter or the focus left it).
   Q_INVOKABLE void endEdit();
 
+  // For good: lets go of the model at once (its element may be about to go), without a
+  // signal; ShowRetired then shows the neutral values, once what it followed is gone. The maker
+  // of a bag under a list's row retires it before the row is removed.
+  void Retire();
+  void ShowRetired() { Refresh(); }
+
   // The element the path names now; nullptr while it does not exist (a row not yet made).
   Element* element() const { return chain_.empty() || !bound_ ? nullptr : chain_.front().element; }
 
@@ -176,7 +182,7 @@ class ElementBag : public QObject {
   };
 
   void Bind();
-  void Unbind(size_t firstAlive);
+  void Unbind();
   void OnChange(Element& source, const std::string& property);
   void Write(Key key, const QVariant& value);
   void Refresh();
@@ -190,6 +196,7 @@ class ElementBag : public QObject {
   // every element above it.
   std::vector<Link> chain_;
   bool bound_ = false;
+  bool retired_ = false;
 };
 
 }  // namespace kelvaro

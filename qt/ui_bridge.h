@@ -4,12 +4,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QJSEngine>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <map>
 #include <memory>
 
 #include "element_bag.h"
+#include "element_list_model.h"
 #include "platform/operations.h"
 #include "platform/ui.h"
 
@@ -29,8 +32,13 @@ class UiBridge : public QObject {
   ~UiBridge() override;
   static UiBridge* create(QQmlEngine* qml, QJSEngine* js);
 
-  // One bag per path, kept for the bridge's life.
+  // One bag per path. A bag under a list's row ("Trips.TripsTransform[3].Details") is released
+  // when that row, or one before it, is removed: it stops following the model, shows nothing
+  // and is freed once no screen holds it; a screen asks again by path for the row that stands
+  // there next. Every other bag is kept for the bridge's life.
   Q_INVOKABLE kelvaro::ElementBag* element(const QString& path);
+  // The rows of the list at this path as an item model, kept for the bridge's life.
+  Q_INVOKABLE kelvaro::ElementListModel* rows(const QString& path);
   // Runs a component's operation by name ("Trips.GoBack"), for the window's own keys (back)
   // that have no button of the model; false, with a warning, when it is unknown or fails.
   Q_INVOKABLE bool call(const QString& name);
@@ -38,11 +46,24 @@ class UiBridge : public QObject {
   // Paths the screens asked for that the model does not have: a misspelt binding shows here
   // instead of as a control that silently does nothing.
   QStringList unknownPaths() const;
+  // How many bags follow the model now (the released ones not counted).
+  size_t bagCount() const { return bags_.size(); }
 
  private:
+  struct RowsWatch {
+    ListContainer* list;
+    int token;
+  };
+  void WatchRows(const QString& path);
+  void OnRows(const QString& listPath, const RowsChange& change);
+
   UiRegistry& registry_;
   Operations& ops_;
+  QPointer<QJSEngine> engine_;
   std::map<QString, std::unique_ptr<ElementBag>> bags_;
+  std::map<QString, RowsWatch> watched_;  // by list path: lists that have bags under rows
+  std::vector<std::unique_ptr<ElementBag>> releasing_;  // while rows are being removed
+  std::map<QString, std::unique_ptr<ElementListModel>> models_;
 };
 
 }  // namespace kelvaro

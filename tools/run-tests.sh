@@ -10,5 +10,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+# The window's QML, against the module just built (absent when Qt is not built).
+if [ -f "$build/qt/Kelvaro/qmldir" ]; then bash tools/lint-qml.sh "$build"; fi
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -4,12 +4,13 @@ import QtQuick.Layouts
 import Kelvaro
 
 // The trips page's history (Trips.ViewPanel): the view buttons, the records actions and the
-// list of month cards or entry rows, built row by row as the model adds them.
+// list of month cards or entry rows. The list's model reports the rows the history adds and
+// removes, so the view makes delegates for new rows only and keeps the others.
 Item {
     id: root
     readonly property var panel: Ui.element("Trips.ViewPanel")
     readonly property var scroll: Ui.element("Trips.TripsScroll")
-    readonly property var list: Ui.element("Trips.TripsTransform")
+    readonly property var rows: Ui.rows("Trips.TripsTransform")
 
     objectName: "Trips.ViewPanel"
     visible: panel.visible
@@ -22,6 +23,12 @@ Item {
     Connections {
         target: root.scroll
         function onPositionChanged() { root.follow() }
+    }
+    // A view rebuilt at the bottom stays there: the model says at once that rows came and went,
+    // when the view's own count may show no change once it lays them out.
+    Connections {
+        target: root.rows
+        function onCountChanged() { if (root.scroll.position <= 0) Qt.callLater(root.follow) }
     }
 
     ColumnLayout {
@@ -48,12 +55,11 @@ Item {
             Layout.topMargin: Theme.space2
             clip: true
             spacing: Theme.space3 - 2
-            model: root.list.rows
+            model: root.rows
             boundsBehavior: Flickable.StopAtBounds
             header: Item { height: 4 }
             // Room for the floating button over the last row.
             footer: Item { height: Theme.touch + 2 * Theme.space6 }
-            onCountChanged: if (root.scroll.position <= 0) Qt.callLater(root.follow)
             onMovementEnded: {
                 // The model learns where the driver scrolled to.
                 const bottom = Math.max(1, contentHeight - height);
@@ -62,9 +68,8 @@ Item {
 
             delegate: Loader {
                 id: rowLoader
-                required property int index
-                readonly property string rowPath: "Trips.TripsTransform[" + index + "]"
-                readonly property string rowType: Ui.element(rowPath).rowType
+                required property string rowPath
+                required property string rowType
                 x: Theme.space3
                 width: ListView.view.width - 2 * Theme.space3
                 sourceComponent: rowType === "MonthCard" ? monthCard
@@ -149,8 +154,7 @@ Item {
         id: track
         readonly property var all: Ui.element("Trips.ShowAllTripsButton")
         readonly property var months: Ui.element("Trips.ShowMonthsButton")
-        readonly property bool monthList: root.list.rows > 0
-                                          && Ui.element("Trips.TripsTransform[0]").rowType === "MonthCard"
+        readonly property bool monthList: root.rows.count > 0 && root.rows.rowTypeAt(0) === "MonthCard"
         readonly property bool currentMonth: all.visible
         implicitHeight: Theme.touch + 6
         radius: height / 2

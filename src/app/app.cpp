@@ -88,23 +88,9 @@ App::App(AppOptions options, AppPorts ports)
 
 App::~App() = default;
 
-// Every link's far side is built: none is a stub now. A link added before what answers it is
-// listed here, each with the operation that will fill it.
-std::span<const StubLink> App::StubLinks() {
-  return {};
-}
-
-std::vector<std::string> App::BuiltComponents() {
-  return {"SalatMv",         "MainScript",    "Trips",      "TripTimeSelector", "MediaHandle",
-          "TripHistory",     "FilterRecords", "TripExport", "ImportRecords",    "Receipts",
-          "TimeUpdateInput", "MarkDropDown",  "MemeroTrip", "TripManager",      "Backup",
-          "StartupErrors",   "UserUPdate",    "PushSetUp",  "SalatTimes",       "WeatherScript",
-          "Clock",           "Calendar",      "Charts",     "MonthStatement"};
-}
-
 // Every component's links, answered by the component (or platform port) that does the work.
 // One method answers every interface that names it (the banner, the busy overlay, the month
-// list…). Links listed by StubLinks would do nothing until what fills them is built.
+// list…).
 class AppLinks final : public MainScript::Links,
                        public SalatMv::Links,
                        public Trips::Links,
@@ -190,11 +176,9 @@ class AppLinks final : public MainScript::Links,
   std::string ShortCode() override { return a_.trips_->shortCode; }
   float DayRate() override { return a_.trips_->dayRate; }
   float NightRate() override { return a_.trips_->nightRate; }
-  void OnAutoTripSaved() override { a_.trip_manager_->OnAutoTripSaved(); }
 
   // --- History ------------------------------------------------------------------------------
   void OpenCurrentMonthTrips() override { a_.history_->OpenCurrentMonthTrips(); }
-  void ReloadCurrentMonth() override { a_.history_->OpenCurrentMonthTrips(); }
   void LoadtheTrips() override { a_.history_->LoadtheTrips(); }
   // The automatic backup of the log an import is about to replace.
   ImportRecords::Links::LogKeeper KeepLogBeforeReplace() override {
@@ -214,7 +198,6 @@ class AppLinks final : public MainScript::Links,
   // --- Bill photos --------------------------------------------------------------------------
   void NameMediaFile(const std::string& name) override { a_.media_->NameMediaFile(name); }
   void CheckIfImageExits() override { a_.media_->CheckIfImageExits(); }
-  void DeleteMediaFile(const std::string& url) override { a_.media_->DeleteMediaFile(url); }
   void DeleteTheImageAfterCancel() override { a_.media_->DeleteTheImageAfterCancel(); }
 
   // --- The calendar -------------------------------------------------------------------------
@@ -256,11 +239,36 @@ class AppLinks final : public MainScript::Links,
 
   // --- Prayer times and weather -------------------------------------------------------------
   void EnableWeatherScript() override { a_.weather_->Enable(); }
-  void RefreshPrayerTimes() override { a_.salat_->RefreshPrayerTimes(); }
-  void ComputePrayerTimes() override { a_.salat_->GetPrayerTimes("Male"); }
+  void RefreshPrayerTimes() override { a_.prayer_display_->RefreshPrayerTimes(); }
+  void ComputePrayerTimes() override { a_.prayer_display_->GetPrayerTimes("Male"); }
 
  private:
   App& a_;
+};
+
+// The history shows the current month again after every save and delete; a deleted entry's
+// bill photo goes with it.
+class LogFollowers {
+ public:
+  struct History final : TripLogListener {
+    explicit History(TripHistory& h) : history(h) {}
+    void EntrySaved(const TripEntry&, bool) override { history.OpenCurrentMonthTrips(); }
+    void EntryDeleted(int32_t) override { history.OpenCurrentMonthTrips(); }
+    TripHistory& history;
+  };
+  struct Photos final : TripLogListener {
+    explicit Photos(MediaHandle& m) : media(m) {}
+    void EntryDeleted(int32_t id) override { media.DeleteMediaFile(std::to_string(id)); }
+    MediaHandle& media;
+  };
+
+  LogFollowers(TripHistory& history, MediaHandle& media) : history_(history), photos_(media) {}
+  History& history() { return history_; }
+  Photos& photos() { return photos_; }
+
+ private:
+  History history_;
+  Photos photos_;
 };
 
 void App::Wire() {
@@ -269,12 +277,15 @@ void App::Wire() {
   links_wiring_ = std::make_unique<AppLinks>(*this);
   AppLinks& links = *links_wiring_;
   salat_ = std::make_unique<SalatMv>(*services_, links);
+  // The table's prayer times on the home page, read through the store's connection.
+  prayer_display_ = std::make_unique<PrayerDisplay>(*services_, *salat_);
   mainScript_ = std::make_unique<MainScript>(*services_, links);
   startup_errors_ = std::make_unique<StartupErrors>(*services_, *salat_, links);
 
   // Trips adds the trips page's panels and buttons that the records components reach
   // (ViewPanel, RecordPanel, the page's buttons), so it is built before them.
-  trips_ = std::make_unique<Trips>(*services_, *salat_, links);
+  trip_log_ = std::make_unique<TripLog>(*salat_, services_->invariant, services_->log);
+  trips_ = std::make_unique<Trips>(*services_, *salat_, *trip_log_, links);
   Trips& trips = *trips_;
   trip_time_selector_ = std::make_unique<TripTimeSelector>(*services_, trips, links);
   trip_time_selector_->Enable();
@@ -293,6 +304,16 @@ void App::Wire() {
   drop_down_ = std::make_unique<MarkDropDown>(*services_, *salat_, trips.tripNameInput, links);
   memero_ = std::make_unique<MemeroTrip>(*services_, trips, *salat_, links);
   trip_manager_ = std::make_unique<TripManager>(*services_, trips, *salat_, links);
+
+  // What follows a save or a delete, in this order: the photo goes with its entry, the form
+  // closes and the home totals follow, the history shows the month again, an ended timed
+  // trip is over, and the remembered form is checked.
+  log_followers_ = std::make_unique<LogFollowers>(*history_, *media_);
+  trip_log_->Subscribe(log_followers_->photos());
+  trip_log_->Subscribe(*trips_);
+  trip_log_->Subscribe(log_followers_->history());
+  trip_log_->Subscribe(*trip_manager_);
+  trip_log_->Subscribe(*memero_);
 
   drop_down_->AttachToInput();
   trip_manager_->Enable();

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "backup/backup.h"
 #include "calendar/calendar.h"
 #include "info/clock.h"
+#include "info/prayer_display.h"
 #include "info/salat_times.h"
 #include "info/weather_script.h"
 #include "platform/app_exit.h"
@@ -76,15 +76,8 @@ struct AppPorts {
   AppExit* exit = nullptr;
 };
 
-// A link of the composition root whose far side is not built yet: it does nothing until the
-// operation `filledBy` exists (the component or the shell's work that will answer it).
-struct StubLink {
-  const char* link;      // "MainScript.FetchData": the component's link
-  const char* filledBy;  // the operation by name that will fill it
-  const char* what;
-};
-
 class AppLinks;
+class LogFollowers;
 
 class App {
  public:
@@ -111,6 +104,7 @@ class App {
 
   Services& services() { return *services_; }
   SalatMv& salat() { return *salat_; }
+  PrayerDisplay& prayerDisplay() { return *prayer_display_; }
   MainScript& mainScript() { return *mainScript_; }
   StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
@@ -147,11 +141,6 @@ class App {
   // Whether the user asked to close the app (when the renderer supplied no exit of its own).
   bool quitRequested() const { return own_exit_ && own_exit_->requested(); }
 
-  // The links that are stubs, each with what will fill it; every other link is real.
-  static std::span<const StubLink> StubLinks();
-  // The components the composition root builds, by class name, in construction order.
-  static std::vector<std::string> BuiltComponents();
-
   // The headless screen, as the driver's capture draws it.
   static constexpr int kScreenWidth = 720;
   static constexpr int kScreenHeight = 1280;
@@ -187,9 +176,13 @@ class App {
   std::unique_ptr<Services> services_;
   // Every component's links; built before the components and gone after them.
   std::unique_ptr<AppLinks> links_wiring_;
+  // The history's and the bill photos' answers to the trip log.
+  std::unique_ptr<LogFollowers> log_followers_;
 
   // Components, in construction order (see app.cpp).
   std::unique_ptr<SalatMv> salat_;
+  std::unique_ptr<PrayerDisplay> prayer_display_;
+  std::unique_ptr<TripLog> trip_log_;
   std::unique_ptr<MainScript> mainScript_;
   std::unique_ptr<StartupErrors> startup_errors_;
   std::unique_ptr<Trips> trips_;

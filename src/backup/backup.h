@@ -14,7 +14,7 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 
 namespace kelvaro {
 

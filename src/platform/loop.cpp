@@ -1,6 +1,7 @@
 #include "platform/loop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace kelvaro {
@@ -251,6 +252,11 @@ void Loop::Forget(Owner owner) {
   for (auto& [id, slot] : routines_)
     if (slot.owner == owner) mine.push_back(id);
   for (RoutineId id : mine) Stop(id);
+}
+
+double Loop::WorkSeconds() const {
+  if (work_clock_) return work_clock_();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace kelvaro

@@ -168,6 +168,11 @@ class Loop {
   // Runs fn at the next frame boundary (start of the next frame), never inside the caller.
   void Post(std::function<void()> fn);
 
+  // Seconds of real time on a steady clock, whatever the loop's own (virtual) time: what work
+  // spread over frames by its cost measures itself by. Tests give a clock of their own.
+  double WorkSeconds() const;
+  void SetWorkClock(std::function<double()> clock) { work_clock_ = std::move(clock); }
+
   // Drops every routine, delayed call, timer and update of this owner.
   void Forget(Owner owner);
 
@@ -238,6 +243,22 @@ class Loop {
   std::vector<std::function<void()>> work_finished_;  // deliveries waiting for a frame
   std::vector<std::thread> workers_;
   std::function<void()> wake_;
+  std::function<double()> work_clock_;
+};
+
+// A share of a frame for work done a piece at a time: Spent once `seconds` of real time have
+// passed since it was made or renewed, when the work waits for the next frame and renews it.
+class FrameBudget {
+ public:
+  FrameBudget(const Loop& loop, double seconds)
+      : loop_(loop), seconds_(seconds), start_(loop.WorkSeconds()) {}
+  bool Spent() const { return loop_.WorkSeconds() - start_ >= seconds_; }
+  void Renew() { start_ = loop_.WorkSeconds(); }
+
+ private:
+  const Loop& loop_;
+  double seconds_;
+  double start_;
 };
 
 // A result that arrives later (a web response, a dialog's answer). The producer calls Set;

@@ -91,18 +91,36 @@ bool Element::InteractableInTree() const {
 
 int Element::Listen(ChangeListener listener) {
   const int token = next_token_++;
-  listeners_.emplace_back(token, std::move(listener));
+  size_t slot = slots_.size();
+  if (free_slots_.empty()) {
+    slots_.emplace_back();
+  } else {
+    slot = free_slots_.back();
+    free_slots_.pop_back();
+  }
+  slots_[slot] = {token, std::make_shared<ChangeListener>(std::move(listener))};
+  slot_of_.emplace(token, slot);
   return token;
 }
 
 void Element::Unlisten(int token) {
-  std::erase_if(listeners_, [&](const auto& l) { return l.first == token; });
+  const auto it = slot_of_.find(token);
+  if (it == slot_of_.end()) return;
+  slots_[it->second] = {};
+  free_slots_.push_back(it->second);
+  slot_of_.erase(it);
 }
 
 void Element::Changed(const std::string& property) {
-  // A listener may unlisten while we notify: walk a copy.
-  auto copy = listeners_;
-  for (auto& [token, fn] : copy) fn(*this, property);
+  // Listeners may come and go while we notify: those removed meanwhile are not called, nor
+  // those added meanwhile (newer tokens), even in a reused slot.
+  const int newest = next_token_ - 1;
+  const size_t count = slots_.size();
+  for (size_t i = 0; i < count && i < slots_.size(); ++i) {
+    if (slots_[i].token == 0 || slots_[i].token > newest) continue;
+    const std::shared_ptr<ChangeListener> fn = slots_[i].fn;
+    (*fn)(*this, property);
+  }
 }
 
 json Element::Describe() const {
@@ -375,27 +393,55 @@ json Row::Describe() const {
 }
 
 Row& ListContainer::AddRow(const std::string& type) {
-  rows_.push_back(std::make_unique<Row>(type, static_cast<int>(rows_.size())));
+  const size_t index = rows_.size();
+  Report(RowsChange::AboutToInsert, index, 1);
+  rows_.push_back(std::make_unique<Row>(type, static_cast<int>(index)));
   rows_.back()->SetParent(this);
+  Report(RowsChange::Inserted, index, 1);
   Changed("rows");
   return *rows_.back();
 }
 
 void ListContainer::Clear() {
   if (rows_.empty()) return;
+  const size_t count = rows_.size();
+  Report(RowsChange::AboutToRemove, 0, count);
   std::vector<Element*> gone;
   gone.reserve(rows_.size());
   for (auto& row : rows_) gone.push_back(row.get());
   DetachChildren(std::move(gone));
+  // The rows are destroyed once every listener has heard they are gone.
+  const std::vector<std::unique_ptr<Row>> removed = std::move(rows_);
   rows_.clear();
+  Report(RowsChange::Removed, 0, count);
   Changed("rows");
 }
 
 void ListContainer::RemoveRow(size_t index) {
   if (index >= rows_.size()) return;
+  Report(RowsChange::AboutToRemove, index, 1);
   rows_[index]->SetParent(nullptr);
+  const std::unique_ptr<Row> removed = std::move(rows_[index]);
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  Report(RowsChange::Removed, index, 1);
+  if (index < rows_.size()) Report(RowsChange::Moved, index, rows_.size() - index);
   Changed("rows");
+}
+
+int ListContainer::ListenRows(RowsListener listener) {
+  rows_listeners_.emplace_back(next_rows_token_, std::move(listener));
+  return next_rows_token_++;
+}
+
+void ListContainer::UnlistenRows(int token) {
+  std::erase_if(rows_listeners_, [&](const auto& l) { return l.first == token; });
+}
+
+void ListContainer::Report(RowsChange::Kind kind, size_t first, size_t count) {
+  const RowsChange change{kind, first, count};
+  // A view may stop listening while it hears of the change: walk a copy.
+  const auto listeners = rows_listeners_;
+  for (const auto& [token, fn] : listeners) fn(change);
 }
 
 void ListContainer::SetColumns(int columns) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvaro {
@@ -72,9 +73,12 @@ class Element {
   void SetInteractable(bool interactable);
   bool InteractableInTree() const;
 
-  // Subscribes to property changes; the property name is the key Describe() uses.
+  // Subscribes to property changes; the property name is the key Describe() uses. Both cost
+  // constant time whatever the number of listeners (a long list has a renderer's binding per
+  // row item on each of its rows' ancestors).
   int Listen(ChangeListener listener);
   void Unlisten(int token);
+  size_t listenerCount() const { return slot_of_.size(); }
 
   // Properties as JSON for renderers and the driver: kind, visible, interactable and the
   // kind's own properties.
@@ -93,8 +97,17 @@ class Element {
   std::vector<Element*> children_;
   bool visible_ = true;
   bool interactable_ = true;
+  // Listeners sit in slots that a removal empties for reuse; a token finds its slot. A slot
+  // holds its function by shared pointer so that one running keeps itself alive when it is
+  // removed or the slots grow meanwhile.
+  struct ListenerSlot {
+    int token = 0;  // 0: empty
+    std::shared_ptr<ChangeListener> fn;
+  };
   int next_token_ = 1;
-  std::vector<std::pair<int, ChangeListener>> listeners_;
+  std::vector<ListenerSlot> slots_;
+  std::vector<size_t> free_slots_;
+  std::unordered_map<int, size_t> slot_of_;
 };
 
 // A container that can be shown, hidden and animated. Its animator plays named states
@@ -280,8 +293,21 @@ class Row : public Panel {
   std::map<std::string, std::unique_ptr<Element>> items_;
 };
 
+// What happened to a list's rows, for a renderer that keeps a view of them: rows
+// [first, first + count) are about to be inserted or removed (the rows are as they were), or
+// have been; "Moved" says that rows from `first` on now stand at other indices (after a
+// removal before them), so what their paths name has changed.
+struct RowsChange {
+  enum Kind { AboutToInsert, Inserted, AboutToRemove, Removed, Moved };
+  Kind kind;
+  size_t first;
+  size_t count;
+};
+using RowsListener = std::function<void(const RowsChange&)>;
+
 // A list container whose rows are made from row types ("TripRow", "MonthCard", …), or a grid
-// with a fixed number of columns (kind Grid).
+// with a fixed number of columns (kind Grid). Besides the "rows" property change, it reports
+// each insertion and removal of rows to its rows' listeners.
 class ListContainer : public Panel {
  public:
   explicit ListContainer(std::string name, ElementKind kind = ElementKind::List)
@@ -289,6 +315,8 @@ class ListContainer : public Panel {
   Row& AddRow(const std::string& type);
   void Clear();
   void RemoveRow(size_t index);
+  int ListenRows(RowsListener listener);
+  void UnlistenRows(int token);
   size_t size() const { return rows_.size(); }
   Row& row(size_t index) const { return *rows_.at(index); }
   int columns() const { return columns_; }
@@ -296,8 +324,12 @@ class ListContainer : public Panel {
   nlohmann::json Describe() const override;
 
  private:
+  void Report(RowsChange::Kind kind, size_t first, size_t count);
+
   std::vector<std::unique_ptr<Row>> rows_;
   int columns_ = 1;
+  int next_rows_token_ = 1;
+  std::vector<std::pair<int, RowsListener>> rows_listeners_;  // a renderer's few views
 };
 
 // Every element by its path "Component.ElementName"; rows as "Component.List[3].Item".

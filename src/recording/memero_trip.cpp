@@ -68,6 +68,18 @@ void MemeroTrip::RegisterOperations() {
   });
 }
 
+void MemeroTrip::EntrySaved(const TripEntry&, bool) {
+  // The stored entry is no longer half-typed, so the remembered form goes (a running auto
+  // trip keeps its name).
+  draft_.DiscardForm();
+  CheckMemryTrip();
+}
+
+void MemeroTrip::EntryDeleted(int32_t) {
+  draft_.DiscardForm();
+  CheckMemryTrip();
+}
+
 void MemeroTrip::CheckMemryTrip() {
   if (!draft_.HasForm()) {
     IsActiveTrip = false;

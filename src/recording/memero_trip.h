@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "recording/trip_draft.h"
+#include "triplog/trip_log.h"
 
 namespace kelvaro {
 
@@ -26,7 +27,7 @@ class Trips;
 // and a present after it count across midnight.
 TimeSpan ElapsedSince(TimeSpan start, TimeSpan now);
 
-class MemeroTrip {
+class MemeroTrip : public TripLogListener {
  public:
   // Bill photos: the photo's name follows the entry; the unsaved entry's photo is dropped.
   class Links {
@@ -40,6 +41,10 @@ class MemeroTrip {
   ~MemeroTrip();
   MemeroTrip(const MemeroTrip&) = delete;
   MemeroTrip& operator=(const MemeroTrip&) = delete;
+
+  // A stored or deleted entry: the remembered form is checked again.
+  void EntrySaved(const TripEntry& entry, bool timed) override;
+  void EntryDeleted(int32_t id) override;
 
   // --- Operations -------------------------------------------------------------------------
   void CheckMemryTrip();

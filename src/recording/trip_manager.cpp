@@ -304,6 +304,12 @@ void TripManager::EndAutoTrip() {
   trips_.ResetExtraChargeControls();
 }
 
+void TripManager::EntrySaved(const TripEntry& entry, bool timed) {
+  if (!timed) return;
+  ThisAutoTrip = entry;  // with the number the database gave it
+  OnAutoTripSaved();
+}
+
 void TripManager::OnAutoTripSaved() {
   draft_.DiscardTimedTrip();
 

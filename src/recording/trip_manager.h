@@ -17,14 +17,14 @@
 #include "platform/ui.h"
 #include "recording/trip_draft.h"
 #include "recording/trips.h"
-#include "shell/vehicle_on_database.h"
 #include "storage/trip_entry.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro {
 
 class SalatMv;
 
-class TripManager {
+class TripManager : public TripLogListener {
  public:
   // What the timed trip needs of the shell and the history.
   class Links {
@@ -42,6 +42,9 @@ class TripManager {
   ~TripManager();
   TripManager(const TripManager&) = delete;
   TripManager& operator=(const TripManager&) = delete;
+
+  // The log stored the record of the trip being ended: the trip is over.
+  void EntrySaved(const TripEntry& entry, bool timed) override;
 
   // --- Life cycle -------------------------------------------------------------------------
   // The component is enabled (every start of the app): the screen follows the preferences.

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kC = "Trips";
 }  // namespace
 
-Trips::Trips(Services& services, SalatMv& store, Links& links)
+Trips::Trips(Services& services, SalatMv& store, TripLog& log, Links& links)
     : RecordPanel(services.ui.Add<Panel>(kC, "RecordPanel")),
       ViewPanel(services.ui.Add<Panel>(kC, "ViewPanel")),
       SettingPanel(services.ui.Add<Panel>(kC, "SettingPanel")),
@@ -106,6 +106,7 @@ Trips::Trips(Services& services, SalatMv& store, Links& links)
       TotalUnpaidHomeText(services.ui.Add<Text>(kC, "TotalUnpaidHomeText")),
       s_(services),
       store_(store),
+      log_(log),
       links_(links) {
   // Covers, overlays and mode-dependent areas start hidden; start-up sets the rest.
   for (Element* hidden :

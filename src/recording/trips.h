@@ -6,8 +6,10 @@
 // trips_rates.cpp (start-up, rate choice, trip setup), trips_calculation.cpp (pricing and the
 // extra charge), trips_form.cpp (the entry form), trips_home.cpp (home totals, account status).
 //
-// Work that belongs to other components reaches them through Trips::Links, which the app
-// supplies at construction.
+// The form writes through the trip log and follows it like the other screens: the after-save
+// and after-delete steps run when the log reports the entry saved or deleted. Work that
+// belongs to other components reaches them through Trips::Links, which the app supplies at
+// construction.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +21,17 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "recording/fare.h"
-#include "shell/main_page.h"
+#include "screen/busy_overlay.h"
+#include "screen/main_page.h"
 #include "storage/trip_entry.h"
+#include "triplog/trip_log.h"
 
 namespace kelvaro {
 
 class SalatMv;
 struct HomeFigures;
 
-class Trips {
+class Trips : public TripLogListener {
  public:
   // Delayed hides of the form's panels.
   static constexpr double kLateSeconds = 0.3;
@@ -49,26 +53,22 @@ class Trips {
     virtual ~Links() = default;
     // The shell: banner, pages, the signed-in driver's record; and closing the app.
     virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    // The shell's counted busy overlay, held while an entry is written.
+    virtual BusyOverlay::Hold HoldBusy() = 0;
     virtual void SetPageVisible(Page page, bool visible) = 0;
     virtual DriverRecord FoundUser() = 0;
     virtual void Quit() = 0;
     // Trip-name suggestions: load them for a new form; hide their list.
     virtual void LoadTheTripsForDropDown() = 0;
     virtual void HideSuggestions() = 0;
-    // The remembered form: its check, its clearing when going back, and its handlers of the
-    // time inputs (they take the input itself).
-    virtual void CheckMemryTrip() = 0;
+    // The remembered form: its clearing when going back, and its handlers of the time inputs
+    // (they take the input itself).
     virtual void NormalGoBack() = 0;
     virtual void TripStartTimeChanged(Input& input) = 0;
     virtual void TripEndTimeChanged(Input& input) = 0;
-    // History: the reload of the current month.
-    virtual void ReloadCurrentMonth() = 0;
-    // The auto trip's step after its record was stored.
-    virtual void OnAutoTripSaved() = 0;
     // Bill photos: the photo's name follows the entry the form works on.
     virtual void NameMediaFile(const std::string& fileName) = 0;
     virtual void CheckIfImageExits() = 0;
-    virtual void DeleteMediaFile(const std::string& url) = 0;
     // The calendar, opened on a date; the day picked in it comes back to `picked`.
     virtual void OpenDateCalendar(const DateTime& date,
                                   std::function<void(const DateTime&)> picked) = 0;
@@ -85,7 +85,7 @@ class Trips {
     std::string specialDetails;
   };
 
-  Trips(Services& services, SalatMv& store, Links& links);
+  Trips(Services& services, SalatMv& store, TripLog& log, Links& links);
   ~Trips();
   Trips(const Trips&) = delete;
   Trips& operator=(const Trips&) = delete;
@@ -127,11 +127,18 @@ class Trips {
   // The remembered form's values typed back into the form.
   void FillForm(const std::string& name, const std::string& start, const std::string& end);
   void SaveTheTrip();
-  // Stores the record and runs the after-save steps. `autoTrip`: the record of an auto trip
-  // being ended, whose own after-save step then runs. False (with the "ERROR" banner, the
-  // busy cover hidden and the form as it was) when the row was not written.
+  // The form's values as a draft for the log.
+  EntryDraft Draft() const;
+  // Stores the record through the log, whose listeners run the after-save steps. `autoTrip`:
+  // the record of an auto trip being ended. False (with the "ERROR" banner, the busy cover
+  // hidden and the form as it was) when the row was not written; otherwise the stored
+  // record is written back into `newTrip`.
   bool CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip = false);
+  // The form's own after-save steps: home totals, the form closed and cleared, the banner.
   void SaveTripData(bool autoTrip = false);
+  // The log's news, to which the form and the home totals answer.
+  void EntrySaved(const TripEntry& entry, bool timed) override;
+  void EntryDeleted(int32_t id) override;
   void ClearTripRecordPanel();
   void ClearTripEntryForm();
   void AskForDelete();
@@ -163,7 +170,8 @@ class Trips {
   void UpdateTotalAmountText();
   void ShowTotals(const HomeFigures& figures);
   void UpdateUserShortCode(const std::string& ShortCode);
-  // The shell's driver-record request hides the trips page's own busy cover.
+  // The shell's driver-record request hides the trips page's own busy cover (a save holds
+  // the shell's counted overlay instead).
   void HideBusyPanel() { BusyPanel.SetVisible(false); }
 
   // --- Rates and fare results -------------------------------------------------------------
@@ -322,6 +330,7 @@ class Trips {
 
   Services& s_;
   SalatMv& store_;
+  TripLog& log_;
   Links& links_;
   bool enabled_ = false;
   bool startedUp_ = false;

@@ -7,6 +7,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "recording/fare.h"
 #include "recording/time_entry.h"
 #include "recording/trip_draft.h"
 #include "recording/trips.h"
@@ -176,92 +177,61 @@ void Trips::EditTripEntry(const TripEntry& trip) {
 
 // --- Saving ----------------------------------------------------------------------------------
 
-void Trips::SaveTheTrip() {
+EntryDraft Trips::Draft() const {
   const Culture& culture = s_.culture;
-  if (isTripExpense) {
-    if (tripNameInput.text().empty()) {
-      Refuse("Check Fields", "Expense details is required in order to continue!");
-      return;
-    }
-    if (TripExpenseInput.text().empty()) {
-      Refuse("Check Fields", "Expense amount is required in order to continue!");
-      return;
-    }
-    const std::optional<int32_t> whole = culture.ParseInt(TripExpenseInput.text());
-    if (!whole || *whole <= 0) {
-      Refuse("Expense Fields", "Enter a valid amount in the expense field!");
-      return;
-    }
-  } else {
-    if (tripNameInput.text().empty()) {
-      Refuse("Check Fields", "Trip details is required in order to continue!");
-      return;
-    }
-    if (tripStartTimeInput.text().empty()) {
-      Refuse("Check Fields", "Trip started time is required in order to continue!");
-      return;
-    }
-    if (tripEndTimeInput.text().empty()) {
-      Refuse("Check Fields", "Trip ended time is required in order to continue!");
-      return;
-    }
-    if (!isCalulationOk) {
-      Refuse("ERROR", "Calculation Error! Check again!");
-      return;
-    }
-  }
+  EntryDraft draft;
+  draft.expense = isTripExpense;
+  draft.editingId = EditingTripId;
+  draft.date = culture.ParseGeneral(EditingTripId != 0 ? TripRecordedDateText.text()
+                                                       : AndroidDatePickerText.text());
+  draft.details = tripNameInput.text();
+  draft.start = {tripStartTimeInput.text(), fare::ReadTimeOfDay(tripStartTimeInput.text())};
+  draft.end = {tripEndTimeInput.text(), fare::ReadTimeOfDay(tripEndTimeInput.text())};
+  draft.expenseTyped = !TripExpenseInput.text().empty();
+  draft.expenseWhole = culture.ParseInt(TripExpenseInput.text());
+  // The fare the form shows: priced as typed, or the opened entry's stored one.
+  draft.fare = {isCalulationOk,         DayMinutes,        NightMinutes, PaymentAmount,
+                HourChargedTripDetails, SpecialTripDetails};
+  draft.extraCharge = ExtraChargeDetailsString;
+  draft.extraChargeAmount = ExtraChargeAmountFloat;
+  draft.paid = paymentReceivedToggle.isOn();
+  return draft;
+}
 
-  const bool editing = EditingTripId != 0;
-  const std::string& dateText =
-      editing ? TripRecordedDateText.text() : AndroidDatePickerText.text();
-  const std::optional<DateTime> date = culture.ParseGeneral(dateText);
-  if (!date) {
-    Refuse("Check Fields", "Enter a valid date in the date field!");
+void Trips::SaveTheTrip() {
+  const EntryDraft draft = Draft();
+  if (const std::optional<Refusal> refused = TripLog::Check(draft)) {
+    Refuse(refused->title, refused->message);
     return;
   }
-
-  TripEntry record;
-  record.TripID = editing ? EditingTripId : store_.GetNextTripID();
-  record.TripType = isTripExpense ? "Credit" : "Debit";
-  record.Date = s_.invariant.FormatDate(*date, kStoredDate);
-  record.Details = tripNameInput.text();
-  record.TripStart = tripStartTimeInput.text();
-  record.TripEnd = tripEndTimeInput.text();
-  record.DayMin = DayMinutes;
-  record.NightMin = NightMinutes;
-  record.Amount = isTripExpense ? 0 : PaymentAmount;
-  record.Expense = 0;
-  if (isTripExpense) {
-    if (auto expense = culture.ParseFloat(TripExpenseInput.text())) record.Expense = *expense;
+  std::expected<TripEntry, Refusal> saved;
+  {
+    const BusyOverlay::Hold busy = links_.HoldBusy();
+    saved = log_.Save(draft);
   }
-  record.IsPaid = paymentReceivedToggle.isOn();
-  record.IsHourCharged = HourChargedTripDetails;
-  record.IsSpecialTrip = SpecialTripDetails;
-  record.ExtraCharge = ExtraChargeDetailsString;
-  record.ExtraChargeAmount = ExtraChargeAmountFloat;
-  CreateOrUpdateTrip(record);
+  // The driver keeps the form to try again.
+  if (!saved) Refuse(saved.error().title, saved.error().message);
 }
 
 bool Trips::CreateOrUpdateTrip(TripEntry& newTrip, bool autoTrip) {
-  BusyPanel.SetVisible(true);
-  // The entry being edited is overwritten or nothing is; anything else is stored as new.
-  const bool editing = !autoTrip && EditingTripId != 0 && newTrip.TripID == EditingTripId;
-  const StoreResult<TripEntry> stored =
-      editing ? store_.UpdateTrip(newTrip) : store_.SaveTrip(newTrip);
+  std::expected<TripEntry, Refusal> stored;
+  {
+    const BusyOverlay::Hold busy = links_.HoldBusy();
+    stored = log_.Store(newTrip, autoTrip);
+  }
   if (!stored) {
-    // The driver keeps the form to try again.
-    s_.log.Error("Entry " + std::to_string(newTrip.TripID) +
-                 " not saved: " + stored.error().detail);
-    BusyPanel.SetVisible(false);
-    Refuse("ERROR", "The entry was not saved! Please try again.");
+    Refuse(stored.error().title, stored.error().message);
     return false;
   }
   newTrip = *stored;
-  SaveTripData(autoTrip);
   return true;
 }
 
-void Trips::SaveTripData(bool autoTrip) {
+void Trips::EntrySaved(const TripEntry&, bool timed) {
+  SaveTripData(timed);
+}
+
+void Trips::SaveTripData(bool) {
   LoadTripDataNew();
   storedFare_.reset();
 
@@ -291,22 +261,11 @@ void Trips::SaveTripData(bool autoTrip) {
   if (isDeleting) {
     isDeleting = false;
     Notify("Deleted", "The trip entry was succesfully deleted!");
-    s_.haptics.Play(Haptic::Success);
-    links_.ReloadCurrentMonth();
   } else {
     Notify("Success", "The record was succesfully updated!");
-    s_.haptics.Play(Haptic::Success);
-    links_.ReloadCurrentMonth();
-    if (autoTrip) links_.OnAutoTripSaved();
   }
+  s_.haptics.Play(Haptic::Success);
 
-  // The stored entry is no longer half-typed, so the remembered form goes (a running auto
-  // trip keeps its name).
-  TripDraft(s_.prefs).DiscardForm();
-  links_.CheckMemryTrip();
-
-  // An auto trip's record opened above keeps the notes and extra charge it was stored with.
-  if (storedFare_) return;
   ResetCalculationFlags();
   ExtraAmountText.SetText("");
   ExtraChargeAmount.SetText("0");
@@ -322,20 +281,14 @@ void Trips::AskForDelete() {
 }
 
 void Trips::DeleteRecordEntry() {
-  const int id = CurrentSelectedTrip.TripID;
-  const std::string number = std::to_string(id);
-  try {
-    store_.DeleteTripEntryID(id);
-  } catch (const std::exception& e) {
-    s_.log.Error("Trip with TripID " + number + " not removed: " + e.what());
-    Refuse("ERROR", "The entry was not deleted! Please try again.");
-    return;
-  }
-  // The bill photo goes only with its row, so a failed delete keeps both.
-  links_.DeleteMediaFile(number);
-  const std::string removed = "Trip with TripID " + number + " removed.";
-  s_.log.Info(removed);
-  Notify("ENTRY DELETED", removed);
+  // The bill photo goes only with its row (its follower hears of the delete), so a failed
+  // delete keeps both.
+  const std::expected<void, Refusal> removed = log_.Delete(CurrentSelectedTrip.TripID);
+  if (!removed) Refuse(removed.error().title, removed.error().message);
+}
+
+void Trips::EntryDeleted(int32_t id) {
+  Notify("ENTRY DELETED", "Trip with TripID " + std::to_string(id) + " removed.");
   s_.haptics.Play(Haptic::Success);
 
   ResetTripAmounts();

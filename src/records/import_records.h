@@ -15,7 +15,7 @@
 #include "platform/ui.h"
 #include "records/csv_import_rows.h"
 #include "records/import_preview.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 
 namespace kelvaro {
 

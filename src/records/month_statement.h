@@ -11,7 +11,7 @@
 #include "platform/services.h"
 #include "platform/ui.h"
 #include "records/statement_pdf.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 
 namespace kelvaro {
 

@@ -8,7 +8,7 @@
 
 #include "platform/services.h"
 #include "platform/ui.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 
 namespace kelvaro {
 

@@ -99,9 +99,13 @@ Routine TripHistory::LoadCurrentMonthTrip() {
   if (trips.empty()) {
     AddPlaceholder();
   } else {
-    for (const auto& trip : trips) {
-      AddTripRow(trip);
-      co_await NextFrame{};
+    FrameBudget budget(s_.loop, kRowsSecondsPerFrame);
+    for (size_t i = 0; i < trips.size(); ++i) {
+      if (i > 0 && budget.Spent()) {
+        co_await NextFrame{};
+        budget.Renew();
+      }
+      AddTripRow(trips[i]);
     }
     ScrollToBottom();
   }
@@ -157,9 +161,13 @@ Routine TripHistory::DisplayTripsForMonth(std::string monthKey) {
   if (trips.empty()) {
     AddPlaceholder();
   } else {
-    for (const auto& trip : trips) {
-      AddTripRow(trip);
-      co_await NextFrame{};
+    FrameBudget budget(s_.loop, kRowsSecondsPerFrame);
+    for (size_t i = 0; i < trips.size(); ++i) {
+      if (i > 0 && budget.Spent()) {
+        co_await NextFrame{};
+        budget.Renew();
+      }
+      AddTripRow(trips[i]);
     }
   }
   Busy(false);

@@ -1,6 +1,7 @@
 // The trips page's history list: the current month's entries, all months as cards, or one
-// month's entries. Rows are added one per frame so a long month does not freeze the page;
-// cards, one per month, from one pass of sums. Reads the log and never writes it.
+// month's entries. Rows are added in batches, each up to a share of a frame's time, so a long
+// month neither freezes the page nor takes a frame a row; cards, one per month, from one pass
+// of sums. Reads the log and never writes it.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 #include "storage/month_groups.h"
 #include "storage/trip_entry.h"
 
@@ -63,6 +64,10 @@ class TripHistory {
   // Over a month's rows: its name and its card's figures; hidden on the month list.
   Text& MonthTitleText;
   Text& MonthFiguresText;
+
+  // The real time a frame spends adding rows: half of a 60 Hz frame, the rest left to the
+  // renderer that draws them.
+  static constexpr double kRowsSecondsPerFrame = 0.008;
 
   static constexpr Color IncomeCol{0.12f, 0.55f, 0.24f, 1};
   static constexpr Color ExpenseCol{0.78f, 0.16f, 0.16f, 1};

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/user_data.h"
-#include "shell/vehicle_on_database.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro {
 

@@ -18,13 +18,13 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
-#include "shell/busy_overlay.h"
-#include "shell/main_page.h"
+#include "screen/busy_overlay.h"
+#include "screen/main_page.h"
 #include "shell/show_panels_with_style.h"
 #include "shell/user_data.h"
-#include "shell/vehicle_on_database.h"
 #include "shell/vehicle_vuvuv_row.h"
 #include "shell/vuvuv_records.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro {
 

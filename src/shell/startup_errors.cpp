@@ -138,11 +138,11 @@ void StartupErrors::Retry() {
 }
 
 bool StartupErrors::KeepFailedFile() {
-  std::string error;
-  if (store_.MoveAsideDamaged(error)) return true;
+  const std::expected<std::string, std::string> kept = store_.MoveAsideDamaged();
+  if (kept) return true;
   StartupErrorText.SetText(
       StartupErrorText.text() +
-      "\nThe old file could not be moved aside, so nothing was changed: " + error);
+      "\nThe old file could not be moved aside, so nothing was changed: " + kept.error());
   s_.haptics.Play(Haptic::Failure);
   return false;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/vehicle_on_database.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro {
 

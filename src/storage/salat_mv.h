@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -20,7 +21,6 @@
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/sqlite.h"
-#include "platform/ui.h"
 #include "storage/month_groups.h"
 #include "storage/statement_cache.h"
 #include "storage/store_error.h"
@@ -28,7 +28,6 @@
 
 namespace kelvaro {
 
-class Slider;
 class TripReader;
 class SalatMv;
 
@@ -68,15 +67,6 @@ class TripSequence {
  private:
   SalatMv& owner_;
 };
-
-// The day's six prayer times; every one the earliest date-time until the first computation.
-struct PrayerDateTimes {
-  DateTime Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha;
-};
-
-// The shift slider's range in minutes: every time of the table, shifted, stays within the day.
-inline constexpr int kSalatAdjustMin = -30;
-inline constexpr int kSalatAdjustMax = 30;
 
 // Trips' takings over a span of days: how many trips, their income (fare plus extra charge)
 // and the part of it not yet paid. Money is in whole cents, each entry rounded to the cent
@@ -172,9 +162,9 @@ class SalatMv {
   bool FinishCheck();
   bool CheckPending() const { return checkPending_; }
   // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
-  // none): nothing when both pass, otherwise the first findings (or the error that stopped
-  // the check), shortened for the screen.
-  std::optional<std::string> QuickCheck();
+  // none): passes, or the first findings, shortened for the screen. Throws SqliteError when
+  // the check cannot run.
+  std::expected<void, std::string> QuickCheck();
   // The first trigger or view in the open file, in words; nothing when there is none.
   std::optional<std::string> ForeignObject();
   // While the open file failed its check, every write is refused (it throws SqliteError):
@@ -182,8 +172,8 @@ class SalatMv {
   bool WritesRefused() const { return writesRefused_; }
   // Closes the connection and keeps salat.db (with its journal) beside it as
   // salat.db.damaged-YYYYMMDD-HHMMSS, local time; nothing is deleted or overwritten. The new
-  // path, or nothing with `error` set.
-  std::optional<std::string> MoveAsideDamaged(std::string& error);
+  // path, or why the file could not be moved.
+  std::expected<std::string, std::string> MoveAsideDamaged();
 
   // --- Writes ----------------------------------------------------------------------------
   // Stores `trip` in one statement: the row with trip.TripID is overwritten when there is one;
@@ -256,43 +246,11 @@ class SalatMv {
   bool NoDataYet() const { return noDataYet_; }
   // The open connection, or nullptr; other readers of salat.db (prayer times) use it.
   SqliteDb* Connection() const { return connection_.get(); }
-  Slider& SalatAdjuster() { return salatAdjuster_; }
 
   // --- Prayer times (salat_mv_prayer.cpp) --------------------------------------------------
-  // The day's times from the table for category 57, shown with the next one marked. The
-  // island name does not change the result.
-  void GetPrayerTimes(const std::string& islandName);
-  // The slider from the stored "SalatAdjust", then the times again.
-  void RefreshPrayerTimes();
-  // The slider's change handler: the shift rounded (halves to even), shown, stored, applied.
-  void UpdateSliderValueText();
   // The rows for a category and day: the six times each, in minutes after midnight. A query
   // that fails is logged and answers no rows.
   std::vector<std::array<int, 6>> LoadLastCallog(int islandCategory, int dayOfYear);
-  // `date` at dayMinutes + adjustMinutes, clamped to 00:00 .. 23:59 of that day.
-  static DateTime GetPrayerDateTime(const DateTime& date, int dayMinutes, int adjustMinutes);
-  void UpdatePrayerTimeDisplay();
-  void HighlightNextPrayer();
-  void ResetImageColors();
-
-  Text& fajrText;
-  Text& sunriseText;
-  Text& dhuhrText;
-  Text& asrText;
-  Text& maghribText;
-  Text& ishaText;
-  Text& sliderValueText;
-  Image& fajrImage;
-  Image& sunriseImage;
-  Image& dhuhrImage;
-  Image& asrImage;
-  Image& maghribImage;
-  Image& ishaImage;
-  // Marker colours (the theme's prayerHighlight and prayerDefault).
-  Color highlightColor;
-  Color defaultColor;
-  int TheAdjustMinutes = 0;
-  PrayerDateTimes prayerTimes;
 
  private:
   friend class TripSequence;
@@ -328,7 +286,6 @@ class SalatMv {
   void RefuseWhileDamaged();
   void Fail(DatabaseProblem::Kind kind, const std::string& detail);
   void RegisterOperations();
-  void SetUpPrayerDisplay();
 
   Services& s_;
   Links& links_;
@@ -342,7 +299,6 @@ class SalatMv {
   DatabaseProblem problem_;
   bool writesRefused_ = false;
   bool checkPending_ = false;  // opened by ContinueNormal, not yet checked
-  Slider& salatAdjuster_;
 };
 
 }  // namespace kelvaro

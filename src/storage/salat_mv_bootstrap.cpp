@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/ui.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_table.h"
 
@@ -19,25 +18,8 @@ struct AssetRead {
 
 }  // namespace
 
-SalatMv::SalatMv(Services& services, Links& links)
-    : fajrText(services.ui.Add<Text>("SalatMv", "fajrText")),
-      sunriseText(services.ui.Add<Text>("SalatMv", "sunriseText")),
-      dhuhrText(services.ui.Add<Text>("SalatMv", "dhuhrText")),
-      asrText(services.ui.Add<Text>("SalatMv", "asrText")),
-      maghribText(services.ui.Add<Text>("SalatMv", "maghribText")),
-      ishaText(services.ui.Add<Text>("SalatMv", "ishaText")),
-      sliderValueText(services.ui.Add<Text>("SalatMv", "sliderValueText")),
-      fajrImage(services.ui.Add<Image>("SalatMv", "fajrImage")),
-      sunriseImage(services.ui.Add<Image>("SalatMv", "sunriseImage")),
-      dhuhrImage(services.ui.Add<Image>("SalatMv", "dhuhrImage")),
-      asrImage(services.ui.Add<Image>("SalatMv", "asrImage")),
-      maghribImage(services.ui.Add<Image>("SalatMv", "maghribImage")),
-      ishaImage(services.ui.Add<Image>("SalatMv", "ishaImage")),
-      s_(services),
-      links_(links),
-      salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
+SalatMv::SalatMv(Services& services, Links& links) : s_(services), links_(links) {
   RegisterOperations();
-  SetUpPrayerDisplay();
 }
 
 SalatMv::~SalatMv() {
@@ -143,7 +125,6 @@ bool SalatMv::OpenDatabase() {
 void SalatMv::KeepSalatAdjust() {
   if (s_.prefs.HasKey("SalatAdjust")) return;
   s_.prefs.SetInt("SalatAdjust", 0);
-  salatAdjuster_.SetValue(0);
 }
 
 void SalatMv::CreateTripsTableAndContinue() {

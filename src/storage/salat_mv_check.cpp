@@ -28,32 +28,35 @@ std::optional<std::string> SalatMv::ForeignObject() {
   return "it holds a " + objects.Text(0) + " (" + objects.Text(1) + ") that this app never creates";
 }
 
-std::optional<std::string> SalatMv::QuickCheck() {
+std::expected<void, std::string> SalatMv::QuickCheck() {
   SqliteStatement check(Db(), "PRAGMA quick_check(" + std::to_string(kFindingsShown) + ")");
   std::string findings;
   while (check.Step()) {
     const std::string line = check.Text(0);
-    if (line == "ok") return ForeignObject();
+    if (line == "ok") {
+      if (std::optional<std::string> foreign = ForeignObject()) return std::unexpected(*foreign);
+      return {};
+    }
     if (!findings.empty()) findings += "; ";
     findings += line;
   }
   if (findings.size() > kFindingsLength) findings = findings.substr(0, kFindingsLength) + "...";
-  return findings.empty() ? std::optional<std::string>("the check gave no answer") : findings;
+  return std::unexpected(findings.empty() ? std::string("the check gave no answer") : findings);
 }
 
 bool SalatMv::PassesCheck() {
-  std::optional<std::string> findings;
+  std::expected<void, std::string> passed;
   try {
-    findings = QuickCheck();
+    passed = QuickCheck();
   } catch (const SqliteError& e) {
     // A file that is no database at all is the caller's to report; anything else that stops
     // the check (a malformed page, an I/O error) is damage.
     if (std::string(e.what()).find(kNotADatabase) != std::string::npos) throw;
-    findings = e.what();
+    passed = std::unexpected(std::string(e.what()));
   }
-  if (!findings) return true;
+  if (passed) return true;
   writesRefused_ = true;
-  Fail(DatabaseProblem::Kind::Damaged, *findings);
+  Fail(DatabaseProblem::Kind::Damaged, passed.error());
   // SQLite itself refuses writes on this connection too, whoever holds it.
   try {
     Db().Exec("PRAGMA query_only = 1");
@@ -84,7 +87,7 @@ void SalatMv::RefuseWhileDamaged() {
     throw SqliteError("the log is damaged: nothing is written to it until a new log is started");
 }
 
-std::optional<std::string> SalatMv::MoveAsideDamaged(std::string& error) {
+std::expected<std::string, std::string> SalatMv::MoveAsideDamaged() {
   if (dbPath_.empty()) dbPath_ = s_.files.DataFolder() + "/salat.db";
   CloseTheConnectionToDB();
   const std::string stamp = s_.invariant.FormatDate(s_.loop.clock().LocalNow(), "yyyyMMdd-HHmmss");
@@ -94,9 +97,8 @@ std::optional<std::string> SalatMv::MoveAsideDamaged(std::string& error) {
     target = dbPath_ + ".damaged-" + stamp + "-" + std::to_string(n);
 
   if (FileResult moved = s_.files.Rename(dbPath_, target); !moved.ok) {
-    error = moved.error;
     s_.log.Error("The damaged log was not moved aside: " + moved.error);
-    return std::nullopt;
+    return std::unexpected(moved.error);
   }
   // A journal left by an interrupted write belongs to that file and goes with it.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {

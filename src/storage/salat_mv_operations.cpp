@@ -35,6 +35,13 @@ void SalatMv::RegisterOperations() {
     return nlohmann::json();
   });
   add("DropTripsTable", [this] { DropTripsTable(); });
+  add("LoadLastCallog", [this](const OperationArgs& args) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : LoadLastCallog(std::stoi(Arg(args, 0, "category")),
+                                          std::stoi(Arg(args, 1, "day of year"))))
+      rows.push_back(row);
+    return rows;
+  });
   add("GetNextTripID", [this](const OperationArgs&) { return nlohmann::json(GetNextTripID()); });
 
   add("GetAllTrips", [this](const OperationArgs&) { return TripsJson(GetAllTrips().ToVector()); });

@@ -56,22 +56,6 @@ struct BuiltApp {
   std::unique_ptr<App> app;
 };
 
-TEST(CompositionRoot, EveryStubNamesWhatIsNotBuiltAndNothingElseIsAStub) {
-  BuiltApp built;
-  const std::vector<std::string> components = App::BuiltComponents();
-  ASSERT_FALSE(components.empty());
-  std::set<std::string> links;
-  for (const StubLink& stub : App::StubLinks()) {
-    EXPECT_TRUE(links.insert(stub.link).second) << stub.link << " is listed twice";
-    // What fills the stub does not exist yet; once it does, the stub must give way to it.
-    EXPECT_EQ(built.app->ops().Find(stub.filledBy), nullptr)
-        << stub.link << " is still a stub, but " << stub.filledBy << " is built";
-    const std::string owner = std::string(stub.link).substr(0, std::string(stub.link).find('.'));
-    EXPECT_NE(std::find(components.begin(), components.end(), owner), components.end())
-        << stub.link << " is a link of no built component";
-  }
-}
-
 TEST(CompositionRoot, RecordsElementsUnderTripsNameTheClassThatHandlesThem) {
   BuiltApp built;
   UiRegistry& ui = built.app->ui();

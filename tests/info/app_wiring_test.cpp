@@ -32,13 +32,14 @@ TEST(InfoInTheApp, StartUpFillsThePrayerTimesAndWeatherAndTheClockFollowsTheHome
     app.EndFrame();
   };
   while ((app.weather().weatherText.text().empty() ||
-          app.salatTimes().fajrTimeText.text().empty() || app.salat().fajrText.text().empty()) &&
+          app.salatTimes().fajrTimeText.text().empty() ||
+          app.prayerDisplay().fajrText.text().empty()) &&
          std::chrono::steady_clock::now() < deadline)
     frame();
 
   // The asset's times for 10 March in Malé (Maghrib 18:20 as published).
-  EXPECT_EQ(app.salat().maghribText.text(), "18:20");
-  EXPECT_LT(app.salat().fajrText.text(), app.salat().sunriseText.text());
+  EXPECT_EQ(app.prayerDisplay().maghribText.text(), "18:20");
+  EXPECT_LT(app.prayerDisplay().fajrText.text(), app.prayerDisplay().sunriseText.text());
   EXPECT_EQ(app.salatTimes().fajrTimeText.text(), "04:52");
   EXPECT_EQ(app.weather().weatherText.text().substr(0, 10), "LIGHT RAIN");
 
@@ -53,7 +54,7 @@ TEST(InfoInTheApp, StartUpFillsThePrayerTimesAndWeatherAndTheClockFollowsTheHome
   app.prefs().SetInt("SalatAdjust", 3);
   shell.OpenHomePage();
   EXPECT_TRUE(app.clockDisplay().IsOn);
-  EXPECT_EQ(app.salat().maghribText.text(), "18:23");
+  EXPECT_EQ(app.prayerDisplay().maghribText.text(), "18:23");
   frame();
   EXPECT_EQ(app.clockDisplay().Hour.text(), "13");
   shell.OpenTripsPage();

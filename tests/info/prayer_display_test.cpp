@@ -1,6 +1,8 @@
 // The day's prayer times from the table: the row asked for, the shift, the clamp at the day's
 // ends and the highlight of the next prayer, on a salat.db whose PrayerTimes rows are the
 // test's own.
+#include "info/prayer_display.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,28 +45,31 @@ struct PrayerDisplay : ::testing::Test {
       }
     }
     launch = std::make_unique<Launch>(dir.File("data"), dir.File("assets"));
+    display = std::make_unique<kelvaro::PrayerDisplay>(launch->services, launch->salat);
     launch->salat.CheckDatabase();
   }
   SalatMv& salat() { return launch->salat; }
+  kelvaro::PrayerDisplay& shown() { return *display; }
   void At(const DateTime& local) { launch->clock.Set(local); }
   // The markers that carry the highlight colour.
   std::string Highlighted() {
     std::string names;
     const std::pair<const char*, Image*> markers[] = {
-        {"Fajr", &salat().fajrImage},       {"Sunrise", &salat().sunriseImage},
-        {"Dhuhr", &salat().dhuhrImage},     {"Asr", &salat().asrImage},
-        {"Maghrib", &salat().maghribImage}, {"Isha", &salat().ishaImage}};
+        {"Fajr", &shown().fajrImage},       {"Sunrise", &shown().sunriseImage},
+        {"Dhuhr", &shown().dhuhrImage},     {"Asr", &shown().asrImage},
+        {"Maghrib", &shown().maghribImage}, {"Isha", &shown().ishaImage}};
     for (const auto& [name, image] : markers) {
-      if (image->color() == salat().highlightColor)
+      if (image->color() == shown().highlightColor)
         names += std::string(names.empty() ? "" : ",") + name;
       else
-        EXPECT_EQ(image->color(), salat().defaultColor) << name;
+        EXPECT_EQ(image->color(), shown().defaultColor) << name;
     }
     return names;
   }
 
   TempDir dir;
   std::unique_ptr<Launch> launch;
+  std::unique_ptr<kelvaro::PrayerDisplay> display;
 };
 
 struct DayCase {
@@ -84,52 +89,52 @@ TEST_F(PrayerDisplay, AsksForTheDayOfTheYearCountedFromZero) {
     SCOPED_TRACE(c.name);
     At(c.date);
     launch->log.Clear();
-    salat().GetPrayerTimes("Male");
+    shown().GetPrayerTimes("Male");
     EXPECT_TRUE(launch->log.Contains("CatID: 57 and dayofyear: " + std::to_string(c.day)));
-    EXPECT_EQ(salat().fajrText.text(), c.fajr);
+    EXPECT_EQ(shown().fajrText.text(), c.fajr);
   }
 }
 
 TEST_F(PrayerDisplay, ShowsCategory57AndTheShiftFromTheSlider) {
   At({2024, 3, 15, 3, 0, 0});
-  salat().GetPrayerTimes("Male");
-  EXPECT_EQ(salat().fajrText.text(), "04:50");
-  EXPECT_EQ(salat().sunriseText.text(), "06:02");
-  EXPECT_EQ(salat().dhuhrText.text(), "12:12");
-  EXPECT_EQ(salat().asrText.text(), "15:20");
-  EXPECT_EQ(salat().maghribText.text(), "18:20");
-  EXPECT_EQ(salat().ishaText.text(), "19:33");
+  shown().GetPrayerTimes("Male");
+  EXPECT_EQ(shown().fajrText.text(), "04:50");
+  EXPECT_EQ(shown().sunriseText.text(), "06:02");
+  EXPECT_EQ(shown().dhuhrText.text(), "12:12");
+  EXPECT_EQ(shown().asrText.text(), "15:20");
+  EXPECT_EQ(shown().maghribText.text(), "18:20");
+  EXPECT_EQ(shown().ishaText.text(), "19:33");
 
-  salat().SalatAdjuster().SetValue(5);
-  EXPECT_EQ(salat().fajrText.text(), "04:55");
-  EXPECT_EQ(salat().ishaText.text(), "19:38");
+  shown().SalatAdjuster().SetValue(5);
+  EXPECT_EQ(shown().fajrText.text(), "04:55");
+  EXPECT_EQ(shown().ishaText.text(), "19:38");
   EXPECT_EQ(launch->prefs->GetInt("SalatAdjust"), 5);
-  salat().SalatAdjuster().SetValue(-10);
-  EXPECT_EQ(salat().fajrText.text(), "04:40");
-  EXPECT_EQ(salat().sliderValueText.text(), "-10");
-  EXPECT_EQ(salat().prayerTimes.Fajr, (DateTime{2024, 3, 15, 4, 40, 0}));
+  shown().SalatAdjuster().SetValue(-10);
+  EXPECT_EQ(shown().fajrText.text(), "04:40");
+  EXPECT_EQ(shown().sliderValueText.text(), "-10");
+  EXPECT_EQ(shown().prayerTimes.Fajr, (DateTime{2024, 3, 15, 4, 40, 0}));
 }
 
 TEST_F(PrayerDisplay, SliderRoundsHalvesToEven) {
   At({2024, 3, 15, 3, 0, 0});
   for (const auto& [value, stored] : {std::pair{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.4f, 0}}) {
-    salat().SalatAdjuster().SetValue(value);
-    EXPECT_EQ(salat().sliderValueText.text(), std::to_string(stored)) << value;
-    EXPECT_EQ(salat().TheAdjustMinutes, stored) << value;
+    shown().SalatAdjuster().SetValue(value);
+    EXPECT_EQ(shown().sliderValueText.text(), std::to_string(stored)) << value;
+    EXPECT_EQ(shown().TheAdjustMinutes, stored) << value;
     EXPECT_EQ(launch->prefs->GetInt("SalatAdjust", 99), stored) << value;
   }
   // The range keeps every time of the table within the day.
-  salat().SalatAdjuster().SetValue(90);
-  EXPECT_EQ(salat().TheAdjustMinutes, kSalatAdjustMax);
+  shown().SalatAdjuster().SetValue(90);
+  EXPECT_EQ(shown().TheAdjustMinutes, kSalatAdjustMax);
 }
 
 TEST_F(PrayerDisplay, ShiftedTimesOutsideTheDayAreClampedToItsEnds) {
   At({2024, 4, 10, 0, 0, 0});  // day 100: Fajr 00:10, Isha 23:50
-  salat().SalatAdjuster().SetValue(-30);
-  EXPECT_EQ(salat().fajrText.text(), "00:00");
-  salat().SalatAdjuster().SetValue(30);
-  EXPECT_EQ(salat().ishaText.text(), "23:59");
-  EXPECT_EQ(SalatMv::GetPrayerDateTime({2024, 4, 10}, INT32_MAX, 30),
+  shown().SalatAdjuster().SetValue(-30);
+  EXPECT_EQ(shown().fajrText.text(), "00:00");
+  shown().SalatAdjuster().SetValue(30);
+  EXPECT_EQ(shown().ishaText.text(), "23:59");
+  EXPECT_EQ(kelvaro::PrayerDisplay::GetPrayerDateTime({2024, 4, 10}, INT32_MAX, 30),
             (DateTime{2024, 4, 10, 23, 59, 0}));
 }
 
@@ -143,12 +148,12 @@ TEST_F(PrayerDisplay, HighlightsTheNextPrayerAtTheMomentOfComputing) {
   };
   for (const auto& [now, expected] : cases) {
     At(now);
-    salat().GetPrayerTimes("Male");
+    shown().GetPrayerTimes("Male");
     EXPECT_EQ(Highlighted(), expected) << now.ToIso();
   }
   // No timer: the highlight stays until the next computation.
   At({2024, 3, 15, 15, 19, 0});
-  salat().GetPrayerTimes("Male");
+  shown().GetPrayerTimes("Male");
   At({2024, 3, 15, 16, 0, 0});
   launch->Frames(5);
   EXPECT_EQ(Highlighted(), "Asr");
@@ -156,15 +161,15 @@ TEST_F(PrayerDisplay, HighlightsTheNextPrayerAtTheMomentOfComputing) {
 
 TEST_F(PrayerDisplay, DayWithoutARowKeepsTheTextsAndHighlightsFromTheOldValues) {
   At({2024, 2, 1, 12, 0, 0});  // day 31: no row
-  salat().GetPrayerTimes("Male");
-  EXPECT_EQ(salat().fajrText.text(), "");
+  shown().GetPrayerTimes("Male");
+  EXPECT_EQ(shown().fajrText.text(), "");
   EXPECT_EQ(Highlighted(), "Fajr");  // every time is still the earliest date-time
 
   At({2024, 3, 15, 12, 0, 0});
-  salat().GetPrayerTimes("Male");
+  shown().GetPrayerTimes("Male");
   At({2024, 2, 1, 12, 0, 0});
-  salat().GetPrayerTimes("Male");
-  EXPECT_EQ(salat().fajrText.text(), "04:50");
+  shown().GetPrayerTimes("Male");
+  EXPECT_EQ(shown().fajrText.text(), "04:50");
   // The old times (15 March) all lie ahead of 1 February noon: the first of them is next.
   EXPECT_EQ(Highlighted(), "Fajr");
 }
@@ -172,10 +177,10 @@ TEST_F(PrayerDisplay, DayWithoutARowKeepsTheTextsAndHighlightsFromTheOldValues) 
 TEST_F(PrayerDisplay, RefreshTakesTheStoredShift) {
   At({2024, 3, 15, 3, 0, 0});
   launch->prefs->SetInt("SalatAdjust", 7);
-  salat().RefreshPrayerTimes();
-  EXPECT_EQ(salat().SalatAdjuster().value(), 7);
-  EXPECT_EQ(salat().sliderValueText.text(), "7");
-  EXPECT_EQ(salat().fajrText.text(), "04:57");
+  shown().RefreshPrayerTimes();
+  EXPECT_EQ(shown().SalatAdjuster().value(), 7);
+  EXPECT_EQ(shown().sliderValueText.text(), "7");
+  EXPECT_EQ(shown().fajrText.text(), "04:57");
 }
 
 TEST_F(PrayerDisplay, ABrokenTableIsLoggedAndAnswersNoRows) {
@@ -185,7 +190,7 @@ TEST_F(PrayerDisplay, ABrokenTableIsLoggedAndAnswersNoRows) {
   }
   EXPECT_TRUE(salat().LoadLastCallog(57, 74).empty());
   EXPECT_TRUE(launch->log.Contains("Prayer times cannot be read"));
-  salat().GetPrayerTimes("Male");  // does not throw
+  shown().GetPrayerTimes("Male");  // does not throw
   EXPECT_EQ(Highlighted(), "Fajr");
 }
 

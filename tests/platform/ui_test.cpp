@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/operations.h"
 
 namespace kelvaro {
@@ -80,6 +82,68 @@ TEST(UiModel, ObserversSeeEveryPropertyChange) {
   EXPECT_EQ(seen, (std::vector<std::string>{"text", "visible"}));
   EXPECT_EQ(text.Describe()["text"], "Other");
   EXPECT_EQ(text.Describe()["kind"], "text");
+}
+
+// Listeners that leave or join while an element notifies: one removed by an earlier listener
+// is not called, one added meanwhile (even into a freed slot) hears only later changes, and a
+// removed token stays removed.
+TEST(UiModel, ListenersMayComeAndGoWhileAChangeIsReported) {
+  Text text("Status");
+  std::vector<std::string> seen;
+  int second = 0;
+  int added = 0;
+  const int first = text.Listen([&](Element&, const std::string& p) {
+    seen.push_back("first " + p);
+    if (second) text.Unlisten(std::exchange(second, 0));
+    if (!added)
+      added = text.Listen([&](Element&, const std::string& q) { seen.push_back("added " + q); });
+  });
+  second = text.Listen([&](Element&, const std::string& p) { seen.push_back("second " + p); });
+  text.SetText("a");
+  EXPECT_EQ(seen, (std::vector<std::string>{"first text"}));
+  EXPECT_EQ(text.listenerCount(), 2u);
+
+  seen.clear();
+  text.SetVisible(false);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first visible", "added visible"}));
+  text.Unlisten(first);
+  text.Unlisten(first);
+  text.Unlisten(added);
+  EXPECT_EQ(text.listenerCount(), 0u);
+  seen.clear();
+  text.SetText("b");
+  EXPECT_TRUE(seen.empty());
+}
+
+// A list tells its row listeners of each change while the rows are as the change says: rows
+// about to be removed are still there, inserted ones already are; a removal before other rows
+// says those moved.
+TEST(UiModel, AListReportsInsertedRemovedAndMovedRows) {
+  ListContainer list("TripsTransform");
+  std::vector<std::string> seen;
+  const int token = list.ListenRows([&](const RowsChange& c) {
+    static const char* kinds[] = {"about to insert", "inserted", "about to remove", "removed",
+                                  "moved"};
+    seen.push_back(std::string(kinds[c.kind]) + " " + std::to_string(c.first) + "+" +
+                   std::to_string(c.count) + " of " + std::to_string(list.size()));
+  });
+  list.AddRow("TripRow");
+  list.AddRow("TripRow");
+  list.AddRow("TripRow");
+  list.RemoveRow(0);
+  list.RemoveRow(1);
+  list.AddRow("TripRow");
+  list.Clear();
+  list.Clear();
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "about to insert 0+1 of 0", "inserted 0+1 of 1", "about to insert 1+1 of 1",
+                      "inserted 1+1 of 2", "about to insert 2+1 of 2", "inserted 2+1 of 3",
+                      "about to remove 0+1 of 3", "removed 0+1 of 2", "moved 0+2 of 2",
+                      "about to remove 1+1 of 2", "removed 1+1 of 1", "about to insert 1+1 of 1",
+                      "inserted 1+1 of 2", "about to remove 0+2 of 2", "removed 0+2 of 0"}));
+  list.UnlistenRows(token);
+  list.AddRow("TripRow");
+  EXPECT_EQ(seen.size(), 15u);
 }
 
 TEST(UiModel, EachPathNamesTheClassThatCreatedIt) {

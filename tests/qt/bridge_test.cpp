@@ -2,12 +2,15 @@
 // QML scenes that bind to it as the app's screens do.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <memory>
 
 #include "ui_bridge.h"
@@ -159,19 +162,16 @@ TEST_F(BridgeTest, TapsReachOnlyVisibleUnlockedButtons) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(BridgeTest, RowPathsFollowRowsAsTheyAreMadeAndRemoved) {
+// A row's bags follow the row's elements while it stands; a bag asked for before its row is
+// made follows it once it is. When the row or one before it goes, its bags go too: they show
+// nothing, the bridge no longer counts them, and asking by path again finds the row that stands
+// there now.
+TEST_F(BridgeTest, RowBagsFollowTheirRowsAndAreReleasedWithThem) {
   auto& list = ui_.Add<ListContainer>("Trips", "TripsTransform");
   Load(R"(
-    readonly property var details: Ui.element("Trips.TripsTransform[1].Details")
+    property var details: Ui.element("Trips.TripsTransform[1].Details")
     readonly property var list: Ui.element("Trips.TripsTransform")
-    Repeater {
-      objectName: "repeater"
-      model: list.rows
-      delegate: Label {
-        required property int index
-        text: Ui.element("Trips.TripsTransform[" + index + "].Details").text
-      }
-    }
+    function ask() { details = Ui.element("Trips.TripsTransform[1].Details") }
   )");
   EXPECT_FALSE(Read("details.exists").toBool());
   EXPECT_EQ(Read("details.text").toString(), "");
@@ -182,23 +182,112 @@ TEST_F(BridgeTest, RowPathsFollowRowsAsTheyAreMadeAndRemoved) {
   EXPECT_TRUE(Read("details.exists").toBool());
   EXPECT_EQ(Read("details.text").toString(), "second");
   EXPECT_EQ(Read("list.rows").toInt(), 3);
-  EXPECT_EQ(root_->findChild<QObject*>("repeater")->property("count").toInt(), 3);
+  list.row(1).Get<Text>("Details")->SetText("second, edited");
+  list.row(1).SetVisible(false);
+  EXPECT_EQ(Read("details.text").toString(), "second, edited");
+  EXPECT_FALSE(Read("details.visible").toBool());
+  const size_t withRow = bridge_.bagCount();
+  const QPointer<QObject> old = Read("details").value<QObject*>();
 
-  // Removing a row before it moves the path on to the next one; its changes still show.
+  // Removing the row before it moves the path on to the next row: the old bag is let go.
   list.RemoveRow(0);
-  EXPECT_EQ(Read("details.text").toString(), "third");
-  list.row(1).Get<Text>("Details")->SetText("third, edited");
-  EXPECT_EQ(Read("details.text").toString(), "third, edited");
-  list.RemoveRow(1);
   EXPECT_FALSE(Read("details.exists").toBool());
+  EXPECT_EQ(Read("details.text").toString(), "");
+  EXPECT_EQ(bridge_.bagCount(), withRow - 1);
+  Run("ask()");
+  EXPECT_EQ(Read("details.text").toString(), "third");
+  // Nothing holds the old bag now: the collector frees it.
+  engine_.collectGarbage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
 
   list.Clear();
   EXPECT_EQ(Read("list.rows").toInt(), 0);
+  EXPECT_EQ(Read("details.text").toString(), "");
+  EXPECT_EQ(bridge_.bagCount(), withRow - 1);
   list.AddRow("TripRow").Add<Text>("Details").SetText("again");
   list.AddRow("TripRow").Add<Text>("Details").SetText("again, second");
+  EXPECT_EQ(Read("details.text").toString(), "");
+  Run("ask()");
   EXPECT_EQ(Read("details.text").toString(), "again, second");
-  list.row(1).SetVisible(false);
-  EXPECT_FALSE(Read("details.visible").toBool());
+}
+
+// A view's delegates hang in its content item, not under their QObject parents.
+QQuickItem* Delegate(QQuickItem* view, const QString& name) {
+  auto* content = view->property("contentItem").value<QQuickItem*>();
+  for (QQuickItem* item : content ? content->childItems() : QList<QQuickItem*>())
+    if (item->objectName() == name) return item;
+  return nullptr;
+}
+
+// The list's item model reports each row made and removed, and rows that moved, and never
+// resets: a view keeps the delegates of rows that stay while rows arrive.
+TEST_F(BridgeTest, TheListModelReportsRowsAndAViewKeepsItsDelegates) {
+  auto& list = ui_.Add<ListContainer>("Trips", "TripsTransform");
+  list.AddRow("MonthCard").Add<Text>("MonthYear").SetText("July 2024");
+  Load(R"(
+    readonly property var rows: Ui.rows("Trips.TripsTransform")
+    readonly property bool monthList: rows.count > 0 && rows.rowTypeAt(0) === "MonthCard"
+    ListView {
+      objectName: "view"
+      width: 200; height: 2000
+      model: rows
+      delegate: Label {
+        required property string rowPath
+        required property string rowType
+        objectName: rowPath
+        text: rowType + " " + Ui.element(rowPath + ".Details").text
+      }
+    }
+  )");
+  auto* model = bridge_.rows("Trips.TripsTransform");
+  ASSERT_EQ(model, Read("rows").value<QObject*>());
+  EXPECT_TRUE(Read("monthList").toBool());
+  auto* view = root_->findChild<QQuickItem*>("view");
+  ASSERT_NE(view, nullptr);
+
+  QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+  list.Clear();
+  EXPECT_FALSE(Read("monthList").toBool());
+  for (int i = 0; i < 5; ++i)
+    list.AddRow("TripRow").Add<Text>("Details").SetText("trip " + std::to_string(i));
+  EXPECT_FALSE(Read("monthList").toBool());
+  QCoreApplication::processEvents();
+  QMetaObject::invokeMethod(view, "forceLayout");
+  auto* third = Delegate(view, "Trips.TripsTransform[2]");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->property("text").toString(), "TripRow trip 2");
+
+  // More rows arrive: the delegates already made stay.
+  const QPointer<QQuickItem> kept = third;
+  list.AddRow("TripRow").Add<Text>("Details").SetText("trip 5");
+  QMetaObject::invokeMethod(view, "forceLayout");
+  EXPECT_EQ(kept.data(), Delegate(view, "Trips.TripsTransform[2]"));
+  EXPECT_EQ(view->property("count").toInt(), 6);
+
+  // A row removed before others: they move up and their paths say so.
+  list.RemoveRow(1);
+  QMetaObject::invokeMethod(view, "forceLayout");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(model->rowCount(), 5);
+  EXPECT_EQ(model->data(model->index(1), ElementListModel::RowPathRole).toString(),
+            "Trips.TripsTransform[1]");
+  EXPECT_EQ(Delegate(view, "Trips.TripsTransform[1]")->property("text").toString(),
+            "TripRow trip 2");
+
+  EXPECT_EQ(reset.count(), 0);
+  ASSERT_EQ(inserted.count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(inserted[i][1].toInt(), i) << i;
+  ASSERT_EQ(removed.count(), 2);
+  EXPECT_EQ(removed[0][1].toInt(), 0);  // the month card, first..last
+  EXPECT_EQ(removed[0][2].toInt(), 0);
+  EXPECT_EQ(removed[1][1].toInt(), 1);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+  EXPECT_EQ(changed[0][1].toModelIndex().row(), 4);
 }
 
 TEST_F(BridgeTest, MisspeltPathsAreReported) {

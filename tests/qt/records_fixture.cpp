@@ -14,7 +14,7 @@ namespace kelvaro::test {
 namespace {
 
 std::string Stored(const DateTime& day) {
-  char text[16];
+  char text[32];  // room for any int, so the compiler sees no truncation
   std::snprintf(text, sizeof text, "%02d%02d%04d", day.day, day.month, day.year);
   return text;
 }

@@ -180,12 +180,13 @@ TEST(RecordsScreensEmpty, AnEmptyLogShowsThePlaceholderInBothViews) {
   ASSERT_TRUE(DismissBanner(run));
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ShowAllTripsButton"); }));
-  EXPECT_TRUE(run.Shown("Trips.TripsTransform[0]"));
+  // The list's view makes the placeholder's delegate when it next lays out.
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0]"); }));
   ASSERT_TRUE(ListSettled(run));
   EXPECT_EQ(run.app().ui().Get<kelvaro::Row>("Trips.TripsTransform[0]")->type(), "EmptyList");
   run.Tap("Trips.ShowAllTripsButton");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ShowAllTripsButton"); }));
-  EXPECT_TRUE(run.Shown("Trips.TripsTransform[0]"));
+  EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0]"); }));
   EXPECT_EQ(run.Item("Trips.TripsTransform[1]"), nullptr);
 }
 

@@ -180,7 +180,7 @@ TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
   run.Settle(400);
   EXPECT_GT(app.prefs().GetInt("SalatAdjust"), 5);
   EXPECT_EQ(run.TextOf("SalatMv.sliderValueText"),
-            "+" + QString::number(app.salat().TheAdjustMinutes) + " min");
+            "+" + QString::number(app.prayerDisplay().TheAdjustMinutes) + " min");
   const QImage sheet = window->grabWindow();
   EXPECT_TRUE(sheet.save(ArtifactsDir() + "/prayer-shift.png"));
   ExpectText(sheet, run.Item("SalatMv.sliderValueText"), dpr);

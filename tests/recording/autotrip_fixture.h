@@ -17,11 +17,11 @@
 #include "recording/memero_trip.h"
 #include "recording/trip_manager.h"
 #include "recording/trips.h"
-#include "shell/vehicle_on_database.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
 #include "support/recorded_links.h"
 #include "support/test_support.h"
+#include "vehicle/vehicle_on_database.h"
 
 namespace kelvaro::test {
 
@@ -29,6 +29,11 @@ struct RecordingLaunch : ComponentParts {
   RecordingLaunch(const std::string& folder, DateTime now)
       : ComponentParts({.dataFolder = folder, .now = now}) {
     store.CheckDatabase();
+    // As the app follows the log; the history is noted, the photos are not followed here.
+    tripLog.Subscribe(trips);
+    tripLog.Subscribe(history);
+    tripLog.Subscribe(manager);
+    tripLog.Subscribe(memero);
     dropdown.AttachToInput();
 
     trips.Enable();
@@ -56,20 +61,29 @@ struct RecordingLaunch : ComponentParts {
     void NormalGoBack() override { l.memero.NormalGoBack(); }
     void TripStartTimeChanged(Input& input) override { l.memero.TripStartTimeChanged(input); }
     void TripEndTimeChanged(Input& input) override { l.memero.TripEndTimeChanged(input); }
-    void OnAutoTripSaved() override { l.manager.OnAutoTripSaved(); }
     void DeleteTheImageAfterCancel() override { l.deletedPhotos.push_back(mediaName); }
     void LoadtheTrips() override { ++l.monthListRebuilds; }
     RecordingLaunch& l;
+  };
+
+  // The history's reload of the current month, noted.
+  struct History final : TripLogListener {
+    explicit History(std::vector<std::string>& c) : calls(c) {}
+    void EntrySaved(const TripEntry&, bool) override { calls.push_back("ReloadCurrentMonth"); }
+    void EntryDeleted(int32_t) override { calls.push_back("ReloadCurrentMonth"); }
+    std::vector<std::string>& calls;
   };
 
   std::vector<std::string> deletedPhotos;
   int monthListRebuilds = 0;
   Wiring links{*this};
   SalatMv store{services, links};
-  Trips trips{services, store, links};
+  TripLog tripLog{store, services.invariant, services.log};
+  Trips trips{services, store, tripLog, links};
   MarkDropDown dropdown{services, store, trips.tripNameInput, links};
   MemeroTrip memero{services, trips, store, links};
   TripManager manager{services, trips, store, links};
+  History history{links.calls};
 
   std::optional<VehicleOnDatabase>& vehicle = links.vehicle;
   std::vector<std::pair<std::string, std::string>>& banners = links.banners;

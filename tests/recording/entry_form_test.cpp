@@ -130,22 +130,9 @@ TEST_F(TripsTest, TimesOfADayOrMoreAreInvalid) {
 }
 
 TEST_F(TripsTest, HomeTotalsAddIncomeWithExtraChargesLessExpenses) {
-  TripEntry first;
-  first.TripType = "Debit";
-  first.Date = "01032024";
-  first.Amount = 100;
-  first.ExtraChargeAmount = 20;
-  first.DayMin = 60.5;
-  first.NightMin = 10;
-  TripEntry second = first;
-  second.Amount = 50;
-  second.ExtraChargeAmount = 0;
-  second.DayMin = 30;
-  second.NightMin = 0;
-  TripEntry expense;
-  expense.TripType = "Credit";
-  expense.Date = "02032024";
-  expense.Expense = 30;
+  TripEntry first = ATrip("01032024").Fare(100).Extra("Waiting", 20).Minutes(60.5, 10);
+  TripEntry second = ATrip("01032024").Fare(50).Minutes(30);
+  TripEntry expense = AnExpense("02032024", 30);
   for (TripEntry* t : {&first, &second, &expense}) store.InsertOrUpdateTrip(*t);
 
   trips.LoadTripDataNew();
@@ -287,17 +274,13 @@ TEST_F(TripsTest, SpecialAmountDefaultIsRememberedFromTheSecondForm) {
 }
 
 TEST_F(TripsTest, EditingKeepsNumberDateAndExtraChargeAndRepricesAChangedTime) {
-  TripEntry old;
-  old.TripType = "Debit";
-  old.Date = "05032024";
-  old.Details = "Hulhumale";
-  old.TripStart = "10:00";
-  old.TripEnd = "11:30";
-  old.Amount = 540;
-  old.DayMin = 90;
-  old.ExtraCharge = "Crane";
-  old.ExtraChargeAmount = 50;
-  old.IsPaid = true;
+  TripEntry old = ATrip("05032024")
+                      .Details("Hulhumale")
+                      .From("10:00", "11:30")
+                      .Fare(540)
+                      .Minutes(90)
+                      .Extra("Crane", 50)
+                      .Paid();
   store.InsertOrUpdateTrip(old);
   TripEntry other = old;
   other.TripID = 0;
@@ -334,11 +317,7 @@ TEST_F(TripsTest, EditingKeepsNumberDateAndExtraChargeAndRepricesAChangedTime) {
 }
 
 TEST_F(TripsTest, EntryOfAnotherTypeOpensAsAnExpenseAndIsSavedAsOne) {
-  TripEntry odd;
-  odd.TripType = "Refund";
-  odd.Date = "01022024";
-  odd.Details = "Deposit back";
-  odd.Expense = 12.5f;
+  TripEntry odd = ATrip("01022024").Type("Refund").Details("Deposit back").Expense(12.5f);
   store.InsertOrUpdateTrip(odd);
   trips.EditTripEntry(odd);
   EXPECT_TRUE(trips.isTripExpense);
@@ -434,10 +413,7 @@ TEST_F(TripsTest, SaveEndsTheRememberedFormButKeepsARunningAutoTripsName) {
 }
 
 TEST_F(TripsTest, AutoTripRecordRunsItsOwnAfterSaveStep) {
-  TripEntry timed;
-  timed.TripType = "Debit";
-  timed.Date = "05032024";
-  timed.Details = "812";
+  TripEntry timed = ATrip("05032024").Details("812");
   EXPECT_TRUE(trips.CreateOrUpdateTrip(timed, true));
   EXPECT_NE(timed.TripID, 0);  // the stored number comes back
   EXPECT_EQ(calls, (Strings{"ReloadCurrentMonth", "OnAutoTripSaved", "CheckMemryTrip"}));

@@ -15,6 +15,7 @@
 #include "recording/trips.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/entry_builder.h"
 #include "support/recorded_links.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,7 @@ struct TripsTest : ::testing::Test, ComponentParts {
   TripsTest() : ComponentParts({.now = DateTime{2024, 3, 5, 9, 30, 0}}) {
     CreateEmptyDatabase(dir.path());
     store.CheckDatabase();
+    followers.Follow(tripLog, trips);
     trips.Enable();
     haptics.Take();
     banners.clear();
@@ -55,7 +57,9 @@ struct TripsTest : ::testing::Test, ComponentParts {
 
   FormLinks links;
   SalatMv store{services, links};
-  Trips trips{services, store, links};
+  TripLog tripLog{store, services.invariant, services.log};
+  Trips trips{services, store, tripLog, links};
+  RecordedFollowers followers{links.calls, *prefs};
 
   Trips::DriverRecord& driver = links.driver;
   std::vector<std::pair<std::string, std::string>>& banners = links.banners;

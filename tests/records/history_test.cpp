@@ -47,7 +47,7 @@ TEST_F(History, AnEmptyLogShowsThePlaceholderInBothViews) {
   EXPECT_TRUE(app.log.Contains("Loading trips for: August 2024"));
 }
 
-TEST_F(History, TheCurrentMonthFillsOneRowPerFrameThenScrollsToTheBottom) {
+TEST_F(History, TheCurrentMonthFillsInBatchesThenScrollsToTheBottom) {
   TripEntry extra = Trip("05082024", "Port", "10:00", "11:00", 60, 0, 360, false);
   extra.ExtraChargeAmount = 40;
   app.Store({Trip("01072024", "July", "10:00", "11:00", 60, 0, 100), extra,
@@ -55,14 +55,16 @@ TEST_F(History, TheCurrentMonthFillsOneRowPerFrameThenScrollsToTheBottom) {
              Trip("07082024", "MHA", "22:50", "23:55", 9, 55, 494)});
   app.history.TripsScroll.SetPosition(1);
   app.history.ShowAllTripsButton.SetVisible(false);
+  // Each row costs 5 ms of the frame's 8: two rows a frame.
+  double now = 0;
+  app.loop.SetWorkClock([&] { return now += 0.005; });
 
   app.history.OpenCurrentMonthTrips();
-  EXPECT_EQ(app.history.TripsTransform.size(), 1u);
-  EXPECT_TRUE(app.Busy());
-  app.Frames(1);
   EXPECT_EQ(app.history.TripsTransform.size(), 2u);
+  EXPECT_TRUE(app.Busy());
   EXPECT_FALSE(app.history.ShowAllTripsButton.visible());
-  app.Frames(2);
+  EXPECT_EQ(app.history.TripsScroll.position(), 1);
+  app.Frames(1);
   ASSERT_EQ(app.history.TripsTransform.size(), 3u);
   EXPECT_FALSE(app.Busy());
   EXPECT_TRUE(app.history.ShowAllTripsButton.visible());
@@ -87,6 +89,36 @@ TEST_F(History, TheCurrentMonthFillsOneRowPerFrameThenScrollsToTheBottom) {
   EXPECT_TRUE(Shown(2, "PaidSeal"));
   EXPECT_EQ(TextAt(2, "Date").text(), "07 AUGUST 2024");
   EXPECT_NE(app.ui.Find("Trips.TripsTransform[2].Details"), nullptr);
+}
+
+// A month's rows come in batches that each end once the frame's budget is spent, the busy
+// cover held until the last; a cheap month comes whole in the first, a dear one a row a frame.
+TEST_F(History, AMonthsRowsComeInBatchesUnderTheFrameBudget) {
+  std::vector<TripEntry> month;
+  for (int i = 0; i < 20; ++i)
+    month.push_back(Trip("05082024", "Trip " + std::to_string(i), "10:00", "11:00", 60, 0, 1));
+  app.Store(month);
+  struct Case {
+    double secondsPerRow;
+    std::vector<size_t> rowsAfterEachFrame;  // the first before any frame
+  };
+  for (const Case& c :
+       {Case{0.0001, {20}}, Case{0.003, {3, 6, 9, 12, 15, 18, 20}},
+        Case{0.005, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}},
+        Case{0.01, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}}) {
+    SCOPED_TRACE(c.secondsPerRow);
+    double now = 0;
+    app.loop.SetWorkClock([&] { return now += c.secondsPerRow; });
+    app.history.OnMonthSelected("August 2024");
+    app.Frames(2);  // the cover shows, then the list is cleared
+    std::vector<size_t> seen{app.history.TripsTransform.size()};
+    while (app.Busy() && seen.size() < 30) {
+      app.Frames(1);
+      seen.push_back(app.history.TripsTransform.size());
+    }
+    EXPECT_EQ(seen, c.rowsAfterEachFrame);
+    EXPECT_EQ(app.history.TripsTransform.row(19).Get<Text>("Details")->text(), "Trip 19");
+  }
 }
 
 TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {

@@ -1,4 +1,4 @@
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -65,7 +65,6 @@ TEST_F(Bootstrap, FirstLaunchCopiesTheAssetOnceAndLaterLaunchesOpenIt) {
     EXPECT_EQ(first.prefs->GetInt("DBOK"), 1);
     EXPECT_TRUE(first.prefs->HasKey("SalatAdjust"));
     EXPECT_EQ(first.prefs->GetInt("SalatAdjust", -1), 0);
-    EXPECT_EQ(first.salat.SalatAdjuster().value(), 0);
     EXPECT_TRUE(first.banners.empty());
 
     EXPECT_TRUE(HasTable(db(), "TripEntry"));
@@ -85,8 +84,6 @@ TEST_F(Bootstrap, FirstLaunchCopiesTheAssetOnceAndLaterLaunchesOpenIt) {
   }
   std::filesystem::remove(assets() + "/salat.db");  // a copy now would fail loudly
   Launch later(data(), assets());
-  later.salat.SalatAdjuster().SetRange(-10, 10, true);
-  later.salat.SalatAdjuster().SetValue(5);
   EXPECT_FALSE(later.salat.CheckDatabase());
   later.Frames(2);
   EXPECT_TRUE(later.log.Contains("SALAT DB EXIST"));
@@ -94,7 +91,6 @@ TEST_F(Bootstrap, FirstLaunchCopiesTheAssetOnceAndLaterLaunchesOpenIt) {
   EXPECT_FALSE(later.log.Contains("Failed to copy database"));
   EXPECT_FALSE(later.prefs->HasKey("DBOK"));
   EXPECT_EQ(later.prefs->GetInt("SalatAdjust"), 5);
-  EXPECT_EQ(later.salat.SalatAdjuster().value(), 5);
   EXPECT_EQ(later.prayerTimeRuns, 1);
   EXPECT_EQ(later.restarts, 0);
   EXPECT_EQ(later.salat.GetNextTripID(), 2);
@@ -203,9 +199,8 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   EXPECT_THROW(launch.salat.Connection()->Exec("CREATE TABLE Other (x)"), SqliteError);
   EXPECT_EQ(*launch.files.ReadText(db()), damaged);
 
-  std::string error;
-  const std::optional<std::string> kept = launch.salat.MoveAsideDamaged(error);
-  ASSERT_TRUE(kept) << error;
+  const std::expected<std::string, std::string> kept = launch.salat.MoveAsideDamaged();
+  ASSERT_TRUE(kept) << kept.error();
   EXPECT_EQ(*kept, db() + ".damaged-20240315-090000");
   EXPECT_FALSE(launch.files.Exists(db()));
   EXPECT_EQ(*launch.files.ReadText(*kept), damaged);

@@ -13,6 +13,7 @@
 #include "platform/sqlite.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/entry_builder.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -68,12 +69,7 @@ struct OpenStore : ::testing::Test {
 };
 
 inline TripEntry Trip(const std::string& date, float amount, const std::string& details = "") {
-  TripEntry trip;
-  trip.TripType = "Debit";
-  trip.Date = date;
-  trip.Details = details;
-  trip.Amount = amount;
-  return trip;
+  return ATrip(date).Details(details).Fare(amount);
 }
 
 }  // namespace kelvaro::test

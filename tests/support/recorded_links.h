@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "recording/mark_drop_down.h"
 #include "recording/memero_trip.h"
+#include "recording/trip_draft.h"
 #include "recording/trip_manager.h"
 #include "recording/trip_time_selector.h"
 #include "recording/trips.h"
@@ -22,9 +23,10 @@
 #include "records/receipts.h"
 #include "records/trip_export.h"
 #include "records/trip_history.h"
-#include "shell/busy_overlay.h"
+#include "screen/busy_overlay.h"
 #include "shell/main_script.h"
 #include "storage/salat_mv.h"
+#include "triplog/trip_log.h"
 
 namespace kelvaro::test {
 
@@ -116,9 +118,7 @@ class RecordedLinks : public MainScript::Links,
   std::string ShortCode() override { return shortCode; }
   float DayRate() override { return dayRate; }
   float NightRate() override { return nightRate; }
-  void OnAutoTripSaved() override { Note("OnAutoTripSaved"); }
   void OpenCurrentMonthTrips() override { Note("OpenCurrentMonthTrips"); }
-  void ReloadCurrentMonth() override { Note("ReloadCurrentMonth"); }
   void LoadtheTrips() override { Note("LoadtheTrips"); }
   LogKeeper KeepLogBeforeReplace() override {
     Note("KeepLogBeforeReplace");
@@ -132,7 +132,6 @@ class RecordedLinks : public MainScript::Links,
   void ScrollToBottom() override { Note("ScrollToBottom"); }
   void NameMediaFile(const std::string& name) override { mediaName = name; }
   void CheckIfImageExits() override { Note("CheckIfImageExits"); }
-  void DeleteMediaFile(const std::string& url) override { Note("DeleteMediaFile " + url); }
   void OpenDateCalendar(const DateTime& date, std::function<void(const DateTime&)>) override {
     Note("OpenDateCalendar", date.ToIso());
   }
@@ -149,6 +148,48 @@ class RecordedLinks : public MainScript::Links,
   void Note(const std::string& name, const std::string& arg = "") {
     calls.push_back(arg.empty() ? name : name + " " + arg);
   }
+};
+
+// What the app's followers of the trip log do, noted by name in `calls`: the bill photo goes
+// before the form's own steps (Photos), the history, the ended timed trip and the remembered
+// form follow them (After; the remembered form's keys go as MemeroTrip drops them).
+struct RecordedFollowers {
+  struct Photos final : TripLogListener {
+    explicit Photos(std::vector<std::string>& c) : calls(c) {}
+    void EntryDeleted(int32_t id) override {
+      calls.push_back("DeleteMediaFile " + std::to_string(id));
+    }
+    std::vector<std::string>& calls;
+  };
+  struct After final : TripLogListener {
+    After(std::vector<std::string>& c, Preferences& p) : calls(c), prefs(p) {}
+    void EntrySaved(const TripEntry&, bool timed) override {
+      calls.push_back("ReloadCurrentMonth");
+      if (timed) calls.push_back("OnAutoTripSaved");
+      Remembered();
+    }
+    void EntryDeleted(int32_t) override {
+      calls.push_back("ReloadCurrentMonth");
+      Remembered();
+    }
+    void Remembered() {
+      TripDraft(prefs).DiscardForm();
+      calls.push_back("CheckMemryTrip");
+    }
+    std::vector<std::string>& calls;
+    Preferences& prefs;
+  };
+
+  RecordedFollowers(std::vector<std::string>& calls, Preferences& prefs)
+      : photos(calls), after(calls, prefs) {}
+  // The log's followers in the app's order, with `form` in its place.
+  void Follow(TripLog& log, TripLogListener& form) {
+    log.Subscribe(photos);
+    log.Subscribe(form);
+    log.Subscribe(after);
+  }
+  Photos photos;
+  After after;
 };
 
 }  // namespace kelvaro::test
