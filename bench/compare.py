@@ -2,6 +2,8 @@
 
 Each figure is the median over paired runs of (app / peer). Wall time and peak memory come
 from a small parent of each command (bench/measure.c), so nothing of this script is counted.
+Every run of the app is given a settings file (--config) that points each of its back ends at
+the stand-in server on loopback, so no run asks the machine's resolver for an outside address.
 """
 
 import argparse
@@ -13,10 +15,18 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 
 NOW = "2024-03-15T10:00:00"
 EXPORT_NAME = "ExportTrips_15032024.csv"
 MEASURE = None  # bench/measure.c's program in the build, set by main()
+MIN_PAIRS = 7  # paired runs per figure, at least
+# A signed-in driver of the stand-in server's sample data.
+RETURNING_DRIVER = "600000001"
+# What a driver waits for, as the window's own exit conditions (KELVARO_EXIT_WHEN_SHOWN): the
+# frame that shows the sign-in panel, and the usable home page (cover gone).
+SIGN_IN_SHOWN = "MainScript.LoginPanel,MainScript.ProceedBtn"
+HOME_USABLE = "MainScript.MainPanel,MainScript.HomePagePanel,!MainScript.BusyPanel"
 
 
 def measured(cmd, stdin_text=None, env=None):
@@ -38,7 +48,7 @@ def median_ratio(pairs):
 
 
 class Paths:
-    def __init__(self, build, work):
+    def __init__(self, build, work, server):
         self.build = build
         self.work = work
         self.app = os.path.join(build, "qt", "kelvaro")
@@ -47,28 +57,108 @@ class Paths:
         self.bench = os.path.join(build, "bench", "kelvaro_bench")
         self.assets = os.path.join(build, "assets")
         self.sqlite3 = shutil.which("sqlite3")
+        self.server = server
+        self.config = os.path.join(work, "config.json")
 
     def driver_cmd(self, data):
-        return [self.driver, "--data", data, "--assets", self.assets, "--now", NOW]
+        return [self.driver, "--data", data, "--assets", self.assets, "--now", NOW,
+                "--config", self.config]
+
+    def app_cmd(self, data):
+        return [self.app, "--data", data, "--assets", self.assets, "--config", self.config]
 
 
-def first_frame(paths, runs):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KELVARO_EXIT_AFTER_FIRST_FRAME="1")
-    data = os.path.join(paths.work, "window-data")
-    app = [paths.app, "--data", data, "--assets", paths.assets]
-    measured(app, env=env)  # the first start copies the database; a returning driver's does not
+def start_server(paths):
+    """The stand-in back ends on a free loopback port, and a settings file that points every
+    address of the app at them (as tools/run-app.sh writes it)."""
+    data = os.path.join(paths.work, "devserver-data.json")
+    shutil.copy(os.path.join(os.path.dirname(__file__), "..", "tools", "devserver",
+                             "sample-data.json"), data)
+    server = subprocess.Popen([paths.server, "--port", "0", "--data", data, "--quiet"],
+                              stdout=subprocess.PIPE, text=True)
+    base = None
+    for line in server.stdout:
+        if line.startswith("listening on "):
+            base = line[len("listening on "):].strip()
+            break
+    if not base or not base.startswith(("http://127.0.0.1:", "https://127.0.0.1:")):
+        server.kill()
+        sys.exit(f"compare: the stand-in server did not listen on loopback ({base})")
+    # Whatever else it prints is read away, so that it never waits on a full pipe.
+    threading.Thread(target=server.stdout.read, daemon=True).start()
+    with open(paths.config, "w") as f:
+        json.dump({"jsonUrl": f"{base}/localdb.json", "phpUrl": f"{base}/kv_sendPinCode.php",
+                   "TlqUrl": f"{base}/vehicle_vuvuv_new_api",
+                   "updatePushUrl": f"{base}/DivOvo/updatePush.php",
+                   "updateUserDataUrl": f"{base}/DivOvo/updateUserData.php",
+                   "prayerTimesUrl": base, "weatherUrl": base, "secretCode": "dev-secret",
+                   "apiKey": "0123456789abcdef0123456789abcdef", "appId": "kelvaro-dev",
+                   "pushServer": base}, f)
+    return server
+
+
+def window_env(exit_when):
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen", KELVARO_EXIT_WHEN_SHOWN=exit_when)
+
+
+def against_bare(paths, data, exit_when, runs):
+    """Paired runs of the window until it shows `exit_when` and of the bare window to its first
+    frame: (app seconds, bare seconds) and (app KiB, bare KiB) per pair."""
+    bare_env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env = window_env(exit_when)
+    measured(paths.app_cmd(data), env=env)  # the first run pays for cold caches
     times, memory = [], []
     for _ in range(runs):
-        a = measured(app, env=env)
-        b = measured([paths.bare], env=env)
+        a = measured(paths.app_cmd(data), env=env)
+        b = measured([paths.bare], env=bare_env)
         times.append((a[0], b[0]))
         memory.append((a[1], b[1]))
-    print(f"first frame, offscreen   app {statistics.median(t[0] for t in times) * 1000:7.1f} ms"
-          f"   bare window {statistics.median(t[1] for t in times) * 1000:7.1f} ms"
-          f"   ratio {median_ratio(times):5.2f}")
-    print(f"peak memory, first frame app {statistics.median(m[0] for m in memory) / 1024:7.1f} MiB"
+    return times, memory
+
+
+def ms(pairs, i):
+    return statistics.median(p[i] for p in pairs) * 1000
+
+
+def sign_in_frame(paths, runs):
+    """A driver who has not signed in: the first frame that shows the sign-in panel."""
+    data = fresh_log(paths, "window-data")
+    times, memory = against_bare(paths, data, SIGN_IN_SHOWN, runs)
+    print(f"sign-in panel shown      app {ms(times, 0):7.1f} ms   bare window {ms(times, 1):7.1f} ms"
+          f"   ratio {median_ratio(times):5.2f} (target 1.50)")
+    print(f"peak memory, sign-in     app {statistics.median(m[0] for m in memory) / 1024:7.1f} MiB"
           f"  bare window {statistics.median(m[1] for m in memory) / 1024:7.1f} MiB"
           f"  ratio {median_ratio(memory):5.2f}")
+
+
+def sign_in_before(data):
+    """The preferences of a driver who signed in on an earlier start and answered the
+    notification question then (no, here), so that it is not asked again."""
+    with open(os.path.join(data, "push-client.json")) as f:
+        push_user = json.load(f)["userId"]
+    db = sqlite3.connect(os.path.join(data, "preferences.db"))
+    for key, kind, number, text in (("TGID", 2, 0, RETURNING_DRIVER),
+                                    ("OneSignalId", 2, 0, push_user), ("OneSignal", 0, 0, ""),
+                                    ("Permission", 0, 0, "")):
+        db.execute("INSERT OR REPLACE INTO Prefs (Key, Type, IntValue, FloatValue, TextValue) "
+                   "VALUES (?, ?, ?, 0, ?)", (key, kind, number, text))
+    db.commit()
+    db.close()
+
+
+def returning_home(paths, sizes, runs):
+    """A returning signed-in driver: start to the home page shown with its cover gone, which
+    includes the fixed 0.5 s before the sign-in and the driver record's round trip."""
+    for count in sizes:
+        data = fresh_log(paths, f"home-{count}")
+        fill(data, count)
+        sign_in_before(data)
+        times, memory = against_bare(paths, data, HOME_USABLE, runs)
+        target = 500 + 5 * ms(times, 1)
+        print(f"{count:>9} entries  returning driver's home  app {ms(times, 0):7.1f} ms"
+              f"   bare window {ms(times, 1):6.1f} ms   target {target:7.1f} ms"
+              f" (0.5 s + 5 x bare)   peak memory"
+              f" {statistics.median(m[0] for m in memory) / 1024:6.1f} MiB")
 
 
 def fresh_log(paths, name):
@@ -111,7 +201,7 @@ def data_paths(paths, sizes, runs):
         fill(source, count)
         export_pairs, import_pairs, import_memory = [], [], []
         csv_path = os.path.join(paths.work, f"export-{count}.csv")
-        for _ in range(max(1, runs // 4)):
+        for _ in range(max(MIN_PAIRS, runs // 4)):
             # The app's export, as a driver asks for it.
             exported = os.path.join(source, EXPORT_NAME)
             if os.path.exists(exported):
@@ -150,7 +240,8 @@ def data_paths(paths, sizes, runs):
 
 def floors(paths, sizes):
     result = subprocess.run(
-        [paths.bench, "--benchmark_filter=^BM_(GroupedByMonth|HomeTotals)(Floor)?/",
+        [paths.bench,
+         "--benchmark_filter=^BM_(GroupedByMonth|HomeTotals|MonthSummaries)(Floor|AfterSave)?/",
          "--benchmark_format=json", "--benchmark_repetitions=3"],
         capture_output=True, text=True, check=True)
     medians = {}
@@ -158,12 +249,15 @@ def floors(paths, sizes):
         if b.get("aggregate_name") == "median":
             medians[b["run_name"]] = b["real_time"]
     for count in sizes:
-        for name in ("GroupedByMonth", "HomeTotals"):
+        for name in ("GroupedByMonth", "MonthSummaries", "HomeTotals"):
             app = medians.get(f"BM_{name}/{count}")
             floor = medians.get(f"BM_{name}Floor/{count}")
             if app and floor:
                 print(f"{count:>9} entries  {name:<15} {app:8.1f} ms  floor {floor:8.1f} ms"
                       f"  ratio {app / floor:5.2f}")
+        after = medians.get(f"BM_HomeTotalsAfterSave/{count}")
+        if after:
+            print(f"{count:>9} entries  HomeTotals after a save {after:8.2f} ms")
 
 
 def window_history(paths):
@@ -196,15 +290,24 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--home-sizes", type=int, nargs="+", default=[100000])
+    parser.add_argument("--server", required=True, help="the stand-in back ends' program")
     parser.add_argument("--sizes", type=int, nargs="+", default=[10000, 100000, 1000000])
     args = parser.parse_args()
-    paths = Paths(args.build, args.work)
+    paths = Paths(args.build, args.work, args.server)
     global MEASURE
     MEASURE = os.path.join(args.build, "bench", "kelvaro_measure")
     if not paths.sqlite3:
         sys.exit("compare: the sqlite3 shell is missing (Debian package sqlite3)")
-    first_frame(paths, args.runs)
-    data_paths(paths, args.sizes, args.runs)
+    runs = max(MIN_PAIRS, args.runs)
+    server = start_server(paths)
+    try:
+        sign_in_frame(paths, runs)
+        returning_home(paths, args.home_sizes, runs)
+        data_paths(paths, args.sizes, runs)
+    finally:
+        server.terminate()
+        server.wait()
     floors(paths, args.sizes)
     window_history(paths)
 

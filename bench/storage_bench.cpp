@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "platform/sqlite.h"
@@ -122,20 +124,86 @@ BENCHMARK(BM_GroupedByMonthFloor)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
-// What the home page asks after each save: the next number, the count and the five totals.
+// What the home page asks when it is first shown: the next number and its figures (count,
+// totals, the takings of the log, the month and the day) read in one pass. Two days in turn,
+// so that each asks the table afresh.
 void BM_HomeTotals(benchmark::State& state) {
   Store& store = Filled(static_cast<int>(state.range(0)));
+  bool flip = false;
   for (auto _ : state) {
     SalatMv& s = store.salat;
     benchmark::DoNotOptimize(s.GetNextTripID());
-    benchmark::DoNotOptimize(s.CountTripDataEntry());
-    LogTotals totals = s.GetTotals();
-    benchmark::DoNotOptimize(totals);
+    HomeFigures figures = s.GetHomeFigures(DateTime{2024, 3, (flip = !flip) ? 15 : 16});
+    benchmark::DoNotOptimize(figures);
   }
 }
 BENCHMARK(BM_HomeTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// The same figures in one pass of plain SQLite calls.
+// What the home page asks after a save: an edit of one entry, then the next number and the
+// figures, which follow the edit without reading the table again.
+void BM_HomeTotalsAfterSave(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  SalatMv& s = store.salat;
+  const DateTime today{2024, 3, 15};
+  s.GetHomeFigures(today);
+  std::optional<TripEntry> trip = s.GetTripByID(1);
+  if (!trip) {
+    state.SkipWithError("no entry 1");
+    return;
+  }
+  for (auto _ : state) {
+    trip->Amount += 1;
+    s.InsertOrUpdateTrip(*trip);
+    benchmark::DoNotOptimize(s.GetNextTripID());
+    HomeFigures figures = s.GetHomeFigures(today);
+    benchmark::DoNotOptimize(figures);
+  }
+}
+BENCHMARK(BM_HomeTotalsAfterSave)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The month list's cards: one summary per month, in one pass without holding the rows.
+void BM_MonthSummaries(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<MonthSummary> months = store.salat.GetMonthSummaries();
+    benchmark::DoNotOptimize(months);
+    if (months.size() != 24) state.SkipWithError("wrong number of months");
+  }
+}
+BENCHMARK(BM_MonthSummaries)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same reading in plain SQLite calls: the columns a card sums, grouped by the stored
+// month, with no dates read as dates.
+[[gnu::noinline]] void MonthSummariesFloor(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT SUBSTR(Date, 3, 6), SUM(DayMin), SUM(NightMin), SUM(Amount), "
+                     "SUM(Expense), COUNT(*) FROM TripEntry GROUP BY 1",
+                     -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(s, 1));
+  sqlite3_finalize(s);
+}
+
+void BM_MonthSummariesFloor(benchmark::State& state) {
+  Store& store = Filled(static_cast<int>(state.range(0)));
+  sqlite3* db = store.salat.Connection()->handle();
+  for (auto _ : state) MonthSummariesFloor(db);
+}
+BENCHMARK(BM_MonthSummariesFloor)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The count and the five totals in one pass of plain SQLite calls.
 [[gnu::noinline]] void HomeTotalsFloor(sqlite3* db) {
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db,

@@ -1,5 +1,5 @@
-// Trip-name suggestions over a 100,000-entry log: the snapshot a new form takes, and one
-// keystroke in the name input (the filter, the rows rebuilt, the remembered name written).
+// Trip-name suggestions over a 100,000-entry log: one keystroke in the name input (the
+// query, the rows rebuilt, the remembered name written).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,15 +42,8 @@ Log100k& Filled() {
   return *log;
 }
 
-// The snapshot: every entry read and its details folded for the filter.
-void BM_SuggestionsSnapshot100k(benchmark::State& state) {
-  Log100k& app = Filled();
-  for (auto _ : state) app.dropdown.LoadTheTripsForDropDown();
-  state.SetItemsProcessed(state.iterations() * kEntries);
-}
-BENCHMARK(BM_SuggestionsSnapshot100k)->Unit(benchmark::kMillisecond);
-
-// One keystroke whose text matches few entries, and one that matches a fifth of the log.
+// One keystroke whose text matches ten distinct details among 200 entries, and one whose
+// only details fill a fifth of the log: the query reads the whole table for more.
 void Keystroke(benchmark::State& state, const char* a, const char* b, size_t expected) {
   Log100k& app = Filled();
   bool flip = false;
@@ -61,11 +54,11 @@ void Keystroke(benchmark::State& state, const char* a, const char* b, size_t exp
   state.SetItemsProcessed(state.iterations() * kEntries);
 }
 void BM_KeystrokeFewMatches100k(benchmark::State& state) {
-  Keystroke(state, "tr 81", "TR 81", 200);
+  Keystroke(state, "tr 81", "TR 81", 10);
 }
 BENCHMARK(BM_KeystrokeFewMatches100k)->Unit(benchmark::kMillisecond);
 void BM_KeystrokeManyMatches100k(benchmark::State& state) {
-  Keystroke(state, "male", "MALE", kEntries / 5);
+  Keystroke(state, "male", "MALE", 1);
 }
 BENCHMARK(BM_KeystrokeManyMatches100k)->Unit(benchmark::kMillisecond);
 

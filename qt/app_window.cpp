@@ -82,29 +82,64 @@ bool AppWindow::Show(std::string& error) {
   notifications_.AttachWindow(window_);
   frames_ = std::make_unique<FrameDriver>(
       *window_, [this](double dt) { app_->BeginFrame(dt); }, [this] { app_->EndFrame(); });
+  // Start-up runs before the first frame, so that frame shows its first screen (the sign-in
+  // panel, or the cover over it while a returning driver signs in); the web waits for it.
+  app_->HoldWebUntilShown();
+  app_->Start();
   first_frame_ = QObject::connect(
       window_, &QQuickWindow::frameSwapped, window_,
       [this] {
         // Several frames may have been drawn before the first queued call arrives.
         QObject::disconnect(first_frame_);
-        if (started_) return;
-        started_ = true;
+        if (shown_) return;
+        shown_ = true;
         // bench/compare.sh measures start to first frame by the process's own run.
         if (qEnvironmentVariableIsSet("KELVARO_EXIT_AFTER_FIRST_FRAME")) {
           std::fflush(nullptr);
           std::_Exit(0);
         }
-        app_->Start();
+        app_->FirstFrameShown();
       },
       Qt::QueuedConnection);
+  ExitWhenShown(qEnvironmentVariable("KELVARO_EXIT_WHEN_SHOWN"));
   frames_->Start();
   window_->show();
   return true;
 }
 
+void AppWindow::ExitWhenShown(const QString& conditions) {
+  if (conditions.isEmpty()) return;
+  // bench/compare.sh times what a driver waits for: the process ends after the first frame
+  // drawn from a model in which every listed element shows ("!PATH": is hidden). The model is
+  // read when the frame takes it (the UI thread waits then), so the frame is the one that
+  // shows it.
+  const QStringList list = conditions.split(',', Qt::SkipEmptyParts);
+  QObject::connect(
+      window_, &QQuickWindow::afterSynchronizing, window_,
+      [this, list] {
+        bool all = true;
+        for (const QString& condition : list) {
+          const bool hidden = condition.startsWith('!');
+          const std::string path = (hidden ? condition.mid(1) : condition).toStdString();
+          const Element* e = app_->ui().Find(path);
+          all = all && (e && e->VisibleInTree()) != hidden;
+        }
+        if (all) drawn_wanted_ = true;
+      },
+      Qt::DirectConnection);
+  QObject::connect(
+      window_, &QQuickWindow::frameSwapped, window_,
+      [this] {
+        if (!drawn_wanted_) return;
+        std::fflush(nullptr);
+        std::_Exit(0);
+      },
+      Qt::DirectConnection);
+}
+
 void AppWindow::SleepWhileIdle() {
   if (!frames_) return;
-  frames_->SetIdle([this] { return started_ ? app_->SecondsUntilNextFrame() : 0.0; });
+  frames_->SetIdle([this] { return shown_ ? app_->SecondsUntilNextFrame() : 0.0; });
   app_->loop().SetWakeHook([this] { frames_->WakeSoon(); });
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -41,10 +43,14 @@ class AppWindow {
   DesktopShare& share() { return share_; }
   QQuickWindow* window() { return window_; }
   FrameDriver& frames() { return *frames_; }
-  bool started() const { return started_; }
+  bool shown() const { return shown_; }  // the first frame has been drawn
   const DesktopExit& exit() const { return exit_; }
 
  private:
+  // Ends the process after the first frame that shows what `conditions` lists (paths, "!"
+  // for hidden, comma-separated); nothing when it is empty.
+  void ExitWhenShown(const QString& conditions);
+
   DesktopHaptics haptics_;
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
@@ -59,7 +65,8 @@ class AppWindow {
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<FrameDriver> frames_;
   QMetaObject::Connection first_frame_;
-  bool started_ = false;
+  bool shown_ = false;
+  std::atomic<bool> drawn_wanted_{false};
 };
 
 }  // namespace kelvaro

@@ -5,9 +5,15 @@ import QtQuick
 Loader {
     // True while the screen is to show; the first true makes it.
     property bool wanted: false
+    // True while the screen is likely to be wanted shortly (a sign-in under way): it is then
+    // made in the background, a piece between frames, and shows itself once wanted. A screen
+    // wanted before it is complete is completed at once.
+    property bool soon: false
 
     anchors.fill: parent
     active: false
+    asynchronous: !wanted
     onWantedChanged: if (wanted) active = true
-    Component.onCompleted: if (wanted) active = true
+    onSoonChanged: if (soon) active = true
+    Component.onCompleted: if (wanted || soon) active = true
 }

@@ -33,8 +33,15 @@ ApplicationWindow {
     SignInPanel {
         anchors.fill: parent
     }
+    // Made in the background while a sign-in is under way (a returning driver's, under the
+    // cover from the start, or a request with Proceed locked), so the home page is ready when
+    // the driver record arrives.
     LazyScreen {
+        id: mainPanel
         wanted: Ui.element("MainScript.MainPanel").visible
+        soon: Ui.element("MainScript.BusyPanel").visible
+              || (Ui.element("MainScript.LoginPanel").visible
+                  && !Ui.element("MainScript.ProceedBtn").interactable)
         source: "MainPanel.qml"
     }
     LazyScreen {
@@ -63,6 +70,7 @@ ApplicationWindow {
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
+        soon: mainPanel.soon
         source: "RecordsOverlays.qml"
     }
     LazyScreen {

@@ -163,6 +163,10 @@ class AppLinks final : public MainScript::Links,
     a_.startup_errors_->CheckDatabase();
     return !a_.startup_errors_->Stopped();
   }
+  bool FinishDatabaseCheck() override {
+    a_.startup_errors_->FinishCheck();
+    return !a_.startup_errors_->Stopped();
+  }
 
   // --- The trip component -------------------------------------------------------------------
   void EnableTrips() override { a_.trips_->Enable(); }
@@ -359,6 +363,14 @@ void App::Start() {
   import_->Start();
   mainScript_->Start();
   salat_times_->Start();
+}
+
+void App::HoldWebUntilShown() {
+  http_->HoldRequests();
+}
+
+void App::FirstFrameShown() {
+  http_->ReleaseRequests();
 }
 
 void App::BeginFrame(double dt) {

@@ -87,8 +87,12 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // The first screen is shown: the shell's start-up runs.
+  // The shell's start-up runs: its first screen is set.
   void Start();
+  // For a window: web requests wait until FirstFrameShown, so that the first frame waits for
+  // neither the web library nor its set-up. Asked before Start.
+  void HoldWebUntilShown();
+  void FirstFrameShown();
 
   // One frame: web transfers are moved on, then the loop's frame; EndFrame after drawing.
   void BeginFrame(double dt);

@@ -152,6 +152,53 @@ FileResult Files::Write(const std::string& path, const Bytes& content) const {
   return {true, {}};
 }
 
+FileWriter::FileWriter(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
+  file_ = std::fopen(part_.c_str(), "wb");
+  if (!file_) Failed(errno);
+}
+
+FileWriter::~FileWriter() {
+  if (file_) std::fclose(file_);
+  if (!result_.ok) {
+    std::error_code ignored;
+    fs::remove(part_, ignored);
+  }
+}
+
+void FileWriter::Failed(int code) {
+  if (!result_.error.empty()) return;
+  if (!code) code = EIO;
+  result_ = {
+      false,
+      "cannot write " + path_ + ": " + std::error_code(code, std::generic_category()).message(),
+      code};
+}
+
+void FileWriter::Write(std::string_view piece) {
+  if (!ok() || piece.empty()) return;
+  if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size()) Failed(errno);
+}
+
+FileResult FileWriter::Commit() {
+  if (!ok()) {
+    if (result_.error.empty()) Failed(EIO);
+    return result_;
+  }
+  // The first failure's number says why (a full disk shows at the write, the flush or the close).
+  if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) Failed(errno);
+  if (std::fclose(file_) != 0) Failed(errno);
+  file_ = nullptr;
+  if (!result_.error.empty()) return result_;
+  std::error_code ec;
+  fs::rename(part_, path_, ec);
+  if (ec) {
+    result_ = {false, "cannot replace " + path_ + ": " + ec.message(), ec.value()};
+    return result_;
+  }
+  result_ = {true, {}};
+  return result_;
+}
+
 FileResult Files::WriteText(const std::string& path, const std::string& content) const {
   return Write(path, Bytes(content.begin(), content.end()));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro {
@@ -37,6 +38,32 @@ class FileReader {
   std::FILE* file_ = nullptr;
   std::string path_;
   std::string error_;
+};
+
+// A file written a piece at a time to `path` + ".part", which replaces `path` only once
+// Commit has written it whole, so that a large file is never held whole and a failed or
+// abandoned write leaves an earlier file at `path` as it was. The part file goes with the
+// writer unless committed.
+class FileWriter {
+ public:
+  explicit FileWriter(std::string path);
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // False after a failure (opening included); the first failure is kept.
+  bool ok() const { return file_ != nullptr && result_.error.empty(); }
+  void Write(std::string_view piece);
+  // Flushes it to the disk and moves it over `path`.
+  FileResult Commit();
+
+ private:
+  void Failed(int code);
+
+  std::string path_;
+  std::string part_;
+  std::FILE* file_ = nullptr;
+  FileResult result_;
 };
 
 class Files {

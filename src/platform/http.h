@@ -67,6 +67,10 @@ class Http {
   }
   // Moves transfers on; called once per frame.
   virtual void Pump() = 0;
+  // While held, requests wait unstarted (the web library is not even set up) until released:
+  // the window holds them until its first frame is drawn. Streams are not held.
+  virtual void HoldRequests() {}
+  virtual void ReleaseRequests() {}
   // Transfers started and not yet finished.
   virtual size_t InFlight() const { return 0; }
   // Streams open (not counted in InFlight).

@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/http.h"
 #include "platform/log.h"
@@ -289,8 +290,19 @@ class CurlHttp final : public Http {
     }
   }
 
-  size_t InFlight() const override { return transfers_.size(); }
+  size_t InFlight() const override { return transfers_.size() + waiting_.size(); }
   size_t OpenStreams() const override { return streams_.size(); }
+
+  void HoldRequests() override { held_ = true; }
+
+  void ReleaseRequests() override {
+    if (!held_) return;
+    held_ = false;
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (Waiting& w : waiting)
+      Begin(std::move(w.transfer), w.url, w.hasBody ? &w.body : nullptr, w.contentType);
+  }
 
   void WaitForActivity(int ms) override {
     if (transfers_.empty()) return;
@@ -341,16 +353,36 @@ class CurlHttp final : public Http {
     t->limits = settings_.httpLimits;
     t->wholeSeconds =
         kind == TransferKind::Download ? t->limits.downloadSeconds : t->limits.apiSeconds;
-    t->started = Steady::now();
-    t->samples.emplace_back(t->started, 0);
     Future<HttpResponse> future = t->promise.GetFuture();
     log_.Info("HTTP " + t->what);
+    if (held_) {
+      waiting_.push_back(
+          {std::move(t), url, body != nullptr, body ? *body : std::string(), contentType});
+      return future;
+    }
+    Begin(std::move(t), url, body, contentType);
+    return future;
+  }
 
+  // A request asked for while requests are held, with what it needs to start.
+  struct Waiting {
+    std::unique_ptr<Transfer> transfer;
+    std::string url;
+    bool hasBody = false;
+    std::string body;
+    std::string contentType;
+  };
+
+  void Begin(std::unique_ptr<Transfer> t, const std::string& url, const std::string* body,
+             const std::string& contentType) {
+    // The limits run from here: a request held until the first frame is not charged the wait.
+    t->started = Steady::now();
+    t->samples.emplace_back(t->started, 0);
     InitCurlOnce();
     t->easy = curl_easy_init();
     if (!t->easy) {
       Fail(*t, "the web request could not be set up");
-      return future;
+      return;
     }
     CURL* e = t->easy;
     SetCommonOptions(e, url, t->errorText, t->limits.connectSeconds);
@@ -374,10 +406,9 @@ class CurlHttp final : public Http {
     }
     if (curl_multi_add_handle(Multi(), e) != CURLM_OK) {
       Fail(*t, "the web request could not be started");
-      return future;
+      return;
     }
     transfers_.push_back(std::move(t));
-    return future;
   }
 
   void Fail(Transfer& t, const std::string& error) {
@@ -448,6 +479,8 @@ class CurlHttp final : public Http {
   const Settings& settings_;
   size_t maxBytes_;
   CURLM* multi_ = nullptr;
+  bool held_ = false;
+  std::vector<Waiting> waiting_;
   std::list<std::unique_ptr<Transfer>> transfers_;
   std::list<std::unique_ptr<StreamTransfer>> streams_;
   uint64_t next_stream_ = 1;

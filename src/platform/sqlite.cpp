@@ -50,6 +50,19 @@ int SqliteDb::Changes() const {
   return sqlite3_changes(db_);
 }
 
+uint32_t SqliteDb::DataVersion() {
+  // The pragma starts a read, which is when the pager notices a commit by another connection;
+  // the file control then counts that and this connection's own commits alike.
+  Exec("PRAGMA data_version");
+  unsigned int version = 0;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+  return version;
+}
+
+bool SqliteDb::InTransaction() const {
+  return sqlite3_get_autocommit(db_) == 0;
+}
+
 SqliteStatement::SqliteStatement(SqliteDb& db, const std::string& sql) : db_(db) {
   if (sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
     throw SqliteError(sqlite3_errmsg(db.handle()));

@@ -30,6 +30,11 @@ class SqliteDb {
   void Exec(const std::string& sql);
   int64_t LastInsertRowId() const;
   int Changes() const;
+  // A number that changes with every change to the main database file, whether made on this
+  // connection or committed by another one (noticed once this connection next reads).
+  uint32_t DataVersion();
+  // True while an explicit transaction is open: its changes may still be rolled back.
+  bool InTransaction() const;
   sqlite3* handle() const { return db_; }
 
  private:

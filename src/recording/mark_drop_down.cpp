@@ -1,5 +1,6 @@
 #include "recording/mark_drop_down.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/log.h"
@@ -66,16 +67,7 @@ void MarkDropDown::AttachToInput() {
 }
 
 void MarkDropDown::LoadTheTripsForDropDown() {
-  tripDataList.clear();
-  folded_.clear();
-  try {
-    tripDataList = store_.GetAllTrips().ToVector();
-  } catch (const std::exception& e) {
-    s_.log.Error(std::string("Trips for the suggestions could not be read: ") + e.what());
-    tripDataList.clear();
-  }
-  folded_.reserve(tripDataList.size());
-  for (const TripEntry& trip : tripDataList) folded_.push_back(Fold(trip.Details.value_or("")));
+  loaded_ = true;
   dropdownPanel.SetVisible(false);
   AttachToInput();
 }
@@ -96,12 +88,22 @@ void MarkDropDown::OnInputValueChanged(const std::string& userInput) {
 }
 
 std::vector<std::string> MarkDropDown::FilterData(const std::string& userInput) const {
-  const std::string prefix = Fold(userInput);
+  if (!loaded_) return {};
   std::vector<std::string> matches;
-  for (size_t i = 0; i < tripDataList.size() && i < folded_.size(); ++i) {
-    const std::optional<std::string>& details = tripDataList[i].Details;
-    if (!details || details->empty()) continue;  // nothing to offer
-    if (folded_[i].starts_with(prefix)) matches.push_back(*details);
+  try {
+    const bool ascii = std::all_of(userInput.begin(), userInput.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // SQLite's own LIKE folds the case of plain ASCII; any other text is folded here, over the
+    // distinct details as the log gives them, until enough are found.
+    if (ascii) return store_.GetDetailsStartingWith(userInput, kMostSuggestions);
+    const std::string prefix = Fold(userInput);
+    store_.ForEachDistinctDetails([&](const std::string& details) {
+      if (Fold(details).starts_with(prefix)) matches.push_back(details);
+      return matches.size() < static_cast<size_t>(kMostSuggestions);
+    });
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Trips for the suggestions could not be read: ") + e.what());
+    matches.clear();
   }
   return matches;
 }

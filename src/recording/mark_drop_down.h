@@ -1,6 +1,8 @@
 // MarkDropDown: trip-name suggestions. While the driver types a name into the entry form, a
 // list under the input offers the details of stored entries that begin with what was typed;
-// tapping one fills the name. The stored entries are a snapshot taken when a new form opens.
+// tapping one fills the name. Each keystroke asks the log for the first few distinct details
+// with that beginning, so nothing of the log is held; suggestions are offered once a new form
+// has opened.
 //
 // Work that belongs to other components reaches them through the hooks below, which the app
 // wires; a hook left empty does nothing.
@@ -22,6 +24,8 @@ class SalatMv;
 class MarkDropDown {
  public:
   static constexpr const char* kRowType = "DropdownItem";
+  // The most suggestions one keystroke offers: more than the list shows at once.
+  static constexpr int kMostSuggestions = 20;
 
   // `inputField` is the entry form's name input; the suggestion list is placed beside it.
   class Links {
@@ -40,7 +44,8 @@ class MarkDropDown {
   void AttachToInput();
   void LoadTheTripsForDropDown();
   void OnInputValueChanged(const std::string& userInput);
-  // Details of the snapshot's entries that begin with `userInput`, ignoring case, in order.
+  // Distinct details of stored entries that begin with `userInput`, ignoring case, in the
+  // order of their first entry, at most kMostSuggestions. Nothing before a new form opened.
   std::vector<std::string> FilterData(const std::string& userInput) const;
   void UpdateDropdownOptions(const std::vector<std::string>& options);
   void OnDropdownItemSelected(const std::string& selectedItem);
@@ -50,7 +55,6 @@ class MarkDropDown {
   Input& inputField;
   Panel& dropdownPanel;
   ListContainer& contentPanel;  // rows of kRowType, each a button whose text is the option
-  std::vector<TripEntry> tripDataList;
   std::vector<std::string> filteredList;
   std::vector<Button*> currentButtons;
 
@@ -60,8 +64,7 @@ class MarkDropDown {
   Services& s_;
   SalatMv& store_;
   Links& links_;
-  // Upper-cased details of tripDataList, in step with it; empty for an entry without details.
-  std::vector<std::string> folded_;
+  bool loaded_ = false;  // a new form has opened since the app started
   bool attached_ = false;
   // Lets the input's handler outlive this component harmlessly.
   std::shared_ptr<MarkDropDown*> self_;

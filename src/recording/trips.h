@@ -29,6 +29,7 @@
 namespace kelvaro {
 
 class SalatMv;
+struct HomeFigures;
 
 class Trips : public TripLogListener {
  public:
@@ -169,6 +170,7 @@ class Trips : public TripLogListener {
   // --- Home totals and account ------------------------------------------------------------
   void LoadTripDataNew();
   void UpdateTotalAmountText();
+  void ShowTotals(const HomeFigures& figures);
   void UpdateUserShortCode(const std::string& ShortCode);
   // The shell's driver-record request hides the trips page's own busy cover (a save holds
   // the shell's counted overlay instead).

@@ -12,17 +12,22 @@ namespace kelvaro {
 void Trips::LoadTripDataNew() {
   // Asked first: it refreshes the store's empty-table flag that the count and sums rely on.
   const int next = store_.GetNextTripID();
-  TripDataCount = store_.CountTripDataEntry();
+  const HomeFigures figures = store_.GetHomeFigures(s_.loop.clock().LocalNow());
+  TripDataCount = figures.entries;
   links_.SetLogLoaded(true);
   TotatTripsHomeText.SetText("Total Entries: " + std::to_string(TripDataCount));
   TripIdText.SetText("Entry Number: " + std::to_string(TripDataCount + 1));
   links_.NameMediaFile(std::to_string(next));
-  UpdateTotalAmountText();
+  ShowTotals(figures);
 }
 
 void Trips::UpdateTotalAmountText() {
+  ShowTotals(store_.GetHomeFigures(s_.loop.clock().LocalNow()));
+}
+
+void Trips::ShowTotals(const HomeFigures& figures) {
   const Culture& culture = s_.culture;
-  const LogTotals totals = store_.GetTotals();
+  const LogTotals& totals = figures.totals;
   TotalDayMinutesHomeText.SetText(culture.FormatF0(totals.dayMin));
   TotalNightMinutesHomeText.SetText(culture.FormatF0(totals.nightMin));
   const float income = totals.amount + totals.extraChargeAmount;
@@ -42,17 +47,14 @@ void Trips::UpdateTotalAmountText() {
   TotalDayHoursHomeText.SetText(hours(totals.dayMin));
   TotalNightHoursHomeText.SetText(hours(totals.nightMin));
 
-  const DateTime now = s_.loop.clock().LocalNow();
   auto show = [&](const Takings& takings, Text& incomeText, Text& tripsText, Text& unpaidText) {
     incomeText.SetText(culture.FormatN2(static_cast<double>(takings.incomeCents) / 100));
     tripsText.SetText(culture.FormatF0(takings.trips));
     unpaidText.SetText(culture.FormatN2(static_cast<double>(takings.unpaidCents) / 100));
   };
-  show(store_.GetTakingsOfDay(now.year, now.month, now.day), TodayIncomeHomeText,
-       TodayTripsHomeText, TodayUnpaidHomeText);
-  show(store_.GetTakingsOfMonth(now.year, now.month), MonthIncomeHomeText, MonthTripsHomeText,
-       MonthUnpaidHomeText);
-  const Takings all = store_.GetTakings();
+  show(figures.day, TodayIncomeHomeText, TodayTripsHomeText, TodayUnpaidHomeText);
+  show(figures.month, MonthIncomeHomeText, MonthTripsHomeText, MonthUnpaidHomeText);
+  const Takings& all = figures.all;
   TotalTripsHomeText.SetText(culture.FormatF0(all.trips));
   TotalUnpaidHomeText.SetText(culture.FormatN2(static_cast<double>(all.unpaidCents) / 100));
 }

@@ -43,14 +43,6 @@ FilterRecords::FilterRecords(Services& services, SalatMv& salat, Links& links)
 }
 
 void FilterRecords::LoadFilterPanel() {
-  TripDataList snapshot;
-  try {
-    snapshot.tripData = salat_.GetAllTrips().ToVector();
-  } catch (const std::exception& e) {
-    // The panel still opens; its answers cover what could be read (nothing).
-    s_.log.Error(std::string("Error reading the trips for the filter: ") + e.what());
-  }
-  tripDataList_ = std::move(snapshot);
   FilterPanel.SetVisible(true);
 }
 
@@ -76,7 +68,15 @@ void FilterRecords::FilterByYearMonth() {
   auto year = s_.culture.ParseInt(YearInput.text());
   auto month = s_.culture.ParseInt(MonthInput.text());
   if (!year || !month) return;
-  filteredByYear_ = FilterByYear(tripDataList_, *year);
+  TripDataList yearRows;
+  try {
+    // The year's entries only; the dates are read as the summaries read them.
+    yearRows.tripData = salat_.GetTripsOfYear(*year);
+  } catch (const std::exception& e) {
+    // Answered as a year without entries: both summaries stay locked.
+    s_.log.Error(std::string("Error reading the trips for the filter: ") + e.what());
+  }
+  filteredByYear_ = FilterByYear(yearRows, *year);
   filteredByMonth_ = FilterByMonth(filteredByYear_, *month);
   ShowYearlyBtn.SetInteractable(!filteredByYear_.empty());
   ShowMonthlyBtn.SetInteractable(!filteredByMonth_.empty());
@@ -109,7 +109,12 @@ void FilterRecords::SearchTripId() {
   if (TripIdInput.text().empty()) return;
   auto id = s_.culture.ParseInt(TripIdInput.text());
   if (!id) return;
-  auto trip = SearchTripByID(tripDataList_, *id);
+  std::optional<TripEntry> trip;
+  try {
+    trip = salat_.GetTripByID(*id);
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Error reading the trip for the search: ") + e.what());
+  }
   if (!trip) {
     s_.log.Info("Trip not found");
     // The earlier answer would read as this entry's.

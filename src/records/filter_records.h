@@ -1,5 +1,6 @@
-// The filter panel: totals of one month of a year, of one year, and one entry by its number,
-// over a snapshot of the log taken when the panel opens. It never changes the log.
+// The filter panel: totals of one month of a year, of one year, and one entry by its number.
+// Each question reads only what it needs (the year's entries, the entry by its key) when it
+// is asked. It never changes the log.
 #pragma once
 
 #include <string>
@@ -34,7 +35,6 @@ class FilterRecords {
   void YearlySummary();
   void SearchTripId();
 
-  const TripDataList& tripDataList() const { return tripDataList_; }
   const std::vector<TripEntry>& filteredByYear() const { return filteredByYear_; }
   const std::vector<TripEntry>& filteredByMonth() const { return filteredByMonth_; }
 
@@ -59,7 +59,6 @@ class FilterRecords {
   Services& s_;
   SalatMv& salat_;
   Links& links_;
-  TripDataList tripDataList_;
   std::vector<TripEntry> filteredByYear_;
   std::vector<TripEntry> filteredByMonth_;
 };

@@ -75,15 +75,11 @@ std::optional<MonthStatement::Prepared> MonthStatement::Prepare(const std::strin
     Fail("\"" + monthKey + "\" is not a month (MMMM yyyy)");
     return std::nullopt;
   }
-  char monthPart[16];
-  std::snprintf(monthPart, sizeof monthPart, "%02d%04d", first->month, first->year);
-  // A walk of the log rather than the month query: a read that fails must not give an empty
-  // statement that looks like a quiet month.
+  // The month's own query; a read that fails stops here rather than giving an empty statement
+  // that looks like a quiet month.
   std::vector<TripEntry> entries;
   try {
-    for (const TripEntry& t : salat_.GetAllTrips())
-      if (t.Date && t.Date->size() == 8 && t.Date->compare(2, 6, monthPart) == 0)
-        entries.push_back(t);
+    entries = salat_.GetTripsOfMonth(first->year, first->month);
   } catch (const std::exception& e) {
     Fail(std::string("the trips could not be read: ") + e.what());
     return std::nullopt;

@@ -10,6 +10,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr size_t kExportPiece = 64 * 1024;
+
+}  // namespace
+
 TripExport::TripExport(Services& services, SalatMv& salat, Share& share, Links& links)
     : ExportRecordsBtn(services.ui.Add<Button>(
           "Trips", "ExportRecordsBtn", services.ui.Get<Panel>("Trips.ViewPanel"), "TripExport")),
@@ -41,27 +47,37 @@ std::string TripExport::ExportPath() const {
 void TripExport::ExportRecords() {
   Busy(true);
   const std::string path = ExportPath();
-  std::string text(kExportHeader);
-  text += '\n';
   std::string failure;
-  ExportDates dates(s_.culture);
-  try {
-    for (const TripEntry& trip : salat_.GetAllTrips()) {
-      auto line = ExportLine(trip, s_.culture, &dates);
-      if (!line) {
-        failure = "entry " + std::to_string(trip.TripID) +
-                  " has a date that does not read: " + trip.Date.value_or("");
-        break;
+  {
+    // Written in pieces beside the target and moved over it when whole: memory stays flat in
+    // the log's size, and a failed export leaves an earlier one as it was.
+    FileWriter file(path);
+    std::string text(kExportHeader);
+    text += '\n';
+    ExportDates dates(s_.culture);
+    try {
+      for (const TripEntry& trip : salat_.GetAllTrips()) {
+        auto line = ExportLine(trip, s_.culture, &dates);
+        if (!line) {
+          failure = "entry " + std::to_string(trip.TripID) +
+                    " has a date that does not read: " + trip.Date.value_or("");
+          break;
+        }
+        text += *line;
+        // Handed on in pieces of a few pages, not a write call per line.
+        if (text.size() >= kExportPiece) {
+          file.Write(text);
+          text.clear();
+          if (!file.ok()) break;  // Commit says why
+        }
       }
-      text += *line;
+    } catch (const std::exception& e) {
+      failure = std::string("the trips could not be read: ") + e.what();
     }
-  } catch (const std::exception& e) {
-    failure = std::string("the trips could not be read: ") + e.what();
-  }
-  if (failure.empty()) {
-    // Written whole beside the target and then moved over it, so a failed write leaves an
-    // earlier export as it was.
-    if (auto written = s_.files.WriteText(path, text); !written.ok) failure = written.error;
+    if (failure.empty()) {
+      file.Write(text);
+      if (FileResult written = file.Commit(); !written.ok) failure = written.error;
+    }
   }
   if (!failure.empty()) {
     s_.log.Error("Export failed: " + failure);

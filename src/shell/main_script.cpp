@@ -223,6 +223,11 @@ Routine MainScript::StartupRoutine() {
   if (s_.prefs.HasKey("TGID")) {
     signInBusy_ = busy_.Take();
     co_await EndOfFrame{};
+    // The log's check runs once the first screen is drawn, in the wait before the sign-in.
+    if (!links_.FinishDatabaseCheck()) {
+      signInBusy_.reset();
+      co_return;
+    }
     LoginStatusText.SetText("You have signed in before, click Proceed to sign in");
     TelegramIdInput.SetText(s_.prefs.GetString("TGID"));
     TelegramIdInput.SetInteractable(false);
@@ -239,6 +244,11 @@ Routine MainScript::StartupRoutine() {
     SignInBtn.SetVisible(false);
     SixDigitCodeInput.SetVisible(false);
     SignOutBtn.SetVisible(false);
+    co_await EndOfFrame{};
+    if (!links_.FinishDatabaseCheck()) {
+      LoginPanel.SetVisible(false);
+      co_return;
+    }
   }
 
   RunPushSetUp();

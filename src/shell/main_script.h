@@ -47,6 +47,9 @@ class MainScript {
     // SalatMv.CheckDatabase behind the start-up failure screen; false when that screen is up
     // and start-up goes no further.
     virtual bool CheckDatabase() = 0;
+    // The check of the opened log that start-up leaves until its first screen is drawn;
+    // false when the log failed it and the failure screen is up.
+    virtual bool FinishDatabaseCheck() = 0;
     virtual void EnableTrips() = 0;          // Trips starts its own work
     virtual void EnableWeatherScript() = 0;  // WeatherScript starts its own work
     virtual void SetUpPushClient() = 0;      // push client: levels, init, consent, handlers

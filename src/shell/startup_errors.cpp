@@ -95,6 +95,10 @@ void StartupErrors::CheckDatabase() {
   if (store_.problem().kind != DatabaseProblem::Kind::None) Show();
 }
 
+void StartupErrors::FinishCheck() {
+  if (!store_.FinishCheck() && store_.problem().kind != DatabaseProblem::Kind::None) Show();
+}
+
 Routine StartupErrors::WatchCopy() {
   while (store_.IsCopying()) co_await NextFrame{};
   if (store_.problem().kind != DatabaseProblem::Kind::None) Show();

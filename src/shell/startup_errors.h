@@ -41,6 +41,9 @@ class StartupErrors {
   // Start-up's database step: puts salat.db in place or opens it. When it cannot, the
   // screen shows (at once, or when the first-launch copy fails on a later frame).
   void CheckDatabase();
+  // The check of the opened log that CheckDatabase left for later: the screen shows when the
+  // log fails it.
+  void FinishCheck();
   // The screen is up: start-up goes no further.
   bool Stopped() const { return StartupErrorPanel.visible(); }
 

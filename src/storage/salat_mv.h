@@ -88,6 +88,15 @@ struct LogTotals {
   friend bool operator==(const LogTotals&, const LogTotals&) = default;
 };
 
+// What the home page shows of the whole log: what CountTripDataEntry, GetTotals and the
+// GetTakings… answer, with the month and the day of one date.
+struct HomeFigures {
+  int entries = 0;
+  LogTotals totals;
+  Takings all, month, day;
+  friend bool operator==(const HomeFigures&, const HomeFigures&) = default;
+};
+
 // Why the log could not be put in place or opened, for the start-up failure screen.
 struct DatabaseProblem {
   enum class Kind {
@@ -147,6 +156,11 @@ class SalatMv {
   // --- Checks ----------------------------------------------------------------------------
   // What stopped the last CheckDatabase (or the copy it started); Kind::None when nothing did.
   const DatabaseProblem& problem() const { return problem_; }
+  // The check of a log opened by ContinueNormal, which leaves it for later so that the first
+  // screen does not wait for it: run now unless it has run. False when the file failed it
+  // (problem() says why, writes are refused). A write asked for before then runs it first.
+  bool FinishCheck();
+  bool CheckPending() const { return checkPending_; }
   // SQLite's quick_check of the open file, then a look for a trigger or view (the app makes
   // none): passes, or the first findings, shortened for the screen. Throws SqliteError when
   // the check cannot run.
@@ -202,6 +216,12 @@ class SalatMv {
   Takings GetTakings();
   Takings GetTakingsOfMonth(int year, int month);
   Takings GetTakingsOfDay(int year, int month, int day);
+  // The home page's figures for `today`, the same as the reads above give. Read in one pass
+  // over the table, then kept up to date by this store's own saves, edits and deletes, so a
+  // save does not read the log again. Any other change to the file (an import, a restore,
+  // another connection, a write inside a transaction) is noticed and read afresh; so is a
+  // new day. When the pass fails, the reads above answer, each logging its own failure.
+  HomeFigures GetHomeFigures(const DateTime& today);
   // "ddMMyyyy" exactly, in the device culture; nothing (and a log line) otherwise.
   std::optional<DateTime> ParseDate(const std::string& dateStr);
   MonthGroups GetTripsGroupedByMonth();
@@ -209,6 +229,19 @@ class SalatMv {
   // rows give, read in one pass without holding the rows.
   std::vector<MonthSummary> GetMonthSummaries();
   std::vector<TripEntry> GetTripsForMonthFromAll(const std::string& monthYear);
+  // The entry with that number, by its key. Throws SqliteError.
+  std::optional<TripEntry> GetTripByID(int64_t tripId);
+  // Every entry whose stored date ("ddMMyyyy") is of that year or that month, in table order.
+  // Throws SqliteError, so that a failed read is not taken for a quiet month.
+  std::vector<TripEntry> GetTripsOfYear(int year);
+  std::vector<TripEntry> GetTripsOfMonth(int year, int month);
+  // Distinct non-empty details that begin with `prefix` (plain ASCII letters in either case),
+  // in the order of their first entry, at most `limit`. The prefix is bound, so %, _ and
+  // quotes in it are plain characters. Throws SqliteError.
+  std::vector<std::string> GetDetailsStartingWith(const std::string& prefix, int limit);
+  // Each distinct non-empty details in the order of its first entry, until `take` answers
+  // false. Throws SqliteError.
+  void ForEachDistinctDetails(const std::function<bool(const std::string&)>& take);
 
   // --- State -----------------------------------------------------------------------------
   const std::string& dbPath() const { return dbPath_; }
@@ -232,9 +265,28 @@ class SalatMv {
   void KeepSalatAdjust();
   double Total(const char* sql, const char* errorPrefix, bool banner);
   Takings SumTakings(const std::string& dateFilter, const std::string& value);
+  // The running figures behind GetHomeFigures: what one pass gave, with each column's sum
+  // and how many values it has (a column without any has no sum and is read on its own).
+  struct RunningFigures {
+    std::string monthKey, dayKey;  // "MMyyyy", "ddMMyyyy"
+    int64_t entries = 0;
+    std::array<double, 5> sums{};  // DayMin, NightMin, Amount, ExtraChargeAmount, Expense
+    std::array<int64_t, 5> values{};
+    Takings all, month, day;
+    uint32_t version = 0;  // the file's data version they are true for
+  };
+  std::optional<RunningFigures> ReadFigures(const std::string& monthKey, const std::string& dayKey);
+  // Before a write of the row `tripId`: whether the running figures are true now (otherwise
+  // they are dropped), and when they are, takes the row's old share out of them.
+  bool BeforeRowChange(std::optional<int64_t> tripId);
+  // After that write: adds the row's new share (none once deleted) and notes the version.
+  void AfterRowChange(int64_t tripId);
+  void AddRowShare(int64_t tripId, int sign);
+  // Adds (sign +1) or takes away (-1) the share of the row `row` is on.
+  static void AddShare(RunningFigures& figures, sqlite3_stmt* row, int sign);
   // Runs the check on a just-opened file; false (problem set, writes refused) when it fails.
   bool PassesCheck();
-  void RefuseWhileDamaged() const;
+  void RefuseWhileDamaged();
   void Fail(DatabaseProblem::Kind kind, const std::string& detail);
   void RegisterOperations();
 
@@ -243,11 +295,13 @@ class SalatMv {
   std::string dbPath_;
   const std::string dbFileName_ = "salat.db";
   std::unique_ptr<SqliteDb> connection_;
-  StatementCache statements_;  // on connection_; cleared before it is replaced
+  StatementCache statements_;              // on connection_; cleared before it is replaced
+  std::optional<RunningFigures> running_;  // on connection_ too
   bool noDataYet_ = false;
   RoutineId copyRoutine_ = 0;
   DatabaseProblem problem_;
   bool writesRefused_ = false;
+  bool checkPending_ = false;  // opened by ContinueNormal, not yet checked
 };
 
 }  // namespace kelvaro

@@ -115,8 +115,10 @@ bool SalatMv::OpenDatabase() {
   // No create flag: the existence test above guards a missing file.
   auto opened = std::make_unique<SqliteDb>(dbPath_, SqliteDb::Mode::ReadWrite);
   statements_.Clear();
+  running_.reset();
   connection_ = std::move(opened);
   writesRefused_ = false;
+  checkPending_ = false;
   return true;
 }
 
@@ -144,6 +146,8 @@ void SalatMv::AddMissingPrayerTable() {
     SqliteStatement present(Db(), "SELECT 1 FROM sqlite_master WHERE name = 'PrayerTimes'");
     if (present.Step()) return;
   }
+  // Nothing is written to a file before it has passed its check.
+  if (checkPending_ && !FinishCheck()) return;
   const std::string asset = Files::Join(s_.files.AssetsFolder(), dbFileName_);
   if (!s_.files.Exists(asset)) {
     s_.log.Warning("The log has no prayer-times table and the app's own copy is missing");
@@ -182,7 +186,10 @@ void SalatMv::AddMissingPrayerTable() {
 
 void SalatMv::ContinueNormal() {
   if (!OpenDatabase()) return;
-  if (!PassesCheck()) return;
+  // The check waits for start-up's first screen (FinishCheck), unless the table is to be
+  // made or mended here, which writes: nothing is written to an unchecked file.
+  checkPending_ = true;
+  if (!TripTableComplete(Db()) && !FinishCheck()) return;
   KeepSalatAdjust();
   s_.log.Warning("TRIPS TABEL CREATED");
   CreateTripTable(Db());
@@ -193,6 +200,7 @@ void SalatMv::ContinueNormal() {
 
 void SalatMv::CloseTheConnectionToDB() {
   statements_.Clear();  // they belong to the connection
+  running_.reset();
   connection_.reset();
 }
 

@@ -66,7 +66,23 @@ bool SalatMv::PassesCheck() {
   return false;
 }
 
-void SalatMv::RefuseWhileDamaged() const {
+bool SalatMv::FinishCheck() {
+  if (!checkPending_) return problem_.kind == DatabaseProblem::Kind::None;
+  checkPending_ = false;
+  try {
+    return PassesCheck();
+  } catch (const SqliteError& e) {
+    // Not a database at all: as when it does not open.
+    CloseTheConnectionToDB();
+    Fail(DatabaseProblem::Kind::CannotOpen, e.what());
+    writesRefused_ = true;
+    return false;
+  }
+}
+
+void SalatMv::RefuseWhileDamaged() {
+  // Nothing is written to a log before it has passed its check.
+  if (checkPending_) FinishCheck();
   if (writesRefused_)
     throw SqliteError("the log is damaged: nothing is written to it until a new log is started");
 }

@@ -262,4 +262,62 @@ std::vector<TripEntry> SalatMv::GetTripsForMonthFromAll(const std::string& month
   }
 }
 
+namespace {
+
+// The text as a LIKE pattern that matches it literally at the start: '\\' escapes LIKE's own
+// wildcards and itself.
+std::string PrefixPattern(const std::string& prefix) {
+  std::string pattern;
+  pattern.reserve(prefix.size() + 1);
+  for (char c : prefix) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + '%';
+}
+
+}  // namespace
+
+std::optional<TripEntry> SalatMv::GetTripByID(int64_t tripId) {
+  SqliteStatement select(Db(), "SELECT * FROM TripEntry WHERE TripID = ?");
+  select.Bind(1, tripId);
+  std::vector<TripEntry> found = ReadTrips(select, 1);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+std::vector<TripEntry> SalatMv::GetTripsOfYear(int year) {
+  char yearText[16];
+  std::snprintf(yearText, sizeof yearText, "%04d", year);
+  SqliteStatement select(Db(), "SELECT * FROM TripEntry WHERE SUBSTR(Date, 5, 4) = ?");
+  select.Bind(1, std::string(yearText));
+  return ReadTrips(select);
+}
+
+std::vector<TripEntry> SalatMv::GetTripsOfMonth(int year, int month) {
+  char monthText[16];
+  std::snprintf(monthText, sizeof monthText, "%02d%04d", month, year);
+  SqliteStatement select(Db(), "SELECT * FROM TripEntry WHERE SUBSTR(Date, 3, 6) = ?");
+  select.Bind(1, std::string(monthText));
+  return ReadTrips(select);
+}
+
+std::vector<std::string> SalatMv::GetDetailsStartingWith(const std::string& prefix, int limit) {
+  // Table order (NOT INDEXED): DISTINCT keeps each details' first entry and stops at the limit.
+  SqliteStatement select(Db(),
+                         "SELECT DISTINCT Details FROM TripEntry NOT INDEXED "
+                         "WHERE Details LIKE ? ESCAPE '\\' AND Details <> '' LIMIT ?");
+  select.Bind(1, PrefixPattern(prefix)).Bind(2, limit);
+  std::vector<std::string> details;
+  while (select.Step()) details.push_back(select.Text(0));
+  return details;
+}
+
+void SalatMv::ForEachDistinctDetails(const std::function<bool(const std::string&)>& take) {
+  SqliteStatement select(Db(),
+                         "SELECT DISTINCT Details FROM TripEntry NOT INDEXED WHERE Details <> ''");
+  while (select.Step())
+    if (!take(select.Text(0))) return;
+}
+
 }  // namespace kelvaro

@@ -34,25 +34,37 @@ const std::string kUpdate =
 }  // namespace
 
 StoreResult<TripEntry> SalatMv::WriteOne(const std::string& sql, const TripEntry& trip) {
+  // Nothing is written to a log before it has passed its check.
+  if (checkPending_) FinishCheck();
   if (writesRefused_)
     return Unexpected(
         StoreError{StoreError::Kind::WritesRefused,
                    "the log is damaged: nothing is written to it until a new log is started"});
   if (!connection_)
-    return Unexpected(StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
+    return Unexpected(
+        StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
+  const bool tracked = BeforeRowChange(trip.TripID);
   try {
-    StatementCache::Use write(statements_.Get(*connection_, sql));
-    BindTripFields(*write, trip);
-    write->Bind(15, trip.TripID);
-    if (!write->Step())
-      return Unexpected(
-          StoreError{StoreError::Kind::NotFound, "no entry " + std::to_string(trip.TripID)});
-    TripEntry stored = TripReader(*write).Read(*write);
-    // The row is written once the statement has run to its end.
-    while (write->Step()) {
+    TripEntry stored;
+    {
+      StatementCache::Use write(statements_.Get(*connection_, sql));
+      BindTripFields(*write, trip);
+      write->Bind(15, trip.TripID);
+      if (!write->Step()) {
+        if (tracked) AfterRowChange(trip.TripID);
+        return Unexpected(
+            StoreError{StoreError::Kind::NotFound, "no entry " + std::to_string(trip.TripID)});
+      }
+      stored = TripReader(*write).Read(*write);
+      // The row is written once the statement has run to its end.
+      while (write->Step()) {
+      }
     }
+    // A save that made a new row: its old share was none.
+    if (tracked) AfterRowChange(stored.TripID);
     return stored;
   } catch (const std::exception& e) {
+    running_.reset();
     return Unexpected(StoreError{StoreError::Kind::Failed, e.what()});
   }
 }
@@ -78,17 +90,31 @@ void SalatMv::InsertNewTrip(TripEntry& trip) {
       "INSERT INTO TripEntry (TripType, Date, Details, TripStart, TripEnd, DayMin, NightMin, "
       "Amount, Expense, IsPaid, IsHourCharged, IsSpecialTrip, ExtraCharge, ExtraChargeAmount) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  const bool tracked = BeforeRowChange(std::nullopt);
   StatementCache::Use insert(statements_.Get(db, kInsert));
   BindTripFields(*insert, trip);
-  insert->Run();
+  try {
+    insert->Run();
+  } catch (const std::exception&) {
+    running_.reset();
+    throw;
+  }
   trip.TripID = static_cast<int32_t>(db.LastInsertRowId());
+  if (tracked) AfterRowChange(trip.TripID);
 }
 
 void SalatMv::DeleteTripEntryID(int Id) {
   RefuseWhileDamaged();
   SqliteStatement remove(Db(), "DELETE FROM TripEntry WHERE TripID = ?");
   remove.Bind(1, Id);
-  remove.Run();
+  const bool tracked = BeforeRowChange(Id);
+  try {
+    remove.Run();
+  } catch (const std::exception&) {
+    running_.reset();
+    throw;
+  }
+  if (tracked) AfterRowChange(Id);  // the row is gone: only the version is noted
 }
 
 void SalatMv::PutBackTrip(const TripEntry& trip) {
@@ -106,6 +132,7 @@ void SalatMv::PutBackTrip(const TripEntry& trip) {
 
 void SalatMv::DropTripsTable() {
   RefuseWhileDamaged();
+  running_.reset();
   DropAndCreateTripTable(Db());
 }
 

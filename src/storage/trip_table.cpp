@@ -47,15 +47,25 @@ std::string CreateStatement() {
   return sql + ")";
 }
 
+std::set<std::string> PresentColumns(SqliteDb& db) {
+  std::set<std::string> present;
+  SqliteStatement info(db, "pragma table_info(\"TripEntry\")");
+  while (info.Step()) present.insert(Lower(info.Text(1)));
+  return present;
+}
+
 }  // namespace
+
+bool TripTableComplete(SqliteDb& db) {
+  const std::set<std::string> present = PresentColumns(db);
+  return std::all_of(kTripColumns.begin(), kTripColumns.end(),
+                     [&](const TripColumn& c) { return present.count(Lower(c.name)) > 0; });
+}
 
 void CreateTripTable(SqliteDb& db) {
   db.Exec(CreateStatement());
 
-  std::set<std::string> present;
-  SqliteStatement info(db, "pragma table_info(\"TripEntry\")");
-  while (info.Step()) present.insert(Lower(info.Text(1)));
-
+  const std::set<std::string> present = PresentColumns(db);
   for (const auto& column : kTripColumns) {
     if (present.count(Lower(column.name))) continue;
     db.Exec(std::string("alter table \"TripEntry\" add column \"") + column.name + "\" " +

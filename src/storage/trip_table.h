@@ -27,6 +27,9 @@ extern const std::array<TripColumn, 15> kTripColumns;
 // "create table if not exists" with every column, then "alter table … add column" for each
 // column an existing table lacks (names compared without regard to case). Throws SqliteError.
 void CreateTripTable(SqliteDb& db);
+// Whether the table is there with every column, so that CreateTripTable would write nothing.
+// Throws SqliteError.
+bool TripTableComplete(SqliteDb& db);
 
 // Drops the table with its rows (the autoincrement count goes with it) and creates it again.
 void DropAndCreateTripTable(SqliteDb& db);

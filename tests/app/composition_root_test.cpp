@@ -28,7 +28,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 // The app as the window and the driver build it, over a data folder holding an empty log.
 struct BuiltApp {
-  explicit BuiltApp(Settings settings = Settings::Defaults()) {
+  explicit BuiltApp(Settings settings = test::LoopbackSettings()) {
     test::CreateEmptyDatabase(data.path());
     AppOptions options;
     options.dataFolder = data.path();

@@ -2,6 +2,7 @@
 // folder, and a driver signing in against the stand-in back ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,11 +17,30 @@ namespace {
 
 using nlohmann::json;
 
+// Every back end at a closed port on loopback; a test overrides the addresses it serves.
+json LoopbackConfig() {
+  const std::string base = "http://127.0.0.1:9";
+  return {{"jsonUrl", base + "/localdb.json"},
+          {"phpUrl", base + "/kv_sendPinCode.php"},
+          {"TlqUrl", base + "/vehicle_vuvuv_new_api"},
+          {"updatePushUrl", base + "/DivOvo/updatePush.php"},
+          {"updateUserDataUrl", base + "/DivOvo/updateUserData.php"},
+          {"prayerTimesUrl", base},
+          {"weatherUrl", base}};
+}
+
 class HeadlessApp {
  public:
+  // Without a settings file of the test's own, the driver gets LoopbackConfig's, so that it
+  // never asks its built-in (outside) addresses.
   HeadlessApp(const std::string& data, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"--data",    data,   "--now", "2024-03-10T08:00:00",
                                      "--culture", "en-US"};
+    if (std::find(extra.begin(), extra.end(), "--config") == extra.end()) {
+      const std::string config = configDir_.File("config.json");
+      std::ofstream(config) << LoopbackConfig().dump();
+      args.insert(args.end(), {"--config", config});
+    }
     args.insert(args.end(), extra.begin(), extra.end());
     process_ = std::make_unique<test::ChildProcess>(
         std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver", args);
@@ -43,6 +63,7 @@ class HeadlessApp {
   }
 
  private:
+  test::TempDir configDir_;
   std::unique_ptr<test::ChildProcess> process_;
 };
 
@@ -115,9 +136,10 @@ TEST(HeadlessProcessFlow, FileThatIsNotADatabaseIsLoggedAndTheAppKeepsRunning) {
 TEST(HeadlessProcessFlow, ASharedSecretOfOneStarIsMaskedAndTheLoggedLookupGoesOn) {
   test::TempDir data;
   const std::string config = data.File("config.json");
-  std::ofstream(config) << json{
-      {"jsonUrl", "http://127.0.0.1:1/localdb.json"},
-      {"secretCode", "*"}}.dump();
+  json settings = LoopbackConfig();
+  settings["jsonUrl"] = "http://127.0.0.1:1/localdb.json";
+  settings["secretCode"] = "*";
+  std::ofstream(config) << settings.dump();
   HeadlessApp app(data.path(), {"--config", config});
   app("frames 5");
   EXPECT_EQ(app("type MainScript.TelegramIdInput 600000001")["ok"], true);
@@ -137,6 +159,7 @@ TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAft
               {"phpUrl", s.phpUrl},
               {"TlqUrl", s.TlqUrl},
               {"updatePushUrl", s.updatePushUrl},
+              {"updateUserDataUrl", s.updateUserDataUrl},
               {"secretCode", s.secretCode},
               {"apiKey", s.apiKey},
               {"weatherUrl", s.weatherUrl},

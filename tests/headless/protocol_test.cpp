@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/driver_session.h"
@@ -174,11 +175,27 @@ TEST_F(HeadlessSession, PrefsLogAndHapticsAreReported) {
   EXPECT_EQ(Run("shares")["shares"], json::array());
 }
 
+// A settings file with every back end at a closed port on loopback, so that the driver asks
+// none of its built-in (outside) addresses.
+std::string LoopbackConfig(const test::TempDir& dir) {
+  const std::string base = "http://127.0.0.1:9";
+  const std::string path = dir.File("config.json");
+  std::ofstream(path) << json{
+      {"jsonUrl", base + "/localdb.json"},
+      {"phpUrl", base + "/kv_sendPinCode.php"},
+      {"TlqUrl", base + "/vehicle_vuvuv_new_api"},
+      {"updatePushUrl", base + "/DivOvo/updatePush.php"},
+      {"updateUserDataUrl", base + "/DivOvo/updateUserData.php"},
+      {"prayerTimesUrl", base},
+      {"weatherUrl", base}}.dump();
+  return path;
+}
+
 TEST(HeadlessProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
-  test::TempDir data;
-  test::ChildProcess driver(
-      std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
-      {"--data", data.path(), "--now", "2024-03-10T08:00:00", "--culture", "en-US"});
+  test::TempDir data, config;
+  test::ChildProcess driver(std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
+                            {"--data", data.path(), "--now", "2024-03-10T08:00:00", "--culture",
+                             "en-US", "--config", LoopbackConfig(config)});
   driver.WriteLine("frames 3");
   auto line = driver.ReadLine();
   ASSERT_TRUE(line);
@@ -200,9 +217,9 @@ TEST(HeadlessProcess, AnswersOneJsonLinePerCommandAndEndsAtQuit) {
 }
 
 TEST(HeadlessProcess, EndOfInputEndsTheProcess) {
-  test::TempDir data;
+  test::TempDir data, config;
   test::ChildProcess driver(std::string(KELVARO_BINARY_DIR) + "/tools/driver/kelvaro-driver",
-                            {"--data", data.path()});
+                            {"--data", data.path(), "--config", LoopbackConfig(config)});
   driver.CloseInput();
   EXPECT_EQ(driver.Wait(), 0);
 }

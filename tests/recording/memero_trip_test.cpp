@@ -182,23 +182,38 @@ struct Suggestions : RecordingTest {
   }
 };
 
+// Each details once, in the order of its first entry; the typed text is matched literally
+// (LIKE's wildcards, quotes and the escape character are plain text) and without regard to case.
 TEST_F(Suggestions, OfferStoredDetailsThatBeginWithTheTypedText) {
   RecordingLaunch& a =
-      StoreDetails({"Male port", "MARKET run", "Hulhumale", "Male port", nullptr, ""});
-  a.trips.CreateTrip();
+      StoreDetails({"Male port", "MARKET run", "Hulhumale", "Male port", nullptr, "", "50% off",
+                    "5_0 run", "500 run", "It's here", "a\\b", "Ärzte", "ärzte dock"});
   MarkDropDown& d = a.dropdown;
+  // Nothing is offered before a new form opens.
+  a.trips.tripNameInput.SetText("ma");
+  EXPECT_TRUE(d.filteredList.empty());
+  a.trips.CreateTrip();
   EXPECT_FALSE(d.dropdownPanel.visible());
 
   struct Case {
     const char* typed;
     std::vector<std::string> offered;
   } cases[] = {
-      {"ma", {"Male port", "MARKET run", "Male port"}},
-      {"MALE P", {"Male port", "Male port"}},
+      {"ma", {"Male port", "MARKET run"}},
+      {"MALE P", {"Male port"}},
       {"hulhu", {"Hulhumale"}},
       {"port", {}},
       {"Male portx", {}},
-      {"", {"Male port", "MARKET run", "Hulhumale", "Male port"}},
+      {"50%", {"50% off"}},
+      {"5_", {"5_0 run"}},
+      {"5%", {}},
+      {"it's", {"It's here"}},
+      {"' OR 1=1 --", {}},
+      {"a\\", {"a\\b"}},
+      {"ärz", {"Ärzte", "ärzte dock"}},
+      {"",
+       {"Male port", "MARKET run", "Hulhumale", "50% off", "5_0 run", "500 run", "It's here",
+        "a\\b", "Ärzte", "ärzte dock"}},
   };
   a.trips.tripNameInput.SetText("x");
   for (const Case& c : cases) {
@@ -212,6 +227,30 @@ TEST_F(Suggestions, OfferStoredDetailsThatBeginWithTheTypedText) {
     }
     EXPECT_EQ(a.Pref("TripName"), c.typed);
   }
+  EXPECT_EQ(a.Stored().size(), 13u);  // the typed text changed nothing
+}
+
+// A keystroke offers the first kMostSuggestions distinct details, in the order of their first
+// entry, also where the rest of the log would give more.
+TEST_F(Suggestions, AreCappedInTheOrderOfTheirFirstEntry) {
+  RecordingLaunch& a = Launch({2024, 3, 5, 12, 0, 0});
+  std::vector<std::string> expected;
+  for (int i = 0; i < MarkDropDown::kMostSuggestions + 5; ++i) {
+    for (int copy = 0; copy < 2; ++copy) {
+      TripEntry trip;
+      trip.TripType = "Debit";
+      trip.Date = "05032024";
+      trip.Details = "Stop " + std::to_string(i);
+      a.store.InsertOrUpdateTrip(trip);
+    }
+    if (i < MarkDropDown::kMostSuggestions) expected.push_back("Stop " + std::to_string(i));
+  }
+  a.trips.CreateTrip();
+  a.trips.tripNameInput.SetText("stop");
+  EXPECT_EQ(a.dropdown.filteredList, expected);
+  a.trips.tripNameInput.SetText("STOP 2");
+  EXPECT_EQ(a.dropdown.filteredList, (std::vector<std::string>{"Stop 2", "Stop 20", "Stop 21",
+                                                               "Stop 22", "Stop 23", "Stop 24"}));
 }
 
 TEST_F(Suggestions, PickingOneFillsTheNameAndHidesTheList) {
@@ -225,7 +264,7 @@ TEST_F(Suggestions, PickingOneFillsTheNameAndHidesTheList) {
   EXPECT_EQ(a.Pref("TripName"), "MARKET run");
 }
 
-TEST_F(Suggestions, AreASnapshotTakenWhenANewFormOpens) {
+TEST_F(Suggestions, FollowTheLogAsItStands) {
   RecordingLaunch* a = &StoreDetails({"Male port"});
   a->trips.CreateTrip();
   a->trips.tripNameInput.SetText("Male dock");
@@ -233,9 +272,9 @@ TEST_F(Suggestions, AreASnapshotTakenWhenANewFormOpens) {
   RecordingLaunch::Type(a->trips.tripEndTimeInput, "09:00");
   a->trips.SaveTheTrip();
 
-  // Still the old snapshot until a new form opens.
+  // A saved entry is offered at the next keystroke.
   a->trips.tripNameInput.SetText("male");
-  EXPECT_EQ(a->dropdown.filteredList, std::vector<std::string>{"Male port"});
+  EXPECT_EQ(a->dropdown.filteredList, (std::vector<std::string>{"Male port", "Male dock"}));
   a->trips.CreateTrip();
   a->trips.tripNameInput.SetText("male");
   EXPECT_EQ(a->dropdown.filteredList, (std::vector<std::string>{"Male port", "Male dock"}));

@@ -82,12 +82,19 @@ TEST_F(Filter, SearchShowsTheFareAloneAndSaysWhenNothingIsFound) {
   EXPECT_TRUE(app.log.Contains("Trip not found"));
 }
 
-TEST_F(Filter, TheSnapshotIsTakenWhenThePanelOpens) {
-  app.Store({Trip("12032024", "Later", "10:00", "11:00", 60, 0, 1)});
+// Each question reads the log as it stands when it is asked, and closing the panel clears it.
+TEST_F(Filter, AnswersReadTheLogWhenAsked) {
   f.TripIdInput.SetText("4");
   f.SearchTripIdBtn.Click();
   EXPECT_EQ(f.StatusText.text(), "Entry 4 not found");
+  app.Store({Trip("12032024", "Later", "10:00", "11:00", 60, 0, 1)});
+  f.SearchTripIdBtn.Click();
+  EXPECT_EQ(f.StatusText.text(), "Trip ID: 4\nDetails: Later\nReceived (Rf): 1.00\nPaid: True");
   Filter_("2024", "3");
+  f.ShowMonthlyBtn.Click();
+  EXPECT_EQ(f.StatusText.text(),
+            "Month: 3\nTotal Minutes: 120\nAmount (Rf): 401.00\nExpense (Rf): 55.00\nProfit (Rf): "
+            "346.00");
   f.CloseFilterPanelBtn.Click();
   EXPECT_FALSE(f.FilterPanel.visible());
   EXPECT_EQ(f.TripIdInput.text(), "");

@@ -30,7 +30,7 @@ namespace kelvaro::test {
 
 struct RecordsApp : ComponentParts {
   explicit RecordsApp(const std::string& dataFolder, const std::string& cultureName = "en-US",
-                      Settings webSettings = Settings::Defaults())
+                      Settings webSettings = LoopbackSettings())
       : ComponentParts(Options(dataFolder, cultureName, std::move(webSettings))),
         links(*this),
         capture(ui, 720, 1280),

@@ -93,7 +93,7 @@ struct ShellEnvironment : StandInBackEnds, ComponentParts {
 
  private:
   static Settings MakeSettings(const EnvironmentOptions& o, DevServer* server) {
-    Settings s = server ? server->AppSettings() : Settings::Defaults();
+    Settings s = server ? server->AppSettings() : LoopbackSettings();
     if (!server) {
       s.jsonUrl = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/localdb.json";
       s.phpUrl = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/kv_sendPinCode.php";

@@ -29,6 +29,7 @@ struct SignIn : ShellTest {
   explicit SignIn(EnvironmentOptions o = {}) : ShellTest(WithServer(std::move(o))) {
     env.files.WriteText(env.dir.File("salat.db"), "");
     shell.Start();
+    env.loop.EndFrame();  // the panel's first frame, after which start-up goes on
     hooks.Take();
     env.TakeHaptics();
   }

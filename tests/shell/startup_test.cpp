@@ -48,8 +48,9 @@ TEST_F(StartupWithDatabase, FirstLaunchCopiesTheDatabaseThenRunsAgainToTheSignIn
   EXPECT_TRUE(env.files.Exists(env.dir.File("salat.db")));
   EXPECT_EQ(env.prefs->GetInt("DBOK"), 1);
   EXPECT_TRUE(env.log.Contains("SALAT DB EXIST"));
-  EXPECT_EQ(hooks.Take(), (Strings{"CheckDatabase", "EnableTrips", "EnableWeatherScript",
-                                   "SetUpPushClient", "CheckPushPermission"}));
+  EXPECT_EQ(hooks.Take(),
+            (Strings{"CheckDatabase", "EnableTrips", "EnableWeatherScript", "FinishDatabaseCheck",
+                     "SetUpPushClient", "CheckPushPermission"}));
   EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
   EXPECT_TRUE(shell.LoginPanel.visible());
   EXPECT_EQ(env.http->InFlight(), 0u);
@@ -80,10 +81,14 @@ TEST_F(LaterLaunch, WithoutStoredIdPreparesTheFreshSignInPanelAndSetsTheFirstPan
   shell.DriverName.SetText("Someone");
   shell.OtherInfo.SetText("TR-ID: 5");
   shell.Start();
-  EXPECT_EQ(hooks.Take(),
-            (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips", "EnableWeatherScript",
-                     "SetUpPushClient", "CheckPushPermission"}));
+  // The sign-in panel is set at once; the log's check and the rest wait for the frame's end.
+  EXPECT_EQ(hooks.Take(), (Strings{"ClearWindowFlags 1024", "CheckDatabase", "EnableTrips",
+                                   "EnableWeatherScript"}));
   EXPECT_EQ(shell.LoginStatusText.text(), "Enter your Telegram ID to continue");
+  EXPECT_TRUE(shell.LoginPanel.visible());
+  env.loop.EndFrame();
+  EXPECT_EQ(hooks.Take(),
+            (Strings{"FinishDatabaseCheck", "SetUpPushClient", "CheckPushPermission"}));
   EXPECT_TRUE(shell.LoginPanel.visible());
   EXPECT_TRUE(shell.TelegramIdInput.visible());
   EXPECT_TRUE(shell.TelegramIdInput.interactable());
@@ -125,9 +130,11 @@ TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
   framesWithoutWeb(27);  // 0.45 s
   EXPECT_EQ(env.http->InFlight(), 0u);
   framesWithoutWeb(6);
-  // Proceed has started the record request, and the push set-up ran right after it.
+  // The log was checked after the first frame; Proceed has started the record request, and
+  // the push set-up ran right after it.
   EXPECT_EQ(env.http->InFlight(), 1u);
-  EXPECT_EQ(hooks.Take(), (Strings{"SetUpPushClient", "CheckPushPermission"}));
+  EXPECT_EQ(hooks.Take(),
+            (Strings{"FinishDatabaseCheck", "SetUpPushClient", "CheckPushPermission"}));
   EXPECT_TRUE(shell.LoginPanel.visible());
   EXPECT_FALSE(shell.MainPanel.visible());
   EXPECT_FALSE(shell.ProceedBtn.interactable());

@@ -160,6 +160,8 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   {
     SqliteDb made(db(), SqliteDb::Mode::ReadWriteCreate);
     CreateTripTable(made);
+    // A prayer-times table too, so that the open itself has nothing to add.
+    made.Exec("CREATE TABLE PrayerTimes (Category INTEGER)");
     made.Exec("INSERT INTO TripEntry (TripType, Details, Amount) VALUES ('Debit', 'Port', 540)");
     SqliteStatement root(made, "SELECT rootpage FROM sqlite_master WHERE name = 'TripEntry'");
     ASSERT_TRUE(root.Step());
@@ -176,14 +178,20 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   }
   Launch launch(data(), assets());
   const std::string damaged = *launch.files.ReadText(db());
+  // The open leaves the check for start-up's first screen; a save asked for before then runs
+  // it first, and the file that fails it takes nothing.
   EXPECT_FALSE(launch.salat.CheckDatabase());
+  EXPECT_TRUE(launch.salat.CheckPending());
+  EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::None);
+  TripEntry trip;
+  trip.TripType = "Debit";
+  EXPECT_THROW(launch.salat.InsertOrUpdateTrip(trip), SqliteError);
+  EXPECT_FALSE(launch.salat.CheckPending());
   EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::Damaged);
   EXPECT_FALSE(launch.salat.problem().detail.empty());
   EXPECT_TRUE(launch.salat.WritesRefused());
-  EXPECT_EQ(launch.prayerTimeRuns, 0);
+  EXPECT_FALSE(launch.salat.FinishCheck());
 
-  TripEntry trip;
-  trip.TripType = "Debit";
   EXPECT_THROW(launch.salat.InsertOrUpdateTrip(trip), SqliteError);
   EXPECT_THROW(launch.salat.DeleteTripEntryID(1), SqliteError);
   EXPECT_THROW(launch.salat.DropTripsTable(), SqliteError);

@@ -178,3 +178,115 @@ TEST_F(Totals, TakingsOfAnEmptyOrBrokenTableAreNone) {
 
 }  // namespace
 }  // namespace kelvaro
+
+namespace kelvaro {
+namespace {
+
+// What the home figures must equal: each read on its own, over the whole table.
+HomeFigures FullSums(SalatMv& salat, const DateTime& today) {
+  return {salat.CountTripDataEntry(), salat.GetTotals(), salat.GetTakings(),
+          salat.GetTakingsOfMonth(today.year, today.month),
+          salat.GetTakingsOfDay(today.year, today.month, today.day)};
+}
+
+// The figures read once and then kept across saves, edits and deletes stay the full sums,
+// also when the file changes behind the store's back or a write runs inside a transaction.
+TEST_F(Totals, HomeFiguresFollowSavesEditsAndDeletes) {
+  const DateTime today{2024, 3, 15, 9, 0, 0};
+  auto entry = [](const char* date, float amount, float extra, bool paid, const char* type) {
+    TripEntry trip = test::Trip(date, amount);
+    trip.ExtraChargeAmount = extra;
+    trip.IsPaid = paid;
+    trip.DayMin = 61.5;
+    trip.NightMin = 3;
+    trip.TripType = type;
+    if (std::string(type) == "Credit") trip.Expense = amount;
+    return trip;
+  };
+  std::vector<TripEntry> trips = {entry("15032024", 540.1f, 12.5f, false, "Debit"),
+                                  entry("02032024", 0.1f, 0, true, "Debit"),
+                                  entry("15032024", 33.3f, 0, false, "Credit"),
+                                  entry("15022024", 1000.0f, 0.25f, false, "Debit")};
+  for (TripEntry& t : trips) salat().InsertOrUpdateTrip(t);
+  salat().GetNextTripID();
+  ASSERT_EQ(salat().GetHomeFigures(today), FullSums(salat(), today));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"a new trip today",
+       [&] {
+         TripEntry t = entry("15032024", 12.34f, 1.01f, false, "Debit");
+         salat().InsertOrUpdateTrip(t);
+       }},
+      {"an expense today",
+       [&] {
+         TripEntry t = entry("15032024", 7.77f, 0, false, "Credit");
+         salat().InsertOrUpdateTrip(t);
+       }},
+      {"an edit that moves a trip from today to last month and pays it",
+       [&] {
+         TripEntry t = trips[0];
+         t.Date = "14022024";
+         t.IsPaid = true;
+         t.Amount = 99.99f;
+         salat().InsertOrUpdateTrip(t);
+       }},
+      {"an edit that turns a trip into an expense",
+       [&] {
+         TripEntry t = trips[1];
+         t.TripType = "Credit";
+         t.Expense = 5;
+         salat().InsertOrUpdateTrip(t);
+       }},
+      {"a delete", [&] { salat().DeleteTripEntryID(trips[3].TripID); }},
+      {"a delete of a number no row has", [&] { salat().DeleteTripEntryID(999); }},
+      {"a row added by another connection",
+       [&] {
+         Raw().Exec(
+             "INSERT INTO TripEntry (TripType, Date, Amount, DayMin, NightMin, Expense, IsPaid, "
+             "ExtraChargeAmount) VALUES ('Debit', '15032024', 10.5, 1, 1, 0, 0, 0)");
+       }},
+      {"saves inside a transaction that is rolled back",
+       [&] {
+         SqliteDb& db = *salat().Connection();
+         db.Exec("BEGIN");
+         TripEntry t = entry("15032024", 500, 0, false, "Debit");
+         salat().InsertOrUpdateTrip(t);
+         salat().DeleteTripEntryID(trips[2].TripID);
+         db.Exec("ROLLBACK");
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(salat().GetHomeFigures(today), FullSums(salat(), today)) << step.what;
+  }
+  // The next day's figures are the next day's, not the kept ones.
+  const DateTime tomorrow{2024, 3, 16, 9, 0, 0};
+  TripEntry t = entry("16032024", 1, 0, false, "Debit");
+  salat().InsertOrUpdateTrip(t);
+  EXPECT_EQ(salat().GetHomeFigures(tomorrow), FullSums(salat(), tomorrow));
+  EXPECT_EQ(salat().GetHomeFigures(tomorrow).day, (Takings{1, 100, 100}));
+  EXPECT_TRUE(launch->banners.empty());
+}
+
+// An empty log shows zeros; a column of no values is read on its own and shows its failure,
+// as the home page always has.
+TEST_F(Totals, HomeFiguresOfAnEmptyLogAndOfAColumnWithoutValues) {
+  const DateTime today{2024, 3, 15, 9, 0, 0};
+  EXPECT_EQ(salat().GetNextTripID(), 0);
+  EXPECT_EQ(salat().GetHomeFigures(today), HomeFigures{});
+  Raw().Exec("INSERT INTO TripEntry (TripType, Date, Amount) VALUES ('Debit', '15032024', 10)");
+  salat().GetNextTripID();
+  const HomeFigures figures = salat().GetHomeFigures(today);
+  EXPECT_EQ(figures.entries, 1);
+  EXPECT_EQ(figures.totals.amount, 10);
+  EXPECT_EQ(figures.day, (Takings{1, 1000, 1000}));
+  ASSERT_EQ(launch->banners.size(), 1u);
+  EXPECT_EQ(launch->banners[0].first, "DATABASE ERROR!");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -49,13 +49,29 @@ class ScriptedDialogs final : public Dialogs {
   std::map<std::string, std::deque<std::pair<std::string, Promise<DialogAnswer>>>> pending_;
 };
 
+// The app's settings with every back end at a closed port on loopback: a test that starts no
+// stand-in server still asks no outside address, nor the machine's resolver.
+inline Settings LoopbackSettings() {
+  Settings s = Settings::Defaults();
+  const std::string base = "http://127.0.0.1:9";
+  s.jsonUrl = base + "/localdb.json";
+  s.phpUrl = base + "/kv_sendPinCode.php";
+  s.TlqUrl = base + "/vehicle_vuvuv_new_api";
+  s.updatePushUrl = base + "/DivOvo/updatePush.php";
+  s.updateUserDataUrl = base + "/DivOvo/updateUserData.php";
+  s.prayerTimesUrl = base;
+  s.weatherUrl = base;
+  s.pushServer.clear();
+  return s;
+}
+
 struct PartsOptions {
   std::string dataFolder = "";  // an existing folder; empty: a temporary one the parts own (`dir`)
   std::string assetsFolder = "";  // empty: "assets" inside the data folder
   DateTime now{2024, 3, 15, 9, 0, 0};
   int utcOffsetSeconds = 5 * 3600;  // Malé
   std::string culture = "en-US";
-  Settings settings = Settings::Defaults();
+  Settings settings = LoopbackSettings();
   bool preferencesInMemory = false;  // for benchmarks that measure the database alone
 };
 

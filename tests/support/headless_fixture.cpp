@@ -10,7 +10,8 @@ void HeadlessTest::Start(DateTime now, bool offline) {
   options.assetsFolder = AssetsDir();
   options.culture = "en-US";
   options.now = now;
-  if (offline) options.configFile = WriteOfflineConfig(data.path());
+  // Either way every back end is on loopback: no test asks the built-in outside addresses.
+  options.configFile = WriteOfflineConfig(offline ? data.path() : config.path());
   session = std::make_unique<DriverSession>(options);
 }
 

@@ -14,8 +14,8 @@
 namespace kelvaro::test {
 
 struct HeadlessTest : ::testing::Test {
-  // Starts a session over `data` in en-US at `now`; `offline` puts it behind back ends that all
-  // refuse at once.
+  // Starts a session over `data` in en-US at `now`, behind back ends that all refuse at once;
+  // `offline` keeps their settings file in `data` (otherwise `data` holds only the app's).
   void Start(DateTime now, bool offline = true);
   // Starts offline, then signs in with the review account and opens the trips page, expecting
   // each step to be accepted.
@@ -29,6 +29,7 @@ struct HeadlessTest : ::testing::Test {
   std::string Text(const std::string& path) { return Element(path)["text"].get<std::string>(); }
 
   TempDir data;
+  TempDir config;
   std::unique_ptr<DriverSession> session;
 };
 

@@ -96,6 +96,10 @@ class RecordedLinks : public MainScript::Links,
     Note("CheckDatabase");
     return true;
   }
+  bool FinishDatabaseCheck() override {
+    Note("FinishDatabaseCheck");
+    return true;
+  }
   void EnableTrips() override { Note("EnableTrips"); }
   void EnableWeatherScript() override { Note("EnableWeatherScript"); }
   void SetUpPushClient() override { Note("SetUpPushClient"); }
