@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup and restore of a large log: 100,000 entries and 200 bill photos the size the
 // cropper writes (720 x 1280 JPEG, about 150 KB, which does not compress).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks build on: the trip store on the real parts over a data folder of their
 // own under the system's temporary folder, and the bulk fill of its table.
 #pragma once

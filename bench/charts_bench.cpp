@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' month figures over a 100,000-entry log, and a 1,000-entry month statement.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The measuring half of bench/compare.sh: paired whole-process runs and the benchmark's floors.
 
 Each figure is the median over paired runs of (app / peer). Wall time and peak memory come

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Release and prints, from paired runs in one go (at least 7 pairs a figure), how the
 # app compares with its peers and floors: what a driver waits for in the window against a bare
 # Qt Quick Controls window's first frame (the frame that shows the sign-in panel; a returning

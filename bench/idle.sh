@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wake-ups of the window's main thread while a signed-in driver's home page sits idle
 # (offscreen): voluntary context switches of the main thread (/proc/PID/status) and CPU time
 # over 20 seconds, with the frames sleeping while idle and, for comparison, with a frame every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Runs a command as the only child of a small parent and writes its wall time, peak resident
  * memory and exit status to a file: "SECONDS KIB STATUS".
  *

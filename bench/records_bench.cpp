@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records over a 100,000-entry log: the export, the import of that export, and the
 // month list.
 #include <benchmark/benchmark.h>

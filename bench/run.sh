@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs them. Extra arguments go to kelvaro_bench
 # (for example --benchmark_filter=Grouped).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trip store over a large table: inserts, the month grouping, the month query and the
 // home totals; the grouping and the totals also at 10,000 and 1,000,000 rows beside a floor
 // of plain SQLite calls doing the same reading, so their ratio shows what the store adds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trip-name suggestions over a 100,000-entry log: one keystroke in the name input (the
 // query, the rows rebuilt, the remembered name written).
 #include <benchmark/benchmark.h>

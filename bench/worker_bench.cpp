@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long work that runs on a worker thread (a backup written, a backup checked and switched
 // to, an import's replace with the automatic backup before it), on a log of 100,000 entries
 // and 200 bill photos, timed as the window's loop sees it: from the tap to the result applied,

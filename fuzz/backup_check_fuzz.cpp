@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The restore's check over a zip built from the input: three parts cut at lines "%%" give the
 // manifest (JSON whose hashes are filled in for the members, so the check reaches them; text
 // that is no JSON object goes in as it is), preferences.json, and SQL run on an empty database

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's two readers of outside text: its command line (one argument a line)
 // and the command lines it reads on standard input (each line split into words). Words the
 // splitter gives must come back the same when written the way the splitter reads them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV import of a whole file into a database in a temporary folder, through the import
 // component as a picked file reaches it. An import either replaces the log or, when it fails,
 // leaves it exactly as it was.

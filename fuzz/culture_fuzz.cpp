@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The culture readers under every culture the app is used with: numbers, whole numbers, time
 // spans, times of day, the wheel's times, the general date reader and exact dates by the
 // app's own patterns. The first line is the text read; a second line, when there is one, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the fuzz targets: the input as text, split into lines, and a check
 // that stops the run (so libFuzzer keeps the input) when a reader breaks its own promise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picked photos: the first line is the cropper's answer ("crop" or "crop X Y W H"), the rest
 // the picture's bytes. What decodes is cropped as the answer says, scaled and encoded, as the
 // photo routine does (scaled to a tenth of the kept size, for speed).

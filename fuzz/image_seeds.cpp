@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the image target's seeds (pictures are not text, so they are made at build time):
 // each file is a cropper answer, a line feed, then a small PNG or JPEG.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every JSON record the app reads from outside: the driver record and the vehicle record of the
 // sign-in back end, the port's queue lists and the trip record of the driver's operations. A first
 // line naming a record sends the rest to that reader alone (the seeds do this); otherwise the whole

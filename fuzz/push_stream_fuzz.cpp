@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push client's stream reader: the input arrives as the body of a subscription, cut into
 // pieces at each 0x1E byte (so a line may span pieces, as on the network), and the loop runs
 // what the lines asked for. Whatever arrives (garbage, half lines, huge lines, events of the

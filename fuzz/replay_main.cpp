@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds a fuzz target each file of the folders (or the files) named on its command line once,
 // for builds without libFuzzer. A finding of the sanitizers, or a target's own check, stops
 // the run with a failing status; so does finding no input at all.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in their own build folder and
 # runs each for SECONDS (default 60):  bash fuzz/run.sh [SECONDS] [TARGET...]
 # TARGET is a name such as csv_import (default: every fuzz/*_fuzz.cpp). Each target starts from

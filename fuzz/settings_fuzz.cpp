@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file given with --config: read over the defaults, then used to mask the very
 // text it came from, as every logged request is masked.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month statement's layout over any entries: the input is cut into records at each 0x1E
 // byte (so details may hold line breaks), the first record being the driver's name and each
 // other one an entry, its fields cut at tabs (details, start, end, date, amount; details

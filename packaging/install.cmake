@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where (GNUInstallDirs), and the Debian package CPack makes of
 # it (`cpack -G DEB` in the build folder). The programs find their assets installed beside
 # them, in ../share/kelvaro (platform/files.h).

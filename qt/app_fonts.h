@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's two font families, the text's and the icons', resolved once for the whole window:
 // every screen names them through `Fonts`, so that no item asks for a family the font
 // database does not have (a miss costs a fallback search per size) and no font is added after

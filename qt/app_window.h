@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window app: one App, drawn by the Qt Quick screens through the bridge, its loop run by
 // the window's frames. The app starts once its first screen has been drawn.
 #pragma once

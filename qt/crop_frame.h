@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection of the desktop's crop view: a frame of a fixed aspect ratio (9:16 for bill
 // photos) over a picture, in the picture's own pixels, that the driver moves and scales. It
 // never leaves the picture and never grows past the largest frame that fits in it.

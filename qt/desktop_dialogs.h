@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's stand-ins for the phone's native pickers: the time pickers of the entry form
 // ("timePickerStart", "timePickerEnd", answered "HH:MM") and its date picker
 // ("AndroidDatePicker", answered "yyyy-MM-dd") are drawn by the screens as QML dialogs, which

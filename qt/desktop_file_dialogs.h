@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's forms of the phone's file and photo pickers, drawn by the screens from the
 // request `Pickers` holds: the file picker ("file-picker", argument "text/csv") and the gallery
 // ("gallery", "image/*") are file dialogs; the camera ("camera", "jpeg") is the desktop's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop form of the system notifications: the freedesktop notification service on the
 // session bus (org.freedesktop.Notifications), used while the window is not the active one.
 // Its default action (a click on the notification) raises the window and opens the app's

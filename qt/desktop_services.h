@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop forms of the platform services the app needs from its window: haptics have no
 // motor here and are only written to the log; links open in the desktop's own handler (the
 // browser, or a Telegram client for t.me links). The window flags of the phone have no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's share sheet: there is no app to pass a file on to, so the screens offer to
 // save a copy where the driver chooses and then show it in its folder. Requests wait in
 // order; the screens read the first from `ShareSheet` and save it or dismiss it.

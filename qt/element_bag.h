@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One screen element's properties for QML, found by its path and kept up to date from the
 // element's change notifications (and those of the panels above it, which decide whether it
 // is visible and takes touches).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list container's rows as a Qt item model, so that a view adds, removes and renumbers the
 // delegates of the rows that changed and never rebuilds the rest. Each row offers its path
 // ("Trips.TripsTransform[3]") and its row type; what a row shows comes from its elements'

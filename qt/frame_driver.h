@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the app's loop with the window's frames: a tick begins a frame with the real time
 // elapsed since the last one; the window draws when that changed what it shows, and once it
 // has (frameSwapped) the frame ends, which resumes the routines waiting for the end of a

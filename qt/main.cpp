@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvaro: the app in a phone-shaped window.
 #include <QtQml/qqmlextensionplugin.h>
 

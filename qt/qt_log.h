@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own messages (QML warnings, plugin errors) go to the app's log with the rest.
 #pragma once
 

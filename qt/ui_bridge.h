@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QML side's one way into the screen-element model: `Ui.element(path)` gives an element's
 // property bag. It holds no behaviour of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen capture of the window app: the window as it is drawn, grabbed from the scene.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source differs from what clang-format (the repo's .clang-format)
 # makes of it; prints each place.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the app and the tests need; only the missing ones.
 set -euo pipefail
 packages=(

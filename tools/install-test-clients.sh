@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the outside clients the tests hold the stand-in servers to, into BUILD/npm: the npm
 # "ntfy" package publishes to the stand-in push service. Does nothing when it is there already;
 # without npm (or without the registry) the test that needs it says it is skipped.

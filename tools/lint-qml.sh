@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qmllint over the app's QML, against the built module (BUILD_DIR/qt holds its qmldir and
 # qmltypes). Qt 6.4's linter cannot see the types the app gives QML from C++ at run time (the
 # element bags, the Ui singleton) and lacks parts of the Controls and Layouts qmltypes, so the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, starts the stand-in back ends (kelvaro-devserver) on
 # loopback with their sample data, and starts the app pointed at them. Without a display it
 # starts the headless driver instead. Extra arguments go to the app (or the driver).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the app's start-up is measured against: a Qt Quick Controls window in the app's
 // style and size holding one label.
 import QtQuick

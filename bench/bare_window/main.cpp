@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bare_window: Bare.qml in a window, ended right after its first frame is drawn, so a run of
 // the process measures start to first frame and the memory it took to get there.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history in the real window, offscreen, on a log of 100,000 entries in 100 months of
 // 1,000 (the newest this month), signed in against the stand-in back ends on loopback: how
 // long a driver waits for the Trips tab's rows, the month list and a month opened from it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // A screen made the first time it is wanted and kept from then on, so that the window's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: builds the platform services and every component, wires them
 // together and runs start-up. The Qt app and the headless driver both drive one App.
 #pragma once

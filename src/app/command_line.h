@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "--flag VALUE" command lines of the window app and the headless driver.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's session: one App on a virtual clock with scripted dialogs, and the
 // line protocol that drives it (one command in, one JSON object out).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform dialogs answered by a script (the headless driver, tests): each request waits,
 // by kind, until Answer gives it a value or a cancel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup file: a zip holding a consistent copy of salat.db, the preferences without
 // secrets, every bill photo and manifest.json with a SHA-256 of each member. This file knows
 // the layout and writes and checks it; it knows nothing of screens.

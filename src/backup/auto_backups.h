@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic backups kept before an import or a restore replaces the log, so the last
 // replace can be undone: DATA/AutoBackups/auto-NNNNNN-YYYYMMDD-HHMMSS.zip, numbered in the
 // order they were made; the newest three are kept.

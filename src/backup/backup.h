@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup: makes a backup file of the whole log (database, preferences without secrets, bill
 // photos) and shares it; restores one after checking it whole and asking; keeps the log as
 // an automatic backup before an import or a restore replaces it, and brings that back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long parts of a backup, a restore and an undo, as work for a worker thread. Each takes
 // paths and plain values (no connection, screen or preference store of the loop's thread),
 // reports its progress and looks for a cancel through its WorkerJob, and answers one result.

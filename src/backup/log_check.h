@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database of a backup, checked before anything of it is used: it must be whole, hold only
 // the tables the app creates (no trigger, no view, no index or column of another program), each
 // declared exactly as the app declares it, and rows of the types those columns take. Its rows

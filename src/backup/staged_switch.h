@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing the log with a checked backup so that a crash at any moment leaves either the old
 // state or the new one. The backup is unpacked and checked in a staging folder beside the
 // data; only then is the marker written, and from that moment the switch only goes forward:

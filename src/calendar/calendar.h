@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar: a date picker of three stacked pages, years over months over days, with a row of
 // weekday names above the day grid, a navigation bar (back, forward, the page's information)
 // and a header with the selected date. Picking a year zooms the year page away and uncovers

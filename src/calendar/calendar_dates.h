@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's date arithmetic: which years a page of years shows, which date each cell of
 // the day grid stands for, and the moves by years and months that keep the day of the month
 // where the target month allows. Dates are days without a time of day, years 1 to 9999.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom and the collapse of one calendar panel: a zoom out grows the panel to four times its
 // size while it fades away, uncovering the page beneath; a zoom in brings it back. A collapse
 // squashes the panel vertically to nothing; an expand grows it back.

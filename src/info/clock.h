@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clock: the home page's digital clock, hours and minutes with a colon that blinks once a
 // second. It works every frame while enabled; the home page enables and disables it.
 #pragma once

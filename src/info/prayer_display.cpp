@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's prayer times from the PrayerTimes table, shifted by the driver's slider, with the
 // next prayer's marker highlighted. Nothing here runs on a timer: the highlight moves when the
 // times are computed (start-up, refresh, home page, slider).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's prayer times on the home page's card: the day's six times read from salat.db,
 // shifted by the driver's slider, with the next prayer's marker highlighted. The elements keep
 // the paths the window and the driver know (SalatMv.fajrText, SalatMv.SalatAdjuster, …); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SalatTimes: the five prayer times of the day for Malé from the prayer-times web API, shown
 // beside the table's times, with the next prayer's marker selected. It reads and writes no
 // table; after Isha it asks once for the next day's times.

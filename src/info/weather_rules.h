@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weather display's pure rules: the three lines, the icon and the day window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "info/weather_script.h"
 
 #include "info/weather_rules.h"

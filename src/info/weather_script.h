@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WeatherScript: the current weather in Malé on the home page, as three lines and an icon.
 // The last answer is cached in the preferences for two hours, so most starts need no request.
 // It does its work once, when it is first enabled.

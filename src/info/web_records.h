@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records read from the prayer-times and weather APIs. Readers are strict about types and
 // lenient about presence: a key that is missing (or null) leaves its field at its default, a
 // key of the wrong type makes the whole body unreadable, never a crash. Numbers read whether

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the app at the user's request: the window's application quits; the headless driver
 // ends its session as on `quit`.
 #pragma once

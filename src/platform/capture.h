@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full-screen capture: the screen as drawn, 8 bits per channel RGB, rows from the top.
 #pragma once
 

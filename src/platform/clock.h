@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall-clock time: real on the device, virtual in tests and the headless driver.
 #pragma once
 

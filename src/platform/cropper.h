@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image cropper's selection. The cropper dialog (kind "cropper", argument: the picture's
 // path) answers "crop" for the largest centred selection of the fixed aspect ratio, or
 // "crop X Y W H" for a selection in the picture's own pixels (as a crop view the driver moved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The culture itself: its data with the names folded once, and the operations of Culture
 // passed to the number and date routines.
 #include "platform/culture.h"

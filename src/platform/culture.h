@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Culture-aware formatting and reading of numbers and dates. Pattern letters: d dd M MM MMM
 // MMMM yyyy H HH h hh mm ss tt, and also ddd dddd (day names), y yy (two-digit year), m s,
 // t (first letter of the designator) and f..fffffff (fractions of a second); other characters,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A culture's data taken from ICU: symbols, names and the short date and long time patterns
 // rewritten in our pattern letters; and how a culture name is resolved to an ICU locale.
 #include <unicode/udat.h>

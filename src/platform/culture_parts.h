@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts behind Culture, shared by the files that build it: the data a culture is made of,
 // text helpers, and the number and date routines the culture calls. Used only inside
 // src/platform; everything else goes through culture.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers of the culture: case folding and matching names without regard to case.
 #include <unicode/unistr.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date patterns cut into fields, and dates written with them in a culture's names.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading dates with a pattern: numbers, names and designators, each field set once.
 #include <algorithm>
 #include <limits>

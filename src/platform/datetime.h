@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Civil dates, times of day and time spans: plain values with no time zone attached.
 #pragma once
 

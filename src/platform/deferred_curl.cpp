@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libcurl's functions that the web layer calls, opened on the first transfer.
 #include "platform/deferred_libraries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/deferred_libraries.h"
 
 #if KELVARO_DEFERRED_LIBRARIES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Libraries that only some tasks need (web requests, backups, month statements) are opened
 // the first time one of their functions is called, not by the program loader at start: each
 // costs the window's first frame milliseconds of loading and relocating, and most starts use

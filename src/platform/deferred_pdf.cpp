@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cairo's, pango's and GObject's functions that month statements call, opened by the first
 // statement (pangocairo brings cairo, pango and GObject with it).
 #include "platform/deferred_libraries.h"

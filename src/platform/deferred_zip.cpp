@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libzip's and libcrypto's functions that backups call, opened by the first backup.
 #include "platform/deferred_libraries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform dialogs that answer later: the time picker, the file picker, the camera, the
 // gallery, the image cropper. A request names its kind ("timePickerStart", "file-picker",
 // "camera", "gallery", "cropper", …) and carries an argument; the answer is a text (a time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value or the reason there is none: std::expected where the standard library offers it,
 // else a small stand-in with the part of its interface this code uses. clang 14 (the fuzz
 // build) cannot use libstdc++ 12's std::expected, which needs newer concepts support.

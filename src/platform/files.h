@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files: the persistent data folder, the read-only assets folder, whole-file reads and writes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Haptic feedback of a named kind.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Web requests that complete on a later frame. Only http and https are allowed, also after
 // redirects; TLS is verified.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web layer on libcurl's multi interface: every transfer runs inside Pump, on the UI
 // thread, so no callback here ever races the components.
 #include <curl/curl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw pictures in memory and their PNG and JPEG forms: decode, encode, crop and resize.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen keyboard's own text line: the line some phone keyboards show above the keys
 // with a copy of what is being typed. It can be hidden for one input or for every input of
 // the app; on a desktop there is no such line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a link (a web address) with the system's handler.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagnostic log: information, warning and error lines. Never shown to the driver, and
 // never given a PIN, the shared secret or the weather key (callers redact before logging).
 #pragma once

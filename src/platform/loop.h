@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI loop: frames, per-frame updates, delayed calls by name, timers, routines (C++20
 // coroutines) and futures whose results arrive at frame boundaries. Single-threaded: every
 // call here happens on the UI thread, except the work handed to a worker thread with

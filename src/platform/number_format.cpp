@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing numbers in a culture's symbols: fixed decimals with grouping, and the shortest form.
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers typed or stored in a culture's symbols.
 #include <algorithm>
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Component operations by name ("Trips.CalculateTrip"), so the headless driver and tests can
 // run any operation as code would.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-value preferences store: typed string, int and float values by key.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push-notification service client: the operations the app calls, with every event
 // delivered on the UI loop. The desktop and the headless driver use the ntfy form
 // (push_ntfy.h); tests may give their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push client on an ntfy server: one long-lived JSON-stream subscription to
 // "{pushServer}/{appId}-{external id}/json" on the shared libcurl loop, reconnecting after
 // 1 s, doubling to 60 s, while the stream is down; the wait starts again from 1 s only once a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an ntfy JSON stream: the bytes as they arrive cut into lines, and one line read as
 // an event. Both are pure functions of their input, so that they can be fuzzed and tested
 // without a server.

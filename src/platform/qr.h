@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QR codes (ISO/IEC 18004) rendered to pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform services every component reaches the platform through, built by the app.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses, keys and switches fixed when the app is built, with a run-time override file
 // (a JSON object with these keys) for local runs. Secrets here never reach the log.
 #pragma once

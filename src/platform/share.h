@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The share sheet: one file with a subject and a text, handed to the platform to pass on.
 #pragma once
 

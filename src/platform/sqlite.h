@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin RAII layer over SQLite: a connection, prepared statements with bound parameters, and
 // a transaction that rolls back unless committed. Failures throw SqliteError with SQLite's
 // own message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text case by a culture's rules (UTF-8 in and out).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time spans as the entry form reads them.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value tweens on the loop's frame time: a number moves from a start to an end value over a
 // duration with an easing, an update step gets the current value every frame and an optional
 // completion step runs once the end is reached. Single-threaded, like the loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen-element model: a small retained tree of panels, texts, inputs, toggles, buttons,
 // sliders, images, scroll views, lists and grids, independent of any toolkit. Components own
 // their elements' behaviour; a renderer (the Qt app or the headless driver) only draws and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the timed trip that need no screen: when the start control may be used, how the
 // running time is written, and which vehicle states carry a transport-request number.
 #pragma once

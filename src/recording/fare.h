@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fare arithmetic: the split of a trip's minutes into day and night minutes, its price at the
 // per-minute rates with the one-hour minimum or as a special trip, and the texts that show the
 // result. Pure functions: no I/O, no screen; texts go through the given culture.

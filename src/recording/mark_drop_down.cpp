@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/mark_drop_down.h"
 
 #include <algorithm>

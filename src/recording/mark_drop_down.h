@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MarkDropDown: trip-name suggestions. While the driver types a name into the entry form, a
 // list under the input offers the details of stored entries that begin with what was typed;
 // tapping one fills the name. Each keystroke asks the log for the first few distinct details

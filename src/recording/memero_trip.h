@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MemeroTrip: the remembered entry form. The form's name and start and end times are copied
 // into the preferences (through TripDraft) as they change; while a start time
 // is remembered, the home page shows how long ago it was, reopens the form with the values on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the trip setup is kept in the preferences: the pickup and lorry minute rates, the
 // RarurUdid hourly charge, and the vehicle registration and driver name the receipts show.
 // This is the one place that knows their keys ("dayRate", "nightRate", "dayRateLorry",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time entry: the tidying of a typed time and the arithmetic of the two-wheel time selector.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TimeUpdateInput: tidies a time typed into an input (trimmed; four digits get their colon).
 // The entry form's own time inputs run the same rule in their end-of-edit handler, ahead of the
 // remembered form and the pricing; this component serves any other input, by element path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the half-typed entry form and the running timed trip are kept in the preferences, so
 // both survive a restart. This is the one place that knows their keys: the remembered form's
 // "TripName", "StartTime" and "EndTime", and the timed trip's "AutoTrip", "TripDate",

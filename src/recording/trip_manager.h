@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TripManager: the timed trip. The driver names it and starts it; the home page shows the
 // running time; ending prices it from the start and end times, stores it through the entry
 // form's save path and opens it in the form. The running trip lives only in the preferences

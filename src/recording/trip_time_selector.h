@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TripTimeSelector: the in-app time selector with an hour wheel and a minute wheel. It opens
 // on one of the entry form's time inputs, starts at that input's time (or the present time
 // when the input is empty), and on confirmation writes the chosen time into the input and has

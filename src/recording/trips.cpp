@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: screen elements, their bindings, and the operations the driver and tests call by name.
 #include "recording/trips.h"
 

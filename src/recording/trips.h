@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: the trip component. It holds the rates in use and the fare results, prices the entry
 // form's times (and a timed trip's) through the fare arithmetic, runs the trip and expense
 // entry form with its save, edit and delete paths, and refreshes the home totals.

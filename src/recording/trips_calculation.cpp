@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: pricing the form's times and a timed trip's, and the extra charge.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: the trip and expense entry form: opening it new or for editing, saving, deleting,
 // leaving, and the time and date dialogs behind its controls.
 #include <exception>

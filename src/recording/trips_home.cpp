@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: the home page's totals and the account-status check.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trips: start-up work, the choice of rates and the trip-setup panel.
 #include <cmath>
 

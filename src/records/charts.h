@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Income, expense, profit, minutes and trip count per month, for the charts page: the last
 // twelve months up to this one, or the twelve months of one year, oldest first. Each view is
 // one query over the log; months without entries are there with zeros.

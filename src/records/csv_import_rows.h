@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one data line of an imported file into an entry: its kind from the amount, its day
 // and night minutes recomputed from its times, its date by a list of patterns.
 #pragma once

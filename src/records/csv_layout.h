@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comma-separated layout of the log: the export's lines, the sample file, and the reading
 // of a file back into records and fields.
 //

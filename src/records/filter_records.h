@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter panel: totals of one month of a year, of one year, and one entry by its number.
 // Each question reads only what it needs (the year's entries, the entry by its key) when it
 // is asked. It never changes the log.

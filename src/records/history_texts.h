@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the history list shows: one card per month and one row per entry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a file would give if it were imported, read by the import's own passes without a write:
 // the entries, the lines skipped and why, the dates they span and their totals, and the panel
 // texts that show it before the driver replaces the log.

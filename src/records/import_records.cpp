@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/import_records.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import: replaces the whole log with the rows of a CSV file picked on the device or
 // downloaded from a link. A first pass reads dates month first; when it fails a second pass
 // reads them day first. Each pass reads and stores inside one transaction that is rolled back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/media_handle.h"
 
 #include "platform/cropper.h"

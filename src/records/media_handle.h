@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bill photos: one photo of a paper bill per entry number, taken with the camera or picked
 // from the gallery, cropped to a 9:16 portrait frame, kept as a 720 × 1280 JPEG in
 // MarkReceipts/. The entry has a photo exactly when its file exists.

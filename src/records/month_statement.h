@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A month's statement: the month's entries as a PDF in the data folder
 // ("Statement_MMyyyy.pdf"), passed on through the share sheet. Offered on a month's rows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receipt of one trip: its texts, the QR payload and the image file's name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receipts: a panel over the screen with one trip's texts and a QR code naming the driver and
 // the trip; saving it captures the screen as a PNG and passes it on through the share sheet.
 #pragma once

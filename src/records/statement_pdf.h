@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A month's statement as a PDF on A4: the driver, vehicle and code, one line per entry, the
 // month's totals and the page number on every page. Drawn with cairo and pango, so the window
 // and the headless driver write the same file.

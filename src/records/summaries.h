@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Totals of one month or one year of the log, and one entry found by its number.
 #pragma once
 

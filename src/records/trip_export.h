@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the whole log as one CSV file in the data folder, passed on through the share
 // sheet.
 #pragma once

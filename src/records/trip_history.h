@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trips page's history list: the current month's entries, all months as cards, or one
 // month's entries. Rows are added in batches, each up to a share of a frame's time, so a long
 // month neither freezes the page nor takes a frame a row; cards, one per month, from one pass

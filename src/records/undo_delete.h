@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offer to take back a delete: after an entry is deleted a snackbar says so with an Undo
 // button for a few seconds; Undo puts the entry back under its own number, with its bill photo.
 #pragma once

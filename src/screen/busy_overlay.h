@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared busy overlay: shown while anyone holds it, hidden when the last hold ends. Work
 // that shows it (a month list being built, a CSV download, a driver-record request) takes a
 // Hold and lets it go when done, so one piece of work ending cannot hide the overlay while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a banner reports, read from its words, so that the window can tell a success from a
 // failure at a glance (icon and colour) without every caller naming the kind.
 #pragma once

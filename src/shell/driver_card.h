@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the driver card on the home page, as pure rules.
 #pragma once
 

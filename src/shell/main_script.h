@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainScript: the app shell. It owns the top-level screen (the sign-in panel, the main panel
 // with its home, trips and queue pages, the vehicle-information panel, the banner, the busy
 // overlay and the driver card), runs start-up, signs the driver in and holds the driver's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/push_set_up.h"
 
 #include "platform/haptics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's push work: the client's set-up at the end of start-up, the permission prompt,
 // the log-in by driver code, the event handlers and the push update to the app back end. It
 // belongs to the shell and registers its operations under "MainScript.".

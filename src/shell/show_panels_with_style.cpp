@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/show_panels_with_style.h"
 
 namespace kelvaro {

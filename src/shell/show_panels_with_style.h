@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens a panel, and closes it once its closing animation has had time to play. Any panel
 // can carry one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainScript: signing in with a Telegram chat ID and a PIN sent to that chat.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of signing in, apart from the screen: request addresses, how a back-end body is
 // read, how a typed PIN is read and how a PIN is drawn.
 #pragma once

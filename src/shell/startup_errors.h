@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StartupErrors: the start-up failure screen. When salat.db cannot be put in place or opened,
 // or fails its check, start-up stops and this screen says why in words, with the data
 // folder's path, instead of leaving the window blank. Nothing is deleted or overwritten: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sign-in back end's driver record and the body of the PIN message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UserUPdate: the driver's settings panel. The driver switches Telegram and push notifications
 // and changes the driver code, and saves all three to the app back end in one form post; the
 // back end keeps the truth, so a save ends with a reload of the driver record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver card's vehicle texts after a vehicle lookup, as pure rules.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/vehicle_vuvuv_row.h"
 
 #include "shell/main_script.h"

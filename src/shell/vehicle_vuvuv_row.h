@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of the queue page's lorry or pickup list: the place in line and the driver code.
 // Its name is the queue entry's number; a tap opens that entry's details in the shell.
 #pragma once

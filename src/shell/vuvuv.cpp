@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MainScript: the port's vehicle queue on the queue page, and the driver's own vehicle on the
 // driver card.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/vuvuv_records.h"
 
 #include <charconv>

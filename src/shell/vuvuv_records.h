@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port's vehicle-queue answer and the driver's own vehicle record, as plain records read
 // from JSON by key.
 //

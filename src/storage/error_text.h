@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How storage errors are written to the log.
 #pragma once
 

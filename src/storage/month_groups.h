@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries grouped by month key ("MMMM yyyy" in the device culture), months in the order of
 // their first entry.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SalatMv: the database manager. It owns the one connection to salat.db for the app's life,
 // puts the database in place at start-up (copying the read-only asset on the first launch),
 // and serves the trip store: the writes and every query and total over TripEntry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting salat.db in place and opening it.
 #include <cerrno>
 

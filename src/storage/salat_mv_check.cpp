@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of salat.db when it is opened, the refusal of writes to a file that failed it, and
 // keeping a damaged file aside when the driver starts a new log.
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SalatMv's operations by name, for the headless driver and tests.
 #include "platform/operations.h"
 #include "storage/salat_mv.h"

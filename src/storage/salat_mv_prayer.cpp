@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PrayerTimes table's rows, for the prayer display.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads over the trip table: every entry, the count, the totals and the months.
 #include <sqlite3.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads over the trip table: the takings of a day, a month and of every trip, and the home
 // page's figures kept up to date across the store's own writes.
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to the trip table and the next trip number.
 #include "platform/log.h"
 #include "storage/salat_mv.h"
@@ -41,8 +42,7 @@ StoreResult<TripEntry> SalatMv::WriteOne(const std::string& sql, const TripEntry
         StoreError{StoreError::Kind::WritesRefused,
                    "the log is damaged: nothing is written to it until a new log is started"});
   if (!connection_)
-    return Unexpected(
-        StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
+    return Unexpected(StoreError{StoreError::Kind::NoConnection, "no database connection is open"});
   const bool tracked = BeforeRowChange(trip.TripID);
   try {
     TripEntry stored;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prepared statements kept for the life of one connection. Preparing costs more than running
 // the small statements of an insert, which matters when many rows are written in a row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write to the trip store answers: the stored entry, or why nothing was written.
 #pragma once
 

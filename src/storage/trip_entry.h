@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the driver's log: a trip that earned money or an expense. Field names are the
 // column names of the TripEntry table, in column order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TripEntry table: its columns, its creation (an existing table keeps its rows and gains
 // the columns it lacks), and reading rows into records.
 #pragma once

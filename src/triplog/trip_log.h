@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trip log without screens: an entry as the driver typed it (a draft of typed values), the
 // rules a save applies to it, the store's write, and the news of what was written. The entry
 // form, the timed trip, the history, the home totals, the remembered form and the bill photos

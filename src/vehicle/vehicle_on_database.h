@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's own vehicle as the sign-in back end keeps it (looked up by short code).
 #pragma once
 

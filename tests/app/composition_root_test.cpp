@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root as built: its stub links, who owns each screen element, the busy
 // overlay shared by work that overlaps, and closing the app from the setup panel.
 #include <gtest/gtest.h>

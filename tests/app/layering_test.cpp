@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors below the screens: the store and the rules reach no screen element. Each file's
 // quoted includes are followed through the tree, so a header that brings the element model in
 // by way of another is caught too.

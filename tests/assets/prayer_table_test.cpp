@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated salat.db asset: the table as the app reads it, times published in Malé, and
 // the generator's sun against an independent solar model.
 #include <gtest/gtest.h>

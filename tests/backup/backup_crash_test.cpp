@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restore killed at any moment leaves the old log or the new one, never a mix: the command
 // line's restore runs in a child process that is killed at points spread over its run, and
 // the app then opens the folder as it would after a crash.

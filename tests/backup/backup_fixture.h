@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A log to back up and restore: a headless session over a data folder with entries, bill
 // photos and settings, and ways to read the whole state back and to rewrite a backup file.
 #pragma once

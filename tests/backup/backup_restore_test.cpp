@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups made and restored through the app as the driver uses them: the setup panel's
 // operations, the share sheet, the restore question and the undo offer, on real files.
 #include <gtest/gtest.h>

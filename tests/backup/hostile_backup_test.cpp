@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups made to harm: a database that rewrites the log through a trigger or a schema of its
 // own, preferences that exhaust the reader or bring another phone's sign-in, manifest numbers
 // that wrap. Each is refused whole through the app's restore, with the log and the settings

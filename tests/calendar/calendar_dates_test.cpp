@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's date arithmetic as tables.
 #include "calendar/calendar_dates.h"
 

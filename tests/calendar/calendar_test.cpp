@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar driven through its cells, controls and operations on the virtual loop.
 #include "calendar/calendar.h"
 

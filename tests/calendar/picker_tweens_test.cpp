@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom and collapse of one panel on the loop's frames.
 #include "calendar/picker_tweens.h"
 

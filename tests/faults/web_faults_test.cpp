@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every web call of the app against every way a server can fail: the whole app (the real
 // composition, SQLite files and libcurl) against the stand-in back ends with a fault on the
 // call's path. Whatever the server does, the app keeps drawing frames, leaves no busy overlay

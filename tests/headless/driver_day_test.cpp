@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver's day through the headless driver against the stand-in back ends: the rates of a
 // lorry driver's timed trip after a restart, and a second driver on the same phone.
 #include <gtest/gtest.h>

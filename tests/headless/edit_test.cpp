@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored entry opened again from the history keeps what was stored until the driver changes
 // one of its fare's inputs, whatever the form held before and whatever the rates are now.
 #include <gtest/gtest.h>

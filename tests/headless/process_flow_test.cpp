@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-app flows through the headless driver's process: start-up on a fresh and a used data
 // folder, and a driver signing in against the stand-in back ends.
 #include <gtest/gtest.h>

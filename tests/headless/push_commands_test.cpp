@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's push commands: the permission prompt's answer, the phone's setting,
 // a tap on the newest notification and the list of those shown.
 #include <gtest/gtest.h>

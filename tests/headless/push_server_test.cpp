@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver against the stand-in back ends and push service: what a driver can do
 // with push and the settings sheet before and after signing in, and what reaches the card.
 #include <gtest/gtest.h>

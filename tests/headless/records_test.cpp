@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records screens driven through the headless driver's protocol, as a test script would.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up over a data folder where the log cannot be set up, opened or trusted: the whole app
 // in the headless driver shows the failure screen instead of a blank one, leaves the file that
 // failed exactly as it was, and moves it aside only when the driver chooses a new log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info components in the whole app: start-up shows the table's times from the generated
 // asset and asks for the web times and the weather; the clock runs only while the home page
 // shows; a home-page visit recomputes with the stored shift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home page's clock on the loop's frames: the colon blinks once a second and the hour and
 // minute follow the local clock, only while the clock is enabled.
 #include "info/clock.h"

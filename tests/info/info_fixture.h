@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info components on the real parts, against the stand-in server on loopback.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's prayer times from the table: the row asked for, the shift, the clamp at the day's
 // ends and the highlight of the next prayer, on a salat.db whose PrayerTimes rows are the
 // test's own.

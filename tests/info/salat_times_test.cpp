@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web prayer times: the request, the display, the highlight and the next day's request
 // after Isha, against the stand-in API (Fajr 04:52, Dhuhr 12:07, Asr 15:29, Maghrib 18:03,
 // Isha 19:16).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weather display: the two-hour cache, the request, the three lines, the icon and bodies
 // that do not read, against the stand-in weather API (light rain, 29.5 °C, wind 4.12 m/s).
 #include <gtest/gtest.h>

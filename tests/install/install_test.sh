@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install rules and the Debian package: `cmake --install` lays out the tree, the package
 # made by CPack unpacks into a fresh root (no change to the system), and the installed driver
 # starts on its installed assets. Usage: install_test.sh BUILD_DIR

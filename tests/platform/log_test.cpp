@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's log file: stamped lines, rotation by size, the state folder.
 #include "platform/log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push stream's pure readers: cutting the bytes into lines with a bound, one line read as
 // an event, the client's stored state read back leniently, and tags for the card.
 #include "platform/push_stream.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value tweens on the loop's frame time.
 #include "platform/tween.h"
 

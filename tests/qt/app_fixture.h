@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window app against the stand-in back ends on loopback, driven as a person would:
 // keys typed into the screens' fields and taps on their buttons.
 #pragma once

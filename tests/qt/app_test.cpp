@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window app offscreen, against the stand-in back ends: signed in through the review path
 // by typing and tapping, as a driver would.
 #include <gtest/gtest.h>

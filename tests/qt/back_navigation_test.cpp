@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's back key and Escape in the window app offscreen: each closes the sheet, menu or
 // dialog on top, or goes back one page (form, month list, history, home); on the home page back
 // leaves the app, asking nothing; a new form with typed input asks before it is thrown away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the setup panel's backup block, the restore question and the undo offer,
 // drawn as in screenshots.cpp and saved beside the build: the block is reached by scrolling
 // the setup panel, a backup is made and shared, and restoring it asks before it replaces.

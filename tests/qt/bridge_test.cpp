@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge between QML and the screen-element model, on a small model of its own and small
 // QML scenes that bind to it as the app's screens do.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the calendar opened from the entry form's date, then of its month and year
 // pages after zooming back in and of the day page reached by picking: saved beside the build as
 // artifacts and checked for the model's texts, drawn cells of at least 44 by 44, and pages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crop view's 9:16 frame: it starts as the largest centred frame, moves and scales in the
 // picture's own pixels, never leaves the picture and answers as the cropper does.
 #include "crop_frame.h"

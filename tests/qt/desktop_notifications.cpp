@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop notifications against a real notification daemon (dunst) on a session bus of
 // their own: run under dbus-run-session and a virtual X server. A notification reaches the
 // daemon, its default action comes back to the app (which shows its card again), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image elements on screen: encoded pictures reach QML through the bridge's image provider
 // under an address that changes with each new picture, and file pictures load from their file.
 #include <gtest/gtest.h>

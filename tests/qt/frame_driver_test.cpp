@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame driver on a real window: frames begin on its ticks with the real elapsed time and
 // end once the window has drawn them.
 #include "frame_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home page's recording screens in the window app offscreen: the timed trip's start panel
 // and running notification, the remembered form's notification and the name suggestions
 // under the form's name input, used by taps and keys as a driver would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window while the driver does nothing: the idle home page sleeps between the clock's
 // blinks, and a tap wakes it at once.
 #include <gtest/gtest.h>

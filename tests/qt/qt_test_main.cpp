@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt tests' main: one QGuiApplication for the whole program, Material style as the app.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the driver card with the driver's own vehicle, the queue page (both tabs, the
 // driver's own vehicle marked), the vehicle sheet and a failed fetch that keeps the rows, drawn as
 // in screenshots.cpp and saved beside the build; the list is pulled down as a finger would to fetch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's file and photo pickers in the window app offscreen: a CSV file picked in the
 // file dialog is imported, and a picture picked for a bill is framed in the crop view and kept
 // as the entry's 720 × 1280 photo. The dialogs are Qt's own; the test chooses in them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small log for the records screens: a paid trip last month; this month an unpaid trip with
 // an extra charge and a bill photo, and an expense.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trips page's history and the records panels in the window app offscreen, on entries
 // stored in the app's own database: what each row, card and panel shows, read from the
 // screen items bound to the model, and the receipt saved through the window's own capture.

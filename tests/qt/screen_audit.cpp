@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen audit: every page, sheet and dialog of the window app drawn at the phone's size
 // (390 by 844, OpenGL under a virtual X server) and checked as a driver would read it. For each
 // item on screen: it lies inside the window and inside the card that holds it, a control is

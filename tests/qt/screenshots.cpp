@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the sign-in panel, the home page, the entry form with a priced trip, the
 // month list, the filter panel and a receipt, drawn by OpenGL (Mesa's software driver under a
 // virtual X server), saved beside the build as artifacts and checked: drawn, not blank, and

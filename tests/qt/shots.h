@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and checking screenshots of the window: every screenshot test saves beside the build
 // (build/artifacts/qt) and refuses a picture that is nearly one colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window app over a salat.db that is not a database: the failure screen is drawn over
 // everything, and its "Start a new log" keeps the old file and brings up the sign-in panel.
 #include <gtest/gtest.h>

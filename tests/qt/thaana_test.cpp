@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dhivehi in Thaana letters draws with real glyphs in the window's text font.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theme's text colours against the backgrounds they are drawn on: each pair the theme
 // lists reads at a contrast of at least 4.5 to 1 (relative luminance as the web's
 // accessibility guidelines define it), and the icon font it names is there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry form and its companions in the window app offscreen, signed in through the review
 // path and used as a driver would: keys typed into the form's fields, taps on its controls and
 // on the desktop's time and date pickers.

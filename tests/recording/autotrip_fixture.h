@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One launch of the trip recording components (the trip store, Trips, the auto trip, the
 // remembered form and the name suggestions), wired to one another as the app wires them, over
 // a data folder that outlives the launch: a restart is a new launch over the same folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole app in the headless driver: a timed trip started from the start panel, carried
 // over a restart of the app, ended and read back from salat.db; a half-typed form found again
 // after a restart and saved.

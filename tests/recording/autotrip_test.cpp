@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed trip: the start rule, the name prefill, the running display across a restart,
 // the end's stored record (also across midnight and for a special trip), ending twice, a
 // start that cannot be read, and a save that fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered entry form (elapsed time, restart, reopening, discarding, going back, the
 // save) and the trip-name suggestions under the form's name input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole app in the headless driver: a trip entered, saved, edited and deleted through the
 // form as a driver would, checked against salat.db itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Trips component on the real parts over a salat.db in a temporary folder, with dialogs the
 // test answers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' month figures over a real log, against sums worked out here from the fixture.
 #include "records/charts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export, the sample file and the import, on real files and a real salat.db.
 #include <gtest/gtest.h>
 

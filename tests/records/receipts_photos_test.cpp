@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receipts saved as screen captures with their QR code, and bill photos through the camera,
 // the gallery and the cropper.
 #include <gtest/gtest.h>

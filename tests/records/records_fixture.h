@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records components over a real salat.db and real files in a temporary folder, on a
 // virtual clock, with a chosen device culture, scripted dialogs, a recorded share sheet and
 // the headless screen capture.

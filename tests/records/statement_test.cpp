@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month's statement, written as a PDF and read back with pdftotext.
 #include <cstdio>
 #include <filesystem>

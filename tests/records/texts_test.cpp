@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the history, the filter panel and the receipt show, as texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen/busy_overlay.h"
 
 #include <gtest/gtest.h>

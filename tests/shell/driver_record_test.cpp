@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vehicle driver's record as the server sends it, the sign-in rules (lookup, PINs) and the
 // driver card's texts.
 #include <gtest/gtest.h>

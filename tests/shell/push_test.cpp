@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push notifications end to end: the shell's push work on the ntfy client, subscribed to the
 // stand-in push service over loopback with real libcurl, and the push updates it sends to
 // the stand-in app back end.

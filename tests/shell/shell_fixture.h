@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A MainScript on the real parts over a temporary data folder, with real web requests to the
 // stand-in back ends on loopback.
 #pragma once

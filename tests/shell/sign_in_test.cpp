@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signing in: every state of the sign-in panel, driven through its controls against the
 // stand-in back ends.
 #include <gtest/gtest.h>

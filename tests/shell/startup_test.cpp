@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up routine: the database check, the components it enables, the two sign-in
 // hand-overs and their timing, and the push set-up at its end.
 #include <gtest/gtest.h>

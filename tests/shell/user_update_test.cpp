@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's settings panel on the real shell, saving to the stand-in back end over
 // loopback and reloading the driver record from it.
 #include "shell/user_update.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue API's records and the driver's vehicle record as the outside services send them
 // (drifting numbers included), and the driver card's vehicle texts.
 #include "shell/vuvuv_records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue page's lists and the driver card's vehicle, fetched with real requests from the
 // stand-in back ends on loopback.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A SalatMv on the real parts over a data folder and an assets folder in a temporary folder.
 #pragma once
 

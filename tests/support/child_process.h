@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child process with pipes to its standard input and output, for tests that run the
 // built tools (the headless driver) the way other programs use them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real parts a component is built on, for component tests and benchmarks: files in a data
 // folder, SQLite preferences beside them, a loop on a virtual clock, the device and invariant
 // cultures, recorded haptics, dialogs the caller answers, the libcurl web client (which does

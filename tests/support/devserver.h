@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in back ends (kelvaro-devserver) as a child process on loopback, for tests that
 // make real web requests; and a way to run a loop until a request has been answered.
 #pragma once

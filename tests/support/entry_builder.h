@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries for tests, built from the fields a test cares about:
 //   TripEntry t = ATrip("05032024").Details("Port").From("10:00", "11:30").Fare(540);
 // A trip is a "Debit", an expense a "Credit"; every field not named is as a new record has it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/headless_fixture.h"
 
 #include "support/headless_sign_in.h"

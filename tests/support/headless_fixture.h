@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests that drive the whole app through a DriverSession in this process: a session over a
 // temporary data folder on the virtual clock, the commands sent as a test script would.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For headless-driver tests of the pages behind sign-in: a settings file whose back ends all
 // refuse at once on loopback, and the review account's sign-in followed by opening the trips page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small picture files whose headers claim a size of their own choosing, as a damaged or
 // hostile file would, for the decoders' size limit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads QR codes back from pictures, so tests check what a scanner would see.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Links for components built on their own in tests: every link a component can take is
 // answered here by noting the call (and its argument) in `calls`, with the shell's banner,
 // pages and busy overlay kept as state a test can look at. A fixture that wires components

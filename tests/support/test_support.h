@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test fixtures: temporary folders and the paths of the build.
 #pragma once
 

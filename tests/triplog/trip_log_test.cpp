@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trip log on a real salat.db: the save's rules, the store's write, and what its listeners
 // hear (and do not hear when nothing was written).
 #include "triplog/trip_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in back ends themselves: the sample drivers, the scripts' checks, the data file
 // and the shapes of the outside APIs, as the rest of the tests rely on them.
 #include "support/devserver.h"

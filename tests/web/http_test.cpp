@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web layer with real libcurl against the stand-in back ends on loopback.
 #include "platform/http.h"
 

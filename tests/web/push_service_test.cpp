@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in push service: held to a client no one here wrote (the npm "ntfy" package
 // publishes, and the message cache answers a poll with every field it was given), and
 // refusing what it does not do as ntfy refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Misbehaviour on demand: per path, the server refuses, fails TLS, answers an error status,
 // garbage, a cut-off or endless body, stalls, trickles or redirects where a client must not
 // follow, so that tests can run every web call of the app through every way a server fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvaro-devserver: the app's back ends, the port's queue API and the prayer-times and
 // weather APIs, served on loopback from a JSON data file so that the app runs and is tested
 // here end to end.

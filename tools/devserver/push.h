@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in push service, speaking ntfy's protocol:
 // - publish: POST or PUT "/{topic}" (the body is the message, "triggered" when empty; title,
 //   priority, tags and click from ntfy's headers X-Title/Title/t/ti, X-Priority/Priority/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endpoints of the stand-in back ends and the test helpers beside them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in back ends' data: drivers, their vehicles, the port queue, prayer times and
 // weather, kept in one JSON file. Every write replaces the file whole. Safe to call from the
 // server's worker threads.

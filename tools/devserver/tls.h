@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A throw-away certificate authority and a server certificate for 127.0.0.1 and localhost,
 // made at start so that https can be tested on loopback with nothing kept on disk but the CA.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvaro-driver: the whole app without a window, driven one command a line on standard input.
 #include <iostream>
 #include <string>

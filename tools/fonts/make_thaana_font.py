@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the app's Thaana font from Debian's Noto Sans Thaana.
 
 The Debian font has no GSUB table, and Qt 6.4 refuses a font for a script unless its GSUB

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the prayer-table generator twice into a fresh folder and compares the files byte for
 # byte with each other and with the asset the build made.
 file(REMOVE_RECURSE ${WORK})

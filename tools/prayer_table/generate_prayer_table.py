@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes salat.db, the read-only asset that carries the PrayerTimes table for Malé.
 
 Every time is in whole minutes after local midnight (UTC+5, no daylight saving). The sun
