@@ -18,9 +18,11 @@ packages=(
   qml6-module-qt-labs-folderlistmodel
   libfontconfig-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-material-design-icons-iconfont
-  nodejs npm dbus dunst
+  nodejs dbus dunst
   appstream desktop-file-utils dpkg-dev
 )
+# Some Node.js builds (NodeSource's) bring npm themselves and conflict with Debian's npm.
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
