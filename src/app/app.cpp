@@ -16,79 +16,6 @@ std::unique_ptr<Clock> MakeClock(const std::optional<DateTime>& virtualNow) {
 
 }  // namespace
 
-App::App(AppOptions options, AppPorts ports)
-    : settings_(std::move(options.settings)),
-      clock_(MakeClock(options.virtualNow)),
-      loop_(*clock_, log_),
-      files_(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder,
-             options.assetsFolder) {
-  log_.SetEchoToStderr(options.logToStderr);
-
-  // A data folder that cannot be written still gives a running app: the log goes to standard
-  // error only and the preferences live in memory.
-  if (auto made = files_.CreateFolders(files_.DataFolder()); !made.ok)
-    log_.Error("Data folder cannot be created: " + files_.DataFolder() + ": " + made.error);
-  // The program's log lives in the state folder: the data folder holds the driver's data only.
-  const std::string logFile = options.logFile.empty() ? Log::DefaultFilePath() : options.logFile;
-  if (!log_.OpenFile(logFile)) log_.Error("Log file cannot be written: " + logFile);
-  prefs_ = OpenSqlitePreferences(Files::Join(files_.DataFolder(), "preferences.db"), log_);
-  if (!prefs_) {
-    log_.Warning("Preferences are kept in memory only for this run");
-    prefs_ = MakeMemoryPreferences();
-  }
-  // Before anything opens salat.db: a restore cut short by a crash is finished here.
-  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
-
-  const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
-  culture_ = MakeCulture(cultureName, &log_);
-  invariant_ = MakeInvariantCulture();
-
-  Haptics* haptics = ports.haptics;
-  if (!haptics) {
-    own_haptics_ = std::make_unique<RecordingHaptics>();
-    haptics = own_haptics_.get();
-  }
-  Dialogs* dialogs = ports.dialogs;
-  if (!dialogs) {
-    own_dialogs_ = std::make_unique<ScriptedDialogs>(loop_);
-    dialogs = own_dialogs_.get();
-  }
-  share_ = ports.share;
-  if (!share_) {
-    own_share_ = std::make_unique<RecordingShare>();
-    share_ = own_share_.get();
-  }
-  links_ = ports.links;
-  if (!links_) {
-    own_links_ = std::make_unique<RecordingLinks>();
-    links_ = own_links_.get();
-  }
-  capture_ = ports.capture;
-  if (!capture_) {
-    own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
-    capture_ = own_capture_.get();
-  }
-  keyboard_line_ = ports.keyboardLine;
-  if (!keyboard_line_) {
-    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
-    keyboard_line_ = own_keyboard_line_.get();
-  }
-  exit_ = ports.exit;
-  if (!exit_) {
-    own_exit_ = std::make_unique<RecordingAppExit>();
-    exit_ = own_exit_.get();
-  }
-  http_ = MakeCurlHttp(loop_, log_, settings_);
-  push_client_ = std::make_unique<NtfyPushClient>(loop_, log_, *http_, files_, settings_, ui_);
-
-  services_ =
-      std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_, *invariant_,
-                                             *haptics, *dialogs, ui_, ops_, *http_, settings_});
-  Wire();
-}
-
-App::~App() = default;
-
 // Every component's links, answered by the component (or platform port) that does the work.
 // One method answers every interface that names it (the banner, the busy overlay, the month
 // list…).
@@ -283,6 +210,81 @@ class LogFollowers {
   History history_;
   Photos photos_;
 };
+
+// Built after AppLinks and LogFollowers are complete: the constructor destroys them when a
+// later member throws.
+App::App(AppOptions options, AppPorts ports)
+    : settings_(std::move(options.settings)),
+      clock_(MakeClock(options.virtualNow)),
+      loop_(*clock_, log_),
+      files_(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder,
+             options.assetsFolder) {
+  log_.SetEchoToStderr(options.logToStderr);
+
+  // A data folder that cannot be written still gives a running app: the log goes to standard
+  // error only and the preferences live in memory.
+  if (auto made = files_.CreateFolders(files_.DataFolder()); !made.ok)
+    log_.Error("Data folder cannot be created: " + files_.DataFolder() + ": " + made.error);
+  // The program's log lives in the state folder: the data folder holds the driver's data only.
+  const std::string logFile = options.logFile.empty() ? Log::DefaultFilePath() : options.logFile;
+  if (!log_.OpenFile(logFile)) log_.Error("Log file cannot be written: " + logFile);
+  prefs_ = OpenSqlitePreferences(Files::Join(files_.DataFolder(), "preferences.db"), log_);
+  if (!prefs_) {
+    log_.Warning("Preferences are kept in memory only for this run");
+    prefs_ = MakeMemoryPreferences();
+  }
+  // Before anything opens salat.db: a restore cut short by a crash is finished here.
+  CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
+
+  const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
+  culture_ = MakeCulture(cultureName, &log_);
+  invariant_ = MakeInvariantCulture();
+
+  Haptics* haptics = ports.haptics;
+  if (!haptics) {
+    own_haptics_ = std::make_unique<RecordingHaptics>();
+    haptics = own_haptics_.get();
+  }
+  Dialogs* dialogs = ports.dialogs;
+  if (!dialogs) {
+    own_dialogs_ = std::make_unique<ScriptedDialogs>(loop_);
+    dialogs = own_dialogs_.get();
+  }
+  share_ = ports.share;
+  if (!share_) {
+    own_share_ = std::make_unique<RecordingShare>();
+    share_ = own_share_.get();
+  }
+  links_ = ports.links;
+  if (!links_) {
+    own_links_ = std::make_unique<RecordingLinks>();
+    links_ = own_links_.get();
+  }
+  capture_ = ports.capture;
+  if (!capture_) {
+    own_capture_ = std::make_unique<ModelCapture>(ui_, kScreenWidth, kScreenHeight);
+    capture_ = own_capture_.get();
+  }
+  keyboard_line_ = ports.keyboardLine;
+  if (!keyboard_line_) {
+    own_keyboard_line_ = std::make_unique<RecordingKeyboardLine>();
+    keyboard_line_ = own_keyboard_line_.get();
+  }
+  exit_ = ports.exit;
+  if (!exit_) {
+    own_exit_ = std::make_unique<RecordingAppExit>();
+    exit_ = own_exit_.get();
+  }
+  http_ = MakeCurlHttp(loop_, log_, settings_);
+  push_client_ = std::make_unique<NtfyPushClient>(loop_, log_, *http_, files_, settings_, ui_);
+
+  services_ =
+      std::unique_ptr<Services>(new Services{loop_, log_, files_, *prefs_, *culture_, *invariant_,
+                                             *haptics, *dialogs, ui_, ops_, *http_, settings_});
+  Wire();
+}
+
+App::~App() = default;
 
 void App::Wire() {
   // Components are built in this order; a link is answered only once all are built (none
