@@ -20,19 +20,8 @@ using nlohmann::json;
 
 struct HeadlessDay : ::testing::Test {
   void SetUp() override {
-    const Settings s = server.AppSettings();
     config = data.File("config.json");
-    std::ofstream(config) << json{
-        {"jsonUrl", s.jsonUrl},
-        {"phpUrl", s.phpUrl},
-        {"TlqUrl", s.TlqUrl},
-        {"updatePushUrl", s.updatePushUrl},
-        {"updateUserDataUrl", s.updateUserDataUrl},
-        {"secretCode", s.secretCode},
-        {"apiKey", s.apiKey},
-        {"weatherUrl", s.weatherUrl},
-        {"prayerTimesUrl",
-         s.prayerTimesUrl}}.dump();
+    std::ofstream(config) << server.AppConfig().dump();
   }
   // A start of the app at `now`; a driver signed in before is signed in again by itself.
   void Launch(DateTime now) {

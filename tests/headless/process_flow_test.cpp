@@ -155,17 +155,8 @@ TEST(HeadlessProcessFlow, ReviewAccountSignsInWithTheFixedPinAndStaysSignedInAft
   test::TempDir data;
   const std::string config = data.File("config.json");
   {
-    Settings s = server.AppSettings();
-    json j = {{"jsonUrl", s.jsonUrl},
-              {"phpUrl", s.phpUrl},
-              {"TlqUrl", s.TlqUrl},
-              {"updatePushUrl", s.updatePushUrl},
-              {"updateUserDataUrl", s.updateUserDataUrl},
-              {"secretCode", s.secretCode},
-              {"apiKey", s.apiKey},
-              {"weatherUrl", s.weatherUrl},
-              {"prayerTimesUrl", s.prayerTimesUrl},
-              {"reviewAccount", {{"chatId", "3185207964"}, {"pin", "860391"}}}};
+    json j = server.AppConfig();
+    j["reviewAccount"] = {{"chatId", "3185207964"}, {"pin", "860391"}};
     std::ofstream(config) << j.dump();
   }
   {

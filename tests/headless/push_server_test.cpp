@@ -18,18 +18,9 @@ using nlohmann::json;
 
 struct HeadlessPushServer : HeadlessTest {
   void SetUp() override {
-    Settings s = server.AppSettings();
-    const json config = {{"jsonUrl", s.jsonUrl},
-                         {"phpUrl", s.phpUrl},
-                         {"TlqUrl", s.TlqUrl},
-                         {"updatePushUrl", s.updatePushUrl},
-                         {"updateUserDataUrl", s.updateUserDataUrl},
-                         {"secretCode", s.secretCode},
-                         {"apiKey", s.apiKey},
-                         {"weatherUrl", s.weatherUrl},
-                         {"prayerTimesUrl", s.prayerTimesUrl},
-                         {"pushServer", server.BaseUrl()},
-                         {"appId", "kelvaro-test"}};
+    json config = server.AppConfig();
+    config["pushServer"] = server.BaseUrl();
+    config["appId"] = "kelvaro-test";
     const std::string path = data.File("push-config.json");
     std::ofstream(path) << config.dump();
     DriverOptions options;

@@ -139,6 +139,19 @@ Settings DevServer::AppSettings() const {
   return s;
 }
 
+nlohmann::json DevServer::AppConfig() const {
+  const Settings s = AppSettings();
+  return {{"jsonUrl", s.jsonUrl},
+          {"phpUrl", s.phpUrl},
+          {"TlqUrl", s.TlqUrl},
+          {"updatePushUrl", s.updatePushUrl},
+          {"updateUserDataUrl", s.updateUserDataUrl},
+          {"secretCode", s.secretCode},
+          {"apiKey", s.apiKey},
+          {"weatherUrl", s.weatherUrl},
+          {"prayerTimesUrl", s.prayerTimesUrl}};
+}
+
 std::vector<std::string> DevServer::OutputLines() const {
   std::lock_guard lock(mutex_);
   return {lines_.begin() + (lines_.empty() ? 0 : 1), lines_.end()};

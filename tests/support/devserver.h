@@ -50,6 +50,9 @@ class DevServer {
 
   // Settings whose addresses, secret, weather key and CA file point at this server.
   Settings AppSettings() const;
+  // A settings file (--config) for a driver process pointed at this server: its addresses,
+  // secret and key; tests add the keys they need.
+  nlohmann::json AppConfig() const;
 
   // What the server printed on standard output after its "listening on" line.
   std::vector<std::string> OutputLines() const;
