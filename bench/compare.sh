@@ -17,7 +17,9 @@ runs="${KELVARO_COMPARE_RUNS:-11}"
 home_sizes="${KELVARO_COMPARE_HOME_SIZES:-100000}"
 
 bash "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Warnings are the test build's to judge: GCC 12 finds false -Wrestrict overlaps in string
+# copies at -O3 (statement cells, push lines).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVARO_WERROR=OFF >/dev/null
 cmake --build "$build" -j"${KELVARO_JOBS:-$(nproc)}" --target kelvaro kelvaro_bare_window \
   kelvaro-driver kelvaro_bench kelvaro_assets kelvaro_measure kelvaro_window_bench >/dev/null
 # The stand-in back ends are not measured: they are built as the tests build them (gcc 12 warns
