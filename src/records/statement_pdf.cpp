@@ -95,22 +95,15 @@ using Box = StatementFigures::Box;
 
 class Writer {
  public:
-  // Sizes are points: pango's default of 96 dots an inch would draw 8 pt as 10.7. A font map
-  // of its own, as a statement may be drawn on any thread.
+  // Sizes are points: pango's default of 96 dots an inch would draw 8 pt as 10.7.
   Writer(cairo_t* cr, const StatementLayout& layout)
-      : cr_(cr), rightToLeft_(layout.rightToLeft), fontMap_(pango_cairo_font_map_new()) {
-    if (FcConfig* config = StatementFontConfig(layout.fontsFolder)) {
-      pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(fontMap_), config);
-      KELVARO_DEFERRED_CALL(Pdf, FcConfigDestroy)(config);
-    }
-    context_ = pango_font_map_create_context(fontMap_);
+      : cr_(cr),
+        rightToLeft_(layout.rightToLeft),
+        context_(pango_font_map_create_context(FontMap(layout.fontsFolder))) {
     pango_cairo_update_context(cr, context_);
     pango_cairo_context_set_resolution(context_, 72);
   }
-  ~Writer() {
-    g_object_unref(context_);
-    g_object_unref(fontMap_);
-  }
+  ~Writer() { g_object_unref(context_); }
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
@@ -139,15 +132,15 @@ class Writer {
       pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
       pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     }
+    const bool right = (align == Align::End) != rightToLeft_;
+    pango_layout_set_alignment(layout.get(), right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
     const std::string line = OneLine(text);
     pango_layout_set_text(layout.get(), line.c_str(), static_cast<int>(line.size()));
     // Pango reads LEFT and RIGHT against the paragraph's own direction where that differs
     // from the context's (left to right), so a right-to-left text asks for the other one.
-    const bool right = (align == Align::End) != rightToLeft_;
     const PangoLayoutLine* first = pango_layout_get_line_readonly(layout.get(), 0);
-    const bool textRightToLeft = first && first->resolved_dir == PANGO_DIRECTION_RTL;
-    pango_layout_set_alignment(layout.get(),
-                               right != textRightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    if (first && first->resolved_dir == PANGO_DIRECTION_RTL)
+      pango_layout_set_alignment(layout.get(), right ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT);
     unknownGlyphs_ += pango_layout_get_unknown_glyphs_count(layout.get());
     return layout;
   }
@@ -195,10 +188,33 @@ class Writer {
   }
 
  private:
+  // A font map of each thread's, as pango's own default is: statements are drawn on any
+  // thread, and the fonts it has opened serve the next statement too. Kept for the thread's
+  // life.
+  static PangoFontMap* FontMap(const std::string& fontsFolder) {
+    struct Kept {
+      PangoFontMap* map = nullptr;
+      std::string folder;
+      ~Kept() {
+        if (map) g_object_unref(map);
+      }
+    };
+    thread_local Kept kept;
+    if (!kept.map || kept.folder != fontsFolder) {
+      if (kept.map) g_object_unref(kept.map);
+      kept.map = pango_cairo_font_map_new();
+      kept.folder = fontsFolder;
+      if (FcConfig* config = StatementFontConfig(fontsFolder)) {
+        pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(kept.map), config);
+        KELVARO_DEFERRED_CALL(Pdf, FcConfigDestroy)(config);
+      }
+    }
+    return kept.map;
+  }
+
   cairo_t* cr_;
   bool rightToLeft_;
-  PangoFontMap* fontMap_;
-  PangoContext* context_ = nullptr;
+  PangoContext* context_;
   int unknownGlyphs_ = 0;
 };
 
