@@ -318,7 +318,7 @@ void MainScript::OpenHomePage() {
 void MainScript::OpenVuvuvPage() {
   if (!ShowOnlyPage(VuvuvPanel)) return;
   VuvuvLoadingPanel.SetVisible(true);
-  links_.FetchData();
+  FetchData();
   s_.haptics.Play(Haptic::Light);
 }
 
@@ -380,7 +380,7 @@ void MainScript::SetupMainPanelStuff() {
   // used the phone before goes, whether or not this driver's own lookup finds one.
   ForgetOtherDriversVehicle();
   if (foundUser.vehicle_type)
-    links_.OnLoggedInGetFoundUserVehicleData();
+    OnLoggedInGetFoundUserVehicleData();
   else
     ShowNotification("ERROR", "The user object is missing the type of Vehicle");
   NameText.SetText(std::to_string(foundUser.chat_id));
