@@ -19,6 +19,7 @@
 #include "platform/culture.h"
 #include "platform/deferred_libraries.h"
 #include "platform/text.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -346,10 +347,11 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
                                      {"Code: ", &header.code}})
     if (!value->empty())
       heading.push_back({w.Layout(label + *value, kFont, usable, Align::Start), 2});
-  heading.push_back({w.Layout(std::to_string(totals.trips) + " trips, " +
-                                  std::to_string(totals.expenses) + " expenses",
-                              kFont, usable, Align::Start),
-                     14});
+  //: The statement's header: how many trips the month has
+  std::string counts = Tr("Statement", "%n trip(s)", nullptr, totals.trips);
+  //: The statement's header, after the trips: how many expenses the month has
+  counts += Tr("Statement", ", %n expense(s)", nullptr, totals.expenses);
+  heading.push_back({w.Layout(counts, kFont, usable, Align::Start), 14});
   double headingHeight = 0;
   for (const HeadingLine& line : heading)
     headingHeight += Writer::Height(line.layout.get()) + line.gapAfter;
