@@ -16,6 +16,13 @@ Card {
     implicitHeight: Math.min(options.count, 5) * rowHeight + 8
     elevation: 4
 
+    // Each keystroke replaces the rows: the view drops the old ones at once, so a tap that
+    // comes before the next frame finds the row it sees, not one on its way out.
+    Connections {
+        target: root.options
+        function onCountChanged() { rows.forceLayout() }
+    }
+
     ListView {
         id: rows
         anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
