@@ -103,7 +103,7 @@ Card {
                 required property var modelData
                 readonly property var time: Ui.element(modelData.text)
                 readonly property var marker: Ui.element(modelData.marker)
-                readonly property bool next: Qt.colorEqual(marker.color, Theme.prayerHighlight)
+                readonly property bool next: marker.state === "next"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 spacing: 12
@@ -112,7 +112,7 @@ Card {
                     width: 36
                     height: 36
                     radius: 18
-                    color: row.marker.color
+                    color: Theme.stateColor(Theme.prayerMarkers, row.marker.state)
                     Icon {
                         anchors.centerIn: parent
                         width: 22

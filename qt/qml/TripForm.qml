@@ -18,7 +18,7 @@ AnimatedPanel {
                                            && Ui.element("Trips.tripEndTimeInput").text === ""
                                            && !saveTried
     onModelVisibleChanged: if (modelVisible) saveTried = false
-    function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
+    function shownResult(el) { return timesUntouched && el.state === "invalidTime" ? "-" : el.text }
     // A new entry with anything typed in it: leaving by back would throw that away, so back
     // asks first, as the remembered form's discard does.
     readonly property bool holdsInput: Ui.element("Trips.MinimizeButton").visible
@@ -534,7 +534,7 @@ AnimatedPanel {
                     }
                     ElementText {
                         path: "Trips.AmountText"
-                        text: root.shownResult(el.text)
+                        text: root.shownResult(el)
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontDisplay
@@ -552,7 +552,7 @@ AnimatedPanel {
                         spacing: 0
                         ElementText {
                             path: "Trips.TotalMinutesText"
-                            text: root.shownResult(el.text)
+                            text: root.shownResult(el)
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
                             font.pixelSize: Theme.fontHeadline

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "info/prayer_markers.h"
 #include "platform/datetime.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -57,9 +58,9 @@ class PrayerDisplay {
   Image& asrImage;
   Image& maghribImage;
   Image& ishaImage;
-  // Marker colours (the theme's prayerHighlight and prayerDefault).
-  Color highlightColor;
-  Color defaultColor;
+  // The markers' states, the next prayer's and the others'; the window colours them.
+  std::string highlightColor = prayer::kNext;
+  std::string defaultColor = prayer::kOther;
   int TheAdjustMinutes = 0;
   PrayerDateTimes prayerTimes;
 

@@ -52,7 +52,7 @@ struct PrayerDisplay : ::testing::Test {
   SalatMv& salat() { return launch->salat; }
   kelvaro::PrayerDisplay& shown() { return *display; }
   void At(const DateTime& local) { launch->clock.Set(local); }
-  // The markers that carry the highlight colour.
+  // The markers in the state of the next prayer; the others must be in the plain one.
   std::string Highlighted() {
     std::string names;
     const std::pair<const char*, Image*> markers[] = {
@@ -60,10 +60,10 @@ struct PrayerDisplay : ::testing::Test {
         {"Dhuhr", &shown().dhuhrImage},     {"Asr", &shown().asrImage},
         {"Maghrib", &shown().maghribImage}, {"Isha", &shown().ishaImage}};
     for (const auto& [name, image] : markers) {
-      if (image->color() == shown().highlightColor)
+      if (image->state() == "next")
         names += std::string(names.empty() ? "" : ",") + name;
       else
-        EXPECT_EQ(image->color(), shown().defaultColor) << name;
+        EXPECT_EQ(image->state(), "other") << name;
     }
     return names;
   }
