@@ -52,7 +52,7 @@ PrayerDisplay::PrayerDisplay(Services& services, SalatMv& store)
       std::clamp(s_.prefs.GetInt("SalatAdjust", 0), kSalatAdjustMin, kSalatAdjustMax);
   salatAdjuster_.SetValueWithoutNotify(static_cast<float>(TheAdjustMinutes));
   salatAdjuster_.OnChanged([this](float) { UpdateSliderValueText(); });
-  sliderValueText.SetText(std::to_string(TheAdjustMinutes));
+  ShowShift(TheAdjustMinutes);
   ResetImageColors();
 
   OperationsOf ops(s_.ops, "SalatMv");
@@ -130,10 +130,17 @@ void PrayerDisplay::ResetImageColors() {
 void PrayerDisplay::UpdateSliderValueText() {
   // Halves to the even neighbour (2.5 -> 2, 3.5 -> 4): the default rounding mode.
   const int shift = static_cast<int>(std::nearbyint(salatAdjuster_.value()));
-  sliderValueText.SetText(std::to_string(shift));
+  ShowShift(shift);
   TheAdjustMinutes = shift;
   s_.prefs.SetInt("SalatAdjust", shift);
   GetPrayerTimes("Male");
+}
+
+void PrayerDisplay::ShowShift(int minutes) {
+  sliderValueText.SetText(std::to_string(minutes));
+  sliderValueText.SetState(minutes > 0   ? prayer::kShiftLater
+                           : minutes < 0 ? prayer::kShiftEarlier
+                                         : "");
 }
 
 void PrayerDisplay::RefreshPrayerTimes() {

@@ -51,7 +51,7 @@ class PrayerDisplay {
   Text& asrText;
   Text& maghribText;
   Text& ishaText;
-  Text& sliderValueText;
+  Text& sliderValueText;  // the shift in whole minutes, its state later, earlier or none
   Image& fajrImage;
   Image& sunriseImage;
   Image& dhuhrImage;
@@ -65,6 +65,8 @@ class PrayerDisplay {
   PrayerDateTimes prayerTimes;
 
  private:
+  void ShowShift(int minutes);
+
   Services& s_;
   SalatMv& store_;
   Slider& salatAdjuster_;

@@ -118,9 +118,16 @@ TEST_F(PrayerDisplay, ShowsCategory57AndTheShiftFromTheSlider) {
 
 TEST_F(PrayerDisplay, SliderRoundsHalvesToEven) {
   At({2024, 3, 15, 3, 0, 0});
-  for (const auto& [value, stored] : {std::pair{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.4f, 0}}) {
+  struct Case {
+    float value;
+    int stored;
+    const char* state;  // by which the window writes the shift's sign
+  };
+  for (const auto& [value, stored, state] :
+       {Case{2.5f, 2, "later"}, {3.5f, 4, "later"}, {-2.5f, -2, "earlier"}, {0.4f, 0, ""}}) {
     shown().SalatAdjuster().SetValue(value);
     EXPECT_EQ(shown().sliderValueText.text(), std::to_string(stored)) << value;
+    EXPECT_EQ(shown().sliderValueText.state(), state) << value;
     EXPECT_EQ(shown().TheAdjustMinutes, stored) << value;
     EXPECT_EQ(launch->prefs->GetInt("SalatAdjust", 99), stored) << value;
   }
