@@ -237,7 +237,9 @@ App::App(AppOptions options, AppPorts ports)
   CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
-  culture_ = MakeCulture(cultureName, &log_);
+  language_ = options.language.value_or(settings_.language.value_or(SystemLanguage()));
+  log_.Info("Language in use: " + LanguageCode(language_));
+  culture_ = MakeCulture(cultureName, &log_, language_);
   invariant_ = MakeInvariantCulture();
 
   Haptics* haptics = ports.haptics;

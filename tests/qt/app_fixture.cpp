@@ -30,6 +30,7 @@ RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<T
   options.dataFolder = dataFolder.empty() ? data_->File("data") : dataFolder;
   options.assetsFolder = AssetsDir();
   options.culture = "en-GB";
+  options.language = Language::English;
   options.settings = server_->AppSettings();
   options.settings.pushServer = server_->BaseUrl();  // the stand-in's push stream
   options.logToStderr = false;
