@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "culture_names.h"
 #include "desktop_dialogs.h"
 #include "desktop_notifications.h"
 #include "desktop_services.h"
@@ -56,6 +57,7 @@ class AppWindow {
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
+  CultureNames names_{nullptr};
   WindowCapture capture_;
   DesktopNotifications notifications_;
   DesktopExit exit_;
