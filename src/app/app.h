@@ -63,6 +63,7 @@ struct AppOptions {
   std::string assetsFolder;            // the read-only assets (salat.db)
   std::string culture;                 // empty: settings.culture, then the system's
   std::optional<Language> language;    // unset: settings.language, then the system's
+  std::string translationsFolder;      // the .qm catalogues; empty: the assets' "translations"
   std::optional<DateTime> virtualNow;  // set: a virtual clock starting at this local time
   Settings settings = Settings::Defaults();
   bool logToStderr = true;

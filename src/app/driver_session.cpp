@@ -137,6 +137,7 @@ DriverSession::DriverSession(const DriverOptions& options) {
   app.assetsFolder = options.assetsFolder;
   app.culture = options.culture;
   app.language = options.language;
+  app.translationsFolder = options.translationsFolder;
   app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
   app.logToStderr = true;
   if (!options.configFile.empty()) {

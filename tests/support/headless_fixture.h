@@ -31,6 +31,8 @@ struct HeadlessTest : ::testing::Test {
 
   // The texts' language; English unless a test asks for another, whatever the system's.
   Language language = Language::English;
+  // The catalogues' folder; empty: the built assets'.
+  std::string translations;
   TempDir data;
   TempDir config;
   std::unique_ptr<DriverSession> session;
