@@ -22,7 +22,7 @@ AnimatedPanel {
         saveTried = false;
         Qt.callLater(rememberStoredEntry);
     }
-    function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
+    function shownResult(el) { return timesUntouched && el.state === "invalidTime" ? "-" : el.text }
     // A new entry with anything typed in it, or a stored entry changed since it opened:
     // leaving by back would throw that away, so back asks first, as the remembered form's
     // discard does.
@@ -386,8 +386,10 @@ AnimatedPanel {
         implicitHeight: 48
         radius: 24
         color: Theme.surfaceTint
+        // The first segment stands at the start of the line: on the right when mirrored.
+        readonly property bool mirrored: LayoutMirroring.enabled
         Rectangle {
-            x: root.expense ? track.width / 2 : 4
+            x: root.expense !== track.mirrored ? track.width / 2 : 4
             y: 4
             width: track.width / 2 - 4
             height: track.height - 8
@@ -409,7 +411,7 @@ AnimatedPanel {
                 readonly property var el: Ui.element(modelData.path)
                 readonly property bool selected: root.expense === modelData.current
                 objectName: modelData.path
-                x: index * track.width / 2
+                x: (track.mirrored ? 1 - index : index) * track.width / 2
                 width: track.width / 2
                 height: track.height
                 enabled: el.visible && el.interactable
@@ -564,7 +566,7 @@ AnimatedPanel {
                     }
                     ElementText {
                         path: "Trips.AmountText"
-                        text: root.shownResult(el.text)
+                        text: root.shownResult(el)
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontDisplay
@@ -582,7 +584,7 @@ AnimatedPanel {
                         spacing: 0
                         ElementText {
                             path: "Trips.TotalMinutesText"
-                            text: root.shownResult(el.text)
+                            text: root.shownResult(el)
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
                             font.pixelSize: Theme.fontHeadline
