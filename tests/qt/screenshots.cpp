@@ -383,6 +383,55 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
       Qt::AlignRight);
 }
 
+// The name suggestions for a beginning typed in Thaana: each name sits at the edge its own
+// direction starts from, elided inside its row.
+TEST(Screenshots, DhivehiNameSuggestions) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const DateTime now = run.app().clock().LocalNow();
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
+  const std::string mixed =
+      "\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9";
+  std::string longer = "\u0789\u07a7\u078d\u07ac";
+  for (int i = 0; i < 30; ++i) longer += " \u078a\u07a6\u0785\u07aa";
+  for (const std::string& name : {mixed, longer}) {
+    TripEntry trip;
+    trip.TripType = "Debit";
+    trip.Date = date;
+    trip.Details = name;
+    trip.TripStart = "08:10";
+    trip.TripEnd = "09:15";
+    trip.DayMin = 65;
+    trip.Amount = 390;
+    run.app().salat().InsertOrUpdateTrip(trip);
+  }
+  run.Tap("TripManager.MainCreateTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.WaitStill("Trips.RecordPanel");
+  // Typed through the model: the test's key clicks are Latin only.
+  run.app().ui().Get<Input>("Trips.tripNameInput")->SetText("\u0789\u07a7");
+  const QString second = "MarkDropDown.contentPanel[1].Button";
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(second); }));
+  run.WaitStill(second);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QQuickItem* row = run.Item(QString("MarkDropDown.contentPanel[%1].Button").arg(i));
+    ASSERT_NE(row, nullptr);
+    const auto* content = row->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const QList<QQuickItem*> parts = content->childItems();
+    ASSERT_EQ(parts.size(), 2);
+    const QQuickItem* label = parts[1];
+    EXPECT_EQ(label->property("effectiveHorizontalAlignment").toInt(), Qt::AlignRight);
+    EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5);
+    EXPECT_LE(label->x() + label->width(), row->width());
+  }
+  Shoot(window, "suggestions-dhivehi.png");
+}
+
 // The charts page: first over an empty log (its plain empty state), then over the sample
 // log, where a month's row opens that month's entries with the statement control.
 TEST(Screenshots, ChartsPage) {
