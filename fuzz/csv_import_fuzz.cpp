@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static test::TempDir dir;
   static ImportParts app(dir.File("data"));
   const std::string file = dir.File("picked.csv");
-  fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).ok, "cannot write input");
+  fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).has_value(),
+                "cannot write input");
   const int before = app.salat.CountTripDataEntry();
   app.links.lastTitle.clear();
   app.importer.ImportCSV(file);

@@ -309,8 +309,8 @@ Routine ImportRecords::DownloadCSV() {
         !response.error.empty() ? response.error : "HTTP status " + std::to_string(response.status);
   } else if (response.body.size() > kMaxDownloadBytes) {
     error = "The file is larger than 64 MiB.";
-  } else if (auto written = s_.files.WriteText(localFilePath, response.body); !written.ok) {
-    error = written.error;
+  } else if (auto written = s_.files.WriteText(localFilePath, response.body); !written) {
+    error = written.error().message;
   }
   if (!error.empty()) {
     Busy(false);
@@ -528,8 +528,8 @@ void ImportRecords::CalculateTrip(const std::string& TripStart, const std::strin
 
 void ImportRecords::DownloadSampleCSV() {
   const std::string path = Files::Join(s_.files.DataFolder(), "SampleData.csv");
-  if (auto written = s_.files.WriteText(path, std::string(kSampleCsv)); !written.ok) {
-    s_.log.Error("The sample CSV file could not be written: " + written.error);
+  if (auto written = s_.files.WriteText(path, std::string(kSampleCsv)); !written) {
+    s_.log.Error("The sample CSV file could not be written: " + written.error().message);
     Notify("Error", "The sample CSV file could not be written.");
     return;
   }
