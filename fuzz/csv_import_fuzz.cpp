@@ -28,10 +28,7 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
   void RefreshData(BusyOverlay::Hold) override {}
   void LoadtheTrips() override {}
   LogKeeper KeepLogBeforeReplace() override {
-    return [](WorkerJob&, std::string& keptPath, std::string&) {
-      keptPath.clear();
-      return true;
-    };
+    return [](WorkerJob&) -> kelvaro::Expected<std::string, std::string> { return std::string(); };
   }
   void LogKept(const std::string&) override {}
   void LogImported() override {}

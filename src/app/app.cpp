@@ -160,8 +160,8 @@ class AppLinks final : public MainScript::Links,
   std::optional<std::string> LatestAutomaticBackup() override {
     return a_.backup_->LatestAutomaticBackup();
   }
-  bool RestoreBackup(const std::string& path, std::string& error) override {
-    return a_.backup_->RestoreNow(path, error);
+  Expected<void, std::string> RestoreBackup(const std::string& path) override {
+    return a_.backup_->RestoreNow(path);
   }
   // The log and the settings were replaced: the setup panel's fields, the home totals, the
   // open month list and the remembered form follow.

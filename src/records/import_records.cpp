@@ -443,10 +443,13 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
        keeper = links_.KeepLogBeforeReplace(), &culture = s_.culture, &invariant = s_.invariant,
        &log = s_.log](WorkerJob& j) {
         ImportOutcome outcome;
-        if (!keeper(j, outcome.keptPath, outcome.keepError)) {
+        Expected<std::string, std::string> kept = keeper(j);
+        if (!kept) {
+          outcome.keepError = std::move(kept.error());
           outcome.cancelled = j.Cancelled();
           return outcome;
         }
+        outcome.keptPath = std::move(*kept);
         const PassPlace place{culture, invariant, log, dbPath, writesRefused};
         try {
           try {
