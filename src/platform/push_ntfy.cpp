@@ -377,7 +377,8 @@ void NtfyPushClient::Show(const PushNotification& n) {
     ++beyondLimit_;
   }
   ShowCard();
-  if (system_) system_->Show(n, [this] { RevealCard(); });
+  // Opened from outside the window: the card again, with the newest shown notification.
+  if (system_) system_->Show(n, [this] { ShowCard(); });
 }
 
 void NtfyPushClient::ShowCard() {
