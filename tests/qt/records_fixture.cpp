@@ -69,17 +69,10 @@ SampleLog StoreSampleLog(App& app) {
           app.culture().FormatDate(thisMonth, "MMMM yyyy"), now.year, now.month};
 }
 
-::testing::AssertionResult DismissBanner(RunningApp& run) {
-  if (run.Shown("MainScript.NotificationCloseBtn")) run.Tap("MainScript.NotificationCloseBtn");
-  if (!run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000))
-    return ::testing::AssertionFailure() << "the banner stayed";
-  return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult ListSettled(RunningApp& run) {
   if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
     return ::testing::AssertionFailure() << "the busy overlay stayed";
-  run.Settle(300);
+  run.Settle();
   return ::testing::AssertionSuccess();
 }
 
@@ -106,10 +99,10 @@ SampleLog StoreSampleLog(App& app) {
   };
   if (!run.RunUntil(listed, 3000))
     return ::testing::AssertionFailure() << "the dialog does not list " << path;
-  run.Settle(200);
+  run.Settle();
   const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
   QTest::mouseClick(run.window().window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-  run.Settle(100);
+  run.Settle();
   if (dialog->property("selectedFile").toUrl() != file)
     return ::testing::AssertionFailure()
            << "selected " << dialog->property("selectedFile").toString().toStdString();

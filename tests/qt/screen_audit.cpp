@@ -200,7 +200,7 @@ class ScreenAudit : public ::testing::Test {
   // `below`, back is then pressed: the layer or page on top goes, `below` shows and the app
   // stays (`on` names what was on top when it is no covering layer).
   void Screen(const char* name, const char* below = nullptr, const char* on = nullptr) {
-    run.Settle(700);
+    run.Settle();
     const QImage shot = Window()->grabWindow();
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(ArtifactsDir() + "/audit-" + name + ".png"));
@@ -217,7 +217,7 @@ class ScreenAudit : public ::testing::Test {
     EXPECT_TRUE(run.RunUntil([&] { return run.Shown(below); }))
         << name << ": " << below << " is not shown after back";
     EXPECT_FALSE(run.window().exit().requested()) << name << ": back left the app";
-    run.Settle(400);
+    run.Settle();
   }
 
   QRectF SceneRect(const char* path) {
@@ -491,7 +491,7 @@ TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   Call("Trips.LoadTripDataNew");
   auto expectEndClear = [&](const char* screen) {
     ASSERT_TRUE(ListSettled(run));
-    run.Settle(500);
+    run.Settle();
     int last = 0;
     while (run.Item(QString("Trips.TripsTransform[%1]").arg(last + 1))) ++last;
     const QRectF row = SceneRect(qPrintable(QString("Trips.TripsTransform[%1]").arg(last)));
@@ -521,7 +521,7 @@ TEST_F(ScreenAudit, TheQueuePage) {
   Wait("MainScript.VehicleInfoPanel");
   Screen("vehicle-sheet", "MainScript.VuvuvPanel");
   run.Tap("QueuePage.pickupsTab");
-  run.Settle(400);
+  run.Settle();
   Screen("queue-pickups", kHome, "MainScript.VuvuvPanel");
 }
 

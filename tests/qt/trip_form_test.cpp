@@ -22,7 +22,7 @@ class TripFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(run.SignInForReview());
-    ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+    ASSERT_TRUE(DismissBanner(run));
   }
 
   // Opens a new trip from the home page and waits for the form's opening to be drawn.
@@ -84,7 +84,7 @@ TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
 
   run.Tap("Trips.SaveTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return Banner() == "Success"; }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_FALSE(run.Shown("Trips.RecordPanel"));
   const std::vector<TripEntry> stored = Stored();
   ASSERT_EQ(stored.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(TripFormTest, ACancelledPickerLeavesTheTimeAndAnUnreadableSaveIsRefused) 
   EXPECT_EQ(run.TextOf("TimePickerDialog.time"), "22:00");
   run.Tap("TimePickerDialog.cancel");
   ASSERT_TRUE(run.RunUntil([&] { return run.window().dialogs().kind().isEmpty(); }));
-  run.Settle(200);
+  run.Settle();
   EXPECT_EQ(run.TextOf("Trips.tripStartTimeInput"), "22:00");
 
   // A whole number reads as a day count, not a time of day.
@@ -209,13 +209,10 @@ TEST_F(TripFormTest, TheWheelsOpenAtTheInputsTimeAndConfirmWhatTheyShow) {
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
   for (int dy = 8; dy <= 96; dy += 8) {
     QTest::mouseMove(window, centre - QPoint(0, dy), 16);
-    run.Settle(16);
+    run.RunFrames(1);  // a finger's pace: the wheel sees each step in a frame of its own
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 96), 16);
-  ASSERT_TRUE(run.RunUntil([&] {
-    run.Settle(50);
-    return !hours->property("moving").toBool();
-  }));
+  run.Settle();  // the wheel has stopped turning
   const int turned = hours->property("currentIndex").toInt();
   EXPECT_GT(turned, 7);
   auto* scroll = run.app().ui().Get<ScrollView>("TripTimeSelector.hourScroll");
