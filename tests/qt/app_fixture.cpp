@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace kelvaro::test {
 
@@ -102,6 +103,19 @@ QObject* AnyMoving(QObject* o, QSet<QObject*>& seen) {
 
 }  // namespace
 
+QList<QRectF> RunningApp::Layout() const {
+  QList<QRectF> rects;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    rects.push_back(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    for (QQuickItem* child : item->childItems()) walk(child);
+  };
+  QQuickItem* root = window_->window()->contentItem();
+  while (root->parentItem()) root = root->parentItem();
+  walk(root);
+  return rects;
+}
+
 bool RunningApp::Still(bool screensOnly) const {
   return WhatMoves(screensOnly).isEmpty();
 }
@@ -160,10 +174,11 @@ void RunningApp::Settle(bool screensOnly) {
       ADD_FAILURE() << "the screens did not stand still: " << WhatMoves(screensOnly).toStdString();
       return;
     }
-    // Layouts are polished as the window draws: once it has drawn a frame at rest, what a test
-    // measures or shoots is what the screen shows, unless the layout set something moving.
+    // Layouts are polished as the window draws, and a layout that changes sizes polishes its
+    // own again in the next frame: rest is a drawn frame that moved nothing.
+    const QList<QRectF> before = Layout();
     DrawFrame();
-    if (Still(screensOnly)) return;
+    if (Still(screensOnly) && Layout() == before) return;
   }
 }
 

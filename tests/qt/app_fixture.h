@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -88,6 +90,8 @@ class RunningApp {
 
  private:
   void Settle(bool screensOnly);
+  // Where every shown item is on the window.
+  QList<QRectF> Layout() const;
 
   std::unique_ptr<TempDir> data_;
   std::unique_ptr<DevServer> server_;

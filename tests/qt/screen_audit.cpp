@@ -13,12 +13,12 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "app_fixture.h"
 #include "records_fixture.h"
 #include "shots.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
 namespace {
@@ -243,18 +243,12 @@ class ScreenAudit : public ::testing::Test {
     ASSERT_TRUE(run.RunUntil([&] { return !run.Shown(path); })) << path << " did not go";
   }
   void Store(float amount, float extra) {
-    TripEntry trip;
-    trip.TripType = "Debit";
-    const DateTime now = run.app().clock().LocalNow();
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
-    trip.Date = date;
-    trip.Details = "Harbour to depot";
-    trip.TripStart = "09:00";
-    trip.TripEnd = "10:30";
-    trip.DayMin = 90;
-    trip.Amount = amount;
-    trip.ExtraChargeAmount = extra;
+    TripEntry trip = ATrip(run.app().clock().LocalNow())
+                         .Details("Harbour to depot")
+                         .From("09:00", "10:30")
+                         .Minutes(90)
+                         .Fare(amount)
+                         .Extra(extra);
     run.app().salat().InsertOrUpdateTrip(trip);
     Call("Trips.LoadTripDataNew");
   }
@@ -473,16 +467,11 @@ TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   const DateTime now = run.app().clock().LocalNow();
   for (int back = 0; back < 14; ++back) {
     const int index = now.year * 12 + now.month - 1 - back;
-    TripEntry trip;
-    trip.TripType = "Debit";
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%04d", 3, index % 12 + 1, index / 12);
-    trip.Date = date;
-    trip.Details = "Harbour to depot";
-    trip.TripStart = "09:00";
-    trip.TripEnd = "10:00";
-    trip.DayMin = 60;
-    trip.Amount = 360;
+    const TripEntry trip = ATrip(DateTime{index / 12, index % 12 + 1, 3})
+                               .Details("Harbour to depot")
+                               .From("09:00", "10:00")
+                               .Minutes(60)
+                               .Fare(360);
     for (int i = 0; i < (back == 0 ? 12 : 1); ++i) {
       TripEntry fresh = trip;  // a new entry each time, never an edit of the last
       run.app().salat().InsertOrUpdateTrip(fresh);

@@ -22,6 +22,7 @@
 #include "records/csv_layout.h"
 #include "records_fixture.h"
 #include "shots.h"
+#include "support/entry_builder.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro::test {
@@ -322,17 +323,12 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
-  const DateTime now = run.app().clock().LocalNow();
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
-  TripEntry trip;
-  trip.TripType = "Debit";
-  trip.Date = date;
-  trip.Details = "\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9";
-  trip.TripStart = "08:10";
-  trip.TripEnd = "09:15";
-  trip.DayMin = 65;
-  trip.Amount = 390;
+  TripEntry trip =
+      ATrip(run.app().clock().LocalNow())
+          .Details("\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9")
+          .From("08:10", "09:15")
+          .Minutes(65)
+          .Fare(390);
   run.app().salat().InsertOrUpdateTrip(trip);
   const qreal dpr = window->devicePixelRatio();
 

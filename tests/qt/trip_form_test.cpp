@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "storage/salat_mv.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
 namespace {
@@ -298,19 +299,14 @@ TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
 // time field unchanged (the window ends the edit on losing focus) and saving it as paid keeps
 // what was stored.
 TEST_F(TripFormTest, AStoredEntrySavedAsPaidKeepsItsFareAfterTheRatesChanged) {
-  TripEntry special;
-  special.TripType = "Debit";
-  special.Date =
-      run.app().services().invariant.FormatDate(run.app().clock().LocalNow(), "ddMMyyyy");
-  special.Details = "Crane lift";
-  special.TripStart = "10:00";
-  special.TripEnd = "11:30";
-  special.DayMin = 30;
-  special.Amount = 480;
-  special.IsHourCharged = "";
-  special.IsSpecialTrip = "Special Trip Rate (for 1 hour): 300.00 MVR";
-  special.ExtraCharge = "Crane";
-  special.ExtraChargeAmount = 12.5f;
+  TripEntry special = ATrip(run.app().clock().LocalNow())
+                          .Details("Crane lift")
+                          .From("10:00", "11:30")
+                          .Minutes(30)
+                          .Fare(480)
+                          .HourCharged("")
+                          .Special("Special Trip Rate (for 1 hour): 300.00 MVR")
+                          .Extra("Crane", 12.5f);
   run.app().salat().InsertOrUpdateTrip(special);
   run.app().prefs().SetFloat("dayRate", 9);
   run.app().prefs().SetFloat("dayRateLorry", 9);
