@@ -137,13 +137,22 @@ QString RunningApp::WhatMoves(bool screensOnly) const {
 void RunningApp::DrawFrame() {
   QQuickWindow* window = window_->window();
   if (!window->isExposed()) return;
-  // Under the threaded render loop the signal comes from the render thread.
+  // The scene is synced while this thread waits, after the items were polished; so the first
+  // sync after this point holds a polish that came after the request, which a frame already
+  // on its way to the screen would not. Under the threaded render loop the signals come from
+  // the render thread.
+  std::atomic<bool> synced{false};
   std::atomic<bool> swapped{false};
-  const QMetaObject::Connection c = QObject::connect(
-      window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; }, Qt::DirectConnection);
+  const QMetaObject::Connection sync = QObject::connect(
+      window, &QQuickWindow::afterSynchronizing, window, [&] { synced = true; },
+      Qt::DirectConnection);
+  const QMetaObject::Connection swap = QObject::connect(
+      window, &QQuickWindow::frameSwapped, window, [&] { swapped = synced.load(); },
+      Qt::DirectConnection);
   window->update();
   const bool drawn = RunUntil([&] { return swapped.load(); });
-  QObject::disconnect(c);
+  QObject::disconnect(sync);
+  QObject::disconnect(swap);
   if (!drawn) ADD_FAILURE() << "the window drew no frame";
 }
 

@@ -62,8 +62,10 @@ TEST(FrameDriver, EndOfFrameWaitsGoOnOnlyOnceTheFrameWasDrawn) {
   bool done = false;
   w.driver.Start();
   ASSERT_TRUE(RunUntil([&] { return w.driver.frames() > 0; }));
-  w.loop.Start(nullptr, AfterDrawn(w, drawnAtResume, done));
+  // Started at a frame's beginning: a routine started between ticks would wait for the end of
+  // a frame begun before its change, which may end undrawn.
   const int64_t drawnBefore = w.driver.drawnFrames();
+  w.loop.Post([&] { w.loop.Start(nullptr, AfterDrawn(w, drawnAtResume, done)); });
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_GT(drawnAtResume, drawnBefore);
 }
