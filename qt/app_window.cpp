@@ -5,10 +5,12 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app_fonts.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -44,6 +46,23 @@ AppWindow::AppWindow(AppOptions options) {
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
 
+void AppWindow::InstallTranslators() {
+  for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
+  translators_.clear();
+  catalogues_ = texts::InUse();
+  // Qt asks the translator installed last first: the core's order is first to last.
+  for (auto it = catalogues_.rbegin(); it != catalogues_.rend(); ++it) {
+    auto translator = std::make_unique<QTranslator>();
+    const std::string& bytes = (*it)->bytes();
+    if (bytes.empty() || !translator->load(reinterpret_cast<const uchar*>(bytes.data()),
+                                           static_cast<int>(bytes.size())))
+      continue;
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+  }
+  if (window_) engine_->retranslate();
+}
+
 AppWindow::~AppWindow() {
   app_->loop().SetWakeHook(nullptr);
   if (frames_) frames_->Stop();
@@ -54,12 +73,14 @@ AppWindow::~AppWindow() {
   preload_.reset();
   engine_.reset();
   bridge_.reset();
+  for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
 }
 
 bool AppWindow::Show(std::string& error) {
   // Before any text is laid out: a font added later would have every text laid out again.
   SetAppFontsFolder(QString::fromStdString(Files::Join(app_->files().AssetsFolder(), "fonts")));
   ResolveAppFonts();
+  InstallTranslators();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
   const QMetaObject::Connection collect =

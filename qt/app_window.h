@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "desktop_dialogs.h"
@@ -21,8 +22,11 @@
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQuickWindow;
+class QTranslator;
 
 namespace kelvaro {
+
+class TextCatalog;
 
 class AppWindow {
  public:
@@ -37,6 +41,10 @@ class AppWindow {
   // After Show: frames stop while the app has nothing due (FrameDriver::SetIdle), so an idle
   // window does not wake the processor sixty times a second.
   void SleepWhileIdle();
+  // The screens' qsTr texts from the catalogues the core uses (platform/text_catalog.h): Show
+  // installs them; after the language changes, this installs them again and the screens'
+  // texts follow.
+  void InstallTranslators();
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
@@ -62,6 +70,9 @@ class AppWindow {
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  // The catalogues' bytes stay alive while a translator reads them.
+  std::vector<std::shared_ptr<const TextCatalog>> catalogues_;
+  std::vector<std::unique_ptr<QTranslator>> translators_;
   std::unique_ptr<QQmlComponent> preload_;
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<FrameDriver> frames_;

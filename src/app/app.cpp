@@ -73,10 +73,6 @@ class AppLinks final : public MainScript::Links,
   void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }
   void CheckPushPermission() override { a_.push_set_up_->CheckPushPermission(); }
   void PushLogin(const std::string& externalId) override { a_.push_set_up_->PushLogin(externalId); }
-  void FetchData() override { a_.mainScript_->FetchData(); }
-  void OnLoggedInGetFoundUserVehicleData() override {
-    a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
-  }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -101,7 +97,6 @@ class AppLinks final : public MainScript::Links,
   void UpdateUserShortCode(const std::string& code) override {
     a_.trips_->UpdateUserShortCode(code);
   }
-  void HideTripsBusyPanel() override { a_.trips_->HideBusyPanel(); }
   void OpenStoredEntry(const TripEntry& trip) override { a_.trips_->OpenStoredEntry(trip); }
   std::optional<TripEntry> CurrentSelectedTrip() override { return a_.trips_->CurrentSelectedTrip; }
   std::string ShortCode() override { return a_.trips_->shortCode; }

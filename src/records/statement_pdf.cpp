@@ -14,6 +14,7 @@
 
 #include "platform/culture.h"
 #include "platform/text.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -241,9 +242,13 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
       top += w.Text("Driver: " + header.driver, kFont, kMargin, top, usable) + 2;
       top += w.Text("Vehicle: " + header.vehicle, kFont, kMargin, top, usable) + 2;
       top += w.Text("Code: " + header.code, kFont, kMargin, top, usable) + 2;
-      top += w.Text(
-          std::to_string(totals.trips) + " trips, " + std::to_string(totals.expenses) + " expenses",
-          kFont, kMargin, top, usable);
+      const int trips = static_cast<int>(totals.trips);
+      const int expenses = static_cast<int>(totals.expenses);
+      //: The statement's header: how many trips the month has
+      std::string counts = Tr("Statement", "%n trip(s)", nullptr, trips);
+      //: The statement's header, after the trips: how many expenses the month has
+      counts += Tr("Statement", ", %n expense(s)", nullptr, expenses);
+      top += w.Text(counts, kFont, kMargin, top, usable);
       top = kMargin + headingHeight;
     }
     top = titles(top);

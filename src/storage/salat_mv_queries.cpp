@@ -225,20 +225,23 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
     // index from changing the order the sums are taken in). Values convert as the record's
     // fields do, fares and expenses through float.
     SqliteStatement select(
-        Db(), "SELECT Date, DayMin, NightMin, Amount, Expense FROM TripEntry NOT INDEXED");
+        Db(),
+        "SELECT Date, DayMin, NightMin, Amount, Expense, TripType FROM TripEntry NOT INDEXED");
     sqlite3_stmt* const stmt = select.handle();
     MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
-    std::string date;
+    std::string date, type;
     while (select.Step()) {
       // Values are read straight from SQLite, as TripReader reads them.
       ReadStoredText(sqlite3_column_value(stmt, 0), date);
+      ReadStoredText(sqlite3_column_value(stmt, 5), type);
       const size_t group = months.GroupOf(date);
       if (group == months.kNoMonth) continue;
       if (group == summaries.size()) summaries.push_back({months.keys()[group]});
       summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
                            sqlite3_value_double(sqlite3_column_value(stmt, 2)),
                            static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 3))),
-                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))));
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))),
+                           type == "Credit");
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
