@@ -157,14 +157,14 @@ void RunningApp::DrawFrame() {
 }
 
 void RunningApp::Settle() {
-  Settle(false);
+  SettleFor(false);
 }
 
 void RunningApp::SettleScreens() {
-  Settle(true);
+  SettleFor(true);
 }
 
-void RunningApp::Settle(bool screensOnly) {
+void RunningApp::SettleFor(bool screensOnly) {
   FrameDriver& frames = window_->frames();
   QDeadlineTimer deadline(15000);
   for (;;) {

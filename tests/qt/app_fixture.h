@@ -62,6 +62,8 @@ class RunningApp {
   // (a tween, a posted result, work out on a worker); then two frames more, so what was last
   // changed has been drawn. A failure of the test when they do not stand still in time.
   void Settle();
+  // There is no fixed wait: a test waits for what it checks (RunUntil) or for rest (Settle).
+  void Settle(int ms) = delete;
   // The same while the app works on over frames (a backup's progress): the screens' own
   // motion only.
   void SettleScreens();
@@ -89,7 +91,7 @@ class RunningApp {
   ::testing::AssertionResult SignInForReview();
 
  private:
-  void Settle(bool screensOnly);
+  void SettleFor(bool screensOnly);
   // Where every shown item is on the window.
   QList<QRectF> Layout() const;
 

@@ -206,7 +206,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   paid->SetIsOn(!paid->isOn());
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   backToHistory();
 
@@ -214,7 +214,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   run.Type("Trips.tripNameInput", " to the jetty");
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Keep");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(question); }));
   EXPECT_TRUE(run.Shown(form));
@@ -222,7 +222,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   // The form's back arrow asks as well.
   run.Tap("Trips.GoBackButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form); }));
   EXPECT_EQ(stored(), before);
