@@ -639,9 +639,12 @@ std::string PreferencesProblem(const std::string& path) {
   return "";
 }
 
+// The members' unpacking is the first 40% of the check, the log's check the next 55%.
 std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
                                                const std::string& stagingFolder,
-                                               std::string& reason, uint64_t maxTotalBytes) {
+                                               std::string& reason, uint64_t maxTotalBytes,
+                                               const std::function<bool(double)>& progress) {
+  auto report = [&progress](double fraction) { return !progress || progress(fraction); };
   auto fail = [&](const std::string& why) -> std::optional<CheckedBackup> {
     reason = why;
     RemoveAll(stagingFolder);
@@ -699,7 +702,11 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
   std::map<std::string, std::string> hashes;
   std::string manifestText;
   std::vector<char> buffer(1 << 16);
+  uint64_t unpacked = 0;
   for (const Entry& e : entries) {
+    if (!report(total > 0 ? 0.4 * static_cast<double>(unpacked) / static_cast<double>(total) : 0))
+      return fail("The check was stopped.");
+    unpacked += e.size;
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), e.index, 0),
                                                            zip_fclose);
     if (!file) return fail("The member " + e.name + " cannot be read.");
@@ -745,7 +752,9 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
     // From here on the staged log is the backup's rows in tables the app made.
     const std::string rebuilt = dbPath + ".rebuilt";
     std::string problem;
-    if (!CheckAndRebuildLog(dbPath, rebuilt, problem)) return fail(problem);
+    if (!CheckAndRebuildLog(dbPath, rebuilt, problem,
+                            [&report](double done) { return report(0.4 + 0.55 * done); }))
+      return fail(problem);
     fs::rename(rebuilt, dbPath, ec);
     if (ec) return fail("Cannot stage the log: " + ec.message());
   }
@@ -769,10 +778,11 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
 
 std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
                                            const std::string& stagingFolder, std::string& reason,
-                                           uint64_t maxTotalBytes) {
+                                           uint64_t maxTotalBytes,
+                                           const std::function<bool(double)>& progress) {
   // Whatever stops the check (memory, a reader's exception) leaves no staging folder behind.
   try {
-    return CheckAndStageOnce(zipPath, stagingFolder, reason, maxTotalBytes);
+    return CheckAndStageOnce(zipPath, stagingFolder, reason, maxTotalBytes, progress);
   } catch (const std::exception& e) {
     reason = std::string("The backup could not be checked: ") + e.what();
   }

@@ -172,9 +172,12 @@ struct CheckedBackup {
 // preferences are within the JSON caps and hold values the app itself would store. Nothing
 // outside `stagingFolder` is touched; on any failure (an exception too) it is removed again and
 // `reason` says why, in words for the driver.
+// `progress` (when given) hears how far the check has got, a step per member unpacked and per
+// step of the log's check; its false stops the check, which then fails.
 std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
                                            const std::string& stagingFolder, std::string& reason,
-                                           uint64_t maxTotalBytes = kMaxTotalBytes);
+                                           uint64_t maxTotalBytes = kMaxTotalBytes,
+                                           const std::function<bool(double)>& progress = {});
 
 // The manifest of a backup file, read without unpacking the rest.
 std::optional<Manifest> ReadManifest(const std::string& zipPath, std::string& reason);

@@ -40,7 +40,12 @@ WrittenBackup WriteBackupFile(const DetachedSource& source, const std::string& t
 CheckedFile CheckBackupFile(const std::string& zipPath, const std::string& stagingFolder,
                             WorkerJob& job) {
   CheckedFile result;
-  result.checked = CheckAndStage(zipPath, stagingFolder, result.reason);
+  // A step per member unpacked and per batch of rows checked; a cancel stops it at the next.
+  result.checked =
+      CheckAndStage(zipPath, stagingFolder, result.reason, kMaxTotalBytes, [&job](double fraction) {
+        job.Report(fraction);
+        return !job.Cancelled();
+      });
   job.Report(1);
   if (job.Cancelled()) {
     std::error_code ec;

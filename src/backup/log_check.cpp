@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/log_check.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -177,7 +180,13 @@ bool OnlyAppObjects(SqliteDb& db, bool& hasPrayerTable, std::string& reason) {
   return true;
 }
 
-void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std::string& reason) {
+constexpr const char* kStopped = "The check was stopped.";
+
+// The trip rows are copied this many at a time, a step of the check's progress after each.
+constexpr int kCopyBatch = 5000;
+
+void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std::string& reason,
+             const std::function<bool(double)>& step) {
   if (withPrayerTable) out.Exec(kPrayerTableDeclaration);
   CreateTripTable(out);
   {
@@ -195,8 +204,33 @@ void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std
       return;
     }
   }
-  out.Exec("INSERT INTO main.TripEntry (" + TripColumnList("") + ") SELECT " + TripColumnList("") +
-           " FROM backup.TripEntry ORDER BY TripID");
+  {
+    int64_t total = 0;
+    {
+      SqliteStatement count(out, "SELECT COUNT(*) FROM backup.TripEntry");
+      if (count.Step()) total = count.Int(0);
+    }
+    // TripID is the table's row number: the batches follow it from the lowest.
+    SqliteStatement copy(out, "INSERT INTO main.TripEntry (" + TripColumnList("") + ") SELECT " +
+                                  TripColumnList("") +
+                                  " FROM backup.TripEntry WHERE TripID > ? ORDER BY TripID LIMIT " +
+                                  std::to_string(kCopyBatch));
+    int64_t after = std::numeric_limits<int64_t>::min();
+    int64_t copied = 0;
+    for (;;) {
+      copy.Reset();
+      copy.Bind(1, after);
+      copy.Run();
+      const int changed = out.Changes();
+      if (changed == 0) break;
+      copied += changed;
+      after = sqlite3_last_insert_rowid(out.handle());
+      if (!step(total > 0 ? static_cast<double>(copied) / static_cast<double>(total) : 1)) {
+        reason = kStopped;
+        return;
+      }
+    }
+  }
   {
     // The numbers the log handed out stay used, as in the log itself.
     SqliteStatement sequence(
@@ -236,13 +270,21 @@ void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std
 }  // namespace
 
 bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
-                        std::string& reason) {
+                        std::string& reason, const CheckProgress& progress) {
   std::error_code ec;
   fs::remove(rebuiltPath, ec);
   reason.clear();
   bool withPrayerTable = false;
+  // The integrity check is a fifth of the work, the rows' copy the rest.
+  auto report = [&progress](double fraction) { return !progress || progress(fraction); };
   try {
     SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
+    // The integrity check is one statement: a stop interrupts it.
+    if (progress)
+      sqlite3_progress_handler(
+          db.handle(), 10'000,
+          [](void* check) { return (*static_cast<const CheckProgress*>(check))(0) ? 0 : 1; },
+          const_cast<CheckProgress*>(&progress));
     SqliteStatement integrity(db, "PRAGMA integrity_check");
     std::string first;
     if (integrity.Step()) first = integrity.Text(0);
@@ -252,12 +294,17 @@ bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPat
     }
     if (!OnlyAppObjects(db, withPrayerTable, reason)) return false;
   } catch (const SqliteError& e) {
-    reason = std::string("The log in the backup does not open: ") + e.what();
+    reason = report(0) ? std::string("The log in the backup does not open: ") + e.what() : kStopped;
+    return false;
+  }
+  if (!report(0.2)) {
+    reason = kStopped;
     return false;
   }
   try {
     SqliteDb out(rebuiltPath, SqliteDb::Mode::ReadWriteCreate);
-    Rebuild(out, dbPath, withPrayerTable, reason);
+    Rebuild(out, dbPath, withPrayerTable, reason,
+            [&report](double copied) { return report(0.2 + 0.8 * copied); });
   } catch (const SqliteError& e) {
     reason = std::string("The log in the backup does not read: ") + e.what();
   }

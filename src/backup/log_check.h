@@ -6,6 +6,7 @@
 // own schema reaches the phone.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kelvaro::backup {
@@ -13,9 +14,13 @@ namespace kelvaro::backup {
 // The prayer-times table as the app's first copy of the log declares it.
 extern const char* const kPrayerTableDeclaration;
 
+// How far a check has got (0 to 1); false stops it, which then fails.
+using CheckProgress = std::function<bool(double fraction)>;
+
 // Checks the database at `dbPath` (opened read-only) and writes its rows into a new file at
-// `rebuiltPath`. False with `reason`, in words for the driver; `rebuiltPath` is then removed.
+// `rebuiltPath`, reporting a step after the integrity check, the schema and each batch of rows
+// copied. False with `reason`, in words for the driver; `rebuiltPath` is then removed.
 bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
-                        std::string& reason);
+                        std::string& reason, const CheckProgress& progress = {});
 
 }  // namespace kelvaro::backup
