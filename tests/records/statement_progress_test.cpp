@@ -28,7 +28,7 @@ TEST(StatementProgress, AStepAPageAndAStopLeavesNoFile) {
   std::vector<double> steps;
   const std::string path = dir.File("Statement_082024.pdf");
   const StatementResult drawn =
-      WriteStatementPdf(path, header, entries, app.services.culture, [&](double f) {
+      WriteStatementPdf(path, header, entries, app.services.culture, {}, [&](double f) {
         steps.push_back(f);
         return true;
       });
@@ -40,7 +40,7 @@ TEST(StatementProgress, AStepAPageAndAStopLeavesNoFile) {
 
   int pages = 0;
   const std::string stopped = dir.File("Statement_092024.pdf");
-  const StatementResult cut = WriteStatementPdf(stopped, header, entries, app.services.culture,
+  const StatementResult cut = WriteStatementPdf(stopped, header, entries, app.services.culture, {},
                                                 [&](double) { return ++pages < 2; });
   EXPECT_FALSE(cut.ok);
   EXPECT_EQ(pages, 2);
