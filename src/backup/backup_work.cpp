@@ -41,11 +41,13 @@ CheckedFile CheckBackupFile(const std::string& zipPath, const std::string& stagi
                             WorkerJob& job) {
   CheckedFile result;
   // A step per member unpacked and per batch of rows checked; a cancel stops it at the next.
-  result.checked =
-      CheckAndStage(zipPath, stagingFolder, result.reason, kMaxTotalBytes, [&job](double fraction) {
+  if (auto checked = CheckAndStage(zipPath, stagingFolder, kMaxTotalBytes, [&job](double fraction) {
         job.Report(fraction);
         return !job.Cancelled();
-      });
+      }))
+    result.checked = std::move(*checked);
+  else
+    result.reason = std::move(checked.error());
   job.Report(1);
   if (job.Cancelled()) {
     std::error_code ec;
@@ -84,8 +86,8 @@ SwitchedDatabase KeepAndSwitchDatabase(const DetachedSource& keep, const std::st
     goBack();
     return result;
   }
-  if (!SwitchDatabaseToStaged(keepSource.dataFolder, log, result.error)) {
-    result.error += " It will be completed at the next start.";
+  if (auto switched = SwitchDatabaseToStaged(keepSource.dataFolder, log); !switched) {
+    result.error = switched.error() + " It will be completed at the next start.";
     return result;
   }
   job.Report(0.95);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/expected.h"
+
 namespace kelvaro::backup {
 
 // The prayer-times table as the app's first copy of the log declares it.
@@ -19,8 +21,9 @@ using CheckProgress = std::function<bool(double fraction)>;
 
 // Checks the database at `dbPath` (opened read-only) and writes its rows into a new file at
 // `rebuiltPath`, reporting a step after the integrity check, the schema and each batch of rows
-// copied. False with `reason`, in words for the driver; `rebuiltPath` is then removed.
-bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
-                        std::string& reason, const CheckProgress& progress = {});
+// copied. Refused, the reason is in words for the driver and `rebuiltPath` is removed.
+Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
+                                               const std::string& rebuiltPath,
+                                               const CheckProgress& progress = {});
 
 }  // namespace kelvaro::backup

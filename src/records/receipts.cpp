@@ -107,6 +107,7 @@ void Receipts::CreateReceipt() {
   const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
   RecieptTripIdText.SetText(t.RecieptTripIdText);
   RecieptTripPaidStatusText.SetText(t.RecieptTripPaidStatusText);
+  RecieptTripPaidStatusText.SetState(trip->IsPaid ? kPaid : kUnpaid);
   RecieptDateText.SetText(t.RecieptDateText);
   RecieptVehicleNumText.SetText(t.RecieptVehicleNumText);
   RecieptDriveNameText.SetText(t.RecieptDriveNameText);
@@ -153,8 +154,8 @@ Routine Receipts::ie_SaveTheReceipt() {
     Fail(error.empty() ? "the screen could not be captured" : error);
     co_return;
   }
-  if (auto written = s_.files.Write(path, *png); !written.ok) {
-    Fail(written.error);
+  if (auto written = s_.files.Write(path, *png); !written) {
+    Fail(written.error().message);
     co_return;
   }
   png.reset();

@@ -37,11 +37,11 @@ TEST(LogCheckProgress, StepsRiseToTheEndAndAStopLeavesNoRebuiltLog) {
   const std::string log = dir.File("salat.db");
   MakeLog(log, 12'001);  // three batches and a row
   std::vector<double> steps;
-  std::string reason;
-  ASSERT_TRUE(backup::CheckAndRebuildLog(log, dir.File("rebuilt.db"), reason, [&](double f) {
+  const auto checked = backup::CheckAndRebuildLog(log, dir.File("rebuilt.db"), [&](double f) {
     steps.push_back(f);
     return true;
-  })) << reason;
+  });
+  ASSERT_TRUE(checked) << checked.error();
   ASSERT_FALSE(steps.empty());
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i], steps[i - 1]) << i;
   EXPECT_DOUBLE_EQ(steps.back(), 1);
@@ -58,9 +58,10 @@ TEST(LogCheckProgress, StepsRiseToTheEndAndAStopLeavesNoRebuiltLog) {
 
   // Stopped after the first batch: the check fails and the half-copied log goes.
   int batches = 0;
-  EXPECT_FALSE(backup::CheckAndRebuildLog(log, dir.File("stopped.db"), reason,
-                                          [&](double f) { return f <= 0.2 || ++batches < 1; }));
-  EXPECT_EQ(reason, "The check was stopped.");
+  const auto stopped = backup::CheckAndRebuildLog(
+      log, dir.File("stopped.db"), [&](double f) { return f <= 0.2 || ++batches < 1; });
+  ASSERT_FALSE(stopped);
+  EXPECT_EQ(stopped.error(), "The check was stopped.");
   EXPECT_EQ(batches, 1);
   EXPECT_FALSE(fs::exists(dir.File("stopped.db")));
 }
