@@ -11,6 +11,7 @@ foreach(program kelvaro kelvaro-driver kelvaro-devserver)
   endif()
 endforeach()
 install(FILES ${KELVARO_ASSETS_DIR}/salat.db DESTINATION ${kelvaro_share})
+install(FILES ${KELVARO_QM_FILES} DESTINATION ${kelvaro_share}/translations)
 install(FILES ${KELVARO_ASSETS_DIR}/fonts/KelvaroThaana-Regular.ttf ${KELVARO_ASSETS_DIR}/fonts/OFL.txt
   DESTINATION ${kelvaro_share}/fonts)
 if(TARGET kelvaro-devserver)

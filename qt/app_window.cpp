@@ -2,13 +2,16 @@
 #include "app_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app_fonts.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -32,6 +35,10 @@ AppWindow::AppWindow(AppOptions options) {
   ports.capture = &capture_;
   ports.exit = &exit_;
   app_ = std::make_unique<App>(std::move(options), ports);
+  // A right-to-left language mirrors the whole window: Main.qml follows the application's
+  // direction, which also lays out texts without a direction of their own.
+  QGuiApplication::setLayoutDirection(RightToLeft(app_->language()) ? Qt::RightToLeft
+                                                                    : Qt::LeftToRight);
   share_.AttachLog(&app_->log());
   share_.AttachBanner([this](const std::string& title, const std::string& message) {
     app_->mainScript().ShowNotification(title, message);
@@ -41,7 +48,25 @@ AppWindow::AppWindow(AppOptions options) {
   notifications_.AttachLog(&app_->log());
   app_->pushClient().SetSystemNotifications(&notifications_);
   dialogs_.AttachLoop(app_->loop());
+  names_.AttachCulture(&app_->culture());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
+}
+
+void AppWindow::InstallTranslators() {
+  for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
+  translators_.clear();
+  catalogues_ = texts::InUse();
+  // Qt asks the translator installed last first: the core's order is first to last.
+  for (auto it = catalogues_.rbegin(); it != catalogues_.rend(); ++it) {
+    auto translator = std::make_unique<QTranslator>();
+    const std::string& bytes = (*it)->bytes();
+    if (bytes.empty() || !translator->load(reinterpret_cast<const uchar*>(bytes.data()),
+                                           static_cast<int>(bytes.size())))
+      continue;
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+  }
+  if (window_) engine_->retranslate();
 }
 
 AppWindow::~AppWindow() {
@@ -54,12 +79,14 @@ AppWindow::~AppWindow() {
   preload_.reset();
   engine_.reset();
   bridge_.reset();
+  for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
 }
 
 bool AppWindow::Show(std::string& error) {
   // Before any text is laid out: a font added later would have every text laid out again.
   SetAppFontsFolder(QString::fromStdString(Files::Join(app_->files().AssetsFolder(), "fonts")));
   ResolveAppFonts();
+  InstallTranslators();
   QStringList problems;
   // Collected while loading only: `problems` is gone once Show returns.
   const QMetaObject::Connection collect =

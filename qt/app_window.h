@@ -8,8 +8,10 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "culture_names.h"
 #include "desktop_dialogs.h"
 #include "desktop_notifications.h"
 #include "desktop_services.h"
@@ -21,8 +23,11 @@
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQuickWindow;
+class QTranslator;
 
 namespace kelvaro {
+
+class TextCatalog;
 
 class AppWindow {
  public:
@@ -37,6 +42,10 @@ class AppWindow {
   // After Show: frames stop while the app has nothing due (FrameDriver::SetIdle), so an idle
   // window does not wake the processor sixty times a second.
   void SleepWhileIdle();
+  // The screens' qsTr texts from the catalogues the core uses (platform/text_catalog.h): Show
+  // installs them; after the language changes, this installs them again and the screens'
+  // texts follow.
+  void InstallTranslators();
 
   App& app() { return *app_; }
   UiBridge& bridge() { return *bridge_; }
@@ -56,12 +65,16 @@ class AppWindow {
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
+  CultureNames names_{nullptr};
   WindowCapture capture_;
   DesktopNotifications notifications_;
   DesktopExit exit_;
   std::unique_ptr<App> app_;
   std::unique_ptr<UiBridge> bridge_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  // The catalogues' bytes stay alive while a translator reads them.
+  std::vector<std::shared_ptr<const TextCatalog>> catalogues_;
+  std::vector<std::unique_ptr<QTranslator>> translators_;
   std::unique_ptr<QQmlComponent> preload_;
   QQuickWindow* window_ = nullptr;
   std::unique_ptr<FrameDriver> frames_;

@@ -48,10 +48,10 @@ QtObject {
         } },
         { when: () => shown("Trips.SuspendedPanel"), run: () => tap("MainScript.HomeTabBtn") },
         // A stored entry goes back to the history it was opened from; a new one to where the
-        // form's own back leads.
+        // form's own back leads. The form's guard asks first while it holds input.
         { when: () => shown("Trips.RecordPanel"), run: () => {
-            if (shown("Trips.ShowTripsLogButton")) tap("Trips.ShowTripsLogButton");
-            else if (!Layers.leave("Trips.RecordPanel")) tap("Trips.GoBackButton");
+            if (!Layers.leave("Trips.RecordPanel"))
+                tap(shown("Trips.ShowTripsLogButton") ? "Trips.ShowTripsLogButton" : "Trips.GoBackButton");
         } },
         // A month opened from the month list goes back to the list.
         { when: () => shown("MainScript.TripsPanel") && shown("Trips.ViewPanel") && shown("Trips.ShowMonthsButton")

@@ -17,17 +17,45 @@ AnimatedPanel {
     readonly property bool timesUntouched: Ui.element("Trips.tripStartTimeInput").text === ""
                                            && Ui.element("Trips.tripEndTimeInput").text === ""
                                            && !saveTried
-    onModelVisibleChanged: if (modelVisible) saveTried = false
+    onModelVisibleChanged: {
+        if (!modelVisible) return;
+        saveTried = false;
+        Qt.callLater(rememberStoredEntry);
+    }
     function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
-    // A new entry with anything typed in it: leaving by back would throw that away, so back
-    // asks first, as the remembered form's discard does.
+    // A new entry with anything typed in it, or a stored entry changed since it opened:
+    // leaving by back would throw that away, so back asks first, as the remembered form's
+    // discard does.
     readonly property bool holdsInput: Ui.element("Trips.MinimizeButton").visible
-                                       && ["Trips.tripNameInput", "Trips.tripStartTimeInput",
-                                           "Trips.tripEndTimeInput", "Trips.TripExpenseInput"]
-                                          .some((p) => Ui.element(p).text !== "")
+                                       ? ["Trips.tripNameInput", "Trips.tripStartTimeInput",
+                                          "Trips.tripEndTimeInput", "Trips.TripExpenseInput"]
+                                         .some((p) => Ui.element(p).text !== "")
+                                       : editedValues !== "" && formValues() !== editedValues
+    // What a driver can change on a stored entry, as one string. It is taken once the model has
+    // filled the form, after the call that opened it.
+    function formValues() {
+        const texts = ["Trips.tripNameInput", "Trips.tripStartTimeInput", "Trips.tripEndTimeInput",
+                       "Trips.TripExpenseInput", "Trips.SpecialTripInput", "Trips.ExtraAmountText"]
+                      .map((p) => Ui.element(p).text);
+        const toggles = ["Trips.paymentReceivedToggle", "Trips.SpecialTripToggle",
+                         "Trips.RarurUdidToggle"].map((p) => Ui.element(p).isOn ? "1" : "0");
+        return texts.concat(toggles).join("\u001f");
+    }
+    property string editedValues: ""
+    function rememberStoredEntry() {
+        editedValues = Ui.element("Trips.ShowTripsLogButton").visible ? formValues() : "";
+    }
+    // Back: a stored entry goes back to the history it was opened from, a new one where the
+    // form's own back leads; either asks first while it holds input.
     function leave() {
-        if (holdsInput) discardQuestion.open = true;
-        else Ui.element("Trips.GoBackButton").click();
+        const way = Ui.element("Trips.ShowTripsLogButton").visible ? "Trips.ShowTripsLogButton"
+                                                                    : "Trips.GoBackButton";
+        if (holdsInput) ask(way);
+        else Ui.element(way).click();
+    }
+    function ask(way) {
+        discardQuestion.way = way;
+        discardQuestion.open = true;
     }
     Component.onCompleted: Layers.guard(path, leave)
 
@@ -57,7 +85,7 @@ AnimatedPanel {
                 path: "Trips.GoBackButton"
                 iconName: "back"
                 asks: root.holdsInput
-                onAsked: discardQuestion.open = true
+                onAsked: root.ask(path)
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -80,6 +108,8 @@ AnimatedPanel {
             ElementIconButton {
                 path: "Trips.ShowTripsLogButton"
                 iconName: "list"
+                asks: root.holdsInput
+                onAsked: root.ask(path)
             }
             ElementIconButton {
                 path: "Trips.DeleteRecordButton"
@@ -356,8 +386,10 @@ AnimatedPanel {
         implicitHeight: 48
         radius: 24
         color: Theme.surfaceTint
+        // The first segment stands at the start of the line: on the right when mirrored.
+        readonly property bool mirrored: LayoutMirroring.enabled
         Rectangle {
-            x: root.expense ? track.width / 2 : 4
+            x: root.expense !== track.mirrored ? track.width / 2 : 4
             y: 4
             width: track.width / 2 - 4
             height: track.height - 8
@@ -379,7 +411,7 @@ AnimatedPanel {
                 readonly property var el: Ui.element(modelData.path)
                 readonly property bool selected: root.expense === modelData.current
                 objectName: modelData.path
-                x: index * track.width / 2
+                x: (track.mirrored ? 1 - index : index) * track.width / 2
                 width: track.width / 2
                 height: track.height
                 enabled: el.visible && el.interactable
@@ -595,8 +627,13 @@ AnimatedPanel {
         objectName: "Trips.DiscardEntryQuestion"
         parent: root.Window.window ? root.Window.window.contentItem : root
         visible: open && root.visible
-        title: root.expense ? "Discard this expense?" : "Discard this trip?"
-        detail: "What you typed is thrown away. Keep goes back to the form."
-        onDiscarded: Ui.element("Trips.GoBackButton").click()
+        readonly property bool stored: root.editedValues !== ""
+        title: stored ? "Discard your changes?"
+                      : root.expense ? "Discard this expense?" : "Discard this trip?"
+        detail: stored ? "The stored entry stays as it was. Keep goes back to the form."
+                       : "What you typed is thrown away. Keep goes back to the form."
+        // The way out the driver asked for: the form's back or its history button.
+        property string way: "Trips.GoBackButton"
+        onDiscarded: Ui.element(way).click()
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/screen_layout.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -73,10 +74,6 @@ class AppLinks final : public MainScript::Links,
   void SetUpPushClient() override { a_.push_set_up_->SetUpPushClient(); }
   void CheckPushPermission() override { a_.push_set_up_->CheckPushPermission(); }
   void PushLogin(const std::string& externalId) override { a_.push_set_up_->PushLogin(externalId); }
-  void FetchData() override { a_.mainScript_->FetchData(); }
-  void OnLoggedInGetFoundUserVehicleData() override {
-    a_.mainScript_->OnLoggedInGetFoundUserVehicleData();
-  }
 
   // --- Platform ports -----------------------------------------------------------------------
   void OpenLink(const std::string& url) override { a_.links_->Open(url); }
@@ -101,7 +98,6 @@ class AppLinks final : public MainScript::Links,
   void UpdateUserShortCode(const std::string& code) override {
     a_.trips_->UpdateUserShortCode(code);
   }
-  void HideTripsBusyPanel() override { a_.trips_->HideBusyPanel(); }
   void OpenStoredEntry(const TripEntry& trip) override { a_.trips_->OpenStoredEntry(trip); }
   std::optional<TripEntry> CurrentSelectedTrip() override { return a_.trips_->CurrentSelectedTrip; }
   std::string ShortCode() override { return a_.trips_->shortCode; }
@@ -237,7 +233,15 @@ App::App(AppOptions options, AppPorts ports)
   CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
-  culture_ = MakeCulture(cultureName, &log_);
+  language_ = options.language.value_or(settings_.language.value_or(SystemLanguage()));
+  log_.Info("Language in use: " + LanguageCode(language_));
+  // Before any component is made: they set their first texts as they are built.
+  const std::string translations = options.translationsFolder.empty()
+                                       ? Files::Join(files_.AssetsFolder(), "translations")
+                                       : options.translationsFolder;
+  if (auto set = texts::SetLanguage(translations, LanguageCode(language_)); !set)
+    log_.Warning("The texts stay in English: " + set.error());
+  culture_ = MakeCulture(cultureName, &log_, language_);
   invariant_ = MakeInvariantCulture();
 
   Haptics* haptics = ports.haptics;

@@ -173,9 +173,6 @@ class Trips : public TripLogListener {
   void UpdateTotalAmountText();
   void ShowTotals(const HomeFigures& figures);
   void UpdateUserShortCode(const std::string& ShortCode);
-  // The shell's driver-record request hides the trips page's own busy cover (a save holds
-  // the shell's counted overlay instead).
-  void HideBusyPanel() { BusyPanel.SetVisible(false); }
 
   // --- Rates and fare results -------------------------------------------------------------
   float dayRate = fare::kPickupDayRate;
@@ -207,6 +204,8 @@ class Trips : public TripLogListener {
   Panel& RecordPanel;
   Panel& ViewPanel;
   Panel& SettingPanel;
+  // The trips page's busy cover: a save holds the shell's counted overlay instead, so nothing
+  // shows this one; it stays for the window that lays it out.
   Panel& BusyPanel;
   Panel& SuspendedPanel;
   Text& TheUserInfo;

@@ -254,7 +254,6 @@ void Trips::SaveTripData(bool) {
   RecordPanel.SetVisible(false);
   ViewPanel.SetVisible(true);
   TripTypeToggleChange(false);
-  BusyPanel.SetVisible(false);
 
   ClearTripEntryForm();
   StartCalculationOnValueChange();

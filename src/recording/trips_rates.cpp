@@ -50,7 +50,6 @@ void Trips::StartUp() {
   // a timed trip ended first is not priced at the built-in rates.
   FollowDriverVehicle();
   CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
-  BusyPanel.SetVisible(false);
   SystemratesText.SetText(fare::SystemRatesLine({dayRate, nightRate}, culture));
 
   AndroidDatePicker.SetVisible(true);

@@ -14,7 +14,7 @@ class Culture;
 
 struct MonthCardTexts {
   std::string MonthYear;
-  std::string TripsAmount;  // "{0} trips"
+  std::string TripsAmount;  // "{0} trips", and ", {1} expenses" when there are any
   std::string Minutes;      // "Total Minutes: {0}"
   std::string Amounts;      // "Total …\nExpense …\nProfit …"
 };

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/share.h"
+#include "platform/text_catalog.h"
 #include "records/csv_layout.h"
 #include "storage/salat_mv.h"
 
@@ -83,15 +84,20 @@ void TripExport::ExportRecords() {
   if (!failure.empty()) {
     s_.log.Error("Export failed: " + failure);
     Busy(false);
-    Notify("EXPORT FAILED!", "The trips could not be exported as a CSV file: " + failure);
+    Notify(
+        KELVARO_TEXT("Banner", "EXPORT FAILED!"),
+        texts::Filled(KELVARO_TEXT("Banner", "The trips could not be exported as a CSV file: %1"),
+                      {failure}));
     return;
   }
   s_.log.Info("Trip data exported to: " + path);
   Busy(false);
   const std::string code = links_.ShortCode();
   share_.Open({path, "KelvaroApp - Export", "Trips History for TLQ Code:" + code});
-  Notify("Success!",
-         "All the trips recorded on the database has been exported as a CSV file succesfully!");
+  Notify(KELVARO_TEXT("Banner", "Success!"),
+         KELVARO_TEXT("Banner",
+                      "All the trips recorded on the database has been exported as a CSV "
+                      "file succesfully!"));
 }
 
 }  // namespace kelvaro

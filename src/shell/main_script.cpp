@@ -11,6 +11,7 @@
 #include "platform/operations.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/text_catalog.h"
 #include "shell/banner_kind.h"
 #include "shell/driver_card.h"
 
@@ -278,8 +279,10 @@ void MainScript::ShowNotification(const std::string& notifyTitle,
                                   const std::string& notifyMessage) {
   s_.haptics.Play(Haptic::Medium);
   NotificationPanel.SetVisible(true);
-  NotificationText.SetText(notifyTitle);
-  NotificationMessage.SetText(notifyMessage);
+  // Callers give the English texts (the kind is told from them); the banner shows them in the
+  // language in use.
+  NotificationText.SetText(texts::Shown("Banner", notifyTitle));
+  NotificationMessage.SetText(texts::Shown("Banner", notifyMessage));
   NotificationKind.SetText(BannerKindName(BannerKindOf(notifyTitle, notifyMessage)));
   // Earlier banners keep their own pending hides: the first one due hides this banner too.
   s_.loop.Invoke(this, "HideNotification", kBannerSeconds, [this] { HideNotification(); });
@@ -315,7 +318,7 @@ void MainScript::OpenHomePage() {
 void MainScript::OpenVuvuvPage() {
   if (!ShowOnlyPage(VuvuvPanel)) return;
   VuvuvLoadingPanel.SetVisible(true);
-  links_.FetchData();
+  FetchData();
   s_.haptics.Play(Haptic::Light);
 }
 
@@ -377,7 +380,7 @@ void MainScript::SetupMainPanelStuff() {
   // used the phone before goes, whether or not this driver's own lookup finds one.
   ForgetOtherDriversVehicle();
   if (foundUser.vehicle_type)
-    links_.OnLoggedInGetFoundUserVehicleData();
+    OnLoggedInGetFoundUserVehicleData();
   else
     ShowNotification("ERROR", "The user object is missing the type of Vehicle");
   NameText.SetText(std::to_string(foundUser.chat_id));

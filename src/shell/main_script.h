@@ -58,7 +58,6 @@ class MainScript {
     // Pages and refresh.
     virtual void CheckMemryTrip() = 0;         // MemeroTrip.CheckMemryTrip
     virtual void RefreshPrayerTimes() = 0;     // SalatMv.RefreshPrayerTimes
-    virtual void FetchData() = 0;              // the vehicle-queue fetch; hides the cover
     virtual void OpenCurrentMonthTrips() = 0;  // Trips.OpenCurrentMonthTrips
     virtual void LoadtheTrips() = 0;           // Trips.LoadtheTrips
     // After a driver record is loaded.
@@ -66,8 +65,6 @@ class MainScript {
     virtual void UpdateUserShortCode(const std::string& shortCode) = 0;  // Trips
     virtual void SetupUser(const UserData& user) = 0;                    // UserUPdate
     virtual void CloseUpdatePanel() = 0;  // UserUPdate: the settings sheet, at sign-out
-    virtual void OnLoggedInGetFoundUserVehicleData() = 0;  // the driver's vehicle lookup
-    virtual void HideTripsBusyPanel() = 0;                 // Trips.BusyPanel
     // The system's link handler.
     virtual void OpenLink(const std::string& url) = 0;
   };

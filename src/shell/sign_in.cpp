@@ -171,21 +171,18 @@ Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hol
     ShowNotification("Error!", "Cannot get data from Server");
   } else if (IsRefusal(r.body)) {
     ShowNotRegistered();
-    links_.HideTripsBusyPanel();
   } else if (auto user = ReadUserData(r.body)) {
     foundUser = *user;
     MainPanel.SetVisible(true);
     LoginPanel.SetVisible(false);
     AfterSignIn();
     links_.SetupUser(foundUser);
-    links_.HideTripsBusyPanel();
     if (announce) ShowNotification("Updated!", "New data has been pulled from the server.");
   } else {
     // Answered, but not with a record: reported as a failed request, and nothing stays locked.
     s_.log.Warning("Driver record request answered with an unreadable record");
     ShowNotification("Error!", "Cannot get data from Server");
     UnlockIdAndProceed();
-    links_.HideTripsBusyPanel();
   }
   signInBusy_.reset();
   hold.reset();

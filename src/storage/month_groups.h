@@ -17,23 +17,28 @@ struct MonthGroup {
 
 using MonthGroups = std::vector<MonthGroup>;
 
-// What a month's card shows of its entries: how many, and their sums taken in table order,
+// What a month's card shows of its entries: how many (and how many of them are expenses),
+// and their sums taken in table order,
 // the minutes in double precision, fares (without extra charges) and expenses in single
 // precision as the records hold them.
 struct MonthSummary {
   std::string monthKey;
   size_t entries = 0;
+  size_t expenseEntries = 0;
   double minutes = 0;
   float fares = 0;
   float expenses = 0;
 
-  void Add(double dayMin, double nightMin, float amount, float expense) {
+  void Add(double dayMin, double nightMin, float amount, float expense, bool isExpense) {
     ++entries;
+    expenseEntries += isExpense ? 1 : 0;
     minutes += dayMin + nightMin;
     fares += amount;
     expenses += expense;
   }
-  void Add(const TripEntry& trip) { Add(trip.DayMin, trip.NightMin, trip.Amount, trip.Expense); }
+  void Add(const TripEntry& trip) {
+    Add(trip.DayMin, trip.NightMin, trip.Amount, trip.Expense, trip.IsExpense());
+  }
 };
 
 // The group with this key, or nullptr.

@@ -225,20 +225,23 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
     // index from changing the order the sums are taken in). Values convert as the record's
     // fields do, fares and expenses through float.
     SqliteStatement select(
-        Db(), "SELECT Date, DayMin, NightMin, Amount, Expense FROM TripEntry NOT INDEXED");
+        Db(),
+        "SELECT Date, DayMin, NightMin, Amount, Expense, TripType FROM TripEntry NOT INDEXED");
     sqlite3_stmt* const stmt = select.handle();
     MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
-    std::string date;
+    std::string date, type;
     while (select.Step()) {
       // Values are read straight from SQLite, as TripReader reads them.
       ReadStoredText(sqlite3_column_value(stmt, 0), date);
+      ReadStoredText(sqlite3_column_value(stmt, 5), type);
       const size_t group = months.GroupOf(date);
       if (group == months.kNoMonth) continue;
       if (group == summaries.size()) summaries.push_back({months.keys()[group]});
       summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
                            sqlite3_value_double(sqlite3_column_value(stmt, 2)),
                            static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 3))),
-                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))));
+                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))),
+                           type == "Credit");
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());
@@ -312,6 +315,19 @@ std::vector<std::string> SalatMv::GetDetailsStartingWith(const std::string& pref
   std::vector<std::string> details;
   while (select.Step()) details.push_back(select.Text(0));
   return details;
+}
+
+SalatMv::DetailsMatches SalatMv::GetTripsWithDetails(const std::string& text, int limit) {
+  const std::string pattern = '%' + PrefixPattern(text);
+  DetailsMatches found;
+  SqliteStatement count(Db(), "SELECT COUNT(*) FROM TripEntry WHERE Details LIKE ? ESCAPE '\\'");
+  count.Bind(1, pattern);
+  if (count.Step()) found.count = count.Int(0);
+  SqliteStatement select(
+      Db(), "SELECT * FROM TripEntry WHERE Details LIKE ? ESCAPE '\\' ORDER BY TripID LIMIT ?");
+  select.Bind(1, pattern).Bind(2, limit);
+  found.entries = ReadTrips(select);
+  return found;
 }
 
 void SalatMv::ForEachDistinctDetails(const std::function<bool(const std::string&)>& take) {

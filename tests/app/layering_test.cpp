@@ -73,6 +73,22 @@ TEST(Layering, StoreAndRulesIncludeNoScreenElement) {
   }
 }
 
+// The shell and the composition root sit above the features: nothing outside them includes
+// them, so the features, the store and the platform build without the shell.
+TEST(Layering, NothingBelowTheShellIncludesIt) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(kSrc)) {
+    const std::string folder = entry.path().filename().string();
+    if (!entry.is_directory() || folder == "shell" || folder == "app") continue;
+    for (const std::string& f : FilesUnder(folder)) files.push_back(f);
+  }
+  ASSERT_GT(files.size(), 100u);
+  for (const std::string& file : files)
+    for (const std::string& included : QuotedIncludes(kSrc / file))
+      EXPECT_FALSE(included.starts_with("shell/") || included.starts_with("app/"))
+          << file << " includes " << included;
+}
+
 // The check itself: a file that reaches the element model through another is caught.
 TEST(Layering, AScreenHeaderIsFoundThroughAnother) {
   std::set<std::string> seen;

@@ -47,7 +47,7 @@ TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
 
   Ok("call Trips.LoadtheTrips");
   EXPECT_EQ(Ok("get Trips.TripsTransform[0].MonthYear")["element"]["text"], "March 2024");
-  EXPECT_EQ(Ok("get Trips.TripsTransform[0].TripsAmount")["element"]["text"], "2 trips");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].TripsAmount")["element"]["text"], "1 trip, 1 expense");
   Ok("tap Trips.TripsTransform[0].CardButton");
   Ok("frames 4");
   EXPECT_EQ(Ok("get Trips.TripsTransform[0].Details")["element"]["text"], "Port, north");

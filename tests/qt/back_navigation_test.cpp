@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phone's back key and Escape in the window app offscreen: each closes the sheet, menu or
 // dialog on top, or goes back one page (form, month list, history, home); on the home page back
-// leaves the app, asking nothing; a new form with typed input asks before it is thrown away.
+// leaves the app, asking nothing; a new form with typed input, or a stored entry changed since it
+// opened, asks before that is thrown away.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app_fixture.h"
 #include "records_fixture.h"
@@ -155,6 +159,73 @@ TEST_F(BackNavigation, TripsPageSheetsCloseAndBackGoesFormHistoryHome) {
   EXPECT_FALSE(Left());
   QTest::keyClick(run.window().window(), Qt::Key_Escape);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
+  EXPECT_FALSE(Left());
+}
+
+// A stored entry opened and left alone goes back at once; once changed, back asks, Keep keeps
+// the change on the form and Discard leaves the stored entry as it was.
+TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
+  StoreSampleLog(run.app());
+  Click("MainScript.TripsTabBtn");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].Amount"); }));
+  ASSERT_TRUE(ListSettled(run));
+  Click("Trips.ShowAllTripsButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[1].CardButton"); }));
+  ASSERT_TRUE(ListSettled(run));
+  run.Tap("Trips.TripsTransform[1].CardButton");
+  ASSERT_TRUE(
+      run.RunUntil([&] { return run.TextOf("Trips.TripsTransform[0].Details") == "MHA Trip"; }));
+  ASSERT_TRUE(ListSettled(run));
+  const char* form = "Trips.RecordPanel";
+  const char* question = "Trips.DiscardEntryQuestion";
+  const auto stored = [&] {
+    std::vector<std::pair<std::string, bool>> kept;
+    for (const TripEntry& t : run.app().salat().GetAllTrips().ToVector())
+      kept.emplace_back(t.Details.value_or(""), t.IsPaid);
+    return kept;
+  };
+  const auto before = stored();
+  const auto open = [&] {
+    run.Tap("Trips.TripsTransform[0].ViewBtn");
+    ASSERT_TRUE(run.RunUntil([&] { return run.Shown(form); }));
+    run.WaitStill(form);
+  };
+  const auto backToHistory = [&] {
+    EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form) && run.Shown("Trips.ViewPanel"); }));
+    ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0].ViewBtn"); }));
+    ASSERT_TRUE(ListSettled(run));
+  };
+  open();
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  backToHistory();
+  EXPECT_FALSE(run.Shown(question));
+
+  // A toggle counts as a change; Discard goes where back was going, the history.
+  open();
+  Toggle* paid = run.app().ui().Get<Toggle>("Trips.paymentReceivedToggle");
+  paid->SetIsOn(!paid->isOn());
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Discard");
+  backToHistory();
+
+  open();
+  run.Type("Trips.tripNameInput", " to the jetty");
+  QTest::keyClick(run.window().window(), Qt::Key_Back);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Keep");
+  EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(question); }));
+  EXPECT_TRUE(run.Shown(form));
+  EXPECT_EQ(run.TextOf("Trips.tripNameInput"), "MHA Trip to the jetty");
+  // The form's back arrow asks as well.
+  run.Tap("Trips.GoBackButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
+  run.Settle(300);
+  run.Tap("Trips.DiscardEntryQuestion.Discard");
+  EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form); }));
+  EXPECT_EQ(stored(), before);
   EXPECT_FALSE(Left());
 }
 

@@ -87,10 +87,10 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   Settled();
   EXPECT_FALSE(run.Shown("Trips.ShowAllTripsButton"));
   EXPECT_EQ(run.TextOf(Row(0, "MonthYear")), QString::fromStdString(log.lastMonthKey));
-  EXPECT_EQ(run.TextOf(Row(0, "TripsAmount")), "1 trips");
+  EXPECT_EQ(run.TextOf(Row(0, "TripsAmount")), "1 trip");
   EXPECT_EQ(run.TextOf(Row(0, "Amounts")), "Total 330.00\nExpense 0.00\nProfit 330.00");
   EXPECT_EQ(run.TextOf(Row(1, "MonthYear")), QString::fromStdString(log.thisMonthKey));
-  EXPECT_EQ(run.TextOf(Row(1, "TripsAmount")), "2 trips");
+  EXPECT_EQ(run.TextOf(Row(1, "TripsAmount")), "1 trip, 1 expense");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "Total Minutes: 20");
   EXPECT_EQ(run.TextOf(Row(1, "Amounts")), "Total 120.00\nExpense 55.00\nProfit 65.00");
 
@@ -215,6 +215,15 @@ TEST_F(RecordsScreens, FilterPanelAnswersMonthYearAndEntrySearches) {
   run.Tap("FilterRecords.SearchTripIdBtn");
   EXPECT_EQ(run.TextOf("FilterRecords.StatusText"),
             "Trip ID: 2\nDetails: MHA Trip\nReceived (Rf): 120.00\nPaid: False");
+
+  // A word of the details, typed as the driver types it.
+  EXPECT_FALSE(run.Item("FilterRecords.SearchDetailsBtn")->isEnabled());
+  run.Type("FilterRecords.DetailsInput", "mha");
+  ASSERT_TRUE(run.Item("FilterRecords.SearchDetailsBtn")->isEnabled());
+  run.Tap("FilterRecords.SearchDetailsBtn");
+  EXPECT_TRUE(
+      run.TextOf("FilterRecords.StatusText").startsWith("Entries with \"mha\": 1\n2 \u00b7 "))
+      << run.TextOf("FilterRecords.StatusText").toStdString();
 
   run.Tap("FilterRecords.CloseFilterPanelBtn");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("FilterRecords.FilterPanel"); }));

@@ -17,8 +17,17 @@ TEST_F(TripsTest, TripTypedThroughTheFormIsPricedAndStored) {
   EXPECT_EQ(trips.AndroidDatePickerText.text(), "05 March 2024");
   EXPECT_EQ(trips.TripIdText.text(), "Entry Number: 0");  // empty table
   haptics.Take();
+  // The store's write runs under the shell's counted busy overlay.
+  struct OverlayWatch final : TripLogListener {
+    explicit OverlayWatch(RecordedLinks& l) : links(l) {}
+    void EntrySaved(const TripEntry&, bool) override { heldWhileSaved = links.Busy(); }
+    RecordedLinks& links;
+    bool heldWhileSaved = false;
+  } watch(links);
+  tripLog.Subscribe(watch);
 
   trips.SaveTheTrip();
+  EXPECT_TRUE(watch.heldWhileSaved);
   ASSERT_EQ(Stored().size(), 1u);
   const TripEntry saved = Stored()[0];
   EXPECT_EQ(saved.TripType, "Debit");
@@ -36,7 +45,7 @@ TEST_F(TripsTest, TripTypedThroughTheFormIsPricedAndStored) {
   // The after-save steps: form closed and cleared, results zeroed, totals refreshed.
   EXPECT_FALSE(trips.RecordPanel.visible());
   EXPECT_TRUE(trips.ViewPanel.visible());
-  EXPECT_FALSE(trips.BusyPanel.visible());
+  EXPECT_FALSE(links.Busy());
   EXPECT_EQ(trips.tripNameInput.text(), "");
   EXPECT_EQ(trips.TotalMinutesText.text(), "-");
   EXPECT_EQ(trips.PaymentAmount, 0);
@@ -341,7 +350,7 @@ TEST_F(TripsTest, SaveThatWritesNoRowIsReportedAndKeepsTheForm) {
   EXPECT_EQ(LastBanner().first, "ERROR");
   EXPECT_EQ(LastBanner().second, "The entry was not saved! Please try again.");
   EXPECT_EQ(TakeHaptics(), Strings{"failure"});
-  EXPECT_FALSE(trips.BusyPanel.visible());
+  EXPECT_FALSE(links.Busy());
   EXPECT_TRUE(trips.RecordPanel.visible());
   EXPECT_EQ(trips.tripNameInput.text(), "Port");
   EXPECT_EQ(trips.AmountText.text(), "540.00");

@@ -189,7 +189,7 @@ TEST_F(History, MonthCardsFromTheSumsAreTheCardsOfTheRows) {
   EXPECT_EQ(TextAt(0, "TripsAmount").text(), "4 trips");
   EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 16,777,216.00\nExpense 0.00\nProfit 16,777,216.00");
   EXPECT_EQ(TextAt(1, "MonthYear").text(), "July 2024");
-  EXPECT_EQ(TextAt(1, "TripsAmount").text(), "5 trips");
+  EXPECT_EQ(TextAt(1, "TripsAmount").text(), "3 trips, 2 expenses");
   EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 12.60\nExpense 0.45\nProfit 12.15");
 }
 

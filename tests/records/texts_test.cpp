@@ -29,7 +29,7 @@ TEST_F(Texts, MonthCardsSumFaresAloneAndAnExpenseMonthShowsALoss) {
                              Expense("03082024", "Fuel", 55)},
                             *us);
   EXPECT_EQ(card.MonthYear, "August 2024");
-  EXPECT_EQ(card.TripsAmount, "3 trips");
+  EXPECT_EQ(card.TripsAmount, "2 trips, 1 expense");
   EXPECT_EQ(card.Minutes, "Total Minutes: 124");
   EXPECT_EQ(card.Amounts, "Total 1,854.50\nExpense 55.00\nProfit 1,799.50");
 
@@ -37,6 +37,25 @@ TEST_F(Texts, MonthCardsSumFaresAloneAndAnExpenseMonthShowsALoss) {
       "May 2024", {Expense("01052024", "Fuel", 55), Expense("09052024", "Oil", 20.25f)}, *us);
   EXPECT_EQ(expenses.Amounts, "Total 0.00\nExpense 75.25\nProfit -75.25");
   EXPECT_EQ(expenses.Minutes, "Total Minutes: 0");
+}
+
+// The card counts trips and expenses apart, each in English's singular or plural.
+TEST_F(Texts, MonthCardsCountTripsAndExpensesApart) {
+  struct Case {
+    int trips, expenses;
+    const char* shown;
+  } cases[] = {{1, 0, "1 trip"},
+               {2, 0, "2 trips"},
+               {0, 1, "0 trips, 1 expense"},
+               {1, 2, "1 trip, 2 expenses"},
+               {21, 1, "21 trips, 1 expense"}};
+  for (const Case& c : cases) {
+    std::vector<TripEntry> entries;
+    for (int i = 0; i < c.trips; ++i)
+      entries.push_back(Trip("01082024", "Port", "10:00", "11:00", 60, 0, 360));
+    for (int i = 0; i < c.expenses; ++i) entries.push_back(Expense("02082024", "Fuel", 5));
+    EXPECT_EQ(MakeMonthCard("August 2024", entries, *us).TripsAmount, c.shown);
+  }
 }
 
 TEST_F(Texts, RowsShowIncomeWithTheExtraChargeAndExpensesWithoutSeals) {

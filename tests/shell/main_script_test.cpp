@@ -68,7 +68,7 @@ TEST_F(Banner, CloseCancelsPendingHidesSoANewBannerStaysItsFullTime) {
 }
 
 // One row per page switch: the page it starts from, what shows, what hides, which
-// hand-over runs.
+// hand-over runs, whether the queue's fetch starts.
 struct PageCase {
   const char* name;
   std::function<void(MainScript&)> open;
@@ -76,6 +76,7 @@ struct PageCase {
   bool coverBefore;
   bool home, trips, vuvuv, cover;
   Strings then;
+  bool fetches = false;
 };
 void PrintTo(const PageCase& c, std::ostream* os) {
   *os << c.name;
@@ -96,10 +97,12 @@ TEST_P(PageSwitch, ShowsItsPageRunsItsHandOverAndDoesNothingWhenAlreadyThere) {
   EXPECT_EQ(shell.VuvuvPanel.visible(), c.vuvuv);
   EXPECT_EQ(shell.VuvuvLoadingPanel.visible(), c.cover);
   EXPECT_EQ(hooks.Take(), c.then);
+  EXPECT_EQ(env.http->InFlight(), c.fetches ? 1u : 0u);
   EXPECT_EQ(env.TakeHaptics(), Strings{"light"});
 
   c.open(shell);
   EXPECT_TRUE(hooks.Take().empty());
+  EXPECT_EQ(env.http->InFlight(), c.fetches ? 1u : 0u);
   EXPECT_TRUE(env.TakeHaptics().empty());
 }
 
@@ -127,10 +130,10 @@ Panel& VuvuvPage(MainScript& s) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Pages, PageSwitch, ::testing::Values(
-    //       name        open         from       cover  home   trips  vuvuv  cover  hand-over
+    //       name        open         from       cover  home   trips  vuvuv  cover  hand-over  fetch
     // The home switch leaves the queue cover as it was.
     PageCase{"Home",     TapHome,     TripsPage, true,  true,  false, false, true,  {"CheckMemryTrip", "RefreshPrayerTimes"}},
-    PageCase{"Vuvuv",    TapVuvuv,    HomePage,  false, false, false, true,  true,  {"FetchData"}},
+    PageCase{"Vuvuv",    TapVuvuv,    HomePage,  false, false, false, true,  true,  {}, true},
     PageCase{"Trips",    TapTrips,    VuvuvPage, true,  false, true,  false, false, {"OpenCurrentMonthTrips"}},
     PageCase{"AllTrips", TapAllTrips, HomePage,  true,  false, true,  false, false, {"LoadtheTrips"}}),
     RowName());
@@ -161,7 +164,8 @@ struct DriverCardTest : ShellTest {
 TEST_F(DriverCardTest, FillsEveryTextAndStartsTheVehicleLookup) {
   shell.foundUser = Driver(45, 3);
   shell.SetupMainPanelStuff();
-  EXPECT_EQ(hooks.Take(), Strings{"OnLoggedInGetFoundUserVehicleData"});
+  // The vehicle lookup is under way.
+  EXPECT_EQ(env.http->InFlight(), 1u);
   EXPECT_EQ(shell.NameText.text(), "600000001");
   EXPECT_EQ(shell.PositionText.text(), "VUVUV #: 3");
   EXPECT_EQ(shell.ShortCodeText.text(), "CODE: 45");
@@ -233,7 +237,12 @@ TEST_F(Refresh, EmptiesTheRecordAndReloadsItWithTheTypedId) {
   EXPECT_EQ(env.http->InFlight(), 1u);
 
   env.Settle();
-  EXPECT_EQ(FieldOf(env.LastRequest("/localdb.json"), "chat_id"), "600000002");
+  // The record by the typed ID, then that driver's vehicle by code.
+  std::vector<std::string> asked;
+  for (const auto& r : env.server->Requests())
+    if (r["path"] == "/localdb.json")
+      asked.push_back(FieldOf(r, "chat_id") + " " + FieldOf(r, "short_code"));
+  EXPECT_EQ(asked, (Strings{"600000002 (missing)", "(missing) 315"}));
   EXPECT_EQ(shell.foundUser.short_code, 315);
   EXPECT_EQ(shell.VehicleText.text(), "VEHICLE: PICKUP");
 }

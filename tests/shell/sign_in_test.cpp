@@ -260,13 +260,13 @@ TEST_F(SignIn, SentPinSignsInThenTheReloadedRecordFillsTheCard) {
   EXPECT_EQ(env.http->InFlight(), 1u);
 
   env.Settle();
-  EXPECT_EQ(RequestsTo("/localdb.json"), 2u);
+  // The ID's check, the reload, and the driver's vehicle lookup that fills the card.
+  EXPECT_EQ(RequestsTo("/localdb.json"), 3u);
   EXPECT_EQ(title(), "Updated!");
   EXPECT_EQ(message(), "New data has been pulled from the server.");
   EXPECT_EQ(shell.foundUser.chat_id, 600000001);
   EXPECT_EQ(hooks.Take(),
-            (Strings{"PushLogin 42", "UpdateUserShortCode 42", "OnLoggedInGetFoundUserVehicleData",
-                     "SetupUser 600000001", "HideTripsBusyPanel"}));
+            (Strings{"PushLogin 42", "UpdateUserShortCode 42", "SetupUser 600000001"}));
   EXPECT_EQ(shell.ShortCodeText.text(), "CODE: 42");
   EXPECT_EQ(shell.PositionText.text(), "VUVUV #: 3");
   EXPECT_TRUE(shell.MainPanel.visible());
@@ -415,7 +415,7 @@ TEST_F(ReturningDriverUnreadable, HidesTheOverlayAndUnlocksProceed) {
   EXPECT_FALSE(shell.BusyPanel.visible());
   EXPECT_TRUE(shell.ProceedBtn.interactable());
   EXPECT_TRUE(shell.LoginPanel.visible());
-  EXPECT_EQ(hooks.Take(), Strings{"HideTripsBusyPanel"});
+  EXPECT_TRUE(hooks.Take().empty());
   // Proceed tries again with the stored ID.
   shell.ProceedBtn.Click();
   EXPECT_EQ(env.http->InFlight(), 1u);
@@ -432,7 +432,7 @@ TEST_F(ReturningDriverUnknown, IdNoLongerRegisteredUnlocksTheField) {
   EXPECT_TRUE(shell.TelegramIdInput.interactable());
   EXPECT_TRUE(shell.ProceedBtn.interactable());
   EXPECT_FALSE(shell.BusyPanel.visible());
-  EXPECT_EQ(hooks.Take(), Strings{"HideTripsBusyPanel"});
+  EXPECT_TRUE(hooks.Take().empty());
 }
 
 // A whole session on the real web layer, whose own request lines go to the log too.

@@ -143,7 +143,10 @@ TEST_F(LaterLaunch, WithStoredIdSignsInByItselfWithTheTimingOfTheHandOver) {
   EXPECT_EQ(shell.GateStatusText.text(), "...");
 
   env.Settle();
-  const auto request = env.LastRequest("/localdb.json");
+  // The record request by the stored ID (the driver's vehicle lookup follows it).
+  nlohmann::json request;
+  for (const auto& r : env.server->Requests())
+    if (r["path"] == "/localdb.json" && request.is_null()) request = r;
   EXPECT_EQ(FieldOf(request, "chat_id"), "600000001");
   EXPECT_EQ(FieldOf(request, "secret_code"), kTestSecret);
   EXPECT_TRUE(shell.MainPanel.visible());

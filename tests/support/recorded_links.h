@@ -107,12 +107,9 @@ class RecordedLinks : public MainScript::Links,
   void CheckPushPermission() override { Note("CheckPushPermission"); }
   void PushLogin(const std::string& id) override { Note("PushLogin", id); }
   void RefreshPrayerTimes() override { Note("RefreshPrayerTimes"); }
-  void FetchData() override { Note("FetchData"); }
-  void OnLoggedInGetFoundUserVehicleData() override { Note("OnLoggedInGetFoundUserVehicleData"); }
   void SetupUser(const UserData& user) override { Note("SetupUser", std::to_string(user.chat_id)); }
   void ComputePrayerTimes() override { ++prayerTimeRuns; }
   void UpdateUserShortCode(const std::string& code) override { Note("UpdateUserShortCode", code); }
-  void HideTripsBusyPanel() override { Note("HideTripsBusyPanel"); }
   void CloseUpdatePanel() override { Note("CloseUpdatePanel"); }
 
   // --- Trip component, history, photos ------------------------------------------------------
