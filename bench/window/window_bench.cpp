@@ -9,10 +9,8 @@
 // the two. A wait that does not end within KELVARO_WINDOW_BENCH_LIMIT seconds (60 unless set)
 // stops the benchmark with how far it got. BM_WindowTours goes round every screen ten times
 // and reports the peak memory and the growth from the second tour to the last. On this
-// machine's kind (Release): 130-133 MiB after the first tour, 137-138 MiB overall and 0.3-3
-// MiB of growth; before the hidden cards let go of their shadows' layers, the seldom-opened
-// screens were let go on closing and a row's bags went with its last delegate, 168 MiB after
-// the first tour, 182 MiB overall and 6 MiB of growth.
+// machine's kind (Release): 169 MiB after the first tour, 182 MiB overall and 1.9 MiB of
+// growth (6 MiB before a row's bags went with its last delegate).
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 

@@ -16,9 +16,7 @@ Item {
         anchors.fill: parent
         radius: card.radius
         color: card.color
-        // The shadow is drawn from an offscreen picture of the card: a hidden card (a closed
-        // screen's, a page not in front) lets go of it and makes it again when shown.
-        layer.enabled: card.elevation > 0 && card.visible
+        layer.enabled: card.elevation > 0
         layer.effect: ElevationEffect {
             elevation: card.elevation
         }

@@ -33,8 +33,7 @@ ApplicationWindow {
         onActivated: backKey.goBack()
     }
 
-    // Only what can show at start is made with the window; the rest when first wanted. The
-    // screens opened now and then are let go again when they close.
+    // Only what can show at start is made with the window; the rest when first wanted.
     SignInPanel {
         anchors.fill: parent
     }
@@ -52,32 +51,26 @@ ApplicationWindow {
     LazyScreen {
         wanted: Ui.element("TripManager.AutoPanel").visible && Ui.element("TripManager.StartTripPanel").visible
         source: "AutoTripPanel.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("TripTimeSelector.timePanel").visible
         source: "TimeWheels.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Pickers.kind === "timePickerStart" || Pickers.kind === "timePickerEnd"
         source: "TimePickerDialog.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Pickers.kind === "AndroidDatePicker"
         source: "DatePickerDialog.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("Charts.ChartsPanel").visible
         source: "ChartsPage.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("Calendar.Sheet").visible
         source: "CalendarSheet.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("MainScript.MainPanel").visible || Pickers.kind !== ""
@@ -87,22 +80,18 @@ ApplicationWindow {
     LazyScreen {
         wanted: Pickers.kind === "restore-confirm"
         source: "RestoreConfirmDialog.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("Backup.BackupProgressPanel").visible
         source: "BackupProgress.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("ImportRecords.ImportProgressPanel").visible
         source: "ImportProgress.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("MonthStatement.StatementProgressPanel").visible
         source: "StatementProgress.qml"
-        kept: false
     }
     // The covers, questions and cards over every screen, each made the first time it shows.
     LazyScreen {
@@ -112,12 +101,10 @@ ApplicationWindow {
     LazyScreen {
         wanted: Ui.element("MainScript.StartupErrorPanel").visible
         source: "StartupErrorPanel.qml"
-        kept: false
     }
     LazyScreen {
         wanted: Ui.element("Push.PermissionDialog").visible
         source: "PushPermissionDialog.qml"
-        kept: false
     }
     // Under the banner while one is up, so that neither hides the other. Both take the width
     // of their screens and keep their own heights and places from the top.
