@@ -6,13 +6,15 @@
 // screen is saved in build/artifacts/qt/audit-NAME.png (audit-dv-NAME.png in Dhivehi, where the
 // window is mirrored). Then back is pressed on it, and what is on top after is checked: the
 // screen under it, never an empty page or the app gone. Every screen is audited in English and
-// in Dhivehi.
+// in Dhivehi, where no text may be left in English: every word in Latin letters is a code or
+// name that stays as it is, or part of the driver's own data.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +57,30 @@ const char* const kLayers[] = {
     "UserUPdate.UpdatePanel",
     "Charts.ChartsPanel",
 };
+
+// What a Dhivehi screen shows in Latin letters: codes and names that stay as they are, and the
+// data the screens are filled with here (trip names; the stand-in back ends' drivers, vehicle
+// kinds and queue; the weather service's own description), as patterns.
+const QStringList kKeptWords = {"MVR", "TLQ", "CSV",     "PDF",   "QR",       "PIN",
+                                "ID",  "Rf",  "Kelvaro", "Vuvuv", "Telegram", "RarurUdid"};
+const QStringList kDataPhrases = {
+    "Lotus Fihaara", "MHA Trip", "Crane", "Fuel", "Harbour to depot", "Port to depot", "ABC",
+    "LIGHT RAIN", "Pickup", "PICKUP", "Lorry", "LORRY", "Ali Waheed", "Queued", "Called",
+    "Assigned", "Gate out",
+    // The queue's own time of joining, "20 Dec 2026 06:40".
+    "\\d{1,2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}",
+    // The setup's stored values until the driver sets them, and an address.
+    "YOUR NAME", "VEHICLE REG\\.#", "https?://\\S+"};
+
+// The text less its data and kept words: a word left in Latin letters is English.
+bool LeftInEnglish(QString text) {
+  for (const QString& phrase : kDataPhrases)
+    text.remove(QRegularExpression("(?<![A-Za-z])" + phrase + "(?![A-Za-z])"));
+  static const QRegularExpression word("[A-Za-z]{2,}");
+  for (auto it = word.globalMatch(text); it.hasNext();)
+    if (!kKeptWords.contains(it.next().captured(0))) return true;
+  return false;
+}
 
 bool IsA(const QObject* o, const char* qmlType) {
   for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
@@ -105,7 +131,8 @@ struct Seen {
 
 class Auditor {
  public:
-  explicit Auditor(QQuickWindow* window) : window_(window) {}
+  // `dhivehi`: the screens are in Dhivehi, and a text left in English is a fault too.
+  Auditor(QQuickWindow* window, bool dhivehi) : window_(window), dhivehi_(dhivehi) {}
 
   QStringList Audit(QQuickItem* root) {
     faults_.clear();
@@ -170,12 +197,16 @@ class Auditor {
       const QFont font = item->property("font").value<QFont>();
       const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
       if (px < 12) faults_ << QString("text of %1 px: ").arg(px) + Name(item);
+      if (dhivehi_ && LeftInEnglish(item->property("text").toString()))
+        faults_ << "left in English: " + Name(item) + " \"" + item->property("text").toString() +
+                       "\"";
       const QRectF area = item->mapRectToScene(TextArea(item)).intersected(shown);
       if (!area.isEmpty()) texts_.push_back({item, area});
     }
   }
 
   QQuickWindow* window_;
+  bool dhivehi_;
   QStringList faults_;
   std::vector<Seen> texts_;
 };
@@ -209,7 +240,7 @@ class ScreenAudit : public ::testing::TestWithParam<Language> {
     EXPECT_FALSE(shot.isNull());
     const QString prefix = Dhivehi() ? "/audit-dv-" : "/audit-";
     EXPECT_TRUE(shot.save(ArtifactsDir() + prefix + name + ".png"));
-    Auditor auditor(Window());
+    Auditor auditor(Window(), Dhivehi());
     for (const QString& fault : auditor.Audit(TopLayer()))
       ADD_FAILURE() << name << ": " << fault.toStdString();
     if (!below) return;
