@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/share.h"
+#include "platform/text_catalog.h"
 #include "recording/rate_store.h"
 #include "records/statement_pdf.h"
 #include "storage/salat_mv.h"
@@ -95,6 +96,8 @@ std::optional<MonthStatement::Prepared> MonthStatement::Prepare(const std::strin
       "Made " + s_.culture.FormatDate(s_.loop.clock().LocalNow(), "dd MMMM yyyy HH:mm");
   StatementLayout layout;
   layout.fontsFolder = Files::Join(s_.files.AssetsFolder(), "fonts");
+  // A page in Dhivehi reads from the right, as the window does.
+  layout.rightToLeft = texts::Language() == "dv";
   return Prepared{monthKey, StatementPath(first->year, first->month), header, std::move(entries),
                   layout};
 }

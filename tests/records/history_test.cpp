@@ -74,14 +74,14 @@ TEST_F(History, TheCurrentMonthFillsInBatchesThenScrollsToTheBottom) {
   // The trip with an extra charge shows it in its amount, drawn as income.
   EXPECT_EQ(TextAt(0, "TripId").text(), "ID: 2");
   EXPECT_EQ(TextAt(0, "Amount").text(), "MVR400.00");
-  EXPECT_EQ(TextAt(0, "Amount").color(), TripHistory::IncomeCol);
+  EXPECT_EQ(TextAt(0, "Amount").state(), "income");
   EXPECT_TRUE(Shown(0, "UnpaidSeal"));
   EXPECT_FALSE(Shown(0, "PaidSeal"));
   EXPECT_TRUE(Shown(0, "Debit"));
   EXPECT_FALSE(Shown(0, "Credit"));
   // The expense: its own marker and colour, no seal, no minutes.
   EXPECT_EQ(TextAt(1, "TripTime").text(), "~ Expense ~");
-  EXPECT_EQ(TextAt(1, "Amount").color(), TripHistory::ExpenseCol);
+  EXPECT_EQ(TextAt(1, "Amount").state(), "expense");
   EXPECT_EQ(TextAt(1, "Minutes").text(), "");
   EXPECT_TRUE(Shown(1, "Credit"));
   EXPECT_TRUE(Shown(1, "ExpenseObj"));
