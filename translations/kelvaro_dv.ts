@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="dv">
     <context>
+        <name>AutoTripPanel</name>
+        <message>
+            <source>Mark</source>
+            <translatorcomment>AutoTripPanel</translatorcomment>
+            <translation>ނިޝާން</translation>
+        </message>
+    </context>
+    <context>
         <name>Banner</name>
         <message>
             <source>EXPORT FAILED!</source>
@@ -22,6 +30,37 @@
             <source>All the trips recorded on the database has been exported as a CSV file succesfully!</source>
             <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
             <translation>ޑޭޓާބޭސްގައި ރެކޯޑު ކުރެވިފައިވާ ހުރިހާ ދަތުރެއް ކާމިޔާބުކަމާއެކު CSV ފައިލަކަށް އެކްސްޕޯޓް ކުރެވިއްޖެ!</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartsPage</name>
+        <message>
+            <source>Income</source>
+            <translatorcomment>ChartsPage</translatorcomment>
+            <translation>އާމްދަނީ</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translatorcomment>ChartsPage</translatorcomment>
+            <translation>ޚަރަދު</translation>
+        </message>
+        <message>
+            <source>Profit</source>
+            <translatorcomment>ChartsPage</translatorcomment>
+            <translation>ފައިދާ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtraChargePanel</name>
+        <message>
+            <source>Details</source>
+            <translatorcomment>ExtraChargePanel</translatorcomment>
+            <translation>ތަފްސީލު</translation>
+        </message>
+        <message>
+            <source>Amount (MVR)</source>
+            <translatorcomment>ExtraChargePanel</translatorcomment>
+            <translation>އަދަދު (MVR)</translation>
         </message>
     </context>
     <context>
@@ -80,6 +119,95 @@ Profit %3</source>
         </message>
     </context>
     <context>
+        <name>HistoryView</name>
+        <message>
+            <source>Trip</source>
+            <translatorcomment>HistoryView</translatorcomment>
+            <translation>ދަތުރު</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translatorcomment>HistoryView</translatorcomment>
+            <translation>ޚަރަދު</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomeTotals</name>
+        <message>
+            <source>Income</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>އާމްދަނީ</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ޚަރަދު</translation>
+        </message>
+        <message>
+            <source>Profit</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ފައިދާ</translation>
+        </message>
+        <message>
+            <source>Day min</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ދުވާލު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Night min</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ރޭގަނޑު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Balance</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ބާކީ</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainScript</name>
+        <message>
+            <source>VEHICLE: LORRY</source>
+            <extracomment>The driver card: the kind of vehicle the driver code stands for</extracomment>
+            <translation>ގާޑި: ލޮރީ</translation>
+        </message>
+        <message>
+            <source>VEHICLE: PICKUP</source>
+            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translation>ގާޑި: ޕިކަޕް</translation>
+        </message>
+    </context>
+    <context>
+        <name>Receipts</name>
+        <message>
+            <source>Trip Number: %1</source>
+            <extracomment>The receipt: the entry's number</extracomment>
+            <translation>ދަތުރު ނަންބަރު: %1</translation>
+        </message>
+        <message>
+            <source>Special Trip Minutes: 60
+Extra Minutes: %1</source>
+            <extracomment>The receipt of a special trip: its fixed first hour, then the minutes after it</extracomment>
+            <translation>ޚާއްޞަ ދަތުރުގެ މިނެޓް: 60
+އިތުރު މިނެޓް: %1</translation>
+        </message>
+        <message>
+            <source>Charged for Minutes: 60</source>
+            <extracomment>The receipt of a trip charged by the hour (RarurUdid)</extracomment>
+            <translation>ފީ ނެގި މިނެޓް: 60</translation>
+        </message>
+        <message>
+            <source>Total Minutes: %1</source>
+            <extracomment>The receipt: the trip's minutes, day and night together</extracomment>
+            <translation>ޖުމްލަ މިނެޓް: %1</translation>
+        </message>
+        <message>
+            <source>Total MVR %1</source>
+            <extracomment>The receipt: the amount to pay, fare and extra charge</extracomment>
+            <translation>ޖުމްލަ MVR %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Statement</name>
         <message numerus="yes">
             <source>%n trip(s)</source>
@@ -98,6 +226,223 @@ Profit %3</source>
                 <numerusform>، %n ޚަރަދު</numerusform>
                 <numerusform>، %n ޚަރަދު</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <extracomment>The statement's column heads (each wraps inside its narrow column)</extracomment>
+            <translation>ނަ.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ތާރީޚު</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ތަފްސީލު</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ފަށާ</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ނިމުން</translation>
+        </message>
+        <message>
+            <source>Day min</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ދުވާލު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Night min</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ރޭގަނޑު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Amount (MVR)</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>އަދަދު (MVR)</translation>
+        </message>
+        <message>
+            <source>Paid</source>
+            <extracomment>A statement row's last cell: the trip's fare was paid, or not yet</extracomment>
+            <translation>ދައްކާފައި</translation>
+        </message>
+        <message>
+            <source>Expense</source>
+            <extracomment>A statement row's last cell: the entry is an expense</extracomment>
+            <translation>ޚަރަދު</translation>
+        </message>
+        <message>
+            <source>Unpaid</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ނުދައްކާ</translation>
+        </message>
+        <message>
+            <source>Income</source>
+            <extracomment>The statement's totals of the month, each with its figure</extracomment>
+            <translation>އާމްދަނީ</translation>
+        </message>
+        <message>
+            <source>Profit</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ފައިދާ</translation>
+        </message>
+        <message>
+            <source>Day minutes</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ދުވާލު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Night minutes</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ރޭގަނޑު މިނެޓް</translation>
+        </message>
+        <message>
+            <source>Monthly statement: %1</source>
+            <extracomment>The statement's title; %1 is the month ("August 2024")</extracomment>
+            <translation>މަހުގެ ސްޓޭޓްމަންޓް: %1</translation>
+        </message>
+        <message>
+            <source>Driver: %1</source>
+            <extracomment>The statement's header lines: the driver's name, the vehicle's registration, the driver's code</extracomment>
+            <translation>ޑްރައިވަރު: %1</translation>
+        </message>
+        <message>
+            <source>Vehicle: %1</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ގާޑި: %1</translation>
+        </message>
+        <message>
+            <source>Code: %1</source>
+            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translation>ކޯޑު: %1</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <extracomment>The statement's page number: page %1 of %2 pages</extracomment>
+            <translation>ޞަފްޙާ %1 / %2</translation>
+        </message>
+        <message>
+            <source>Totals for %1</source>
+            <extracomment>The heading of the statement's totals; %1 is the month</extracomment>
+            <translation>%1 ގެ ޖުމްލަ</translation>
+        </message>
+    </context>
+    <context>
+        <name>TripForm</name>
+        <message>
+            <source>Expense</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ޚަރަދު</translation>
+        </message>
+        <message>
+            <source>Trip</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ދަތުރު</translation>
+        </message>
+        <message>
+            <source>Amount (MVR)</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>އަދަދު (MVR)</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ފަށާ</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ނިމުން</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ތާރީޚު</translation>
+        </message>
+        <message>
+            <source>Recorded on</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ރެކޯޑު ކުރި ދުވަސް</translation>
+        </message>
+        <message>
+            <source>Extra charge</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>އިތުރު ފީ</translation>
+        </message>
+    </context>
+    <context>
+        <name>TripManager</name>
+        <message>
+            <source>Auto trip</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>އޮޓޯ ދަތުރު</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>ފަށާ</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>ބަންދުކުރޭ</translation>
+        </message>
+        <message>
+            <source>End trip</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>ދަތުރު ނިންމާ</translation>
+        </message>
+        <message>
+            <source>Create trip</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>ދަތުރެއް ހަދާ</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>ނިޝާން</translation>
+        </message>
+        <message>
+            <source>Amount</source>
+            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translation>އަދަދު</translation>
+        </message>
+    </context>
+    <context>
+        <name>TripSetupPanel</name>
+        <message>
+            <source>RarurUdid · Rf per hour</source>
+            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translation>RarurUdid · ގަޑިއިރަކަށް Rf</translation>
+        </message>
+        <message>
+            <source>Vehicle registration</source>
+            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translation>ގާޑީގެ ރަޖިސްޓްރޭޝަން</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translation>ޑްރައިވަރުގެ ނަން</translation>
+        </message>
+    </context>
+    <context>
+        <name>Trips</name>
+        <message>
+            <source>Day: Rf %1/Min. Night: Rf %2/Min.</source>
+            <extracomment>The entry form and the trip setup: the per-minute rates in use (Rf is the rufiyaa)</extracomment>
+            <translation>ދުވާލު: މިނެޓަކަށް Rf %1. ރޭގަނޑު: މިނެޓަކަށް Rf %2.</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <extracomment>The home page's minutes card: day or night minutes as hours and minutes</extracomment>
+            <translation>%1 ގަޑިއިރު %2 މިނެޓް</translation>
         </message>
     </context>
 </TS>

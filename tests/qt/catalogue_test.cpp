@@ -5,30 +5,14 @@
 // falls short, so that one run shows what is left to translate.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <QXmlStreamReader>
+
+#include "ts_reader.h"
 
 namespace kelvaro::test {
 namespace {
-
-// Words that stay in Latin letters in a Dhivehi text: codes, the app's and services' names.
-const QStringList kKeptWords = {"MVR",
-                                "TLQ",
-                                "CSV",
-                                "PDF",
-                                "QR",
-                                "PIN",
-                                "ID",
-                                "Rf",
-                                "Kelvaro",
-                                "Vuvuv",
-                                "Telegram",
-                                "Aladhan",
-                                "OpenWeatherMap",
-                                "ntfy"};
 
 QSet<QString> Places(const QString& text) {
   static const QRegularExpression place("%(L?[0-9]+|n)");
@@ -43,77 +27,32 @@ bool HasThaana(const QString& text) {
   return false;
 }
 
-// Whether the source says something in English, places and kept words aside.
-bool SaysSomething(QString source) {
-  static const QRegularExpression place("%(L?[0-9]+|n)");
-  source.remove(place);
-  for (const QString& word : kKeptWords)
-    source.remove(QRegularExpression("\\b" + QRegularExpression::escape(word) + "\\b"));
-  static const QRegularExpression word("[A-Za-z]{2,}");
-  return source.contains(word);
-}
-
 // One line for each message of a .ts that is not translated as it should be.
 QStringList UntranslatedTexts(const QByteArray& ts) {
   QStringList faults;
-  QXmlStreamReader xml(ts);
-  QString context, source;
-  QStringList forms;
-  bool unfinished = false;
-  auto check = [&] {
-    const QString where = context + ": \"" + source + "\"";
-    if (unfinished) {
+  QString error;
+  for (const TsMessage& m : ReadTs(ts, &error)) {
+    const QString where = m.context + ": \"" + m.source + "\"";
+    if (m.unfinished) {
       faults << where + " is not translated";
-      return;
+      continue;
     }
-    for (const QString& form : forms) {
+    for (const QString& form : m.forms) {
       if (form.trimmed().isEmpty()) {
         faults << where + " is not translated";
-        return;
+        break;
       }
-      if (Places(form) != Places(source)) {
+      if (Places(form) != Places(m.source)) {
         faults << where + " has other places than its source: \"" + form + "\"";
-        return;
+        break;
       }
-      if (SaysSomething(source) && !HasThaana(form)) {
+      if (SaysSomethingInEnglish(m.source) && !HasThaana(form)) {
         faults << where + " is left in English: \"" + form + "\"";
-        return;
-      }
-    }
-  };
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement()) {
-      const auto name = xml.name();
-      if (name == u"name") {
-        context = xml.readElementText();
-      } else if (name == u"message") {
-        source.clear();
-        forms.clear();
-        unfinished = false;
-      } else if (name == u"source") {
-        source = xml.readElementText();
-      } else if (name == u"translation") {
-        const auto type = xml.attributes().value("type");
-        if (type == u"vanished" || type == u"obsolete") {
-          xml.skipCurrentElement();
-          source.clear();
-          continue;
-        }
-        unfinished = type == u"unfinished";
-        // A plain translation's text, or its numerus forms.
-        QString text;
-        while (!(xml.isEndElement() && xml.name() == u"translation") && !xml.atEnd()) {
-          xml.readNext();
-          if (xml.isCharacters()) text += xml.text();
-          if (xml.isStartElement() && xml.name() == u"numerusform") forms << xml.readElementText();
-        }
-        if (forms.isEmpty()) forms << text;
-        check();
+        break;
       }
     }
   }
-  if (xml.hasError()) faults << "the catalogue does not read: " + xml.errorString();
+  if (!error.isEmpty()) faults << "the catalogue does not read: " + error;
   return faults;
 }
 
@@ -151,9 +90,9 @@ TEST(DhivehiCatalogue, TheCheckFindsEachKindOfFault) {
 }
 
 TEST(DhivehiCatalogue, EveryTextIsTranslated) {
-  QFile file(KELVARO_SOURCE_DIR "/translations/kelvaro_dv.ts");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-  const QStringList faults = UntranslatedTexts(file.readAll());
+  const QByteArray ts = DhivehiCatalogueSource();
+  ASSERT_FALSE(ts.isEmpty()) << "translations/kelvaro_dv.ts does not read";
+  const QStringList faults = UntranslatedTexts(ts);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts are not translated as they should be:\n"
                                 << faults.join("\n").toStdString();
 }

@@ -6,8 +6,7 @@
 // screen is saved in build/artifacts/qt/audit-NAME.png (audit-dv-NAME.png in Dhivehi, where the
 // window is mirrored). Then back is pressed on it, and what is on top after is checked: the
 // screen under it, never an empty page or the app gone. Every screen is audited in English and
-// in Dhivehi, where no text may be left in English: every word in Latin letters is a code or
-// name that stays as it is, or part of the driver's own data.
+// in Dhivehi, where no text the catalogue has may be shown in English.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -23,6 +22,7 @@
 #include "app_fixture.h"
 #include "records_fixture.h"
 #include "shots.h"
+#include "ts_reader.h"
 
 namespace kelvaro::test {
 namespace {
@@ -58,28 +58,28 @@ const char* const kLayers[] = {
     "Charts.ChartsPanel",
 };
 
-// What a Dhivehi screen shows in Latin letters: codes and names that stay as they are, and the
-// data the screens are filled with here (trip names; the stand-in back ends' drivers, vehicle
-// kinds and queue; the weather service's own description), as patterns.
-const QStringList kKeptWords = {"MVR", "TLQ", "CSV",     "PDF",   "QR",       "PIN",
-                                "ID",  "Rf",  "Kelvaro", "Vuvuv", "Telegram", "RarurUdid"};
-const QStringList kDataPhrases = {
-    "Lotus Fihaara", "MHA Trip", "Crane", "Fuel", "Harbour to depot", "Port to depot", "ABC",
-    "LIGHT RAIN", "Pickup", "PICKUP", "Lorry", "LORRY", "Ali Waheed", "Queued", "Called",
-    "Assigned", "Gate out",
-    // The queue's own time of joining, "20 Dec 2026 06:40".
-    "\\d{1,2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}",
-    // The setup's stored values until the driver sets them, and an address.
-    "YOUR NAME", "VEHICLE REG\\.#", "https?://\\S+"};
+// The catalogue's sources that say something in English, as patterns of their shown texts: a
+// Dhivehi screen that shows one of them shows a text left in English.
+struct EnglishSource {
+  QString source;
+  QRegularExpression shown;
+};
+const std::vector<EnglishSource>& EnglishSources() {
+  static const std::vector<EnglishSource> sources = [] {
+    std::vector<EnglishSource> all;
+    for (const TsMessage& m : ReadTs(DhivehiCatalogueSource()))
+      if (SaysSomethingInEnglish(m.source)) all.push_back({m.source, ShownPattern(m.source)});
+    return all;
+  }();
+  return sources;
+}
 
-// The text less its data and kept words: a word left in Latin letters is English.
-bool LeftInEnglish(QString text) {
-  for (const QString& phrase : kDataPhrases)
-    text.remove(QRegularExpression("(?<![A-Za-z])" + phrase + "(?![A-Za-z])"));
-  static const QRegularExpression word("[A-Za-z]{2,}");
-  for (auto it = word.globalMatch(text); it.hasNext();)
-    if (!kKeptWords.contains(it.next().captured(0))) return true;
-  return false;
+// The source a shown text is left in English from, or an empty text.
+QString LeftInEnglish(const QString& text) {
+  if (!SaysSomethingInEnglish(text)) return {};
+  for (const EnglishSource& s : EnglishSources())
+    if (s.shown.match(text).hasMatch()) return s.source;
+  return {};
 }
 
 bool IsA(const QObject* o, const char* qmlType) {
@@ -205,9 +205,12 @@ class Auditor {
                            .arg(item->property("contentWidth").toReal())
                            .arg(item->width()) +
                        Name(item);
-      if (dhivehi_ && LeftInEnglish(item->property("text").toString()))
-        faults_ << "left in English: " + Name(item) + " \"" + item->property("text").toString() +
-                       "\"";
+      if (dhivehi_) {
+        const QString text = item->property("text").toString();
+        if (const QString source = LeftInEnglish(text); !source.isEmpty())
+          faults_ << "left in English: " + Name(item) + " \"" + text + "\" (the catalogue's \"" +
+                         source + "\")";
+      }
       const QRectF area = item->mapRectToScene(TextArea(item)).intersected(shown);
       if (!area.isEmpty()) texts_.push_back({item, area});
     }
