@@ -129,7 +129,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   for (int y = 0; y < 900; ++y)
     for (int x = 0; x < 1600; x += 40) landscape.At(x, y)[0] = 30;
   const std::string picture = pictures.File("bill.jpg");
-  ASSERT_TRUE(run.app().files().Write(picture, *EncodeJpeg(landscape, 90)).ok);
+  ASSERT_TRUE(run.app().files().Write(picture, *EncodeJpeg(landscape, 90)).has_value());
 
   // The entry form of entry 1 (opened from its month).
   run.Tap("Trips.ShowAllTripsButton");

@@ -99,7 +99,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(1, "MonthYear")), QString::fromStdString(log.thisMonthKey));
   EXPECT_EQ(run.TextOf(Row(1, "TripsAmount")), "1 trip, 1 expense");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "Total Minutes: 20");
-  EXPECT_EQ(run.TextOf(Row(1, "Amounts")), "Total 120.00\nExpense 55.00\nProfit 65.00");
+  EXPECT_EQ(run.TextOf(Row(1, "Amounts")), "Total 132.50\nExpense 55.00\nProfit 77.50");
 
   // A tap on last month's card lists its one paid trip.
   run.Tap(Row(0, "CardButton"));

@@ -441,7 +441,7 @@ TEST(Screenshots, ImportPreview) {
                   .files()
                   .WriteText(file, std::string(kSampleCsv) +
                                        "\n4,Debit,2024-08-03,Harbour,10:00,11:00,60,0,360,0,True")
-                  .ok);
+                  .has_value());
 
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ImportRecordsBtn"); }));

@@ -139,7 +139,7 @@ TEST_F(Bootstrap, FileThatIsNotADatabaseIsReportedAndLeftAsItIs) {
     // Reads answer neutral values and log.
     EXPECT_EQ(launch.salat.GetNextTripID(), 0);
     EXPECT_TRUE(launch.log.Contains("Error checking table: "));
-    EXPECT_EQ(launch.files.ReadText(db()), junk);
+    EXPECT_EQ(launch.files.ReadText(db()).value(), junk);
   }
   // The same asset on a first launch: the copy is made and fails the same way.
   MakeAsset(assets());
