@@ -13,23 +13,23 @@
         <name>Banner</name>
         <message>
             <source>EXPORT FAILED!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އެކްސްޕޯޓް ކުރުން ނާކާމިޔާބު!</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>އެކްސްޕޯޓް ނާކާމިޔާބު!</translation>
         </message>
         <message>
             <source>The trips could not be exported as a CSV file: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ދަތުރުތައް CSV ފައިލަކަށް އެކްސްޕޯޓް ކުރެވެން ނެތް: %1</translation>
+            <translatorcomment>A banner's message: %1 says why</translatorcomment>
+            <translation>ދަތުރުތައް CSV ފައިލަކަށް އެކްސްޕޯޓް ނުކުރެވުނު: %1</translation>
         </message>
         <message>
             <source>Success!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title</translatorcomment>
             <translation>ކާމިޔާބު!</translation>
         </message>
         <message>
             <source>All the trips recorded on the database has been exported as a CSV file succesfully!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޑޭޓާބޭސްގައި ރެކޯޑު ކުރެވިފައިވާ ހުރިހާ ދަތުރެއް ކާމިޔާބުކަމާއެކު CSV ފައިލަކަށް އެކްސްޕޯޓް ކުރެވިއްޖެ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ޑޭޓާބޭސްގައި ރެކޯޑުކުރެވިފައިވާ ހުރިހާ ދަތުރެއް ކާމިޔާބުކަމާއެކު CSV ފައިލަކަށް އެކްސްޕޯޓް ކުރެވިއްޖެ!</translation>
         </message>
     </context>
     <context>
@@ -83,7 +83,7 @@
             <source>Total %1
 Expense %2
 Profit %3</source>
-            <extracomment>A month card, three lines: the fares, the expenses and their difference</extracomment>
+            <extracomment>A month card, three lines: the income, the expenses and their difference</extracomment>
             <translation>ޖުމްލަ %1
 ޚަރަދު %2
 ފައިދާ %3</translation>
@@ -134,6 +134,11 @@ Profit %3</source>
     <context>
         <name>HomeTotals</name>
         <message>
+            <source>Balance</source>
+            <translatorcomment>HomeTotals</translatorcomment>
+            <translation>ބާކީ</translation>
+        </message>
+        <message>
             <source>Income</source>
             <translatorcomment>HomeTotals</translatorcomment>
             <translation>އާމްދަނީ</translation>
@@ -157,11 +162,6 @@ Profit %3</source>
             <source>Night min</source>
             <translatorcomment>HomeTotals</translatorcomment>
             <translation>ރޭގަނޑު މިނެޓް</translation>
-        </message>
-        <message>
-            <source>Balance</source>
-            <translatorcomment>HomeTotals</translatorcomment>
-            <translation>ބާކީ</translation>
         </message>
     </context>
     <context>
@@ -234,37 +234,37 @@ Extra Minutes: %1</source>
         </message>
         <message>
             <source>Date</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A form field or column head: the entry's date</translatorcomment>
             <translation>ތާރީޚު</translation>
         </message>
         <message>
             <source>Details</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
-            <translation>ތަފްސީލު</translation>
+            <translatorcomment>A field or column head: the trip's or expense's details</translatorcomment>
+            <translation>ތަފްޞީލު</translation>
         </message>
         <message>
             <source>Start</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
-            <translation>ފަށާ</translation>
+            <translatorcomment>A button or column head: the trip's start</translatorcomment>
+            <translation>ފެށުން</translation>
         </message>
         <message>
             <source>End</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A column head: the trip's end</translatorcomment>
             <translation>ނިމުން</translation>
         </message>
         <message>
             <source>Day min</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A column head: the trip's day minutes</translatorcomment>
             <translation>ދުވާލު މިނެޓް</translation>
         </message>
         <message>
             <source>Night min</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A column head: the trip's night minutes</translatorcomment>
             <translation>ރޭގަނޑު މިނެޓް</translation>
         </message>
         <message>
             <source>Amount (MVR)</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A field or the statement's column head: the amount in rufiyaa</translatorcomment>
             <translation>އަދަދު (MVR)</translation>
         </message>
         <message>
@@ -279,7 +279,7 @@ Extra Minutes: %1</source>
         </message>
         <message>
             <source>Unpaid</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A statement row's last cell: the trip's fare is not paid yet</translatorcomment>
             <translation>ނުދައްކާ</translation>
         </message>
         <message>
@@ -289,17 +289,17 @@ Extra Minutes: %1</source>
         </message>
         <message>
             <source>Profit</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A chart or total caption: income less expense</translatorcomment>
             <translation>ފައިދާ</translation>
         </message>
         <message>
             <source>Day minutes</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>The statement's totals: the month's day minutes</translatorcomment>
             <translation>ދުވާލު މިނެޓް</translation>
         </message>
         <message>
             <source>Night minutes</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>The statement's totals: the month's night minutes</translatorcomment>
             <translation>ރޭގަނޑު މިނެޓް</translation>
         </message>
         <message>
@@ -314,18 +314,18 @@ Extra Minutes: %1</source>
         </message>
         <message>
             <source>Vehicle: %1</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
-            <translation>ގާޑި: %1</translation>
+            <translatorcomment>The statement's header: the vehicle's registration</translatorcomment>
+            <translation>އުޅަނދު: %1</translation>
         </message>
         <message>
             <source>Code: %1</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>The statement's header: the driver's TLQ code</translatorcomment>
             <translation>ކޯޑު: %1</translation>
         </message>
         <message>
             <source>Page %1 of %2</source>
             <extracomment>The statement's page number: page %1 of %2 pages</extracomment>
-            <translation>ޞަފްޙާ %1 / %2</translation>
+            <translation>ޞަފްޙާ %1 (ޖުމްލަ %2)</translation>
         </message>
         <message>
             <source>Totals for %1</source>
@@ -346,6 +346,11 @@ Extra Minutes: %1</source>
             <translation>ދަތުރު</translation>
         </message>
         <message>
+            <source>Recorded on</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ރެކޯޑު ކުރި ދުވަސް</translation>
+        </message>
+        <message>
             <source>Amount (MVR)</source>
             <translatorcomment>TripForm</translatorcomment>
             <translation>އަދަދު (MVR)</translation>
@@ -361,19 +366,14 @@ Extra Minutes: %1</source>
             <translation>ނިމުން</translation>
         </message>
         <message>
-            <source>Date</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ތާރީޚު</translation>
-        </message>
-        <message>
-            <source>Recorded on</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ރެކޯޑު ކުރި ދުވަސް</translation>
-        </message>
-        <message>
             <source>Extra charge</source>
             <translatorcomment>TripForm</translatorcomment>
             <translation>އިތުރު ފީ</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translatorcomment>TripForm</translatorcomment>
+            <translation>ތާރީޚު</translation>
         </message>
     </context>
     <context>
