@@ -184,8 +184,7 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   EXPECT_FALSE(launch.salat.CheckDatabase());
   EXPECT_TRUE(launch.salat.CheckPending());
   EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::None);
-  TripEntry trip;
-  trip.TripType = "Debit";
+  TripEntry trip = test::ATrip();
   EXPECT_THROW(launch.salat.InsertOrUpdateTrip(trip), SqliteError);
   EXPECT_FALSE(launch.salat.CheckPending());
   EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::Damaged);
