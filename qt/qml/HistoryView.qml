@@ -154,9 +154,9 @@ Item {
         fromBottom: true
         edgeMargin: Theme.space4
         entries: [
-            { label: "Trip", icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
+            { label: qsTr("Trip"), icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
               offeredBy: "TripManager.MainCreateTripButton" },
-            { label: "Expense", icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
+            { label: qsTr("Expense"), icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
         ]
     }
 
