@@ -47,7 +47,7 @@ BottomSheet {
             }
         }
     }
-    FieldLabel { text: "Mark"; Layout.topMargin: 6 }
+    FieldLabel { text: qsTr("Mark"); Layout.topMargin: 6 }
     ElementField {
         path: "TripManager.TripNameInput"
         Layout.fillWidth: true

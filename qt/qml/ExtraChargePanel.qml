@@ -49,13 +49,13 @@ AnimatedPanel {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
             }
-            FieldLabel { text: "Details"; Layout.topMargin: 6 }
+            FieldLabel { text: qsTr("Details"); Layout.topMargin: 6 }
             ElementField {
                 path: "Trips.ExtraChargeDetails"
                 Layout.fillWidth: true
                 placeholderText: "Waiting, loading help…"
             }
-            FieldLabel { text: "Amount (MVR)" }
+            FieldLabel { text: qsTr("Amount (MVR)") }
             ElementField {
                 path: "Trips.ExtraChargeAmount"
                 Layout.fillWidth: true

@@ -13,7 +13,7 @@ SectionCard {
     padding: Theme.space5
     spacing: Theme.space3
 
-    FieldLabel { text: "Balance" }
+    FieldLabel { text: qsTr("Balance") }
     // A fitted text's own width is no measure of its text: the amount takes its width at full
     // size, up to what the currency leaves, so the two never overlap.
     Row {
@@ -68,12 +68,12 @@ SectionCard {
         rowSpacing: Theme.space3 - 2
         Repeater {
             model: [
-                { caption: "Income", path: "Trips.TotalIncomeHomeText", icon: "cash", tint: Theme.primaryLight },
-                { caption: "Expense", path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: Theme.danger },
-                { caption: "Profit", path: "Trips.TotalProfitHomeText", icon: "star", tint: Theme.accent },
-                { caption: "Day min", path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: Theme.accent,
+                { caption: qsTr("Income"), path: "Trips.TotalIncomeHomeText", icon: "cash", tint: Theme.primaryLight },
+                { caption: qsTr("Expense"), path: "Trips.TotalExpenseHomeText", icon: "receipt", tint: Theme.danger },
+                { caption: qsTr("Profit"), path: "Trips.TotalProfitHomeText", icon: "star", tint: Theme.accent },
+                { caption: qsTr("Day min"), path: "Trips.TotalDayMinutesHomeText", icon: "sun", tint: Theme.accent,
                   hours: "Trips.TotalDayHoursHomeText" },
-                { caption: "Night min", path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: Theme.primary,
+                { caption: qsTr("Night min"), path: "Trips.TotalNightMinutesHomeText", icon: "moon", tint: Theme.primary,
                   hours: "Trips.TotalNightHoursHomeText" }
             ]
             delegate: Rectangle {

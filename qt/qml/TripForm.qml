@@ -91,7 +91,7 @@ AnimatedPanel {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
-                    text: root.expense ? "Expense" : "Trip"
+                    text: root.expense ? qsTr("Expense") : qsTr("Trip")
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -166,7 +166,7 @@ AnimatedPanel {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 1
-                            FieldLabel { text: "Recorded on" }
+                            FieldLabel { text: qsTr("Recorded on") }
                             ElementText {
                                 id: recorded
                                 path: "Trips.TripRecordedDateText"
@@ -199,7 +199,7 @@ AnimatedPanel {
                 Layout.fillWidth: true
                 visible: root.expense
                 spacing: 6
-                FieldLabel { text: "Amount (MVR)" }
+                FieldLabel { text: qsTr("Amount (MVR)") }
                 ElementField {
                     path: "Trips.TripExpenseInput"
                     Layout.fillWidth: true
@@ -213,13 +213,13 @@ AnimatedPanel {
                 visible: !root.expense
                 spacing: 12
                 TimeBox {
-                    caption: "Start"
+                    caption: qsTr("Start")
                     wheelPath: "TripTimeSelector.startWheelButton"
                     inputPath: "Trips.tripStartTimeInput"
                     pickerPath: "Trips.timePickerStartButton"
                 }
                 TimeBox {
-                    caption: "End"
+                    caption: qsTr("End")
                     wheelPath: "TripTimeSelector.endWheelButton"
                     inputPath: "Trips.tripEndTimeInput"
                     pickerPath: "Trips.timePickerEndButton"
@@ -288,7 +288,7 @@ AnimatedPanel {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 1
-                        FieldLabel { text: "Extra charge" }
+                        FieldLabel { text: qsTr("Extra charge") }
                         ElementText {
                             path: "Trips.ExtraAmountText"
                             Layout.fillWidth: true
@@ -401,8 +401,8 @@ AnimatedPanel {
         }
         Repeater {
             model: [
-                { path: "Trips.SwitchExpenseButton", caption: "Trip", icon: "truck", current: false },
-                { path: "Trips.SwitchTripButton", caption: "Expense", icon: "cash", current: true }
+                { path: "Trips.SwitchExpenseButton", caption: qsTr("Trip"), icon: "truck", current: false },
+                { path: "Trips.SwitchTripButton", caption: qsTr("Expense"), icon: "cash", current: true }
             ]
             delegate: AbstractButton {
                 id: segment
@@ -462,7 +462,7 @@ AnimatedPanel {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
-                FieldLabel { text: "Date" }
+                FieldLabel { text: qsTr("Date") }
                 Label {
                     objectName: "Trips.AndroidDatePickerText"
                     Layout.fillWidth: true

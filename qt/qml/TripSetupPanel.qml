@@ -107,7 +107,7 @@ Item {
             SectionCard {
                 Layout.fillWidth: true
                 spacing: 6
-                FieldLabel { text: "RarurUdid · Rf per hour" }
+                FieldLabel { text: qsTr("RarurUdid · Rf per hour") }
                 Label {
                     Layout.fillWidth: true
                     text: "One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip"
@@ -120,12 +120,12 @@ Item {
                     Layout.fillWidth: true
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                 }
-                FieldLabel { text: "Vehicle registration"; Layout.topMargin: 6 }
+                FieldLabel { text: qsTr("Vehicle registration"); Layout.topMargin: 6 }
                 ElementField {
                     path: "Trips.VehicleRegInput"
                     Layout.fillWidth: true
                 }
-                FieldLabel { text: "Driver name"; Layout.topMargin: 6 }
+                FieldLabel { text: qsTr("Driver name"); Layout.topMargin: 6 }
                 ElementField {
                     path: "Trips.DriverNameInput"
                     Layout.fillWidth: true

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/culture.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro::fare {
 
@@ -194,8 +195,9 @@ std::string MinimumChargeWarning(const Fare& fare, const Culture& culture) {
 }
 
 std::string RateLine(Rates rates, const Culture& culture) {
-  return "Day: Rf " + culture.FormatN2(rates.day) + "/Min. Night: Rf " +
-         culture.FormatN2(rates.night) + "/Min.";
+  //: The entry form and the trip setup: the per-minute rates in use (Rf is the rufiyaa)
+  return texts::Filled(Tr("Trips", "Day: Rf %1/Min. Night: Rf %2/Min."),
+                       {culture.FormatN2(rates.day), culture.FormatN2(rates.night)});
 }
 
 std::string RarurUdidLine(float perMinute, const Culture& culture) {
@@ -203,8 +205,8 @@ std::string RarurUdidLine(float perMinute, const Culture& culture) {
 }
 
 std::string SystemRatesLine(Rates rates, const Culture& culture) {
-  return "Day: Rf " + culture.FormatShortest(rates.day) + "/Min. Night: Rf " +
-         culture.FormatShortest(rates.night) + "/Min.";
+  return texts::Filled(Tr("Trips", "Day: Rf %1/Min. Night: Rf %2/Min."),
+                       {culture.FormatShortest(rates.day), culture.FormatShortest(rates.night)});
 }
 
 std::string MoneyText(float amount, const Culture& culture) {

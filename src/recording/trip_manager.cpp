@@ -11,6 +11,7 @@
 #include "platform/loop.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "recording/auto_trip_rules.h"
 #include "storage/salat_mv.h"
 
@@ -46,13 +47,13 @@ TripManager::TripManager(Services& services, Trips& trips, SalatMv& store, Links
       store_(store),
       links_(links),
       draft_(services.prefs) {
-  AutoTripButton.SetText("Auto trip");
-  StartTripBtn.SetText("Start");
-  CloseStartPanelBtn.SetText("Close");
-  EndButton.SetText("End trip");
-  MainCreateTripButton.SetText("Create trip");
-  TripNameInput.SetPlaceholder("Mark");
-  SpecialTripAmountInput.SetPlaceholder("Amount");
+  AutoTripButton.SetText(Tr("TripManager", "Auto trip"));
+  StartTripBtn.SetText(Tr("TripManager", "Start"));
+  CloseStartPanelBtn.SetText(Tr("TripManager", "Close"));
+  EndButton.SetText(Tr("TripManager", "End trip"));
+  MainCreateTripButton.SetText(Tr("TripManager", "Create trip"));
+  TripNameInput.SetPlaceholder(Tr("TripManager", "Mark"));
+  SpecialTripAmountInput.SetPlaceholder(Tr("TripManager", "Amount"));
 
   AutoPanel.SetVisible(false);
   StartTripPanel.SetVisible(false);

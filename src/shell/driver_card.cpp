@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/driver_card.h"
 
+#include "platform/text_catalog.h"
+
 namespace kelvaro {
 
 std::optional<std::string> CardPositionText(const UserData& user,
@@ -15,7 +17,10 @@ std::optional<std::string> CardPositionText(const UserData& user,
 }
 
 std::string CardVehicleText(int32_t shortCode) {
-  return std::to_string(shortCode).size() == 2 ? "VEHICLE: LORRY" : "VEHICLE: PICKUP";
+  //: The driver card: the kind of vehicle the driver code stands for
+  return std::to_string(shortCode).size() == 2 ? Tr("MainScript", "VEHICLE: LORRY")
+                                               //: The driver card: the kind of vehicle
+                                               : Tr("MainScript", "VEHICLE: PICKUP");
 }
 
 }  // namespace kelvaro
