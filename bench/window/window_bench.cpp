@@ -9,8 +9,9 @@
 // the two. A wait that does not end within KELVARO_WINDOW_BENCH_LIMIT seconds (60 unless set)
 // stops the benchmark with how far it got. BM_WindowTours goes round every screen ten times
 // and reports the peak memory and the growth from the second tour to the last. On this
-// machine's kind (Release): 169 MiB after the first tour, 182 MiB overall and 1.9 MiB of
-// growth (6 MiB before a row's bags went with its last delegate).
+// machine's kind: 131 MiB after the first tour, 140 MiB overall and 0.7 MiB of growth (169,
+// 182 and 1.9 MiB while hidden cards kept their shadows' pictures; 6 MiB of growth before a
+// row's bags went with its last delegate).
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
