@@ -11,6 +11,7 @@
 #include "platform/loop.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "recording/auto_trip_rules.h"
 #include "storage/salat_mv.h"
 
@@ -46,13 +47,13 @@ TripManager::TripManager(Services& services, Trips& trips, SalatMv& store, Links
       store_(store),
       links_(links),
       draft_(services.prefs) {
-  AutoTripButton.SetText("Auto trip");
-  StartTripBtn.SetText("Start");
-  CloseStartPanelBtn.SetText("Close");
-  EndButton.SetText("End trip");
-  MainCreateTripButton.SetText("Create trip");
-  TripNameInput.SetPlaceholder("Mark");
-  SpecialTripAmountInput.SetPlaceholder("Amount");
+  AutoTripButton.SetText(Tr("TripManager", "Auto trip"));
+  StartTripBtn.SetText(Tr("TripManager", "Start"));
+  CloseStartPanelBtn.SetText(Tr("TripManager", "Close"));
+  EndButton.SetText(Tr("TripManager", "End trip"));
+  MainCreateTripButton.SetText(Tr("TripManager", "Create trip"));
+  TripNameInput.SetPlaceholder(Tr("TripManager", "Mark"));
+  SpecialTripAmountInput.SetPlaceholder(Tr("TripManager", "Amount"));
 
   AutoPanel.SetVisible(false);
   StartTripPanel.SetVisible(false);
@@ -137,7 +138,7 @@ void TripManager::SelectAutoTrip() {
   if (autotrip::HasTransportRequest(vehicle->current_status))
     TripNameInput.SetText(s_.culture.FormatShortest(vehicle->tonnage));
   else
-    TripNameInput.SetText("No Transport Request");
+    TripNameInput.SetText("No Transport Request");  // stored as the trip's name
 }
 
 void TripManager::OnSpecialTripToggle(bool isOn) {
@@ -167,7 +168,9 @@ void TripManager::StartAutoTrip() {
     if (!special || !std::isfinite(*special)) {
       s_.log.Warning("Special trip amount does not read as a number: " +
                      SpecialTripAmountInput.text());
-      links_.ShowNotification("Special Trip", "Enter a valid amount in the special trip field!");
+      links_.ShowNotification(
+          KELVARO_TEXT("Banner", "Special Trip"),
+          KELVARO_TEXT("Banner", "Enter a valid amount in the special trip field!"));
       s_.haptics.Play(Haptic::Failure);
       return;
     }
@@ -205,7 +208,7 @@ void TripManager::CheckAutoTripIsOngoing() {
   AutoTripNotification.SetVisible(true);
   isTrip = true;
   const TripDraft::TimedTrip stored = draft_.ReadTimedTrip();
-  TheTripNameText.SetText("Mark: " + stored.name);
+  TheTripNameText.SetText(texts::Filled(Tr("TripManager", "Mark: %1"), {stored.name}));
   std::string startTime;
   if (const std::optional<DateTime> start = StoredStart()) {
     savedDateTime = *start;
@@ -216,11 +219,11 @@ void TripManager::CheckAutoTripIsOngoing() {
     // Nothing to count from: the end control is given at once so the trip can still end.
     startKnown_ = false;
     s_.log.Warning("Saved trip date does not read: " + stored.started);
-    TheTripCurrentTimeText.SetText("Time passed: ");
+    TheTripCurrentTimeText.SetText(Tr("TripManager", "Time passed: "));
     EndButton.SetInteractable(true);
     buttonEnabled = true;
   }
-  TheTripStartedText.SetText("TIme started: " + startTime);
+  TheTripStartedText.SetText(texts::Filled(Tr("TripManager", "TIme started: %1"), {startTime}));
 
   // After a restart the start panel has forgotten that the running trip is special; the
   // stored amount, written only for special trips, says so.
@@ -234,7 +237,8 @@ void TripManager::CheckAutoTripIsOngoing() {
 void TripManager::Update() {
   if (!isTrip || !startKnown_) return;
   const TimeSpan passed = s_.loop.clock().LocalNow() - savedDateTime;
-  TheTripCurrentTimeText.SetText("Time passed: " + FormatTimePassed(passed));
+  TheTripCurrentTimeText.SetText(
+      texts::Filled(Tr("TripManager", "Time passed: %1"), {FormatTimePassed(passed)}));
   if (passed >= TimeSpan::FromMinutes(1) && !buttonEnabled) {
     EndButton.SetInteractable(true);
     buttonEnabled = true;

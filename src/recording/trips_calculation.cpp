@@ -5,6 +5,7 @@
 #include "platform/culture.h"
 #include "platform/haptics.h"
 #include "platform/log.h"
+#include "platform/text_catalog.h"
 #include "recording/trips.h"
 
 namespace kelvaro {
@@ -72,7 +73,8 @@ void Trips::CalculateTrip() {
       AmountText.SetText(kInvalidAmount);
       isCalulationOk = false;
       s_.log.Warning("Special trip amount does not read as a number: " + SpecialTripInput.text());
-      Refuse("Special Trip", "Enter a valid amount in the special trip field!");
+      Refuse(KELVARO_TEXT("Banner", "Special Trip"),
+             KELVARO_TEXT("Banner", "Enter a valid amount in the special trip field!"));
       return;
     }
   }
@@ -196,20 +198,24 @@ void Trips::OnSpecialTrip() {
 
 void Trips::CheckExtraChargeFields() {
   if (ExtraChargeDetails.text().empty()) {
-    Refuse("Extra Charge", "Please enter the extra charge details");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra charge details"));
     return;
   }
   if (ExtraChargeAmount.text().empty()) {
-    Refuse("Extra Charge", "Please enter the extra amount");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra amount"));
     return;
   }
   std::optional<float> amount = s_.culture.ParseFloat(ExtraChargeAmount.text());
   if (!amount || !std::isfinite(*amount)) {
-    Refuse("Extra Charge", "Please enter the extra amount as a number");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra amount as a number"));
     return;
   }
   if (*amount == 0) {
-    Refuse("Extra Charge", "Extra charge cannot be ZERO");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Extra charge cannot be ZERO"));
     return;
   }
   ExtraChargeDetailsString = ExtraChargeDetails.text();

@@ -5,6 +5,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -66,9 +67,9 @@ StartupErrors::StartupErrors(Services& services, SalatMv& store, Links& links)
       store_(store),
       links_(links) {
   StartupErrorPanel.SetVisible(false);
-  StartupRetryBtn.SetText("Retry");
-  StartupNewLogBtn.SetText("Start a new log");
-  StartupBackupBtn.SetText("Start from the latest backup");
+  StartupRetryBtn.SetText(Tr("StartupErrors", "Retry"));
+  StartupNewLogBtn.SetText(Tr("StartupErrors", "Start a new log"));
+  StartupBackupBtn.SetText(Tr("StartupErrors", "Start from the latest backup"));
   StartupRetryBtn.OnClick([this] { Retry(); });
   StartupNewLogBtn.OnClick([this] { StartNewLog(); });
   StartupBackupBtn.OnClick([this] { StartFromBackup(); });
@@ -141,9 +142,9 @@ void StartupErrors::Retry() {
 bool StartupErrors::KeepFailedFile() {
   const Expected<std::string, std::string> kept = store_.MoveAsideDamaged();
   if (kept) return true;
-  StartupErrorText.SetText(
-      StartupErrorText.text() +
-      "\nThe old file could not be moved aside, so nothing was changed: " + kept.error());
+  StartupErrorText.SetText(texts::Filled(
+      Tr("StartupErrors", "%1\nThe old file could not be moved aside, so nothing was changed: %2"),
+      {StartupErrorText.text(), kept.error()}));
   s_.haptics.Play(Haptic::Failure);
   return false;
 }
@@ -166,9 +167,11 @@ void StartupErrors::StartFromBackup() {
   if (!links_.RestoreBackup(*backup, error)) {
     // The failed file is aside already; Retry now starts a new log.
     s_.log.Error("The backup could not be restored: " + error);
-    StartupErrorTitle.SetText("The backup could not be restored");
-    StartupErrorText.SetText(error + "\nYour old log is kept beside the new one. Tap Retry to " +
-                             "start a new log.\nData folder: " + s_.files.DataFolder());
+    StartupErrorTitle.SetText(Tr("StartupErrors", "The backup could not be restored"));
+    StartupErrorText.SetText(texts::Filled(Tr("StartupErrors",
+                                              "%1\nYour old log is kept beside the new one. Tap "
+                                              "Retry to start a new log.\nData folder: %2"),
+                                           {error, s_.files.DataFolder()}));
     StartupNewLogBtn.SetVisible(false);
     StartupBackupBtn.SetVisible(false);
     s_.haptics.Play(Haptic::Failure);
