@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The long work that runs on a worker thread (a backup written, a backup checked and switched
-// to, an import's replace with the automatic backup before it), on a log of 100,000 entries
-// and 200 bill photos, timed as the window's loop sees it: from the tap to the result applied,
-// every frame (BeginFrame to EndFrame, the call that starts the work included) is timed on
-// real time. The figure to watch is `longest_frame_ms`, the longest event-loop block.
+// to, an import's replace with the automatic backup before it, an import's preview), on a log of
+// 100,000 entries and 200 bill photos, timed as the window's loop sees it: from the tap to the
+// result applied, every frame (BeginFrame to EndFrame, the call that starts the work included) is
+// timed on real time; the import's preview is timed from the pick to the preview shown. The figure
+// to watch is `longest_frame_ms`, the longest event-loop block.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,6 +167,30 @@ void BM_WorkerImport100k(benchmark::State& state) {
   Report(state, longest, frames);
 }
 BENCHMARK(BM_WorkerImport100k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The preview of the same file: picked, read twice on a worker and shown; then cancelled.
+void BM_WorkerImportPreview100k(benchmark::State& state) {
+  Parts& parts = Shared();
+  parts.importer.importPreview = true;
+  double longest = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const auto timed = parts.Run([&] { parts.importer.PickFilesFromDevice(); },
+                                 [&] {
+                                   parts.dialogs.Answer("file-picker", parts.csv);
+                                   return parts.dialogs.Pending("import-preview") == 1;
+                                 });
+    longest = std::max(longest, timed.longestMs);
+    frames += timed.frames;
+    if (parts.importer.PreviewEntriesText.text() != "Entries to import: " + std::to_string(kRows))
+      state.SkipWithError(("the preview says " + parts.importer.PreviewEntriesText.text()).c_str());
+    parts.dialogs.Answer("import-preview", std::nullopt);
+    parts.Frames(2);
+  }
+  parts.importer.importPreview = false;
+  Report(state, longest, frames);
+}
+BENCHMARK(BM_WorkerImportPreview100k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace kelvaro

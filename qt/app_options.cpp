@@ -21,7 +21,9 @@ WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaul
       "config", "A JSON settings file that overrides the built-in settings.", "FILE");
   const QCommandLineOption culture(
       "culture", "The culture to use instead of the system's (en-GB, en-MV, ...).", "NAME");
-  parser.addOptions({data, assets, config, culture});
+  const QCommandLineOption language(
+      "language", "The language of the texts, en or dv, instead of the system's.", "CODE");
+  parser.addOptions({data, assets, config, culture, language});
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
 
@@ -44,7 +46,7 @@ WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaul
   }
   if (!parser.positionalArguments().isEmpty())
     return fail("unexpected argument " + parser.positionalArguments().first());
-  for (const QCommandLineOption* option : {&data, &assets, &config, &culture})
+  for (const QCommandLineOption* option : {&data, &assets, &config, &culture, &language})
     if (parser.isSet(*option) && parser.value(*option).isEmpty())
       return fail("--" + option->names().first() + " needs a value");
 
@@ -52,6 +54,10 @@ WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaul
   options.dataFolder = parser.value(data).toStdString();
   options.assetsFolder = parser.isSet(assets) ? parser.value(assets).toStdString() : defaultAssets;
   options.culture = parser.value(culture).toStdString();
+  if (parser.isSet(language)) {
+    options.language = ReadLanguageCode(parser.value(language).toStdString());
+    if (!options.language) return fail("--language takes en or dv, not " + parser.value(language));
+  }
   if (parser.isSet(config)) {
     std::string error;
     auto settings = Settings::FromFile(parser.value(config).toStdString(), error);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window app's command line: kelvaro [--data DIR] [--assets DIR] [--config FILE]
-// [--culture NAME], with --help and --version.
+// [--culture NAME] [--language en|dv], with --help and --version.
 #pragma once
 
 #include <QStringList>

@@ -2,6 +2,7 @@
 #include "app_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -34,6 +35,10 @@ AppWindow::AppWindow(AppOptions options) {
   ports.capture = &capture_;
   ports.exit = &exit_;
   app_ = std::make_unique<App>(std::move(options), ports);
+  // A right-to-left language mirrors the whole window: Main.qml follows the application's
+  // direction, which also lays out texts without a direction of their own.
+  QGuiApplication::setLayoutDirection(RightToLeft(app_->language()) ? Qt::RightToLeft
+                                                                    : Qt::LeftToRight);
   share_.AttachLog(&app_->log());
   share_.AttachBanner([this](const std::string& title, const std::string& message) {
     app_->mainScript().ShowNotification(title, message);
@@ -43,6 +48,7 @@ AppWindow::AppWindow(AppOptions options) {
   notifications_.AttachLog(&app_->log());
   app_->pushClient().SetSystemNotifications(&notifications_);
   dialogs_.AttachLoop(app_->loop());
+  names_.AttachCulture(&app_->culture());
   bridge_ = std::make_unique<UiBridge>(app_->ui(), app_->ops());
 }
 

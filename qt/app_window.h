@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "culture_names.h"
 #include "desktop_dialogs.h"
 #include "desktop_notifications.h"
 #include "desktop_services.h"
@@ -64,6 +65,7 @@ class AppWindow {
   DesktopLinks links_;
   DesktopDialogs dialogs_{nullptr};
   DesktopShare share_{nullptr};
+  CultureNames names_{nullptr};
   WindowCapture capture_;
   DesktopNotifications notifications_;
   DesktopExit exit_;

@@ -538,12 +538,20 @@ Profit %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importing… %1%</source>
-        <extracomment>The import&apos;s progress (a percentage)</extracomment>
+        <source>Cancelling…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelling…</source>
+        <source>Importing… </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the file… </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2%</source>
+        <extracomment>The import&apos;s progress: what it does (%1), then how far it is (a percentage)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

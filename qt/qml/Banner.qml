@@ -33,7 +33,8 @@ Item {
 
         IconBadge {
             id: mark
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             size: 36
             iconSize: 20

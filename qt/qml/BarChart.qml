@@ -25,6 +25,21 @@ Item {
 
     readonly property int count: labels.length
     readonly property var axis: niceAxis(low, high, 5)
+    // In a mirrored window the categories run from right to left, as the line is read.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    // The room under the bars for the upright names: the longest of them (Dhivehi has no
+    // short month names), within limits.
+    readonly property real namesHeight: {
+        let widest = 0;
+        for (let i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, captionMetrics.advanceWidth(labels[i] || ""));
+        return Math.min(96, Math.max(48, Math.ceil(widest) + 8));
+    }
+
+    // The column a category is drawn in, counted from the left.
+    function slotOf(index) {
+        return mirrored ? count - 1 - index : index;
+    }
 
     // A round number near `x`: 1, 2 or 5 times a power of ten (rounded to the nearest when
     // `round`, else the next one up).
@@ -74,9 +89,15 @@ Item {
         font.bold: true
     }
 
+    FontMetrics {
+        id: captionMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontCaption
+    }
+
     // The value axis' title, upright along its labels.
     Label {
-        x: 12 - width / 2 + height / 2
+        x: chart.mirrored ? chart.width - 12 - width / 2 - height / 2 : 12 - width / 2 + height / 2
         y: plot.y + plot.height / 2 - height / 2
         rotation: -90
         text: chart.unit
@@ -121,7 +142,7 @@ Item {
                 readonly property real slot: plot.width / chart.count
                 readonly property real barWidth: slot * 0.5
                 objectName: chart.objectName + "[" + index + "]"
-                x: index * slot
+                x: chart.slotOf(index) * slot
                 width: slot
                 height: plot.height
 
@@ -162,9 +183,9 @@ Item {
             delegate: Rectangle {
                 required property int index
                 readonly property real slot: plot.width / chart.count
-                readonly property real x0: (index + 0.5) * slot
+                readonly property real x0: (chart.slotOf(index) + 0.5) * slot
                 readonly property real y0: chart.yOf(chart.valueOf(chart.line, index))
-                readonly property real x1: (index + 1.5) * slot
+                readonly property real x1: (chart.slotOf(index + 1) + 0.5) * slot
                 readonly property real y1: chart.yOf(chart.valueOf(chart.line, index + 1))
                 x: x0
                 y: y0 - height / 2
@@ -180,7 +201,7 @@ Item {
             model: chart.line ? chart.count : 0
             delegate: Rectangle {
                 required property int index
-                x: (index + 0.5) * plot.width / chart.count - width / 2
+                x: (chart.slotOf(index) + 0.5) * plot.width / chart.count - width / 2
                 y: chart.yOf(chart.valueOf(chart.line, index)) - height / 2
                 width: 9
                 height: 9
@@ -194,16 +215,18 @@ Item {
     Item {
         id: categoryNames
         anchors { left: plot.left; right: plot.right; bottom: legend.top; bottomMargin: 8 }
-        height: 48
+        height: chart.namesHeight
         Repeater {
             model: chart.count
             delegate: Item {
                 required property int index
-                x: index * categoryNames.width / chart.count
+                x: chart.slotOf(index) * categoryNames.width / chart.count
                 width: categoryNames.width / chart.count
                 height: categoryNames.height
                 Label {
                     anchors.centerIn: parent
+                    // Upright, every name ends at the bars, in a mirrored window too.
+                    LayoutMirroring.enabled: false
                     width: parent.height - 4
                     rotation: -90
                     horizontalAlignment: Text.AlignRight

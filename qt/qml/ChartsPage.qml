@@ -10,6 +10,7 @@ Rectangle {
     id: page
     readonly property var panel: Ui.element("Charts.ChartsPanel")
     readonly property var list: Ui.element("Charts.Months")
+    readonly property var months: Ui.rows("Charts.Months")
     readonly property var empty: Ui.element("Charts.EmptyText")
     readonly property var title: Ui.element("Charts.TitleText")
 
@@ -154,10 +155,10 @@ Rectangle {
                 }
                 // The figures themselves, a row a month, each opening that month's entries.
                 Repeater {
-                    model: page.list.rows
+                    model: page.months
                     delegate: ItemDelegate {
                         required property int index
-                        readonly property int month: page.list.rows - 1 - index  // newest first
+                        readonly property int month: page.months.count - 1 - index  // newest first
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12

@@ -93,7 +93,8 @@ Item {
                     }
                     Label {
                         objectName: "DatePickerDialog.date"
-                        text: root.chosen.toLocaleDateString(Qt.locale("en_GB"), "ddd, d MMM")
+                        text: Names.abbreviatedDay(root.chosen.getDay()) + ", " + root.chosen.getDate()
+                              + " " + Names.abbreviatedMonth(root.chosen.getMonth() + 1)
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontDisplay
                         font.bold: true
@@ -107,7 +108,7 @@ Item {
                 Layout.topMargin: 8
                 Label {
                     Layout.fillWidth: true
-                    text: Qt.locale("en_GB").standaloneMonthName(root.shownMonth) + " " + root.shownYear
+                    text: Names.month(root.shownMonth + 1) + " " + root.shownYear
                     color: Theme.text
                     font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
@@ -140,8 +141,10 @@ Item {
                 Layout.rightMargin: 12
                 locale: Qt.locale("en_GB")
                 delegate: Label {
-                    required property string shortName
-                    text: shortName.charAt(0)
+                    required property int day
+                    // Qt counts Sunday as 7; Thaana day names have no one-letter forms.
+                    readonly property string name: Names.abbreviatedDay(day % 7)
+                    text: Qt.application.layoutDirection === Qt.RightToLeft ? name : name.charAt(0)
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontCaption

@@ -33,7 +33,7 @@ Column {
 
         IconBadge {
             id: avatar
-            x: 20; y: 20
+            anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 20 }
             size: 52
             iconSize: 28
             color: Theme.glass2

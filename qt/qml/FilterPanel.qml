@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kelvaro
 
-// The filter panel: totals of a month of a year and of a year, and one entry by its number.
+// The filter panel: totals of a month of a year and of a year, one entry by its number, and
+// the entries whose details hold a text.
 RecordsSheet {
     path: "FilterRecords.FilterPanel"
     title: "Summaries and search"
@@ -71,6 +72,24 @@ RecordsSheet {
         LabelledButton {
             path: "FilterRecords.SearchTripIdBtn"
             label: "Search"
+        }
+    }
+    Label {
+        text: "Entries by a word of their details"
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontSmall
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        ElementField {
+            Layout.fillWidth: true
+            path: "FilterRecords.DetailsInput"
+            placeholderText: "Name or details"
+        }
+        LabelledButton {
+            path: "FilterRecords.SearchDetailsBtn"
+            label: "Find"
         }
     }
     Rectangle {

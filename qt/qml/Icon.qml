@@ -31,6 +31,11 @@ Item {
         "weather-cloudy": 0xe2bd, "weather-nightCloudy": 0xea46, "weather-thunder": 0xebdb,
         "weather-default": 0xefd8
     })
+    // The glyphs that point along the line of reading, drawn the other way round in a
+    // mirrored (right-to-left) window: back points right there, a list's bullets stand right.
+    readonly property var directional: ["back", "forward", "chevron-left", "chevron-right",
+        "send", "logout", "list"]
+    readonly property bool flipped: LayoutMirroring.enabled && directional.indexOf(name) >= 0
     readonly property int codePoint: glyphs[name] !== undefined ? glyphs[name] : 0
     // The font the glyph is drawn in, for checks that the icon font was found.
     readonly property alias font: glyph.font
@@ -47,5 +52,9 @@ Item {
         font.pixelSize: Math.min(icon.width, icon.height)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        transform: Scale {
+            origin.x: glyph.width / 2
+            xScale: icon.flipped ? -1 : 1
+        }
     }
 }

@@ -26,6 +26,8 @@ Rectangle {
 
         Row {
             objectName: "Clock"
+            // Hours before minutes, left to right, in a mirrored window too.
+            LayoutMirroring.enabled: false
             Layout.alignment: Qt.AlignVCenter
             Label {
                 objectName: "Clock.Hour"

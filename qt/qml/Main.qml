@@ -14,6 +14,9 @@ ApplicationWindow {
     title: "Kelvaro"
     color: Theme.background
     font.family: Theme.fontFamily
+    // A right-to-left language (Dhivehi) mirrors every screen, its popups and sheets too.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Material.theme: Material.Light
     Material.primary: Theme.primary

@@ -12,13 +12,13 @@ Item {
     readonly property var tab: Ui.element("MainScript.VuvuvTabBtn")
     readonly property var page: Ui.element("MainScript.VuvuvPanel")
     readonly property var loading: Ui.element("MainScript.VuvuvLoadingPanel")
-    readonly property var lorries: Ui.element("MainScript.LorryListTransform")
-    readonly property var pickups: Ui.element("MainScript.PickListTransform")
+    // The lists as item models: a fetch's rows come and go without the view starting over.
+    readonly property var lorries: Ui.rows("MainScript.LorryListTransform")
+    readonly property var pickups: Ui.rows("MainScript.PickListTransform")
     readonly property var refresh: Ui.element("MainScript.VuvuvRefreshBtn")
     readonly property bool showPickups: tabs.currentIndex === 1
-    readonly property string listPath: showPickups ? "MainScript.PickListTransform"
-                                                   : "MainScript.LorryListTransform"
-    readonly property int rowCount: showPickups ? pickups.rows : lorries.rows
+    readonly property var shownRows: showPickups ? pickups : lorries
+    readonly property int rowCount: shownRows.count
     // How far the list must be pulled past its top to fetch again (the list follows a finger
     // past its edge at about half the finger's travel).
     readonly property int pullDistance: 56
@@ -43,7 +43,7 @@ Item {
             Material.background: Theme.surface
             TabButton {
                 objectName: "QueuePage.lorriesTab"
-                text: "Lorries (" + root.lorries.rows + ")"
+                text: "Lorries (" + root.lorries.count + ")"
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
@@ -52,7 +52,7 @@ Item {
             }
             TabButton {
                 objectName: "QueuePage.pickupsTab"
-                text: "Pickups (" + root.pickups.rows + ")"
+                text: "Pickups (" + root.pickups.count + ")"
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
@@ -101,7 +101,7 @@ Item {
             spacing: 8
             topMargin: 8
             bottomMargin: 16
-            model: root.rowCount
+            model: root.shownRows
             property bool pulled: false
             onVerticalOvershootChanged: if (dragging && verticalOvershoot < -root.pullDistance) pulled = true
             onDraggingChanged: {
@@ -125,8 +125,7 @@ Item {
 
             delegate: ItemDelegate {
                 id: row
-                required property int index
-                readonly property string rowPath: root.listPath + "[" + index + "]"
+                required property string rowPath
                 readonly property var position: Ui.element(rowPath + ".PositionText")
                 readonly property var code: Ui.element(rowPath + ".CodeText")
                 readonly property var own: Ui.element(rowPath + ".OwnVehicle")

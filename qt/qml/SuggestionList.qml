@@ -8,24 +8,31 @@ import Kelvaro
 Card {
     id: root
     readonly property var panel: Ui.element("MarkDropDown.dropdownPanel")
-    readonly property var list: Ui.element("MarkDropDown.contentPanel")
+    readonly property var options: Ui.rows("MarkDropDown.contentPanel")
     readonly property int rowHeight: Theme.touch
 
     objectName: "MarkDropDown.dropdownPanel"
-    visible: panel.visible && list.rows > 0
-    implicitHeight: Math.min(list.rows, 5) * rowHeight + 8
+    visible: panel.visible && options.count > 0
+    implicitHeight: Math.min(options.count, 5) * rowHeight + 8
     elevation: 4
+
+    // Each keystroke replaces the rows: the view drops the old ones at once, so a tap that
+    // comes before the next frame finds the row it sees, not one on its way out.
+    Connections {
+        target: root.options
+        function onCountChanged() { rows.forceLayout() }
+    }
 
     ListView {
         id: rows
         anchors { fill: parent; topMargin: 4; bottomMargin: 4 }
         clip: true
-        model: root.list.rows
+        model: root.options
         boundsBehavior: Flickable.StopAtBounds
         delegate: ItemDelegate {
             id: row
-            required property int index
-            readonly property string itemPath: "MarkDropDown.contentPanel[" + index + "].Button"
+            required property string rowPath
+            readonly property string itemPath: rowPath + ".Button"
             readonly property var el: Ui.element(itemPath)
             objectName: itemPath
             width: rows.width

@@ -116,6 +116,8 @@ Item {
                 }
                 RowLayout {
                     anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
+                    // Hours before minutes, left to right, in a mirrored window too.
+                    LayoutMirroring.enabled: false
                     Wheel {
                         id: hours
                         objectName: "TimePickerDialog.hours"

@@ -39,6 +39,8 @@ BottomSheet {
         RowLayout {
             anchors.fill: parent
             spacing: 0
+            // Hours before minutes, left to right, in a mirrored window too.
+            LayoutMirroring.enabled: false
             Wheel {
                 path: "TripTimeSelector.hourScroll"
                 values: 24

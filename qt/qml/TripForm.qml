@@ -386,8 +386,10 @@ AnimatedPanel {
         implicitHeight: 48
         radius: 24
         color: Theme.surfaceTint
+        // The first segment stands at the start of the line: on the right when mirrored.
+        readonly property bool mirrored: LayoutMirroring.enabled
         Rectangle {
-            x: root.expense ? track.width / 2 : 4
+            x: root.expense !== track.mirrored ? track.width / 2 : 4
             y: 4
             width: track.width / 2 - 4
             height: track.height - 8
@@ -409,7 +411,7 @@ AnimatedPanel {
                 readonly property var el: Ui.element(modelData.path)
                 readonly property bool selected: root.expense === modelData.current
                 objectName: modelData.path
-                x: index * track.width / 2
+                x: (track.mirrored ? 1 - index : index) * track.width / 2
                 width: track.width / 2
                 height: track.height
                 enabled: el.visible && el.interactable

@@ -78,7 +78,7 @@ Item {
                 color: Theme.infoTint
                 Icon {
                     id: infoIcon
-                    x: 12; y: 12
+                    anchors { left: parent.left; leftMargin: 12; top: parent.top; topMargin: 12 }
                     width: 20; height: 20
                     name: "info"
                     color: Theme.primaryLight

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/screen_layout.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -232,7 +233,15 @@ App::App(AppOptions options, AppPorts ports)
   CompleteInterruptedRestore(files_.DataFolder(), *prefs_, settings_, log_);
 
   const std::string cultureName = !options.culture.empty() ? options.culture : settings_.culture;
-  culture_ = MakeCulture(cultureName, &log_);
+  language_ = options.language.value_or(settings_.language.value_or(SystemLanguage()));
+  log_.Info("Language in use: " + LanguageCode(language_));
+  // Before any component is made: they set their first texts as they are built.
+  const std::string translations = options.translationsFolder.empty()
+                                       ? Files::Join(files_.AssetsFolder(), "translations")
+                                       : options.translationsFolder;
+  if (auto set = texts::SetLanguage(translations, LanguageCode(language_)); !set)
+    log_.Warning("The texts stay in English: " + set.error());
+  culture_ = MakeCulture(cultureName, &log_, language_);
   invariant_ = MakeInvariantCulture();
 
   Haptics* haptics = ports.haptics;

@@ -24,6 +24,7 @@
 #include "platform/haptics.h"
 #include "platform/http.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/loop.h"
@@ -61,6 +62,8 @@ struct AppOptions {
   std::string dataFolder;              // empty: the platform default
   std::string assetsFolder;            // the read-only assets (salat.db)
   std::string culture;                 // empty: settings.culture, then the system's
+  std::optional<Language> language;    // unset: settings.language, then the system's
+  std::string translationsFolder;      // the .qm catalogues; empty: the assets' "translations"
   std::optional<DateTime> virtualNow;  // set: a virtual clock starting at this local time
   Settings settings = Settings::Defaults();
   bool logToStderr = true;
@@ -128,6 +131,8 @@ class App {
   Files& files() { return files_; }
   Preferences& prefs() { return *prefs_; }
   Culture& culture() { return *culture_; }
+  // The language the texts are shown in (and the month and weekday names).
+  Language language() const { return language_; }
   UiRegistry& ui() { return ui_; }
   Operations& ops() { return ops_; }
   Http& http() { return *http_; }
@@ -158,6 +163,7 @@ class App {
   Loop loop_;
   Files files_;
   std::unique_ptr<Preferences> prefs_;
+  Language language_ = Language::English;
   std::unique_ptr<Culture> culture_;
   std::unique_ptr<Culture> invariant_;
   std::unique_ptr<RecordingHaptics> own_haptics_;

@@ -37,6 +37,8 @@ int RunBackupCommand(const DriverOptions& options, std::ostream& out, std::ostre
   app.dataFolder = options.dataFolder;
   app.assetsFolder = options.assetsFolder;
   app.culture = options.culture;
+  app.language = options.language;
+  app.translationsFolder = options.translationsFolder;
   app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
   if (!options.configFile.empty()) {
     std::string error;

@@ -45,9 +45,10 @@ json DescribeAt(const std::string& path, Element& element) {
 
 std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
                                              std::string& error) {
-  auto values = ReadFlagValues(
-      args, {"--data", "--assets", "--culture", "--config", "--now", "--backup", "--restore"},
-      error);
+  auto values = ReadFlagValues(args,
+                               {"--data", "--assets", "--culture", "--language", "--config",
+                                "--now", "--backup", "--restore"},
+                               error);
   if (!values) return std::nullopt;
   auto value = [&](const char* flag) {
     auto it = values->find(flag);
@@ -57,6 +58,13 @@ std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& arg
   options.dataFolder = value("--data");
   options.assetsFolder = value("--assets");
   options.culture = value("--culture");
+  if (const std::string language = value("--language"); !language.empty()) {
+    options.language = ReadLanguageCode(language);
+    if (!options.language) {
+      error = "--language takes en or dv, not " + language;
+      return std::nullopt;
+    }
+  }
   options.configFile = value("--config");
   options.backupFile = value("--backup");
   options.restoreFile = value("--restore");
@@ -128,6 +136,8 @@ DriverSession::DriverSession(const DriverOptions& options) {
   app.dataFolder = options.dataFolder;
   app.assetsFolder = options.assetsFolder;
   app.culture = options.culture;
+  app.language = options.language;
+  app.translationsFolder = options.translationsFolder;
   app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
   app.logToStderr = true;
   if (!options.configFile.empty()) {

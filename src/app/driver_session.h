@@ -18,7 +18,9 @@ struct DriverOptions {
   std::string dataFolder;
   std::string assetsFolder;
   std::string culture;
-  std::optional<DateTime> now;  // default: the real local time at start
+  std::optional<Language> language;  // unset: the settings file's, then the system's
+  std::string translationsFolder;    // not on the command line: the assets' unless a test asks
+  std::optional<DateTime> now;       // default: the real local time at start
   std::string configFile;
   // One piece of work instead of the command protocol (see RunBackupCommand).
   std::string backupFile;

@@ -123,7 +123,7 @@ class DataCulture final : public Culture {
 
 }  // namespace
 
-std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log) {
+std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log, Language language) {
   const std::string wanted = name.empty() ? SystemCultureName() : name;
   const auto resolved = Resolve(wanted);
   std::string note;
@@ -136,7 +136,11 @@ std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log) {
     note = " (" + (resolved ? resolved->tag : wanted) + " has no data)";
   }
   if (log) log->Info("Culture in use: " + use.tag + note);
-  return std::make_unique<DataCulture>([use] { return IcuData(use.tag, use.localeId); });
+  return std::make_unique<DataCulture>([use, language] {
+    CultureData data = IcuData(use.tag, use.localeId);
+    if (language == Language::Dhivehi) UseDhivehiNames(data);
+    return data;
+  });
 }
 
 std::unique_ptr<Culture> MakeInvariantCulture() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/datetime.h"
+#include "platform/language.h"
 
 namespace kelvaro {
 
@@ -66,8 +67,10 @@ class Culture {
 
 // The device culture for a name ("en-GB", "dv-MV", or "" for the system's locale). A culture
 // without data of its own falls back to "en-MV" for the country MV, otherwise to "en-US";
-// the log says which culture is in use.
-std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log);
+// the log says which culture is in use. With `language` Dhivehi, month and weekday names are
+// Dhivehi while everything else (symbols, patterns, designators, the name) stays the culture's.
+std::unique_ptr<Culture> MakeCulture(const std::string& name, Log* log,
+                                     Language language = Language::English);
 
 // Fixed data of its own: dates "MM/dd/yyyy HH:mm:ss", English names, "." and ",".
 std::unique_ptr<Culture> MakeInvariantCulture();

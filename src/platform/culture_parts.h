@@ -114,6 +114,10 @@ std::string FormatWithPattern(const DateTime& v, const std::string& pattern, con
 std::optional<DateTime> ParseWithPattern(std::string_view s, const std::string& pattern,
                                          const CultureData& d, bool lenientDigits);
 
+// Month and weekday names of a Dhivehi interface in place of the culture's own
+// (culture_dhivehi.cpp).
+void UseDhivehiNames(CultureData& d);
+
 // Culture data from ICU (culture_icu.cpp).
 
 // Fixed data of its own: dates "MM/dd/yyyy HH:mm:ss", English names, "." and ",".

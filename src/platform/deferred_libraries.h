@@ -26,3 +26,14 @@ void* Symbol(Library library, const char* symbol);
         ::kelvaro::deferred::Symbol(::kelvaro::deferred::Library::library, #name)); \
     return real args;                                                               \
   }
+
+// The library's function `name`, for a library that other code of the program links as usual
+// (the window links fontconfig): a definition by KELVARO_DEFERRED would take that code's calls
+// too, and open the deferred library for them. Looked up on each use, so for rare calls only.
+#if KELVARO_DEFERRED_LIBRARIES
+#define KELVARO_DEFERRED_CALL(library, name) \
+  (reinterpret_cast<decltype(&::name)>(      \
+      ::kelvaro::deferred::Symbol(::kelvaro::deferred::Library::library, #name)))
+#else
+#define KELVARO_DEFERRED_CALL(library, name) (&::name)
+#endif

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cairo's, pango's and GObject's functions that month statements call, opened by the first
-// statement (pangocairo brings cairo, pango and GObject with it).
+// statement (pangocairo brings cairo, pango, pango's fontconfig font maps and GObject with it).
+// Fontconfig's, which the window links itself, are called through KELVARO_DEFERRED_CALL.
 #include "platform/deferred_libraries.h"
 
 #if KELVARO_DEFERRED_LIBRARIES
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 KELVARO_DEFERRED(Pdf, cairo_surface_t*, cairo_pdf_surface_create,
                  (const char* path, double width, double height), (path, width, height))
@@ -28,7 +30,13 @@ KELVARO_DEFERRED(Pdf, void, cairo_line_to, (cairo_t * cr, double x, double y), (
 KELVARO_DEFERRED(Pdf, void, cairo_stroke, (cairo_t * cr), (cr))
 KELVARO_DEFERRED(Pdf, void, cairo_show_page, (cairo_t * cr), (cr))
 
-KELVARO_DEFERRED(Pdf, PangoContext*, pango_cairo_create_context, (cairo_t * cr), (cr))
+KELVARO_DEFERRED(Pdf, PangoFontMap*, pango_cairo_font_map_new, (), ())
+KELVARO_DEFERRED(Pdf, void, pango_fc_font_map_set_config,
+                 (PangoFcFontMap * fontmap, FcConfig* config), (fontmap, config))
+KELVARO_DEFERRED(Pdf, PangoContext*, pango_font_map_create_context, (PangoFontMap * fontmap),
+                 (fontmap))
+KELVARO_DEFERRED(Pdf, void, pango_cairo_update_context, (cairo_t * cr, PangoContext* context),
+                 (cr, context))
 KELVARO_DEFERRED(Pdf, void, pango_cairo_context_set_resolution,
                  (PangoContext * context, double dpi), (context, dpi))
 KELVARO_DEFERRED(Pdf, void, pango_cairo_show_layout, (cairo_t * cr, PangoLayout* layout),
@@ -53,6 +61,12 @@ KELVARO_DEFERRED(Pdf, void, pango_layout_set_wrap, (PangoLayout * layout, PangoW
                  (layout, wrap))
 KELVARO_DEFERRED(Pdf, void, pango_layout_set_alignment,
                  (PangoLayout * layout, PangoAlignment alignment), (layout, alignment))
+KELVARO_DEFERRED(Pdf, PangoLayoutLine*, pango_layout_get_line_readonly,
+                 (PangoLayout * layout, int line), (layout, line))
+KELVARO_DEFERRED(Pdf, int, pango_layout_get_unknown_glyphs_count, (PangoLayout * layout), (layout))
+KELVARO_DEFERRED(Pdf, void, pango_layout_get_extents,
+                 (PangoLayout * layout, PangoRectangle* ink, PangoRectangle* logical),
+                 (layout, ink, logical))
 KELVARO_DEFERRED(Pdf, void, pango_layout_get_size, (PangoLayout * layout, int* width, int* height),
                  (layout, width, height))
 KELVARO_DEFERRED(Pdf, void, g_object_unref, (gpointer object), (object))

@@ -130,6 +130,16 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
       if (!ReadReviewAccount(value, s, error)) return std::nullopt;
       continue;
     }
+    if (key == "language") {
+      const auto language =
+          value.is_string() ? ReadLanguageCode(value.get<std::string>()) : std::nullopt;
+      if (!language) {
+        error = "setting \"language\" must be \"en\" or \"dv\"";
+        return std::nullopt;
+      }
+      s.language = language;
+      continue;
+    }
     if (auto on = switches.find(key); on != switches.end()) {
       if (!value.is_boolean()) {
         error = "setting \"" + key + "\" must be true or false";

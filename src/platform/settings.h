@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
+
 namespace kelvaro {
 
 // When a web transfer is given up, in seconds. A transfer ends when it moves fewer than
@@ -46,6 +48,8 @@ struct Settings {
   std::string reviewPin;
   std::string caFile;
   std::string culture;
+  // The language of the texts ("en" or "dv"); unset: the system's.
+  std::optional<Language> language;
   HttpLimits httpLimits;
 
   // The build-time defaults.

@@ -60,6 +60,16 @@ std::string RateStore::Driver() const {
   return prefs_.GetString(kDriver);
 }
 
+std::string RateStore::GivenVehicle() const {
+  std::string vehicle = Vehicle();
+  return vehicle == kNoVehicle ? std::string() : vehicle;
+}
+
+std::string RateStore::GivenDriver() const {
+  std::string driver = Driver();
+  return driver == kNoDriver ? std::string() : driver;
+}
+
 std::optional<std::string> RateStore::VehicleType() const {
   if (!prefs_.HasKey(kVehicleType)) return std::nullopt;
   return prefs_.GetString(kVehicleType);

@@ -29,6 +29,10 @@ class RateStore {
   float RarurUdidHourly() const;
   std::string Vehicle() const;
   std::string Driver() const;
+  // The same, empty while it is still the setup's placeholder ("VEHICLE REG.#", "YOUR NAME"),
+  // for a paper that should not print the placeholder as if it were the driver's.
+  std::string GivenVehicle() const;
+  std::string GivenDriver() const;
   // The vehicle type of the last driver record, or nothing when none has been seen (or the
   // record had none).
   std::optional<std::string> VehicleType() const;

@@ -6,6 +6,7 @@
 #include "platform/operations.h"
 #include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
+#include "storage/trip_entry.h"
 
 namespace kelvaro {
 
@@ -21,6 +22,8 @@ FilterRecords::FilterRecords(Services& services, SalatMv& salat, Links& links)
       ShowYearlyBtn(services.ui.Add<Button>("FilterRecords", "ShowYearlyBtn", &FilterPanel)),
       TripIdInput(services.ui.Add<Input>("FilterRecords", "TripIdInput", &FilterPanel)),
       SearchTripIdBtn(services.ui.Add<Button>("FilterRecords", "SearchTripIdBtn", &FilterPanel)),
+      DetailsInput(services.ui.Add<Input>("FilterRecords", "DetailsInput", &FilterPanel)),
+      SearchDetailsBtn(services.ui.Add<Button>("FilterRecords", "SearchDetailsBtn", &FilterPanel)),
       StatusText(services.ui.Add<Text>("FilterRecords", "StatusText", &FilterPanel)),
       CloseFilterPanelBtn(
           services.ui.Add<Button>("FilterRecords", "CloseFilterPanelBtn", &FilterPanel)),
@@ -30,7 +33,8 @@ FilterRecords::FilterRecords(Services& services, SalatMv& salat, Links& links)
   FilterPanel.SetVisible(false);
   // Empty inputs: nothing can run until they read as numbers, and no summary until a filter
   // finds entries.
-  for (Button* b : {&FilterYearMonthButton, &ShowMonthlyBtn, &ShowYearlyBtn, &SearchTripIdBtn})
+  for (Button* b : {&FilterYearMonthButton, &ShowMonthlyBtn, &ShowYearlyBtn, &SearchTripIdBtn,
+                    &SearchDetailsBtn})
     b->SetInteractable(false);
   FilterRecordsBtn.OnClick([this] { LoadFilterPanel(); });
   YearInput.OnChanged([this](const std::string&) { CheckYearAndMonthInput(); });
@@ -40,6 +44,8 @@ FilterRecords::FilterRecords(Services& services, SalatMv& salat, Links& links)
   ShowMonthlyBtn.OnClick([this] { MonthlySummary(); });
   ShowYearlyBtn.OnClick([this] { YearlySummary(); });
   SearchTripIdBtn.OnClick([this] { SearchTripId(); });
+  DetailsInput.OnChanged([this](const std::string&) { CheckDetailsInput(); });
+  SearchDetailsBtn.OnClick([this] { SearchDetails(); });
   CloseFilterPanelBtn.OnClick([this] { CloseFilterPanel(); });
   RegisterOperations();
 }
@@ -50,6 +56,7 @@ void FilterRecords::LoadFilterPanel() {
 
 void FilterRecords::CloseFilterPanel() {
   TripIdInput.SetText("");
+  DetailsInput.SetText("");
   filteredByYear_.clear();
   filteredByMonth_.clear();
   ShowMonthlyBtn.SetInteractable(false);
@@ -128,6 +135,51 @@ void FilterRecords::SearchTripId() {
   StatusText.SetText(SearchResultText(*trip, s_.culture));
 }
 
+namespace {
+
+// At most this many entries are listed; the count says how many there are.
+constexpr int kListedMatches = 8;
+
+std::string Trimmed(const std::string& text) {
+  const size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return "";
+  return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
+}  // namespace
+
+void FilterRecords::CheckDetailsInput() {
+  SearchDetailsBtn.SetInteractable(!Trimmed(DetailsInput.text()).empty());
+}
+
+void FilterRecords::SearchDetails() {
+  const std::string wanted = Trimmed(DetailsInput.text());
+  if (wanted.empty()) return;
+  SalatMv::DetailsMatches found;
+  try {
+    found = salat_.GetTripsWithDetails(wanted, kListedMatches);
+  } catch (const std::exception& e) {
+    s_.log.Error(std::string("Error reading the trips for the search: ") + e.what());
+    NothingFound("The entries could not be read");
+    return;
+  }
+  if (found.count == 0) {
+    NothingFound("No entries with \"" + wanted + "\"");
+    return;
+  }
+  // One line an entry: its number, its date as the history shows it, its details.
+  std::string text = "Entries with \"" + wanted + "\": " + std::to_string(found.count);
+  for (const TripEntry& t : found.entries) {
+    std::string date = t.Date.value_or("");
+    if (auto day = ReadStoredDate(date)) date = s_.culture.FormatDate(*day, "dd MMM yyyy");
+    text +=
+        "\n" + std::to_string(t.TripID) + " \u00b7 " + date + " \u00b7 " + t.Details.value_or("");
+  }
+  const int64_t more = found.count - static_cast<int64_t>(found.entries.size());
+  if (more > 0) text += "\n\u2026 and " + std::to_string(more) + " more";
+  StatusText.SetText(text);
+}
+
 void FilterRecords::RegisterOperations() {
   const OperationsOf add(s_.ops, "FilterRecords");
   add("LoadFilterPanel", [this] { LoadFilterPanel(); });
@@ -138,6 +190,8 @@ void FilterRecords::RegisterOperations() {
   add("MonthlySummary", [this] { MonthlySummary(); });
   add("YearlySummary", [this] { YearlySummary(); });
   add("SearchTripId", [this] { SearchTripId(); });
+  add("CheckDetailsInput", [this] { CheckDetailsInput(); });
+  add("SearchDetails", [this] { SearchDetails(); });
 }
 
 }  // namespace kelvaro

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The filter panel: totals of one month of a year, of one year, and one entry by its number.
-// Each question reads only what it needs (the year's entries, the entry by its key) when it
-// is asked. It never changes the log.
+// The filter panel: totals of one month of a year, of one year, one entry by its number, and
+// the entries whose details hold a text. Each question reads only what it needs (the year's
+// entries, the entry by its key, the matching entries) when it is asked. It never changes the
+// log.
 #pragma once
 
 #include <string>
@@ -35,6 +36,10 @@ class FilterRecords {
   void MonthlySummary();
   void YearlySummary();
   void SearchTripId();
+  void CheckDetailsInput();
+  // The entries whose details hold the typed text (a word of a name in Thaana or Latin), the
+  // first of them listed in the status text.
+  void SearchDetails();
 
   const std::vector<TripEntry>& filteredByYear() const { return filteredByYear_; }
   const std::vector<TripEntry>& filteredByMonth() const { return filteredByMonth_; }
@@ -48,6 +53,8 @@ class FilterRecords {
   Button& ShowYearlyBtn;
   Input& TripIdInput;
   Button& SearchTripIdBtn;
+  Input& DetailsInput;
+  Button& SearchDetailsBtn;
   Text& StatusText;
   Button& CloseFilterPanelBtn;
 

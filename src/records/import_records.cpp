@@ -88,9 +88,12 @@ PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const Pas
   {
     FileReader file(filePath);
     CsvRecordReader counter(source(file));
-    while (counter.Skip()) ++lines;
+    while (counter.Skip()) {
+      if ((++lines & 4095) == 0 && job && job->Cancelled()) throw ImportCancelled();
+    }
     if (file.failed()) throw ImportError(file.error());
   }
+  if (job && job->Cancelled()) throw ImportCancelled();
   if (writes) place.log.Info("Lines: " + std::to_string(lines));
   // A file without even a header line is not a log; emptying the log for it would lose it.
   if (lines == 0) throw ImportError("The file is empty.");
@@ -138,7 +141,10 @@ PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const Pas
     if (writes) ++outcome.lastTripId;
     if (job && (line & 1023) == 0) {
       if (job->Cancelled()) throw ImportCancelled();
-      if (lines > 0) job->Report(0.3 + 0.69 * static_cast<double>(line) / lines);
+      // A replace's bar starts after the log was kept; a preview's is the read alone.
+      if (lines > 0)
+        job->Report(writes ? 0.3 + 0.69 * static_cast<double>(line) / lines
+                           : static_cast<double>(line) / lines);
     }
     const TripRowView* entry = rows.Read(record, line, rowLog, &skippedDate);
     if (!entry) {
@@ -165,6 +171,37 @@ PassOutcome ReadAndStore(const std::string& filePath, ImportPass pass, const Pas
   if (transaction) transaction->Commit();
   return outcome;
 }
+
+// What ImportCSV would store from the file, read by the same passes without a write: the first
+// pass's outcome, or the second's when the first would fail. Throws ImportCancelled.
+ImportPreview ReadPreview(const std::string& filePath, const PassPlace& place, WorkerJob& job) {
+  ImportPreview preview;
+  std::string error;
+  for (const ImportPass pass : {ImportPass::First, ImportPass::Second}) {
+    preview = ImportPreview();
+    preview.pass = pass;
+    try {
+      ReadAndStore(filePath, pass, place, &preview, &job);
+      preview.ok = true;
+      return preview;
+    } catch (const ImportCancelled&) {
+      throw;
+    } catch (const std::exception& e) {
+      error = ShortMessage(e.what());
+    }
+  }
+  preview = ImportPreview();
+  preview.error = error;
+  return preview;
+}
+
+struct PreviewOutcome {
+  bool cancelled = false;
+  ImportPreview preview;
+};
+
+constexpr const char* kImportingText = KELVARO_TEXT("ImportRecords", "Importing… ");
+constexpr const char* kReadingText = KELVARO_TEXT("ImportRecords", "Reading the file… ");
 
 }  // namespace
 
@@ -225,9 +262,10 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
 
 ImportRecords::~ImportRecords() {
   s_.loop.Forget(this);
-  // A replace still running goes back before what it reads goes away.
-  if (job_) {
-    job_->Cancel();
+  // A replace or a preview still running goes back before what it reads goes away.
+  if (job_ || previewJob_) {
+    if (job_) job_->Cancel();
+    if (previewJob_) previewJob_->Cancel();
     s_.loop.WaitForWork();
   }
 }
@@ -346,13 +384,43 @@ void ImportRecords::ImportFile(const std::string& filePath) {
     return;
   }
   previewOpen_ = true;
+  previewJob_ = std::make_shared<WorkerJob>();
   s_.loop.Start(this, PreviewThenImport(filePath));
 }
 
 Routine ImportRecords::PreviewThenImport(std::string filePath) {
-  const ImportPreview preview = PreviewImport(filePath);
-  ShowPreview(preview);
+  const std::shared_ptr<WorkerJob> job = previewJob_;
+  // The file is read on a worker under the progress cover, which stands in for the busy cover;
+  // the preview is shown once from its result.
   Busy(false);
+  ShowImportProgress(0, kReadingText);
+  ImportCancelButton.SetInteractable(true);
+  ImportProgressPanel.SetVisible(true);
+  const Future<PreviewOutcome> work = s_.loop.Work<PreviewOutcome>(
+      [filePath, &culture = s_.culture, &invariant = s_.invariant, &log = s_.log](WorkerJob& j) {
+        PreviewOutcome outcome;
+        try {
+          outcome.preview = ReadPreview(filePath, {culture, invariant, log, "", false}, j);
+        } catch (const ImportCancelled&) {
+          outcome.cancelled = true;
+        }
+        return outcome;
+      },
+      job);
+  while (!work.Ready()) {
+    if (!job->Cancelled()) ShowImportProgress(job->Progress(), kReadingText);
+    co_await NextFrame{};
+  }
+  ImportProgressPanel.SetVisible(false);
+  previewJob_.reset();
+  if (work.Value().cancelled) {
+    previewOpen_ = false;
+    Notify("Cancelled!", "Import file operation canceled.");
+    s_.log.Info("Operation cancelled");
+    co_return;
+  }
+  const ImportPreview& preview = work.Value().preview;
+  ShowPreview(preview);
   const DialogAnswer answer =
       co_await s_.dialogs.Ask("import-preview", !preview.ok            ? "failed"
                                                 : preview.entries == 0 ? "empty"
@@ -368,28 +436,6 @@ Routine ImportRecords::PreviewThenImport(std::string filePath) {
   Busy(true);
   ImportCSV(filePath);
   currentTripID = 0;
-}
-
-ImportPreview ImportRecords::PreviewImport(const std::string& filePath) {
-  ImportPreview preview;
-  std::string error = "File not found!";
-  if (s_.files.Exists(filePath)) {
-    for (const ImportPass pass : {ImportPass::First, ImportPass::Second}) {
-      preview = ImportPreview();
-      preview.pass = pass;
-      try {
-        ReadAndStore(filePath, pass, {s_.culture, s_.invariant, s_.log, "", false}, &preview,
-                     nullptr);
-        preview.ok = true;
-        return preview;
-      } catch (const std::exception& e) {
-        error = ShortMessage(e.what());
-      }
-    }
-  }
-  preview = ImportPreview();
-  preview.error = error;
-  return preview;
 }
 
 void ImportRecords::ShowPreview(const ImportPreview& preview) {
@@ -418,16 +464,17 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
   s_.loop.Start(this, ImportRoutine(filePath));
 }
 
-void ImportRecords::ShowImportProgress(double fraction) {
+void ImportRecords::ShowImportProgress(double fraction, const char* doing) {
   const int percent = static_cast<int>(fraction * 100);
   ImportProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
-  //: The import's progress (a percentage)
-  ImportProgressText.SetText(
-      texts::Filled(Tr("ImportRecords", "Importing… %1%"), {std::to_string(percent)}));
+  //: The import's progress: what it does (%1), then how far it is (a percentage)
+  ImportProgressText.SetText(texts::Filled(Tr("ImportRecords", "%1%2%"),
+                                           {Tr("ImportRecords", doing), std::to_string(percent)}));
 }
 
 bool ImportRecords::CancelImport() {
-  if (!job_ || !job_->Cancel()) return false;
+  WorkerJob* job = job_ ? job_.get() : previewJob_.get();
+  if (!job || !job->Cancel()) return false;
   ImportCancelButton.SetInteractable(false);
   ImportProgressText.SetText(Tr("ImportRecords", "Cancelling…"));
   s_.log.Info("Import cancelled by the driver");
@@ -441,7 +488,7 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
   // The progress cover stands in for the busy cover while the worker reads and stores.
   const bool held = busy_.has_value();
   Busy(false);
-  ShowImportProgress(0);
+  ShowImportProgress(0, kImportingText);
   ImportCancelButton.SetInteractable(true);
   ImportProgressPanel.SetVisible(true);
   const Future<ImportOutcome> work = s_.loop.Work<ImportOutcome>(
@@ -482,7 +529,7 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
       },
       job);
   while (!work.Ready()) {
-    if (!job->Cancelled()) ShowImportProgress(job->Progress());
+    if (!job->Cancelled()) ShowImportProgress(job->Progress(), kImportingText);
     co_await NextFrame{};
   }
   const ImportOutcome& outcome = work.Value();

@@ -65,12 +65,10 @@ class ImportRecords {
   // Keeps the log, then replaces it with the file's rows on a worker (the second pass when the
   // first fails), under the progress cover with its Cancel; the outcome is applied here.
   void ImportCSV(const std::string& filePath);
-  // The progress cover's Cancel: true when the import was stopped before it replaced the log.
+  // The progress cover's Cancel: true when the import was stopped before it replaced the log,
+  // or the preview's read before it was shown.
   bool CancelImport();
   bool importing() const { return job_ != nullptr; }
-  // What ImportCSV would store from the file, read by the same passes without a write: the
-  // first pass's outcome, or the second's when the first would fail.
-  ImportPreview PreviewImport(const std::string& filePath);
   // The sample file that shows the layout the import accepts.
   void DownloadSampleCSV();
 
@@ -113,12 +111,14 @@ class ImportRecords {
 
  private:
   Routine ImportRoutine(std::string filePath);
-  void ShowImportProgress(double fraction);
+  void ShowImportProgress(double fraction, const char* doing);
   // A picked or downloaded file: refused over 64 MiB, else to the preview or straight to
   // ImportCSV (which holds a file it is handed directly to the same limit).
   void ImportFile(const std::string& filePath);
   // True (with the banner, the overlay taken down) for a file over kMaxDownloadBytes.
   bool RefusedAsTooLarge(const std::string& filePath);
+  // Reads the file on a worker (what ImportCSV would store from it, by the same passes without
+  // a write), shows the preview and imports on "replace".
   Routine PreviewThenImport(std::string filePath);
   void ShowPreview(const ImportPreview& preview);
   void Busy(bool shown);
@@ -132,7 +132,8 @@ class ImportRecords {
   bool pickerOpen_ = false;
   bool downloading_ = false;
   bool previewOpen_ = false;
-  std::shared_ptr<WorkerJob> job_;  // the replace running on a worker
+  std::shared_ptr<WorkerJob> job_;         // the replace running on a worker
+  std::shared_ptr<WorkerJob> previewJob_;  // the preview's read running on a worker
 };
 
 }  // namespace kelvaro

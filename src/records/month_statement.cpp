@@ -90,13 +90,16 @@ std::optional<MonthStatement::Prepared> MonthStatement::Prepare(const std::strin
   }
   const RateStore rates(s_.prefs);
   StatementHeader header;
-  header.driver = rates.Driver();
-  header.vehicle = rates.Vehicle();
+  header.driver = rates.GivenDriver();
+  header.vehicle = rates.GivenVehicle();
   header.code = links_.ShortCode();
   header.month = monthKey;
   header.created =
       "Made " + s_.culture.FormatDate(s_.loop.clock().LocalNow(), "dd MMMM yyyy HH:mm");
-  return Prepared{monthKey, StatementPath(first->year, first->month), header, std::move(entries)};
+  StatementLayout layout;
+  layout.fontsFolder = Files::Join(s_.files.AssetsFolder(), "fonts");
+  return Prepared{monthKey, StatementPath(first->year, first->month), header, std::move(entries),
+                  layout};
 }
 
 void MonthStatement::Written(const Prepared& p, int pages) {
@@ -110,8 +113,8 @@ std::optional<std::string> MonthStatement::ExportMonthStatement(const std::strin
   BusyOverlay::Hold busy = links_.HoldBusy();
   const auto prepared = Prepare(monthKey);
   if (!prepared) return std::nullopt;
-  const StatementResult written =
-      WriteStatementPdf(prepared->path, prepared->header, prepared->entries, s_.culture);
+  const StatementResult written = WriteStatementPdf(
+      prepared->path, prepared->header, prepared->entries, s_.culture, prepared->layout);
   if (!written.ok) return Fail(written.error);
   Written(*prepared, written.pages);
   return prepared->path;
@@ -158,13 +161,13 @@ Routine MonthStatement::StatementRoutine(Prepared prepared) {
       [p = prepared, &culture = s_.culture](WorkerJob& j) {
         DrawnStatement drawn;
         const std::string drawing = p.path + ".drawing";
-        drawn.result = WriteStatementPdf(drawing, p.header, p.entries, culture);
+        drawn.result = WriteStatementPdf(drawing, p.header, p.entries, culture, p.layout);
         j.Report(1);
         std::error_code ec;
         if (drawn.result.ok && !j.Commit()) drawn.cancelled = true;
         if (drawn.result.ok && !drawn.cancelled) {
           std::filesystem::rename(drawing, p.path, ec);
-          if (ec) drawn.result = {false, 0, "Cannot name the statement " + p.path};
+          if (ec) drawn.result = {false, 0, "Cannot name the statement " + p.path, {}};
         }
         std::filesystem::remove(drawing, ec);
         return drawn;

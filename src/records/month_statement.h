@@ -60,6 +60,7 @@ class MonthStatement {
     std::string path;
     StatementHeader header;
     std::vector<TripEntry> entries;
+    StatementLayout layout;
   };
   std::optional<Prepared> Prepare(const std::string& monthKey);
   void Written(const Prepared& prepared, int pages);

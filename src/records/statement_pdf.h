@@ -14,6 +14,7 @@ namespace kelvaro {
 class Culture;
 
 struct StatementHeader {
+  // Each of these three lines is left out when its text is empty.
   std::string driver;
   std::string vehicle;
   std::string code;
@@ -34,15 +35,38 @@ struct StatementTotals {
 // Each entry rounded to its cents first, as its line shows it.
 StatementTotals TotalsOf(const std::vector<TripEntry>& entries);
 
+struct StatementLayout {
+  // Columns from the right edge, as a page in Dhivehi reads; each cell's text keeps its own
+  // direction whichever way the table runs.
+  bool rightToLeft = false;
+  // The folder of the app's Thaana font (the assets' "fonts"); empty: the system's fonts only.
+  std::string fontsFolder;
+};
+
+// Where page 1 put its table, in points from the page's top left: what a check of the layout
+// reads (nothing overlaps, no text leaves its column).
+struct StatementFigures {
+  struct Box {
+    double left = 0, right = 0, top = 0, bottom = 0;
+  };
+  std::vector<Box> columns;            // each column's span across the page (left, right)
+  std::vector<Box> heads;              // each column's head as laid out (wrapped to its width)
+  double rule = 0;                     // the rule under the heads
+  std::vector<std::vector<Box>> rows;  // page 1's rows, each cell's text as drawn
+  int unknownGlyphs = 0;  // glyphs of the whole statement that no font had (drawn as boxes)
+};
+
 struct StatementResult {
   bool ok = false;
   int pages = 0;
   std::string error;
+  StatementFigures figures;
 };
 
 // Writes beside `path` and moves the file over it when complete, so a failed write leaves an
 // earlier statement as it was. Texts in `culture`.
 StatementResult WriteStatementPdf(const std::string& path, const StatementHeader& header,
-                                  const std::vector<TripEntry>& entries, const Culture& culture);
+                                  const std::vector<TripEntry>& entries, const Culture& culture,
+                                  const StatementLayout& layout = {});
 
 }  // namespace kelvaro

@@ -240,6 +240,15 @@ class SalatMv {
   // in the order of their first entry, at most `limit`. The prefix is bound, so %, _ and
   // quotes in it are plain characters. Throws SqliteError.
   std::vector<std::string> GetDetailsStartingWith(const std::string& prefix, int limit);
+  // The entries whose details hold `text` anywhere (plain ASCII letters in either case, any
+  // other letter as written: Thaana has no case), by number, at most `limit`, and how many
+  // there are in all. The text is bound, so %, _ and quotes in it are plain characters.
+  // Throws SqliteError.
+  struct DetailsMatches {
+    std::vector<TripEntry> entries;
+    int64_t count = 0;
+  };
+  DetailsMatches GetTripsWithDetails(const std::string& text, int limit);
   // Each distinct non-empty details in the order of its first entry, until `take` answers
   // false. Throws SqliteError.
   void ForEachDistinctDetails(const std::function<bool(const std::string&)>& take);

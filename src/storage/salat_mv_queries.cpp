@@ -318,6 +318,19 @@ std::vector<std::string> SalatMv::GetDetailsStartingWith(const std::string& pref
   return details;
 }
 
+SalatMv::DetailsMatches SalatMv::GetTripsWithDetails(const std::string& text, int limit) {
+  const std::string pattern = '%' + PrefixPattern(text);
+  DetailsMatches found;
+  SqliteStatement count(Db(), "SELECT COUNT(*) FROM TripEntry WHERE Details LIKE ? ESCAPE '\\'");
+  count.Bind(1, pattern);
+  if (count.Step()) found.count = count.Int(0);
+  SqliteStatement select(
+      Db(), "SELECT * FROM TripEntry WHERE Details LIKE ? ESCAPE '\\' ORDER BY TripID LIMIT ?");
+  select.Bind(1, pattern).Bind(2, limit);
+  found.entries = ReadTrips(select);
+  return found;
+}
+
 void SalatMv::ForEachDistinctDetails(const std::function<bool(const std::string&)>& take) {
   SqliteStatement select(Db(),
                          "SELECT DISTINCT Details FROM TripEntry NOT INDEXED WHERE Details <> ''");

@@ -18,7 +18,10 @@ using nlohmann::json;
 
 class HeadlessLanguage : public test::HeadlessTest {
  protected:
-  test::TestDhivehi dhivehi;  // before the session starts
+  HeadlessLanguage() {
+    language = Language::Dhivehi;
+    translations = test::TestTranslationsDir();
+  }
 };
 
 TEST_F(HeadlessLanguage, ScreensShowTheCataloguesTextsAndTheFilesKeepEnglish) {

@@ -41,11 +41,18 @@ TEST(HeadlessCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) 
 
 TEST(HeadlessCommandLine, OptionsAreCheckedAndDataIsRequired) {
   std::string error;
-  auto options = ParseDriverArgs(
-      {"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture", "en-GB"}, error);
+  auto options = ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture",
+                                  "en-GB", "--language", "dv"},
+                                 error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->now->ToIso(), "2024-03-10T08:30:00");
   EXPECT_EQ(options->culture, "en-GB");
+  EXPECT_EQ(options->language, Language::Dhivehi);
+  options = ParseDriverArgs({"--data", "/tmp/d"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_FALSE(options->language);  // the settings file's or the system's
+  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--language", "fr"}, error));
+  EXPECT_EQ(error, "--language takes en or dv, not fr");
   EXPECT_FALSE(ParseDriverArgs({"--now", "2024-03-10"}, error));
   EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-13-10T08:30:00"}, error));
   EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--colour", "red"}, error));

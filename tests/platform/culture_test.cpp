@@ -80,6 +80,31 @@ TEST(Culture, UnknownCultureFallsBackAndSaysSo) {
   }
 }
 
+// A Dhivehi interface names months and days in Dhivehi and keeps the device culture's digits,
+// symbols and patterns; its shown dates read back, as the entry form reads its date text.
+TEST(Culture, DhivehiNamesKeepTheDeviceFormats) {
+  for (const char* device : {"en-GB", "en-MV", "en-US"}) {
+    SCOPED_TRACE(device);
+    auto english = Make(device);
+    auto dhivehi = MakeCulture(device, nullptr, Language::Dhivehi);
+    EXPECT_EQ(dhivehi->Name(), english->Name());
+    EXPECT_EQ(dhivehi->MonthName(1), "ޖެނުއަރީ");
+    EXPECT_EQ(dhivehi->MonthName(12), "ޑިސެންބަރ");
+    EXPECT_EQ(dhivehi->AbbreviatedMonthName(9), "ސެޕްޓެންބަރ");
+    EXPECT_EQ(dhivehi->DayName(0), "އާދީއްތަ");
+    EXPECT_EQ(dhivehi->AbbreviatedDayName(5), "ހުކުރު");
+    EXPECT_EQ(dhivehi->FormatDate({2024, 8, 1}, "dd MMMM yyyy"), "01 އޮގަސްޓް 2024");
+    EXPECT_EQ(dhivehi->FormatDate({2024, 8, 1, 13, 5}, "dddd HH:mm"), "ބުރާސްފަތި 13:05");
+    EXPECT_EQ(dhivehi->ParseGeneral("01 އޮގަސްޓް 2024"), (DateTime{2024, 8, 1}));
+    EXPECT_EQ(dhivehi->ParseExact("ޖޫން 2025", "MMMM yyyy"), (DateTime{2025, 6, 1}));
+    // Western digits and the culture's own numbers, dates and designators.
+    EXPECT_EQ(dhivehi->FormatN2(1234.5), english->FormatN2(1234.5));
+    EXPECT_EQ(dhivehi->FormatGeneral({2024, 3, 15, 13, 5, 9}),
+              english->FormatGeneral({2024, 3, 15, 13, 5, 9}));
+    EXPECT_EQ(dhivehi->PmDesignator(), english->PmDesignator());
+  }
+}
+
 TEST(Culture, EmptyNameTakesTheSystemLocale) {
   const char* oldAll = std::getenv("LC_ALL");
   const std::string saved = oldAll ? oldAll : "";

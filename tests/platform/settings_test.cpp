@@ -15,7 +15,7 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   auto s = Settings::FromJson(R"({"jsonUrl": "http://127.0.0.1:9/localdb.json",
                                   "secretCode": "abc", "apiKey": "k", "consentRequired": true,
                                   "reviewAccount": {"chatId": "77", "pin": "1234"}, "caFile": "/tmp/ca.pem",
-                                  "culture": "dv-MV",
+                                  "culture": "dv-MV", "language": "dv",
                                   "httpLimits": {"lowSpeedSeconds": 1.5, "apiSeconds": 3}})",
                               error);
   ASSERT_TRUE(s) << error;
@@ -27,6 +27,7 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   EXPECT_EQ(s->reviewPin, "1234");
   EXPECT_EQ(s->caFile, "/tmp/ca.pem");
   EXPECT_EQ(s->culture, "dv-MV");
+  EXPECT_EQ(s->language, Language::Dhivehi);
   EXPECT_EQ(s->httpLimits.lowSpeedSeconds, 1.5);
   EXPECT_EQ(s->httpLimits.apiSeconds, 3);
   const Settings defaults = Settings::Defaults();
@@ -35,6 +36,8 @@ TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
   // No build carries a review account: it comes from the settings file alone.
   EXPECT_EQ(defaults.reviewChatId, "");
   EXPECT_EQ(defaults.reviewPin, "");
+  // Without the key the system's language is used.
+  EXPECT_FALSE(defaults.language);
 }
 
 TEST(Settings, LoggedAddressesHideTheDriversNumbersAndTheSecrets) {
@@ -64,6 +67,9 @@ TEST(Settings, BadOverridesAreRefusedWithAMessage) {
       {R"({"consentRequired": "yes"})", "setting \"consentRequired\" must be true or false"},
       {R"(["jsonUrl"])", "the settings file is not a JSON object"},
       {"{", "the settings file is not a JSON object"},
+      {R"({"language": "fr"})", "setting \"language\" must be \"en\" or \"dv\""},
+      {R"({"language": "dv_MV"})", "setting \"language\" must be \"en\" or \"dv\""},
+      {R"({"language": 1})", "setting \"language\" must be \"en\" or \"dv\""},
       {R"({"httpLimits": 5})", "setting \"httpLimits\" must be an object"},
       {R"({"reviewAccount": {"chatId": "1"}})",
        "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\""},

@@ -23,13 +23,15 @@ LinkCatcher::~LinkCatcher() {
   QDesktopServices::unsetUrlHandler("file");
 }
 
-RunningApp::RunningApp(const std::string& dataFolder) : data_(std::make_unique<TempDir>()) {
+RunningApp::RunningApp(const std::string& dataFolder, Language language)
+    : data_(std::make_unique<TempDir>()) {
   server_ = std::make_unique<DevServer>();
 
   AppOptions options;
   options.dataFolder = dataFolder.empty() ? data_->File("data") : dataFolder;
   options.assetsFolder = AssetsDir();
   options.culture = "en-GB";
+  options.language = language;
   options.settings = server_->AppSettings();
   options.settings.pushServer = server_->BaseUrl();  // the stand-in's push stream
   options.logToStderr = false;

@@ -41,8 +41,9 @@ class LinkCatcher : public QObject {
 
 class RunningApp {
  public:
-  // A fresh data folder, or the one given (to start the app again on what it left).
-  explicit RunningApp(const std::string& dataFolder = "");
+  // A fresh data folder, or the one given (to start the app again on what it left); the texts
+  // in `language`.
+  explicit RunningApp(const std::string& dataFolder = "", Language language = Language::English);
   ~RunningApp();
 
   AppWindow& window() { return *window_; }

@@ -23,18 +23,20 @@ TEST(WindowArgs, OptionsAndTheSettingsFile) {
   std::ofstream(dir.File("good.json")) << R"({"jsonUrl": "http://127.0.0.1:9/localdb.json"})";
   std::ofstream(dir.File("unknown.json")) << R"({"jsonURL": "http://127.0.0.1:9/"})";
 
-  auto command = ParseWindowArgs(
-      Args({"--data", dir.path(), "--config", dir.File("good.json"), "--culture", "en-GB"}),
-      "/assets");
+  auto command = ParseWindowArgs(Args({"--data", dir.path(), "--config", dir.File("good.json"),
+                                       "--culture", "en-GB", "--language", "dv"}),
+                                 "/assets");
   ASSERT_TRUE(command.options) << command.text;
   EXPECT_EQ(command.options->dataFolder, dir.path());
   EXPECT_EQ(command.options->assetsFolder, "/assets");
   EXPECT_EQ(command.options->culture, "en-GB");
+  EXPECT_EQ(command.options->language, Language::Dhivehi);
   EXPECT_EQ(command.options->settings.jsonUrl, "http://127.0.0.1:9/localdb.json");
 
   command = ParseWindowArgs(Args({}), "/assets");
   ASSERT_TRUE(command.options);
   EXPECT_EQ(command.options->dataFolder, "");  // the platform's own folder
+  EXPECT_FALSE(command.options->language);     // the settings file's or the system's
 
   struct Bad {
     std::vector<std::string> args;
@@ -45,6 +47,8 @@ TEST(WindowArgs, OptionsAndTheSettingsFile) {
            {{"--data"}, "Missing value after '--data'"},
            {{"--data", ""}, "--data needs a value"},
            {{"stray"}, "unexpected argument stray"},
+           {{"--language", "fr"}, "--language takes en or dv, not fr"},
+           {{"--language", "dv_MV"}, "--language takes en or dv, not dv_MV"},
            {{"--config", dir.File("missing.json")}, "cannot read the settings file"},
            {{"--config", dir.File("unknown.json")}, "unknown setting \"jsonURL\""},
        }) {

@@ -216,6 +216,15 @@ TEST_F(RecordsScreens, FilterPanelAnswersMonthYearAndEntrySearches) {
   EXPECT_EQ(run.TextOf("FilterRecords.StatusText"),
             "Trip ID: 2\nDetails: MHA Trip\nReceived (Rf): 120.00\nPaid: False");
 
+  // A word of the details, typed as the driver types it.
+  EXPECT_FALSE(run.Item("FilterRecords.SearchDetailsBtn")->isEnabled());
+  run.Type("FilterRecords.DetailsInput", "mha");
+  ASSERT_TRUE(run.Item("FilterRecords.SearchDetailsBtn")->isEnabled());
+  run.Tap("FilterRecords.SearchDetailsBtn");
+  EXPECT_TRUE(
+      run.TextOf("FilterRecords.StatusText").startsWith("Entries with \"mha\": 1\n2 \u00b7 "))
+      << run.TextOf("FilterRecords.StatusText").toStdString();
+
   run.Tap("FilterRecords.CloseFilterPanelBtn");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("FilterRecords.FilterPanel"); }));
   EXPECT_EQ(run.TextOf("FilterRecords.TripIdInput"), "");

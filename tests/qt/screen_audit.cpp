@@ -3,8 +3,10 @@
 // (390 by 844, OpenGL under a virtual X server) and checked as a driver would read it. For each
 // item on screen: it lies inside the window and inside the card that holds it, a control is
 // at least 48 by 48, a text is at least 12 px, and no two texts are drawn over each other. Each
-// screen is saved in build/artifacts/qt/audit-NAME.png. Then back is pressed on it, and what is
-// on top after is checked: the screen under it, never an empty page or the app gone.
+// screen is saved in build/artifacts/qt/audit-NAME.png (audit-dv-NAME.png in Dhivehi, where the
+// window is mirrored). Then back is pressed on it, and what is on top after is checked: the
+// screen under it, never an empty page or the app gone. Every screen is audited in English and
+// in Dhivehi.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -178,8 +180,10 @@ class Auditor {
   std::vector<Seen> texts_;
 };
 
-class ScreenAudit : public ::testing::Test {
+class ScreenAudit : public ::testing::TestWithParam<Language> {
  protected:
+  bool Dhivehi() const { return GetParam() == Language::Dhivehi; }
+
   QQuickWindow* Window() { return run.window().window(); }
 
   // The topmost covering layer shown, or the whole window.
@@ -203,7 +207,8 @@ class ScreenAudit : public ::testing::Test {
     run.Settle(700);
     const QImage shot = Window()->grabWindow();
     EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(ArtifactsDir() + "/audit-" + name + ".png"));
+    const QString prefix = Dhivehi() ? "/audit-dv-" : "/audit-";
+    EXPECT_TRUE(shot.save(ArtifactsDir() + prefix + name + ".png"));
     Auditor auditor(Window());
     for (const QString& fault : auditor.Audit(TopLayer()))
       ADD_FAILURE() << name << ": " << fault.toStdString();
@@ -259,7 +264,7 @@ class ScreenAudit : public ::testing::Test {
     Call("Trips.LoadTripDataNew");
   }
 
-  RunningApp run;
+  RunningApp run{"", GetParam()};
 };
 
 constexpr const char* kHome = "MainScript.HomePagePanel";
@@ -269,7 +274,7 @@ constexpr const char* kAsk = "Trips.DiscardEntryQuestion";
 
 // Back on the sign-in page and the home page leaves the app, so these screens are not backed
 // out of here (the back navigation's own test does that).
-TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
+TEST_P(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
   Screen("sign-in");
   ASSERT_TRUE(run.SignInForReview());
@@ -295,7 +300,7 @@ TEST_F(ScreenAudit, SignInAndTheHomePageWithFourAndSevenDigitTotals) {
   Screen("home-seven-digits");
 }
 
-TEST_F(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
+TEST_P(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   Click("MainScript.OpenSignOutPanelBtn");
@@ -345,7 +350,7 @@ TEST_F(ScreenAudit, HomeSheetsTheChartsAndARunningTrip) {
   Screen("charts-last-year", kHome);
 }
 
-TEST_F(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
+TEST_P(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   Click("TripManager.MainCreateTripButton");
@@ -387,7 +392,7 @@ TEST_F(ScreenAudit, TheEntryFormItsSheetsAndItsDialogs) {
   EXPECT_TRUE(run.Shown(kForm));
 }
 
-TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
+TEST_P(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   StoreSampleLog(run.app());
@@ -467,7 +472,7 @@ TEST_F(ScreenAudit, TheHistoryItsMenusAndTheRecordsPanels) {
 
 // A long month list and a long month, scrolled to their ends: the last row ends above the
 // floating New entry button, and a month's rows have its name and figures above them.
-TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
+TEST_P(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   const DateTime now = run.app().clock().LocalNow();
@@ -501,7 +506,9 @@ TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[11].Amount"); }));
   expectEndClear("history-long-month");
   EXPECT_TRUE(run.Shown("Trips.MonthTitleText"));
-  EXPECT_EQ(run.TextOf("Trips.MonthFiguresText").left(9), "12 trips ");
+  if (!Dhivehi()) {
+    EXPECT_EQ(run.TextOf("Trips.MonthFiguresText").left(9), "12 trips ");
+  }
   Screen("history-long-month");
   Click("Trips.ShowAllTripsButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Item("Trips.TripsTransform[13].CardButton"); }));
@@ -510,7 +517,7 @@ TEST_F(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   Screen("history-long-months");
 }
 
-TEST_F(ScreenAudit, TheQueuePage) {
+TEST_P(ScreenAudit, TheQueuePage) {
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
   Click("MainScript.VuvuvTabBtn");
@@ -524,6 +531,12 @@ TEST_F(ScreenAudit, TheQueuePage) {
   run.Settle(400);
   Screen("queue-pickups", kHome, "MainScript.VuvuvPanel");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenAudit,
+                         ::testing::Values(Language::English, Language::Dhivehi),
+                         [](const ::testing::TestParamInfo<Language>& language) {
+                           return language.param == Language::Dhivehi ? "Dhivehi" : "English";
+                         });
 
 }  // namespace
 }  // namespace kelvaro::test

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export, the sample file and the import, on real files and a real salat.db.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "records/csv_layout.h"
 #include "records/records_fixture.h"
@@ -421,6 +424,77 @@ TEST_F(CsvPreview, CancelLeavesTheLogAsItWas) {
   EXPECT_TRUE(app.importer.ImportPanel.visible());
   EXPECT_FALSE(app.log.Contains("DROPPING TRIP TABLE ON DATABASE"));
   // The next pick is taken again.
+  PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), "replace");
+  EXPECT_EQ(app.All().size(), 3u);
+}
+
+TEST_F(CsvPreview, TheFileIsReadOnAWorkerAndItsPreviewShownOnceFromItsResult) {
+  int shown = 0;
+  app.importer.PreviewEntriesText.Listen([&](Element&, const std::string&) { ++shown; });
+  app.importer.PickFileButton.Click();
+  app.Frames(1);
+  ASSERT_TRUE(app.dialogs.Answer("file-picker", Fixture("sample.csv", std::string(kSampleCsv))));
+  // The frame that starts the read shows the progress cover with its Cancel in place of the
+  // busy cover; the worker's result comes no sooner than the next frame.
+  for (int i = 0; i < 5 && !app.importer.ImportProgressPanel.visible(); ++i)
+    app.loop.RunFrame(test::ComponentParts::kFrame);
+  ASSERT_TRUE(app.importer.ImportProgressPanel.visible());
+  EXPECT_EQ(app.importer.ImportProgressText.text(), "Reading the file… 0%");
+  EXPECT_TRUE(app.importer.ImportCancelButton.interactable());
+  EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
+  EXPECT_EQ(app.dialogs.Pending("import-preview"), 0u);
+  EXPECT_EQ(shown, 0);
+  EXPECT_FALSE(app.Busy());
+
+  app.Frames(2);
+  EXPECT_FALSE(app.importer.ImportProgressPanel.visible());
+  EXPECT_TRUE(app.importer.ImportPreviewPanel.visible());
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "Entries to import: 3");
+  ASSERT_EQ(app.dialogs.Pending("import-preview"), 1u);
+  EXPECT_EQ(app.dialogs.LastArgument("import-preview"), "ready");
+  app.Frames(3);
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(app.dialogs.Answer("import-preview", std::nullopt));
+  app.Frames(2);
+}
+
+// A picked file that is a pipe: the preview's worker waits on it until the test writes, so a
+// cancel comes while the file is being read.
+class CsvPreviewOfAPipe : public CsvPreview {
+ protected:
+  CsvPreviewOfAPipe() : pipe(dir.File("pipe.csv")) { EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0); }
+  ~CsvPreviewOfAPipe() override {
+    if (writer.joinable()) writer.join();
+  }
+
+  std::string pipe;
+  std::thread writer;
+};
+
+TEST_F(CsvPreviewOfAPipe, CancelWhileTheFileIsReadLeavesEverythingAsItWas) {
+  app.Store({Trip("01012023", "Old", "10:00", "11:00", 60, 0, 1)});
+  const auto before = app.All();
+  app.importer.ImportPanel.SetVisible(true);
+  app.importer.PickFileButton.Click();
+  app.Frames(1);
+  ASSERT_TRUE(app.dialogs.Answer("file-picker", pipe));
+  for (int i = 0; i < 5 && !app.importer.ImportProgressPanel.visible(); ++i)
+    app.loop.RunFrame(test::ComponentParts::kFrame);
+  ASSERT_TRUE(app.importer.ImportProgressPanel.visible());
+  app.importer.ImportCancelButton.Click();
+  EXPECT_EQ(app.importer.ImportProgressText.text(), "Cancelling…");
+  // The worker's read of the file ends; it sees the cancel before it reads the file again.
+  writer = std::thread([this] { std::ofstream(pipe, std::ios::binary) << kSampleCsv; });
+  app.Frames(2);
+  EXPECT_FALSE(app.importer.ImportProgressPanel.visible());
+  EXPECT_FALSE(app.importer.ImportPreviewPanel.visible());
+  EXPECT_EQ(app.dialogs.Pending("import-preview"), 0u);
+  EXPECT_EQ(app.importer.PreviewEntriesText.text(), "");
+  EXPECT_EQ(app.LastBanner(), "Cancelled! / Import file operation canceled.");
+  EXPECT_EQ(app.All(), before);
+  EXPECT_TRUE(app.importer.ImportPanel.visible());
+  EXPECT_FALSE(app.Busy());
+  // The next pick is read and shown again.
   PickAndAnswer(Fixture("sample.csv", std::string(kSampleCsv)), "replace");
   EXPECT_EQ(app.All().size(), 3u);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/culture.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "records/month_statement.h"
 #include "records/records_fixture.h"
@@ -33,6 +34,10 @@ struct StatementApp {
     app.services.prefs.SetString("driver", "Ahmed Naseem");
     app.services.prefs.SetString("vehicle", "P-4471");
     app.shortCode = "20417";
+    // The built Thaana font, where the app finds it among its assets.
+    std::filesystem::create_directories(app.files.AssetsFolder());
+    std::filesystem::create_directory_symlink(KELVARO_ASSETS_DIR "/fonts",
+                                              Files::Join(app.files.AssetsFolder(), "fonts"));
   }
   TempDir dir;
   RecordsApp app;
@@ -40,9 +45,8 @@ struct StatementApp {
   MonthStatement statement;
 };
 
-// pdftotext's reading of the file, keeping each line's layout; form feeds between pages.
-std::string PdfText(const std::string& path) {
-  const std::string command = "pdftotext -layout '" + path + "' - 2>&1";
+// What a command prints.
+std::string Output(const std::string& command) {
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -51,6 +55,11 @@ std::string PdfText(const std::string& path) {
     pclose(pipe);
   }
   return text;
+}
+
+// pdftotext's reading of the file, keeping each line's layout; form feeds between pages.
+std::string PdfText(const std::string& path) {
+  return Output("pdftotext -layout '" + path + "' - 2>&1");
 }
 
 std::string ReadFile(const std::string& path) {
@@ -279,6 +288,114 @@ TEST(MonthStatement, ACancelledStatementLeavesTheMonthsEarlierFileAsItWas) {
   EXPECT_EQ(ReadFile(*earlier), before);
   for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
     EXPECT_EQ(entry.path().string().find(".drawing"), std::string::npos) << entry.path();
+}
+
+}  // namespace
+}  // namespace kelvaro::test
+
+namespace kelvaro::test {
+namespace {
+
+// The log of a driver who writes in Dhivehi: Thaana, Latin and mixed names.
+constexpr const char* kThaanaLog = KELVARO_SOURCE_DIR "/tests/assets/thaana_log.csv";
+
+void ImportThaanaLog(StatementApp& s) {
+  s.app.importer.ImportCSV(kThaanaLog);
+  s.app.Frames(1);
+  ASSERT_EQ(s.app.All().size(), 6u) << s.app.LastBanner();
+}
+
+// A driver who never filled in the setup: the placeholders stay out of the header.
+TEST(MonthStatement, ThaanaNamesAreDrawnInTheAppsThaanaFontAndPlaceholdersLeftOut) {
+  StatementApp s;
+  s.app.services.prefs.SetString("driver", "YOUR NAME");
+  s.app.services.prefs.SetString("vehicle", "VEHICLE REG.#");
+  ImportThaanaLog(s);
+  const auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path) << s.app.LastBanner();
+
+  // pdffonts: name, type, encoding, then "yes" when the font is embedded.
+  const std::string fonts = Output("pdffonts '" + *path + "' 2>&1");
+  const std::string thaana = LineWith(fonts, "KelvaroThaana");
+  ASSERT_FALSE(thaana.empty()) << fonts;
+  EXPECT_NE(thaana.find(" yes "), std::string::npos) << thaana;
+
+  const std::string text = PdfText(*path);
+  for (const char* placeholder : {"YOUR NAME", "VEHICLE REG.#", "Driver:", "Vehicle:"})
+    EXPECT_EQ(text.find(placeholder), std::string::npos) << placeholder << "\n" << text;
+  EXPECT_NE(text.find("Code: 20417"), std::string::npos) << text;
+}
+
+// Page 1 of the fixture's month, left to right and mirrored: the wrapped heads sit above the
+// rule and the rule above the first row; every text stays inside its column, a Details cell
+// at the table's start edge whichever way its own text runs, the amounts at the end edge.
+TEST(MonthStatement, HeadsRuleAndCellsKeepToTheirPlacesInBothDirections) {
+  StatementApp s;
+  ImportThaanaLog(s);
+  std::vector<TripEntry> entries = s.app.All();
+  // Too long for its column: cut with an ellipsis inside it.
+  TripEntry longer = entries[2];
+  longer.TripID = 7;
+  for (int i = 0; i < 4; ++i) *longer.Details += " " + *entries[2].Details;
+  entries.push_back(longer);
+  const std::string artifacts = KELVARO_BINARY_DIR "/artifacts/statement";
+  std::filesystem::create_directories(artifacts);
+
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    const std::string path =
+        artifacts + (rightToLeft ? "/statement-rtl.pdf" : "/statement-ltr.pdf");
+    const StatementResult result = WriteStatementPdf(
+        path, {"Ahmed Naseem", "P-4471", "20417", "August 2024", "Made 20 August 2024"}, entries,
+        s.app.services.culture, {rightToLeft, KELVARO_ASSETS_DIR "/fonts"});
+    ASSERT_TRUE(result.ok) << result.error;
+    // Page 1 as a picture, to look at.
+    Output("pdftoppm -r 110 -f 1 -l 1 -singlefile -png '" + path + "' '" +
+           path.substr(0, path.size() - 4) + "'");
+    const StatementFigures& f = result.figures;
+    EXPECT_EQ(f.unknownGlyphs, 0);
+    ASSERT_EQ(f.heads.size(), f.columns.size());
+    ASSERT_EQ(f.rows.size(), entries.size());
+
+    constexpr double kEdge = 0.01;
+    auto inside = [&](const StatementFigures::Box& box, size_t column) {
+      return box.left >= f.columns[column].left - kEdge &&
+             box.right <= f.columns[column].right + kEdge;
+    };
+    // The first column at the table's start edge, the others following it.
+    const double start = rightToLeft ? f.columns[0].right : f.columns[0].left;
+    EXPECT_NEAR(start, rightToLeft ? 595.276 - 36 : 36, kEdge);
+    EXPECT_EQ(f.columns[1].left < f.columns[0].left, rightToLeft);
+
+    double headsBottom = 0;
+    for (size_t c = 0; c < f.heads.size(); ++c) {
+      EXPECT_TRUE(inside(f.heads[c], c)) << "head " << c;
+      headsBottom = std::max(headsBottom, f.heads[c].bottom);
+    }
+    EXPECT_LE(headsBottom, f.rule);
+    // The heads wrap rather than being cut.
+    const std::string heads = LineWith(PdfText(path), "Night");
+    EXPECT_EQ(heads.find("\u2026"), std::string::npos) << heads;
+    for (const StatementFigures::Box& cell : f.rows[0]) EXPECT_LE(f.rule, cell.top);
+
+    for (size_t r = 0; r < f.rows.size(); ++r) {
+      SCOPED_TRACE("row " + std::to_string(r));
+      for (size_t c = 0; c < f.rows[r].size(); ++c)
+        EXPECT_TRUE(inside(f.rows[r][c], c)) << "column " << c;
+      if (r + 1 < f.rows.size()) {
+        EXPECT_LE(f.rows[r][2].bottom, f.rows[r + 1][2].top);
+      }
+      const StatementFigures::Box& details = f.rows[r][2];
+      const StatementFigures::Box& amount = f.rows[r][7];
+      if (rightToLeft) {
+        EXPECT_NEAR(details.right, f.columns[2].right, 0.5);
+        EXPECT_LT(amount.left - f.columns[7].left, 5);
+      } else {
+        EXPECT_NEAR(details.left, f.columns[2].left, 0.5);
+        EXPECT_LT(f.columns[7].right - amount.right, 5);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ void HeadlessTest::Start(DateTime now, bool offline) {
   options.dataFolder = data.path();
   options.assetsFolder = AssetsDir();
   options.culture = "en-US";
+  options.language = language;
+  options.translationsFolder = translations;
   options.now = now;
   // Either way every back end is on loopback: no test asks the built-in outside addresses.
   options.configFile = WriteOfflineConfig(offline ? data.path() : config.path());

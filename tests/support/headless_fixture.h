@@ -29,6 +29,10 @@ struct HeadlessTest : ::testing::Test {
   nlohmann::json Element(const std::string& path) { return Ok("get " + path)["element"]; }
   std::string Text(const std::string& path) { return Element(path)["text"].get<std::string>(); }
 
+  // The texts' language; English unless a test asks for another, whatever the system's.
+  Language language = Language::English;
+  // The catalogues' folder; empty: the built assets'.
+  std::string translations;
   TempDir data;
   TempDir config;
   std::unique_ptr<DriverSession> session;

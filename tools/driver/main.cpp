@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kelvaro-driver --data DIR [--assets DIR] [--culture NAME] "
+    "usage: kelvaro-driver --data DIR [--assets DIR] [--culture NAME] [--language en|dv] "
     "[--now YYYY-MM-DDTHH:MM:SS] [--config FILE] [--backup FILE | --restore FILE]\n";
 
 constexpr const char* kHelp =
@@ -22,6 +22,7 @@ constexpr const char* kHelp =
     "  --assets DIR    the read-only assets (salat.db); by default those installed beside the\n"
     "                  program (../share/kelvaro), in the XDG data folders, or the build's\n"
     "  --culture NAME  the culture to use instead of the system's (en-GB, en-MV, ...)\n"
+    "  --language CODE the language of the texts, en or dv, instead of the system's\n"
     "  --now TIME      start the virtual clock at YYYY-MM-DDTHH:MM:SS\n"
     "  --config FILE   a JSON settings file that overrides the built-in settings\n"
     "  --backup FILE   write a backup of the log in DIR to FILE (a folder: the usual name)\n"
