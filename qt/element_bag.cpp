@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "element_bag.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QThread>
 #include <QUrl>
@@ -32,13 +31,6 @@ QVariant ToVariant(const nlohmann::json& j) {
   }
 }
 
-// "#RRGGBBAA" as the model writes colours.
-QColor FromHex(const std::string& hex) {
-  if (hex.size() != 9 || hex[0] != '#') return {};
-  auto byte = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16); };
-  return QColor(byte(1), byte(3), byte(5), byte(7));
-}
-
 // Every key a bag holds, in the order of ElementBag::Key, with its neutral value, so that QML
 // bindings exist before the element does (a row that is made later) and follow it once it
 // does.
@@ -55,7 +47,7 @@ const std::vector<KeyInfo>& Keys() {
       {"interactable", false},
       {"text", QString()},
       {"placeholder", QString()},
-      {"color", QColor(Qt::black)},
+      {"state", QString()},
       {"isOn", false},
       {"value", 0.0},
       {"min", 0.0},
@@ -206,11 +198,7 @@ void ElementBag::Refresh() {
     // A key the element does not describe keeps its last value.
     const nlohmann::json described = e->Describe();
     for (const auto& [name, item] : described.items()) {
-      const int key = KeyIndex(name);
-      if (key == kColor)
-        set(key, FromHex(item.get<std::string>()));
-      else
-        set(key, ToVariant(item));
+      set(KeyIndex(name), ToVariant(item));
     }
     set(kSelfVisible, e->visible());
     if (auto* panel = dynamic_cast<Panel*>(e)) set(kAnimationCount, panel->animationCount());

@@ -6,7 +6,6 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QColor>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QVariantList>
@@ -52,7 +51,8 @@ class ElementBag : public QObject {
   Q_PROPERTY(bool interactable READ interactable WRITE setInteractable NOTIFY changed)
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
   Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY changed)
-  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+  // The model's word for what the element shows; Theme.qml picks its colour.
+  Q_PROPERTY(QString state READ state WRITE setState NOTIFY changed)
   Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY changed)
   Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
   Q_PROPERTY(double min READ min WRITE setMin NOTIFY changed)
@@ -104,8 +104,8 @@ class ElementBag : public QObject {
   void setText(const QString& v) { Write(kText, QVariant::fromValue(v)); }
   QString placeholder() const { return values_[kPlaceholder].toString(); }
   void setPlaceholder(const QString& v) { Write(kPlaceholder, QVariant::fromValue(v)); }
-  QColor color() const { return values_[kColor].value<QColor>(); }
-  void setColor(const QColor& v) { Write(kColor, QVariant::fromValue(v)); }
+  QString state() const { return values_[kState].toString(); }
+  void setState(const QString& v) { Write(kState, QVariant::fromValue(v)); }
   bool isOn() const { return values_[kIsOn].toBool(); }
   void setIsOn(const bool& v) { Write(kIsOn, QVariant::fromValue(v)); }
   double value() const { return values_[kValue].toDouble(); }
@@ -155,7 +155,7 @@ class ElementBag : public QObject {
     kInteractable,
     kText,
     kPlaceholder,
-    kColor,
+    kState,
     kIsOn,
     kValue,
     kMin,

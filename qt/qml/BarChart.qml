@@ -94,9 +94,21 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontCaption
     }
+    // The widest value label, so that the plot starts beyond the labels and the axis' title.
+    TextMetrics {
+        id: widestMark
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontCaption
+        text: {
+            const low = chart.markText(chart.axis.min);
+            const high = chart.markText(chart.axis.max);
+            return low.length > high.length ? low : high;
+        }
+    }
 
-    // The value axis' title, upright along its labels.
+    // The value axis' title, upright in its own column outside the labels.
     Label {
+        id: unitTitle
         x: chart.mirrored ? chart.width - 12 - width / 2 - height / 2 : 12 - width / 2 + height / 2
         y: plot.y + plot.height / 2 - height / 2
         rotation: -90
@@ -108,7 +120,7 @@ Item {
     Item {
         id: plot
         anchors {
-            left: parent.left; leftMargin: 64
+            left: parent.left; leftMargin: 12 + unitTitle.height + 6 + widestMark.advanceWidth + 6
             right: parent.right; rightMargin: 16
             top: heading.bottom; topMargin: 12
             bottom: categoryNames.top

@@ -6,7 +6,8 @@ import Kelvaro
 
 // The calendar in a sheet over the screen. The model drives everything that moves: each page's
 // and the body's scale and opacity come from it frame by frame, so nothing here animates on
-// its own. Cell texts, colours and backgrounds are the model's.
+// its own. Cell texts and backgrounds are the model's, their colours the theme's for the
+// states the model gives them.
 Item {
     id: root
     readonly property var sheet: Ui.element("Calendar.Sheet")
@@ -68,7 +69,7 @@ Item {
                             objectName: "Calendar.SelectedDateText"
                             Layout.fillWidth: true
                             text: Ui.element("Calendar.SelectedDateText").text
-                            color: Ui.element("Calendar.SelectedDateText").color
+                            color: Theme.stateColor(Theme.calendarTexts, Ui.element("Calendar.SelectedDateText").state)
                             font.pixelSize: Theme.fontHeadline
                             font.bold: true
                         }
@@ -115,7 +116,7 @@ Item {
                         Layout.fillWidth: true
                         implicitHeight: 52
                         radius: Theme.radiusSmall
-                        color: Ui.element("Calendar.NavPanelImage").color
+                        color: Theme.stateColor(Theme.calendarGrounds, Ui.element("Calendar.NavPanelImage").state)
                         RowLayout {
                             anchors.fill: parent
                             spacing: 0
@@ -135,7 +136,7 @@ Item {
                                 contentItem: Label {
                                     objectName: "Calendar.NavPanelInfoText"
                                     text: Ui.element("Calendar.NavPanelInfoText").text
-                                    color: Ui.element("Calendar.NavPanelInfoText").color
+                                    color: Theme.stateColor(Theme.calendarTexts, Ui.element("Calendar.NavPanelInfoText").state)
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     font.pixelSize: Theme.fontBodyLarge
@@ -239,7 +240,7 @@ Item {
         readonly property real gapX: spacing.width
         readonly property real gapY: spacing.height
         objectName: path
-        color: spacing.color
+        color: Theme.stateColor(Theme.calendarGrounds, spacing.state)
         radius: 6
 
         Repeater {
@@ -262,14 +263,15 @@ Item {
                 Accessible.name: label.text
                 contentItem: Label {
                     text: cell.label.text
-                    color: cell.label.color
+                    color: Theme.stateColor(Theme.calendarTexts, cell.label.state)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: grid.fontSize
                     font.bold: grid.bold || cell.today
                 }
                 background: Rectangle {
-                    color: cell.down ? Qt.darker(cell.back.color, 1.08) : cell.back.color
+                    readonly property color ground: Theme.stateColor(Theme.calendarGrounds, cell.back.state)
+                    color: cell.down ? Qt.darker(ground, 1.08) : ground
                     radius: 4
                     // Today's cell is ringed, so it reads apart from the selected cell's fill.
                     Rectangle {
@@ -303,7 +305,7 @@ Item {
                 width: 22; height: 22
                 name: "back"
                 rotation: nav.iconRotation
-                color: Ui.element(nav.path + "Image").color
+                color: Theme.stateColor(Theme.calendarTexts, Ui.element(nav.path + "Image").state)
             }
         }
         background: Rectangle {

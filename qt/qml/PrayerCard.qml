@@ -27,6 +27,8 @@ Card {
         { name: "Isha", icon: "isha", text: "SalatTimes.ishaTimeText", marker: "SalatTimes.SalatImages[4].Image" }
     ]
     readonly property var shift: Ui.element("SalatMv.sliderValueText")
+    // The shift's minutes with their sign: the model says which way it goes.
+    readonly property string signedShift: (shift.state === "later" ? "+" : "") + shift.text
     readonly property var heading: Ui.element("SalatTimes.GeneralText")
 
     objectName: "PrayerCard"
@@ -88,8 +90,7 @@ Card {
             currentIndex: card.webView ? 1 : 0
             onCurrentIndexChanged: card.webView = currentIndex === 1
             TabButton {
-                text: card.shift.text !== "0" ? "Today (" + (Number(card.shift.text) > 0 ? "+" : "")
-                                                + card.shift.text + " min)" : "Today"
+                text: card.shift.state !== "" ? "Today (" + card.signedShift + " min)" : "Today"
             }
             TabButton {
                 text: "From the web"
@@ -103,7 +104,7 @@ Card {
                 required property var modelData
                 readonly property var time: Ui.element(modelData.text)
                 readonly property var marker: Ui.element(modelData.marker)
-                readonly property bool next: Qt.colorEqual(marker.color, Theme.prayerHighlight)
+                readonly property bool next: marker.state === "next"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 spacing: 12
@@ -112,7 +113,7 @@ Card {
                     width: 36
                     height: 36
                     radius: 18
-                    color: row.marker.color
+                    color: Theme.stateColor(Theme.prayerMarkers, row.marker.state)
                     Icon {
                         anchors.centerIn: parent
                         width: 22
@@ -197,7 +198,7 @@ Card {
             Label {
                 objectName: "SalatMv.sliderValueText"
                 Layout.alignment: Qt.AlignHCenter
-                text: (Number(card.shift.text) > 0 ? "+" : "") + card.shift.text + " min"
+                text: card.signedShift + " min"
                 font.pixelSize: Theme.fontDisplay
                 font.bold: true
                 color: Theme.primary

@@ -34,7 +34,7 @@ RecordsSheet {
             ElementText { Layout.fillWidth: true; path: receipt.line("RecieptDriveNameText"); font.pixelSize: Theme.fontBody; color: Theme.textMuted }
             Rectangle {
                 readonly property var status: Ui.element(receipt.line("RecieptTripPaidStatusText"))
-                readonly property color tint: status.text === "PAID" ? Theme.paid : Theme.unpaid
+                readonly property color tint: Theme.stateColor(Theme.paidStamps, status.state)
                 Layout.topMargin: 4
                 implicitWidth: stamp.implicitWidth + 20
                 implicitHeight: 28

@@ -41,6 +41,11 @@ QtObject {
     // Prayer markers: the next prayer, and the others (SalatMv and SalatTimes use the same).
     readonly property color prayerHighlight: "#F2A541"
     readonly property color prayerDefault: "#B8C4CE"
+    // A history row's amount and edge: a trip's earning, an expense.
+    readonly property color income: "#1F8C3D"
+    readonly property color expense: "#C72929"
+    // The calendar's selected cell.
+    readonly property color calendarSelected: "#BFE3E8"
     readonly property color dangerPressed: "#9E2E22"
     readonly property color dangerSoft: "#FBE3E0"
     // A red text on a red tint (the expense tag), and a teal tint for tags.
@@ -71,6 +76,28 @@ QtObject {
     readonly property color glass2: "#26FFFFFF"
     readonly property color glass3: "#33FFFFFF"
     readonly property color glassLine: "#40FFFFFF"
+
+    // --- States ---------------------------------------------------------------------------
+    // The model says what an element shows as a state ("next", "expense", "otherMonth", ...);
+    // these tables give each state its colour, and "" the plain look of an element that has
+    // no state (yet). stateColor reads them.
+    readonly property var calendarTexts: ({
+        "": theme.text, ordinary: theme.text, otherMonth: theme.disabledText
+    })
+    readonly property var calendarGrounds: ({
+        "": theme.surface, ordinary: theme.surface, otherMonth: theme.background,
+        selected: theme.calendarSelected, navBar: theme.surfaceTint, gap: theme.divider
+    })
+    readonly property var prayerMarkers: ({
+        "": theme.prayerDefault, next: theme.prayerHighlight, other: theme.prayerDefault
+    })
+    readonly property var amounts: ({ "": theme.text, income: theme.income, expense: theme.expense })
+    readonly property var paidStamps: ({ "": theme.unpaid, paid: theme.paid, unpaid: theme.unpaid })
+
+    function stateColor(states, state) {
+        // Own keys only: a state such as "toString" is no colour.
+        return Object.prototype.hasOwnProperty.call(states, state) ? states[state] : states[""];
+    }
 
     // Text colour on background pairs the screens use, each held to 4.5:1 by the tests.
     readonly property var contrastPairs: [

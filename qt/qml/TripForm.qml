@@ -22,7 +22,7 @@ AnimatedPanel {
         saveTried = false;
         Qt.callLater(rememberStoredEntry);
     }
-    function shownResult(text) { return timesUntouched && text === "Invalid Time" ? "-" : text }
+    function shownResult(el) { return timesUntouched && el.state === "invalidTime" ? "-" : el.text }
     // A new entry with anything typed in it, or a stored entry changed since it opened:
     // leaving by back would throw that away, so back asks first, as the remembered form's
     // discard does.
@@ -566,7 +566,7 @@ AnimatedPanel {
                     }
                     ElementText {
                         path: "Trips.AmountText"
-                        text: root.shownResult(el.text)
+                        text: root.shownResult(el)
                         Layout.fillWidth: true
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontDisplay
@@ -584,7 +584,7 @@ AnimatedPanel {
                         spacing: 0
                         ElementText {
                             path: "Trips.TotalMinutesText"
-                            text: root.shownResult(el.text)
+                            text: root.shownResult(el)
                             Layout.alignment: Qt.AlignHCenter
                             color: Theme.textOnPrimary
                             font.pixelSize: Theme.fontHeadline

@@ -17,12 +17,14 @@ Card {
     implicitHeight: content.implicitHeight + 24
     elevation: 1
 
+    readonly property color amountColor: Theme.stateColor(Theme.amounts, amount.state)
+
     // The entry's kind along the left edge, in the amount's colour.
     Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: 6
         radius: 3
-        color: row.amount.color
+        color: row.amountColor
     }
 
     ColumnLayout {
@@ -84,7 +86,7 @@ Card {
                 path: row.item("Amount")
                 // "MVR132.50" reads as one word: the row draws the currency apart.
                 text: el.text.replace(/^MVR(?=\S)/, "MVR ")
-                useModelColor: true
+                color: row.amountColor
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.NoWrap

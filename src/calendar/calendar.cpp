@@ -23,18 +23,9 @@ class PickerGrid final : public ListContainer {
   explicit PickerGrid(std::string name) : ListContainer(std::move(name), ElementKind::Grid) {}
 };
 
-constexpr Color Rgb(unsigned rgb) {
-  return Color{((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-               1};
-}
-
-Color Tinted(Color c, Color tint) {
-  return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-}
-
-void Paint(Image& image, const PickerSprite& sprite, Color tint = Color{}) {
+void Paint(Image& image, const PickerSprite& sprite) {
   image.SetPicture(sprite.picture);
-  image.SetColor(Tinted(sprite.color, tint));
+  image.SetState(sprite.state);
 }
 
 }  // namespace
@@ -75,26 +66,26 @@ void DatePickerLayout::setSprites(const PickerSprite& current, const PickerSprit
   otherEntryImg = other;
 }
 
-void DatePickerLayout::setFontColors(Color active, Color deactive) {
+void DatePickerLayout::setFontColors(const std::string& active, const std::string& deactive) {
   fontActiveColor = active;
   fontDeactiveColor = deactive;
 }
 
-void DatePickerLayout::setSpacing(int hSpacing, int vSpacing, Color spacingColor) {
+void DatePickerLayout::setSpacing(int hSpacing, int vSpacing, const std::string& spacingColor) {
   horizSpacing = hSpacing;
   vertSpacing = vSpacing;
-  spacing_.SetColor(spacingColor);
+  spacing_.SetState(spacingColor);
   spacing_.SetSize(static_cast<float>(hSpacing), static_cast<float>(vSpacing));
 }
 
-void DatePickerLayout::Label(int i, const std::string& text, Color color,
+void DatePickerLayout::Label(int i, const std::string& text, const std::string& state,
                              const PickerSprite& background, bool today) {
   const std::vector<Row*>& cells = getCells();
   if (i < 0 || static_cast<size_t>(i) >= cells.size()) return;
   Row& cell = *cells[static_cast<size_t>(i)];
   Text& label = *cell.Get<Text>("Text");
   label.SetText(text);
-  label.SetColor(color);
+  label.SetState(state);
   Paint(*cell.Get<Image>("Background"), background);
   cell.Get<Image>("Today")->SetVisible(today);
 }
@@ -179,14 +170,7 @@ void WeekDayLayout::setupCells(const DateTime&) {
 // --- Calendar --------------------------------------------------------------------------------
 
 Calendar::Calendar(Services& services)
-    : actualMonthImg{"", Rgb(0xFFFFFF)},
-      otherMonthImg{"", Rgb(0xF2F4F7)},
-      currentMonthImg{"", Rgb(0xBFE3E8)},
-      navBarImg{"", Rgb(0xEEF4F6)},
-      fontActiveColor(Rgb(0x17232D)),
-      fontDeactiveColor(Rgb(0x9AA5AF)),
-      spacingColor(Rgb(0xE1E6EB)),
-      s_(services),
+    : s_(services),
       tweens_(services.loop),
       Sheet(services.ui.Add<Panel>(kC, "Sheet")),
       SelectedDateText(services.ui.Add<Text>(kC, "SelectedDateText", &Sheet)),
@@ -319,15 +303,15 @@ void Calendar::RefreshNavBar() {
       NavPanelInfoText.SetText(dayPanel.getInfo(selectedDate));
       break;
   }
-  NavPanelInfoText.SetColor(fontActiveColor);
+  NavPanelInfoText.SetState(fontActiveColor);
   Paint(NavPanelImage, navBarImg);
-  ButtonBackImage.SetColor(fontActiveColor);
-  ButtonForwardImage.SetColor(fontActiveColor);
+  ButtonBackImage.SetState(fontActiveColor);
+  ButtonForwardImage.SetState(fontActiveColor);
 }
 
 void Calendar::RefreshHeader() {
   SelectedDateText.SetText(s_.culture.FormatDate(selectedDate, kShownDate));
-  SelectedDateText.SetColor(fontActiveColor);
+  SelectedDateText.SetState(fontActiveColor);
 }
 
 void Calendar::OnCellTap(DatePickerLayout& layout, PickerCell& cell) {

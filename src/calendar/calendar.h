@@ -9,9 +9,9 @@
 // Elements: the sheet "Calendar.Sheet"; the pages "Calendar.year", "Calendar.month",
 // "Calendar.day" and the body "Calendar.completePanel", each with its scale and opacity; the
 // grids "Calendar.yearPanel", "monthPanel", "dayPanel", "weekdayPanel", whose rows are the
-// cells: "[i].Button" (the tap), "[i].Text" (label and colour), "[i].Background" (the cell's
-// picture and colour) and "[i].Today" (shown on today's cell); "Calendar.<grid>Spacing" holds
-// a grid's gap colour and its gaps as width and height. The bar: "Calendar.NavPanel" with its
+// cells: "[i].Button" (the tap), "[i].Text" (label and state), "[i].Background" (the cell's
+// picture and state) and "[i].Today" (shown on today's cell); "Calendar.<grid>Spacing" holds
+// a grid's gap state and its gaps as width and height. The bar: "Calendar.NavPanel" with its
 // "NavPanelImage", "ButtonBack", "ButtonForward" (their images "ButtonBackImage",
 // "ButtonForwardImage"), "NavPanelInfoText" and "ButtonZoomIn" (a tap on the information);
 // the header "SelectedDateText" with "ButtonShrink" (a tap on it); "ButtonClose".
@@ -34,10 +34,19 @@ namespace kelvaro {
 class Calendar;
 class DatePickerLayout;
 
-// A cell background: a picture (empty for a plain one) and its colour.
+// The states the calendar's texts and backgrounds carry; the window colours each (Theme.qml).
+namespace calendar {
+inline constexpr const char* kOrdinary = "ordinary";  // an ordinary cell; the bars' texts
+inline constexpr const char* kOtherMonth = "otherMonth";
+inline constexpr const char* kSelected = "selected";
+inline constexpr const char* kNavBar = "navBar";
+inline constexpr const char* kGap = "gap";  // what shows between the cells
+}  // namespace calendar
+
+// A cell background: a picture (empty for a plain one) and its state.
 struct PickerSprite {
   std::string picture;
-  Color color;
+  std::string state;
 };
 
 // What a cell carries: its position in its grid and the grid it was last tapped in.
@@ -62,8 +71,9 @@ class DatePickerLayout {
 
   void setSprites(const PickerSprite& current, const PickerSprite& actual,
                   const PickerSprite& other);
-  void setFontColors(Color active, Color deactive);
-  void setSpacing(int hSpacing, int vSpacing, Color spacingColor);
+  // The "colours" are the states the window colours the texts and the gaps by.
+  void setFontColors(const std::string& active, const std::string& deactive);
+  void setSpacing(int hSpacing, int vSpacing, const std::string& spacingColor);
 
   virtual void setupCells(const DateTime& /*now*/) {}
   virtual void cellClicked(PickerCell& /*cell*/) {}
@@ -76,13 +86,13 @@ class DatePickerLayout {
   int horizSpacing = 0;
   int vertSpacing = 0;
   PickerSprite otherEntryImg, currentEntryImg, actualEntryImg;
-  Color fontActiveColor{0, 0, 0, 1};
-  Color fontDeactiveColor{0.5f, 0.5f, 0.5f, 1};
+  std::string fontActiveColor = calendar::kOrdinary;
+  std::string fontDeactiveColor = calendar::kOtherMonth;
 
  protected:
-  // Labels cell i: its text and colour, its background, and whether it is today's.
-  void Label(int i, const std::string& text, Color color, const PickerSprite& background,
-             bool today);
+  // Labels cell i: its text and the text's state, its background, and whether it is today's.
+  void Label(int i, const std::string& text, const std::string& state,
+             const PickerSprite& background, bool today);
 
  private:
   Image& spacing_;
@@ -166,12 +176,15 @@ class Calendar {
   DateTime Today() const;
   Culture& culture() const { return s_.culture; }
 
-  // Settings of the look and the behaviour.
+  // Settings of the look and the behaviour. The look is given as states, which the window
+  // colours.
   bool startCalOpen = true;
   bool zoomAnimation = true;
   bool hideAnimation = true;
-  PickerSprite actualMonthImg, otherMonthImg, currentMonthImg, navBarImg;
-  Color fontActiveColor, fontDeactiveColor, spacingColor;
+  PickerSprite actualMonthImg{"", calendar::kOrdinary}, otherMonthImg{"", calendar::kOtherMonth},
+      currentMonthImg{"", calendar::kSelected}, navBarImg{"", calendar::kNavBar};
+  std::string fontActiveColor = calendar::kOrdinary, fontDeactiveColor = calendar::kOtherMonth,
+              spacingColor = calendar::kGap;
   int horizSpacing = 4;
   int vertSpacing = 4;
 

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kCategory = 57;
 
-// The theme's prayerHighlight (#F2A541) and prayerDefault (#B8C4CE), kept in step with
-// qt/qml/Theme.qml.
-constexpr Color kHighlight{0xF2 / 255.0f, 0xA5 / 255.0f, 0x41 / 255.0f, 1};
-constexpr Color kDefault{0xB8 / 255.0f, 0xC4 / 255.0f, 0xCE / 255.0f, 1};
-
 std::string HourMinute(const DateTime& t) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour, t.minute);
@@ -50,8 +45,6 @@ PrayerDisplay::PrayerDisplay(Services& services, SalatMv& store)
       s_(services),
       store_(store),
       salatAdjuster_(services.ui.Add<Slider>("SalatMv", "SalatAdjuster")) {
-  highlightColor = kHighlight;
-  defaultColor = kDefault;
   // Whole minutes are what the shift means; the handler rounds whatever the slider gives.
   salatAdjuster_.SetRange(kSalatAdjustMin, kSalatAdjustMax);
   // The stored shift from the start, so the first times shown (start-up) already carry it.
@@ -59,7 +52,7 @@ PrayerDisplay::PrayerDisplay(Services& services, SalatMv& store)
       std::clamp(s_.prefs.GetInt("SalatAdjust", 0), kSalatAdjustMin, kSalatAdjustMax);
   salatAdjuster_.SetValueWithoutNotify(static_cast<float>(TheAdjustMinutes));
   salatAdjuster_.OnChanged([this](float) { UpdateSliderValueText(); });
-  sliderValueText.SetText(std::to_string(TheAdjustMinutes));
+  ShowShift(TheAdjustMinutes);
   ResetImageColors();
 
   OperationsOf ops(s_.ops, "SalatMv");
@@ -125,22 +118,29 @@ void PrayerDisplay::HighlightNextPrayer() {
       break;
     }
   }
-  next->SetColor(highlightColor);
+  next->SetState(highlightColor);
 }
 
 void PrayerDisplay::ResetImageColors() {
   for (Image* image :
        {&fajrImage, &sunriseImage, &dhuhrImage, &asrImage, &maghribImage, &ishaImage})
-    image->SetColor(defaultColor);
+    image->SetState(defaultColor);
 }
 
 void PrayerDisplay::UpdateSliderValueText() {
   // Halves to the even neighbour (2.5 -> 2, 3.5 -> 4): the default rounding mode.
   const int shift = static_cast<int>(std::nearbyint(salatAdjuster_.value()));
-  sliderValueText.SetText(std::to_string(shift));
+  ShowShift(shift);
   TheAdjustMinutes = shift;
   s_.prefs.SetInt("SalatAdjust", shift);
   GetPrayerTimes("Male");
+}
+
+void PrayerDisplay::ShowShift(int minutes) {
+  sliderValueText.SetText(std::to_string(minutes));
+  sliderValueText.SetState(minutes > 0   ? prayer::kShiftLater
+                           : minutes < 0 ? prayer::kShiftEarlier
+                                         : "");
 }
 
 void PrayerDisplay::RefreshPrayerTimes() {

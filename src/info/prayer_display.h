@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "info/prayer_markers.h"
 #include "platform/datetime.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -50,20 +51,22 @@ class PrayerDisplay {
   Text& asrText;
   Text& maghribText;
   Text& ishaText;
-  Text& sliderValueText;
+  Text& sliderValueText;  // the shift in whole minutes, its state later, earlier or none
   Image& fajrImage;
   Image& sunriseImage;
   Image& dhuhrImage;
   Image& asrImage;
   Image& maghribImage;
   Image& ishaImage;
-  // Marker colours (the theme's prayerHighlight and prayerDefault).
-  Color highlightColor;
-  Color defaultColor;
+  // The markers' states, the next prayer's and the others'; the window colours them.
+  std::string highlightColor = prayer::kNext;
+  std::string defaultColor = prayer::kOther;
   int TheAdjustMinutes = 0;
   PrayerDateTimes prayerTimes;
 
  private:
+  void ShowShift(int minutes);
+
   Services& s_;
   SalatMv& store_;
   Slider& salatAdjuster_;

@@ -22,11 +22,9 @@ SalatTimes::SalatTimes(Services& services)
       MethodText(services.ui.Add<Text>("SalatTimes", "MethodText")),
       RefreshButton(services.ui.Add<Button>("SalatTimes", "RefreshButton")),
       SalatImages(services.ui.Add<ListContainer>("SalatTimes", "SalatImages")),
-      SelectedColor{0xF2 / 255.0f, 0xA5 / 255.0f, 0x41 / 255.0f, 1},
-      NormalColor{0xB8 / 255.0f, 0xC4 / 255.0f, 0xCE / 255.0f, 1},
       s_(services) {
   for (int i = 0; i < 5; ++i) SalatImages.AddRow("SalatMarker").Add<Image>("Image");
-  for (int i = 0; i < 5; ++i) Marker(i).SetColor(NormalColor);
+  for (int i = 0; i < 5; ++i) Marker(i).SetState(NormalColor);
   RefreshButton.SetText(Tr("SalatTimes", "Refresh web prayer times"));
   RefreshButton.OnClick([this] { RefreshSalatTimes(); });
   OperationsOf ops(s_.ops, "SalatTimes");
@@ -132,7 +130,7 @@ void SalatTimes::CheckNextSalat(const Timings& timings, const DateTime& now) {
 
 void SalatTimes::CheckWhichSalat(const std::string& salatName) {
   for (int i = 0; i < 5; ++i)
-    Marker(i).SetColor(salatName == kNames[i] ? SelectedColor : NormalColor);
+    Marker(i).SetState(salatName == kNames[i] ? SelectedColor : NormalColor);
 }
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "info/prayer_markers.h"
 #include "info/web_records.h"
 #include "platform/datetime.h"
 #include "platform/loop.h"
@@ -56,9 +57,10 @@ class SalatTimes {
   // Five rows, Fajr to Isha, each with its marker "Image".
   ListContainer& SalatImages;
   Image& Marker(int index) const;
-  // The theme's prayerHighlight and prayerDefault, as on the table's display.
-  Color SelectedColor;
-  Color NormalColor;
+  // The markers' states, the selected one's and the others', as on the table's display; the
+  // window colours them.
+  std::string SelectedColor = prayer::kNext;
+  std::string NormalColor = prayer::kOther;
 
  private:
   Routine GetPrayerTimesRoutine(bool forNextDay);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace kelvaro {
@@ -34,15 +33,6 @@ const char* ElementKindName(ElementKind kind) {
       return "grid";
   }
   return "panel";
-}
-
-std::string Color::ToHex() const {
-  auto byte = [](float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  };
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(r), byte(g), byte(b), byte(a));
-  return buf;
 }
 
 // --- Element ---
@@ -124,10 +114,17 @@ void Element::Changed(const std::string& property) {
   }
 }
 
+void Element::SetState(const std::string& state) {
+  if (state_ == state) return;
+  state_ = state;
+  Changed("state");
+}
+
 json Element::Describe() const {
   return {{"kind", ElementKindName(kind_)},
           {"visible", VisibleInTree()},
-          {"interactable", InteractableInTree()}};
+          {"interactable", InteractableInTree()},
+          {"state", state_}};
 }
 
 // --- Panel ---
@@ -179,16 +176,9 @@ void Text::SetText(const std::string& text) {
   Changed("text");
 }
 
-void Text::SetColor(Color color) {
-  if (color_ == color) return;
-  color_ = color;
-  Changed("color");
-}
-
 json Text::Describe() const {
   json j = Element::Describe();
   j["text"] = text_;
-  j["color"] = color_.ToHex();
   return j;
 }
 
@@ -342,12 +332,6 @@ void Image::SetPictureBytes(std::vector<unsigned char> bytes) {
   Changed("picture");
 }
 
-void Image::SetColor(Color color) {
-  if (color_ == color) return;
-  color_ = color;
-  Changed("color");
-}
-
 void Image::SetSize(float width, float height) {
   if (width_ == width && height_ == height) return;
   width_ = width;
@@ -357,7 +341,6 @@ void Image::SetSize(float width, float height) {
 
 json Image::Describe() const {
   json j = Element::Describe();
-  j["color"] = color_.ToHex();
   j["picture"] = picture_;
   j["hasPicture"] = !picture_.empty() || !bytes_.empty();
   j["width"] = width_;

@@ -34,12 +34,6 @@ enum class ElementKind {
 };
 const char* ElementKindName(ElementKind kind);
 
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  friend bool operator==(const Color&, const Color&) = default;
-  std::string ToHex() const;  // "#RRGGBBAA"
-};
-
 struct Vec3 {
   float x = 1, y = 1, z = 1;
   friend bool operator==(const Vec3&, const Vec3&) = default;
@@ -74,6 +68,11 @@ class Element {
   void SetInteractable(bool interactable);
   bool InteractableInTree() const;
 
+  // What the element shows, as a word the renderer picks its look by ("next", "expense",
+  // "otherMonth", ...); empty for the element's plain look. The model holds no colours.
+  const std::string& state() const { return state_; }
+  void SetState(const std::string& state);
+
   // Subscribes to property changes; the property name is the key Describe() uses. Both cost
   // constant time whatever the number of listeners (a long list has a renderer's binding per
   // row item on each of its rows' ancestors).
@@ -98,6 +97,7 @@ class Element {
   std::vector<Element*> children_;
   bool visible_ = true;
   bool interactable_ = true;
+  std::string state_;
   // Listeners sit in slots that a removal empties for reuse; a token finds its slot. A slot
   // holds its function by shared pointer so that one running keeps itself alive when it is
   // removed or the slots grow meanwhile.
@@ -148,13 +148,10 @@ class Text : public Element {
   explicit Text(std::string name) : Element(ElementKind::Text, std::move(name)) {}
   const std::string& text() const { return text_; }
   void SetText(const std::string& text);
-  Color color() const { return color_; }
-  void SetColor(Color color);
   nlohmann::json Describe() const override;
 
  private:
   std::string text_;
-  Color color_{0, 0, 0, 1};
 };
 
 class Input : public Element {
@@ -229,7 +226,7 @@ class Slider : public Element {
   std::vector<std::function<void(float)>> on_changed_;
 };
 
-// A picture: either a file path or encoded bytes (PNG/JPEG), plus a tint colour and a size.
+// A picture: either a file path or encoded bytes (PNG/JPEG), plus a size.
 class Image : public Element {
  public:
   explicit Image(std::string name) : Element(ElementKind::Image, std::move(name)) {}
@@ -238,8 +235,6 @@ class Image : public Element {
   const std::vector<unsigned char>& pictureBytes() const { return bytes_; }
   void SetPictureBytes(std::vector<unsigned char> bytes);  // encoded image
   int pictureVersion() const { return version_; }
-  Color color() const { return color_; }
-  void SetColor(Color color);
   float width() const { return width_; }
   float height() const { return height_; }
   void SetSize(float width, float height);
@@ -249,7 +244,6 @@ class Image : public Element {
   std::string picture_;
   std::vector<unsigned char> bytes_;
   int version_ = 0;
-  Color color_;
   float width_ = 0;
   float height_ = 0;
 };

@@ -12,6 +12,14 @@ namespace kelvaro {
 
 namespace {
 constexpr const char* kInvalidAmount = "Invalid Amount";
+// The state of a result text that says the times do not read: the window shows a dash there
+// while the form's times are untouched.
+constexpr const char* kInvalidTimeState = "invalidTime";
+
+void ShowResult(Text& text, const std::string& shown, bool invalidTime = false) {
+  text.SetText(shown);
+  text.SetState(invalidTime ? kInvalidTimeState : "");
+}
 }  // namespace
 
 void Trips::ResetCalculationFlags() {
@@ -46,8 +54,8 @@ void Trips::ApplyFare(const fare::Fare& priced, fare::Source source) {
   SpecialTripDetails = texts.specialDetails;
   ChargeBreakdownText.SetText(texts.breakdown);
   if (source == fare::Source::Form) isCalulationOk = true;
-  TotalMinutesText.SetText(texts.totalMinutes);
-  AmountText.SetText(texts.amount);
+  ShowResult(TotalMinutesText, texts.totalMinutes);
+  ShowResult(AmountText, texts.amount);
 }
 
 void Trips::CalculateTrip() {
@@ -59,8 +67,8 @@ void Trips::CalculateTrip() {
   const auto start = fare::ReadTimeOfDay(tripStartTimeInput.text());
   const auto end = start ? fare::ReadTimeOfDay(tripEndTimeInput.text()) : std::nullopt;
   if (!start || !end) {
-    TotalMinutesText.SetText(fare::kInvalidTime);
-    AmountText.SetText(fare::kInvalidTime);
+    ShowResult(TotalMinutesText, fare::kInvalidTime, true);
+    ShowResult(AmountText, fare::kInvalidTime, true);
     isCalulationOk = false;
     return;
   }
@@ -70,7 +78,7 @@ void Trips::CalculateTrip() {
     special = ReadSpecialAmount();
     if (!special) {
       // Nothing is priced from an amount that does not read; the save refuses the trip.
-      AmountText.SetText(kInvalidAmount);
+      ShowResult(AmountText, kInvalidAmount);
       isCalulationOk = false;
       s_.log.Warning("Special trip amount does not read as a number: " + SpecialTripInput.text());
       Refuse(KELVARO_TEXT("Banner", "Special Trip"),
@@ -119,8 +127,8 @@ void Trips::ShowStoredFare(const TripEntry& trip) {
   const auto end = start ? fare::ReadTimeOfDay(trip.TripEnd.value_or("")) : std::nullopt;
   if (!start || !end) {
     s_.log.Warning("Stored times of entry " + std::to_string(trip.TripID) + " do not read");
-    TotalMinutesText.SetText(fare::kInvalidTime);
-    AmountText.SetText(fare::kInvalidTime);
+    ShowResult(TotalMinutesText, fare::kInvalidTime, true);
+    ShowResult(AmountText, fare::kInvalidTime, true);
     isCalulationOk = false;
     return;
   }
@@ -153,8 +161,8 @@ void Trips::ShowStoredFare(const TripEntry& trip) {
       texts.breakdown.replace(at, texts.specialDetails.size(), SpecialTripDetails);
   }
   ChargeBreakdownText.SetText(texts.breakdown);
-  TotalMinutesText.SetText(texts.totalMinutes);
-  AmountText.SetText(texts.amount);
+  ShowResult(TotalMinutesText, texts.totalMinutes);
+  ShowResult(AmountText, texts.amount);
   isCalulationOk = true;
   storedFare_ = StoredFareInputs{*start, *end, SpecialTripInput.text()};
 }
@@ -236,8 +244,8 @@ void Trips::ExtraChargeClear() {
 }
 
 void Trips::StartCalculationOnValueChange() {
-  TotalMinutesText.SetText("-");
-  AmountText.SetText("-");
+  ShowResult(TotalMinutesText, "-");
+  ShowResult(AmountText, "-");
   ChargeBreakdownText.SetText(fare::kBlankBreakdown);
 }
 

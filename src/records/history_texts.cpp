@@ -9,7 +9,7 @@
 namespace kelvaro {
 
 MonthCardTexts MakeMonthCard(const MonthSummary& month, const Culture& culture) {
-  const float profit = month.fares - month.expenses;
+  const float profit = month.income - month.expenses;
   MonthCardTexts card;
   card.MonthYear = month.monthKey;
   const int trips = static_cast<int>(month.entries - month.expenseEntries);
@@ -23,10 +23,10 @@ MonthCardTexts MakeMonthCard(const MonthSummary& month, const Culture& culture) 
   //: A month card: the month's minutes
   card.Minutes =
       texts::Filled(Tr("History", "Total Minutes: %1"), {culture.FormatShortest(month.minutes)});
-  //: A month card, three lines: the fares, the expenses and their difference
+  //: A month card, three lines: the income, the expenses and their difference
   card.Amounts = texts::Filled(
       Tr("History", "Total %1\nExpense %2\nProfit %3"),
-      {culture.FormatN2(month.fares), culture.FormatN2(month.expenses), culture.FormatN2(profit)});
+      {culture.FormatN2(month.income), culture.FormatN2(month.expenses), culture.FormatN2(profit)});
   return card;
 }
 

@@ -19,8 +19,8 @@ struct MonthCardTexts {
   std::string Amounts;      // "Total …\nExpense …\nProfit …"
 };
 
-// The card of one month. Total sums the fares alone (extra charges are not part of it);
-// Total and Expense add up in single precision in list order.
+// The card of one month. Total sums the income as the rows show it (fares with their extra
+// charges); Total and Expense add up in single precision in list order.
 MonthCardTexts MakeMonthCard(const MonthSummary& month, const Culture& culture);
 // The same card from the month's entries.
 MonthCardTexts MakeMonthCard(const std::string& monthKey, const std::vector<TripEntry>& trips,

@@ -98,6 +98,8 @@ std::optional<MonthStatement::Prepared> MonthStatement::Prepare(const std::strin
       "Made " + s_.culture.FormatDate(s_.loop.clock().LocalNow(), "dd MMMM yyyy HH:mm");
   StatementLayout layout;
   layout.fontsFolder = Files::Join(s_.files.AssetsFolder(), "fonts");
+  // A page in Dhivehi reads from the right, as the window does.
+  layout.rightToLeft = texts::Language() == "dv";
   return Prepared{monthKey, StatementPath(first->year, first->month), header, std::move(entries),
                   layout};
 }

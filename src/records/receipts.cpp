@@ -108,6 +108,7 @@ void Receipts::CreateReceipt() {
   const ReceiptTexts t = MakeReceiptTexts(*trip, context, s_.culture);
   RecieptTripIdText.SetText(t.RecieptTripIdText);
   RecieptTripPaidStatusText.SetText(t.RecieptTripPaidStatusText);
+  RecieptTripPaidStatusText.SetState(trip->IsPaid ? kPaid : kUnpaid);
   RecieptDateText.SetText(t.RecieptDateText);
   RecieptVehicleNumText.SetText(t.RecieptVehicleNumText);
   RecieptDriveNameText.SetText(t.RecieptDriveNameText);

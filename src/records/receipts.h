@@ -50,6 +50,9 @@ class Receipts {
   Receipts(const Receipts&) = delete;
   Receipts& operator=(const Receipts&) = delete;
 
+  static constexpr const char* kPaid = "paid";
+  static constexpr const char* kUnpaid = "unpaid";
+
   void CreateReceipt();
   void SaveTheReceipt();
   Routine ie_SaveTheReceipt();
@@ -63,6 +66,7 @@ class Receipts {
   Button& SaveBtn;
   Button& CloseBtn;
   Text& RecieptTripIdText;
+  // "PAID" or "UNPAID", in the state kPaid or kUnpaid that the window colours the stamp by.
   Text& RecieptTripPaidStatusText;
   Text& RecieptDateText;
   Text& RecieptVehicleNumText;

@@ -50,15 +50,16 @@ struct Column {
   Align align;
 };
 constexpr std::array<Column, 9> kColumns{{
-    {"No.", 40, Align::End},  // five-digit entry numbers on one line
-    {"Date", 62, Align::Start},
-    {"Details", 155, Align::Start},
-    {"Start", 34, Align::Start},
-    {"End", 34, Align::Start},
-    {"Day min", 38, Align::End},
-    {"Night min", 42, Align::End},
-    {"Amount (MVR)", 66, Align::End},
-    {"Paid", 52, Align::Start},
+    //: The statement's column heads (each wraps inside its narrow column)
+    {KELVARO_TEXT("Statement", "No."), 40, Align::End},  // five-digit numbers on one line
+    {KELVARO_TEXT("Statement", "Date"), 62, Align::Start},
+    {KELVARO_TEXT("Statement", "Details"), 155, Align::Start},
+    {KELVARO_TEXT("Statement", "Start"), 34, Align::Start},
+    {KELVARO_TEXT("Statement", "End"), 34, Align::Start},
+    {KELVARO_TEXT("Statement", "Day min"), 38, Align::End},
+    {KELVARO_TEXT("Statement", "Night min"), 42, Align::End},
+    {KELVARO_TEXT("Statement", "Amount (MVR)"), 66, Align::End},
+    {KELVARO_TEXT("Statement", "Paid"), 52, Align::Start},
 }};
 
 // The system's font configuration with the app's Thaana font added, read once and kept (a
@@ -250,14 +251,15 @@ std::array<std::string, kColumns.size()> CellsOf(const TripEntry& t, const Cultu
     // Appended rather than "-" + text: GCC 12 at -O3 draws a false -Wrestrict from the latter.
     std::string amount = "-";
     amount += c.FormatN2(Cents(t.Expense) / 100.0);
-    return {
-        std::to_string(t.TripID), date, t.Details.value_or(""), "", "", "", "", amount, "Expense"};
+    return {std::to_string(t.TripID), date, t.Details.value_or(""), "", "", "", "", amount,
+            //: A statement row's last cell: the entry is an expense
+            Tr("Statement", "Expense")};
   }
-  return {std::to_string(t.TripID),     date,
-          t.Details.value_or(""),       t.TripStart.value_or(""),
-          t.TripEnd.value_or(""),       c.FormatShortest(t.DayMin),
-          c.FormatShortest(t.NightMin), c.FormatN2(Cents(t.Income()) / 100.0),
-          t.IsPaid ? "Paid" : "Unpaid"};
+  return {std::to_string(t.TripID), date, t.Details.value_or(""), t.TripStart.value_or(""),
+          t.TripEnd.value_or(""), c.FormatShortest(t.DayMin), c.FormatShortest(t.NightMin),
+          c.FormatN2(Cents(t.Income()) / 100.0),
+          //: A statement row's last cell: the trip's fare was paid, or not yet
+          t.IsPaid ? Tr("Statement", "Paid") : Tr("Statement", "Unpaid")};
 }
 
 }  // namespace
@@ -315,7 +317,8 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
   std::array<LayoutPtr, kColumns.size()> heads;
   double headsHeight = 0;
   for (size_t i = 0; i < kColumns.size(); ++i) {
-    heads[i] = w.Layout(kColumns[i].title, kBoldFont, spans[i].textWidth, kColumns[i].align, true);
+    heads[i] = w.Layout(Tr("Statement", std::string(kColumns[i].title)), kBoldFont,
+                        spans[i].textWidth, kColumns[i].align, true);
     headsHeight = std::max(headsHeight, Writer::Height(heads[i].get()));
   }
   constexpr double kRuleGap = 2;
@@ -323,13 +326,14 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
 
   const StatementTotals totals = TotalsOf(entries);
   auto money = [&](int64_t cents) { return culture.FormatN2(cents / 100.0) + " MVR"; };
+  //: The statement's totals of the month, each with its figure
   const std::vector<std::pair<std::string, std::string>> totalLines = {
-      {"Income", money(totals.incomeCents)},
-      {"Expense", money(totals.expenseCents)},
-      {"Profit", money(totals.incomeCents - totals.expenseCents)},
-      {"Day minutes", culture.FormatShortest(totals.dayMinutes)},
-      {"Night minutes", culture.FormatShortest(totals.nightMinutes)},
-      {"Unpaid", money(totals.unpaidCents)},
+      {Tr("Statement", "Income"), money(totals.incomeCents)},
+      {Tr("Statement", "Expense"), money(totals.expenseCents)},
+      {Tr("Statement", "Profit"), money(totals.incomeCents - totals.expenseCents)},
+      {Tr("Statement", "Day minutes"), culture.FormatShortest(totals.dayMinutes)},
+      {Tr("Statement", "Night minutes"), culture.FormatShortest(totals.nightMinutes)},
+      {Tr("Statement", "Unpaid"), money(totals.unpaidCents)},
   };
   const double totalsHeight = 16 + 12.0 * static_cast<double>(totalLines.size() + 1);
 
@@ -341,12 +345,17 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
   };
   std::vector<HeadingLine> heading;
   heading.push_back(
-      {w.Layout("Monthly statement: " + header.month, kTitleFont, usable, Align::Start), 8});
-  for (const auto& [label, value] : {std::pair{"Driver: ", &header.driver},
-                                     {"Vehicle: ", &header.vehicle},
-                                     {"Code: ", &header.code}})
+      //: The statement's title; %1 is the month ("August 2024")
+      {w.Layout(texts::Filled(Tr("Statement", "Monthly statement: %1"), {header.month}), kTitleFont,
+                usable, Align::Start),
+       8});
+  //: The statement's header lines: the driver's name, the vehicle's registration, the
+  //: driver's code
+  for (const auto& [label, value] : {std::pair{Tr("Statement", "Driver: %1"), &header.driver},
+                                     {Tr("Statement", "Vehicle: %1"), &header.vehicle},
+                                     {Tr("Statement", "Code: %1"), &header.code}})
     if (!value->empty())
-      heading.push_back({w.Layout(label + *value, kFont, usable, Align::Start), 2});
+      heading.push_back({w.Layout(texts::Filled(label, {*value}), kFont, usable, Align::Start), 2});
   //: The statement's header: how many trips the month has
   std::string counts = Tr("Statement", "%n trip(s)", nullptr, totals.trips);
   //: The statement's header, after the trips: how many expenses the month has
@@ -371,8 +380,10 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
 
   auto footer = [&](int page) {
     w.Text(header.created, kFont, 0, footerTop + 2, usable / 2);
-    w.Text("Page " + std::to_string(page) + " of " + std::to_string(pageCount), kFont, usable / 2,
-           footerTop + 2, usable / 2, Align::End);
+    //: The statement's page number: page %1 of %2 pages
+    w.Text(texts::Filled(Tr("Statement", "Page %1 of %2"),
+                         {std::to_string(page), std::to_string(pageCount)}),
+           kFont, usable / 2, footerTop + 2, usable / 2, Align::End);
   };
   auto titles = [&](double top, bool firstPage) {
     for (size_t i = 0; i < kColumns.size(); ++i) {
@@ -418,7 +429,10 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
       }
       w.Rule(top + 4);
       top += 10;
-      top += w.Text("Totals for " + header.month, kBoldFont, 0, top, usable) + 2;
+      //: The heading of the statement's totals; %1 is the month
+      top += w.Text(texts::Filled(Tr("Statement", "Totals for %1"), {header.month}), kBoldFont, 0,
+                    top, usable) +
+             2;
       for (const auto& [label, value] : totalLines) {
         w.Text(label, kFont, 0, top, 120);
         top += w.Text(value, kFont, 120, top, 160, Align::End) + 2;

@@ -200,7 +200,7 @@ void TripHistory::AddTripRow(const TripEntry& trip) {
   row.Add<Text>("TripTime").SetText(texts.TripTime);
   Text& amount = row.Add<Text>("Amount");
   amount.SetText(texts.Amount);
-  amount.SetColor(texts.expense ? ExpenseCol : IncomeCol);
+  amount.SetState(texts.expense ? ExpenseCol : IncomeCol);
   row.Add<Text>("Minutes").SetText(texts.Minutes);
   // Markers start hidden, as in the row's template; the setup shows the ones that apply.
   for (const char* marker :

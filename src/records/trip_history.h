@@ -70,8 +70,9 @@ class TripHistory {
   // renderer that draws them.
   static constexpr double kRowsSecondsPerFrame = 0.008;
 
-  static constexpr Color IncomeCol{0.12f, 0.55f, 0.24f, 1};
-  static constexpr Color ExpenseCol{0.78f, 0.16f, 0.16f, 1};
+  // The states of a row's amount, a trip's and an expense's; the window colours them.
+  static constexpr const char* IncomeCol = "income";
+  static constexpr const char* ExpenseCol = "expense";
 
  private:
   void Busy(bool shown);

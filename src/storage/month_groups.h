@@ -18,26 +18,26 @@ struct MonthGroup {
 using MonthGroups = std::vector<MonthGroup>;
 
 // What a month's card shows of its entries: how many (and how many of them are expenses),
-// and their sums taken in table order,
-// the minutes in double precision, fares (without extra charges) and expenses in single
-// precision as the records hold them.
+// and their sums taken in table order: the minutes in double precision, the income (each
+// entry's fare with its extra charge, as its row shows it) and the expenses in single precision
+// as the records hold them.
 struct MonthSummary {
   std::string monthKey;
   size_t entries = 0;
   size_t expenseEntries = 0;
   double minutes = 0;
-  float fares = 0;
+  float income = 0;
   float expenses = 0;
 
-  void Add(double dayMin, double nightMin, float amount, float expense, bool isExpense) {
+  void Add(double dayMin, double nightMin, float entryIncome, float expense, bool isExpense) {
     ++entries;
     expenseEntries += isExpense ? 1 : 0;
     minutes += dayMin + nightMin;
-    fares += amount;
+    income += entryIncome;
     expenses += expense;
   }
   void Add(const TripEntry& trip) {
-    Add(trip.DayMin, trip.NightMin, trip.Amount, trip.Expense, trip.IsExpense());
+    Add(trip.DayMin, trip.NightMin, trip.Income(), trip.Expense, trip.IsExpense());
   }
 };
 

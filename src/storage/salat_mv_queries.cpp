@@ -224,10 +224,10 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
   try {
     // The columns a card sums, in the order of SELECT * (table order: NOT INDEXED keeps any
     // index from changing the order the sums are taken in). Values convert as the record's
-    // fields do, fares and expenses through float.
-    SqliteStatement select(
-        Db(),
-        "SELECT Date, DayMin, NightMin, Amount, Expense, TripType FROM TripEntry NOT INDEXED");
+    // fields do, fares, extra charges and expenses through float.
+    SqliteStatement select(Db(),
+                           "SELECT Date, DayMin, NightMin, Amount, Expense, TripType, "
+                           "ExtraChargeAmount FROM TripEntry NOT INDEXED");
     sqlite3_stmt* const stmt = select.handle();
     MonthSorter months([this](const std::string& date) { return ParseDate(date); }, s_.culture);
     std::string date, type;
@@ -238,11 +238,12 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
       const size_t group = months.GroupOf(date);
       if (group == months.kNoMonth) continue;
       if (group == summaries.size()) summaries.push_back({months.keys()[group]});
+      const auto single = [&](int column) {
+        return static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, column)));
+      };
       summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
                            sqlite3_value_double(sqlite3_column_value(stmt, 2)),
-                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 3))),
-                           static_cast<float>(sqlite3_value_double(sqlite3_column_value(stmt, 4))),
-                           type == "Credit");
+                           single(3) + single(6), single(4), type == "Credit");
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());

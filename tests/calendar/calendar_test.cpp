@@ -35,8 +35,9 @@ struct CalendarTest : ::testing::Test, test::ComponentParts {
     button->Click();
     return true;
   }
-  Color Background(const std::string& grid, int i) {
-    return ui.Get<Image>("Calendar." + grid + "[" + std::to_string(i) + "].Background")->color();
+  // The state of a cell's background, which the window colours.
+  std::string Background(const std::string& grid, int i) {
+    return ui.Get<Image>("Calendar." + grid + "[" + std::to_string(i) + "].Background")->state();
   }
   void ShowOn(DateTime date) {
     calendar.zoomAnimation = false;
@@ -62,8 +63,8 @@ TEST_F(CalendarTest, FirstShowingSetsUpTheYearPageOnToday) {
   EXPECT_EQ(Cells("weekdayPanel"),
             (std::vector<std::string>{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
   // The selected year stands out; today's cell is marked.
-  EXPECT_EQ(Background("yearPanel", 8), calendar.currentMonthImg.color);
-  EXPECT_EQ(Background("yearPanel", 7), calendar.actualMonthImg.color);
+  EXPECT_EQ(Background("yearPanel", 8), "selected");
+  EXPECT_EQ(Background("yearPanel", 7), "ordinary");
   EXPECT_TRUE(ui.Get<Image>("Calendar.yearPanel[8].Today")->visible());
 
   calendar.nextButtonClicked();
@@ -106,10 +107,11 @@ TEST_F(CalendarTest, DayPageOfMarch2024) {
   EXPECT_EQ(Cell("dayPanel", 41), "6");
   const auto* lead = ui.Get<Text>("Calendar.dayPanel[0].Text");
   const auto* first = ui.Get<Text>("Calendar.dayPanel[5].Text");
-  EXPECT_EQ(lead->color(), calendar.fontDeactiveColor);
-  EXPECT_EQ(first->color(), calendar.fontActiveColor);
-  EXPECT_EQ(Background("dayPanel", 0), calendar.otherMonthImg.color);
-  EXPECT_EQ(Background("dayPanel", 19), calendar.currentMonthImg.color);  // the 15th
+  EXPECT_EQ(lead->state(), "otherMonth");
+  EXPECT_EQ(first->state(), "ordinary");
+  EXPECT_EQ(Background("dayPanel", 0), "otherMonth");
+  EXPECT_EQ(Background("dayPanel", 19), "selected");  // the 15th
+  EXPECT_EQ(Background("dayPanel", 18), "ordinary");
   EXPECT_TRUE(ui.Get<Image>("Calendar.dayPanel[19].Today")->visible());
   EXPECT_FALSE(ui.Get<Image>("Calendar.dayPanel[18].Today")->visible());
 
@@ -128,7 +130,7 @@ TEST_F(CalendarTest, WritingSelectedDateRefreshesTheCellsOnly) {
   calendar.Show();
   calendar.SetSelectedDate({2040, 7, 4});
   EXPECT_EQ(Cell("yearPanel", 0), "2032");
-  EXPECT_EQ(Background("monthPanel", 6), calendar.currentMonthImg.color);
+  EXPECT_EQ(Background("monthPanel", 6), "selected");
   EXPECT_EQ(Header(), "15 March 2024");
   EXPECT_EQ(Info(), "2016 - 2031");
   calendar.ZoomOut();  // the next refresh of the texts follows the date

@@ -51,6 +51,9 @@ TEST_F(HeadlessRecords, ExportSharesTheFileAndTheMonthListShowsItsCards) {
   Ok("tap Trips.TripsTransform[0].CardButton");
   Ok("frames 4");
   EXPECT_EQ(Ok("get Trips.TripsTransform[0].Details")["element"]["text"], "Port, north");
+  // The driver reads what each amount is by its state, as the window colours it.
+  EXPECT_EQ(Ok("get Trips.TripsTransform[0].Amount")["element"]["state"], "income");
+  EXPECT_EQ(Ok("get Trips.TripsTransform[1].Amount")["element"]["state"], "expense");
 
   // The export reads back through the picker.
   Ok("tap Trips.ImportRecordsBtn");

@@ -52,7 +52,7 @@ struct PrayerDisplay : ::testing::Test {
   SalatMv& salat() { return launch->salat; }
   kelvaro::PrayerDisplay& shown() { return *display; }
   void At(const DateTime& local) { launch->clock.Set(local); }
-  // The markers that carry the highlight colour.
+  // The markers in the state of the next prayer; the others must be in the plain one.
   std::string Highlighted() {
     std::string names;
     const std::pair<const char*, Image*> markers[] = {
@@ -60,10 +60,10 @@ struct PrayerDisplay : ::testing::Test {
         {"Dhuhr", &shown().dhuhrImage},     {"Asr", &shown().asrImage},
         {"Maghrib", &shown().maghribImage}, {"Isha", &shown().ishaImage}};
     for (const auto& [name, image] : markers) {
-      if (image->color() == shown().highlightColor)
+      if (image->state() == "next")
         names += std::string(names.empty() ? "" : ",") + name;
       else
-        EXPECT_EQ(image->color(), shown().defaultColor) << name;
+        EXPECT_EQ(image->state(), "other") << name;
     }
     return names;
   }
@@ -118,9 +118,16 @@ TEST_F(PrayerDisplay, ShowsCategory57AndTheShiftFromTheSlider) {
 
 TEST_F(PrayerDisplay, SliderRoundsHalvesToEven) {
   At({2024, 3, 15, 3, 0, 0});
-  for (const auto& [value, stored] : {std::pair{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.4f, 0}}) {
+  struct Case {
+    float value;
+    int stored;
+    const char* state;  // by which the window writes the shift's sign
+  };
+  for (const auto& [value, stored, state] :
+       {Case{2.5f, 2, "later"}, {3.5f, 4, "later"}, {-2.5f, -2, "earlier"}, {0.4f, 0, ""}}) {
     shown().SalatAdjuster().SetValue(value);
     EXPECT_EQ(shown().sliderValueText.text(), std::to_string(stored)) << value;
+    EXPECT_EQ(shown().sliderValueText.state(), state) << value;
     EXPECT_EQ(shown().TheAdjustMinutes, stored) << value;
     EXPECT_EQ(launch->prefs->GetInt("SalatAdjust", 99), stored) << value;
   }

@@ -28,10 +28,10 @@ struct SalatTimesTest : ::testing::Test {
   std::string Selected() {
     std::string names;
     for (int i = 0; i < 5; ++i) {
-      if (times->Marker(i).color() == times->SelectedColor)
+      if (times->Marker(i).state() == "next")
         names += std::string(names.empty() ? "" : ",") + SalatTimes::kNames[i];
       else
-        EXPECT_EQ(times->Marker(i).color(), times->NormalColor) << i;
+        EXPECT_EQ(times->Marker(i).state(), "other") << i;
     }
     return names;
   }

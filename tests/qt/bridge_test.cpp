@@ -59,7 +59,10 @@ TEST_F(BridgeTest, BindingsFollowTheModelAndTheVisibilityOfEnclosingPanels) {
   Load(R"(
     readonly property var status: Ui.element("MainScript.LoginStatusText")
     readonly property var proceed: Ui.element("MainScript.ProceedBtn")
-    Label { objectName: "label"; text: status.text; visible: status.visible; color: status.color }
+    Label {
+      objectName: "label"; text: status.text; visible: status.visible
+      color: status.state === "error" ? "red" : "black"
+    }
     Button { objectName: "button"; enabled: proceed.interactable; visible: proceed.visible }
   )");
   auto* label = root_->findChild<QObject*>("label");
@@ -68,9 +71,13 @@ TEST_F(BridgeTest, BindingsFollowTheModelAndTheVisibilityOfEnclosingPanels) {
   EXPECT_EQ(Read("status.kind").toString(), "text");
 
   status.SetText("Checking Database, please wait!");
-  status.SetColor({1, 0, 0, 1});
+  EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::black));
+  status.SetState("error");
   EXPECT_EQ(label->property("text").toString(), "Checking Database, please wait!");
+  EXPECT_EQ(Read("status.state").toString(), "error");
   EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::red));
+  status.SetState("");
+  EXPECT_EQ(label->property("color").value<QColor>(), QColor(Qt::black));
 
   proceed.SetInteractable(false);
   EXPECT_FALSE(button->property("enabled").toBool());

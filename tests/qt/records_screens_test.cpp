@@ -25,9 +25,15 @@ QString Row(int index, const char* item) {
   return QString("Trips.TripsTransform[%1].%2").arg(index).arg(item);
 }
 
-// The colour as the screen holds it, 8 bits a channel.
-QRgb Rgba(Color c) {
-  return QColor::fromRgbF(c.r, c.g, c.b, c.a).rgba();
+// The state the model gives the element at this path.
+std::string StateOf(RunningApp& run, const QString& path) {
+  const Element* element = run.app().ui().Find(path.toStdString());
+  return element ? element->state() : "(no element)";
+}
+
+// The colour an item is drawn in, 8 bits a channel.
+QRgb DrawnColor(QObject* item) {
+  return item ? item->property("color").value<QColor>().rgba() : 0;
 }
 
 class RecordsScreens : public ::testing::Test {
@@ -63,8 +69,9 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(0, "TripTime")), "Start: 09:00 End: 09:20");
   EXPECT_EQ(run.TextOf(Row(0, "Amount")), "MVR 132.50");
   EXPECT_EQ(run.TextOf(Row(0, "Minutes")), "Minutes: 20");
-  EXPECT_EQ(run.Item(Row(0, "Amount"))->property("color").value<QColor>().rgba(),
-            Rgba(TripHistory::IncomeCol));
+  // The row's state, and the theme's colour for it on screen.
+  EXPECT_EQ(StateOf(run, Row(0, "Amount")), "income");
+  EXPECT_EQ(DrawnColor(run.Item(Row(0, "Amount"))), QColor("#1F8C3D").rgba());
   EXPECT_TRUE(run.Shown(Row(0, "UnpaidSeal")));
   EXPECT_FALSE(run.Shown(Row(0, "PaidSeal")));
   EXPECT_TRUE(run.Shown(Row(0, "Attachment")));
@@ -74,8 +81,8 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(1, "TripTime")), "~ Expense ~");
   EXPECT_EQ(run.TextOf(Row(1, "Amount")), "MVR 55.00");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "");
-  EXPECT_EQ(run.Item(Row(1, "Amount"))->property("color").value<QColor>().rgba(),
-            Rgba(TripHistory::ExpenseCol));
+  EXPECT_EQ(StateOf(run, Row(1, "Amount")), "expense");
+  EXPECT_EQ(DrawnColor(run.Item(Row(1, "Amount"))), QColor("#C72929").rgba());
   EXPECT_TRUE(run.Shown(Row(1, "ExpenseObj")));
   EXPECT_TRUE(run.Shown(Row(1, "Credit")));
   for (const char* hidden : {"PaidSeal", "UnpaidSeal", "Attachment", "Debit"})
@@ -92,7 +99,7 @@ TEST_F(RecordsScreens, MonthRowsShowSealsMarkersAndColoursAndCardsOpenTheirMonth
   EXPECT_EQ(run.TextOf(Row(1, "MonthYear")), QString::fromStdString(log.thisMonthKey));
   EXPECT_EQ(run.TextOf(Row(1, "TripsAmount")), "1 trip, 1 expense");
   EXPECT_EQ(run.TextOf(Row(1, "Minutes")), "Total Minutes: 20");
-  EXPECT_EQ(run.TextOf(Row(1, "Amounts")), "Total 120.00\nExpense 55.00\nProfit 65.00");
+  EXPECT_EQ(run.TextOf(Row(1, "Amounts")), "Total 132.50\nExpense 55.00\nProfit 77.50");
 
   // A tap on last month's card lists its one paid trip.
   run.Tap(Row(0, "CardButton"));

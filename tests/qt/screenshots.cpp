@@ -334,22 +334,53 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
   trip.DayMin = 65;
   trip.Amount = 390;
   run.app().salat().InsertOrUpdateTrip(trip);
+  // A name in Latin letters with a Thaana word, and one in Thaana too long for its row.
+  TripEntry latin = trip;
+  latin.TripID = 0;
+  latin.Details = "Crane at \u078a\u07a6\u0785\u07aa north";
+  run.app().salat().InsertOrUpdateTrip(latin);
+  TripEntry longer = trip;
+  longer.TripID = 0;
+  longer.Details = "\u0780\u07aa\u0785\u07aa\u0789\u07a7\u078d\u07ac";
+  for (int i = 0; i < 40; ++i) *longer.Details += " \u078a\u07a6\u0785\u07aa";
+  run.app().salat().InsertOrUpdateTrip(longer);
   const qreal dpr = window->devicePixelRatio();
 
   run.Tap("MainScript.TripsTabBtn");
-  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(0, "Details")) != ""; }));
+  ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(2, "Details")) != ""; }));
   ASSERT_TRUE(ListSettled(run));
   run.Settle(300);
-  EXPECT_EQ(run.TextOf(Row(0, "Details")).toStdString(), trip.Details);
+  // Each name sits at the edge its own direction starts from, inside its row.
+  int first = -1;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QQuickItem* details = run.Item(Row(i, "Details"));
+    ASSERT_NE(details, nullptr);
+    const std::string text = run.TextOf(Row(i, "Details")).toStdString();
+    if (text == trip.Details) first = i;
+    const bool thaanaFirst = text != latin.Details;
+    EXPECT_EQ(details->property("effectiveHorizontalAlignment").toInt(),
+              thaanaFirst ? Qt::AlignRight : Qt::AlignLeft)
+        << text;
+    EXPECT_LE(details->property("contentWidth").toReal(), details->width() + 0.5) << text;
+    if (text == longer.Details) {
+      EXPECT_TRUE(details->property("truncated").toBool());
+    }
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(run.TextOf(Row(first, "Details")).toStdString(), trip.Details);
   const QImage rows = Shoot(window, "history-dhivehi.png");
-  ExpectText(rows, run.Item(Row(0, "Details")), dpr);
-  run.Tap(Row(0, "ViewBtn"));
+  ExpectText(rows, run.Item(Row(first, "Details")), dpr);
+  run.Tap(Row(first, "ViewBtn"));
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
   run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
   run.Settle(600);
   const QImage receipt = Shoot(window, "receipt-dhivehi.png");
   ExpectText(receipt, run.Item("Trips.RecieptTripDetailText"), dpr);
+  EXPECT_EQ(
+      run.Item("Trips.RecieptTripDetailText")->property("effectiveHorizontalAlignment").toInt(),
+      Qt::AlignRight);
 }
 
 // The charts page: first over an empty log (its plain empty state), then over the sample

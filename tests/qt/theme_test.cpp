@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The theme's text colours against the backgrounds they are drawn on: each pair the theme
 // lists reads at a contrast of at least 4.5 to 1 (relative luminance as the web's
-// accessibility guidelines define it), and the icon font it names is there.
+// accessibility guidelines define it), the states the model gives elements take their
+// colours, and the icon font it names is there.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QFile>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QRawFont>
 #include <cmath>
 #include <memory>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "info/prayer_markers.h"
+#include "records/receipts.h"
+#include "records/trip_history.h"
 
 namespace {
 
@@ -64,6 +73,45 @@ TEST_F(ThemeTest, EveryTextPairReadsAtFourAndAHalfToOne) {
   // The check itself: black on white is 21 to 1, and a pale grey on white fails.
   EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);
   EXPECT_LT(Contrast(QColor("#9AA5AF"), Qt::white), 4.5);
+}
+
+// The colours are those the window drew when the model still held colours, so the screens look
+// as they did; a state the model has not set (yet) or the theme does not know takes the table's
+// plain colour.
+TEST_F(ThemeTest, EachStateOfTheModelTakesItsColour) {
+  using namespace kelvaro;
+  struct Case {
+    const char* table;
+    std::string state;
+    const char* color;
+  };
+  const Case cases[] = {
+      {"calendarTexts", calendar::kOrdinary, "#17232D"},
+      {"calendarTexts", calendar::kOtherMonth, "#9AA5AF"},
+      {"calendarGrounds", calendar::kOrdinary, "#FFFFFF"},
+      {"calendarGrounds", calendar::kOtherMonth, "#F2F4F7"},
+      {"calendarGrounds", calendar::kSelected, "#BFE3E8"},
+      {"calendarGrounds", calendar::kNavBar, "#EEF4F6"},
+      {"calendarGrounds", calendar::kGap, "#E1E6EB"},
+      {"prayerMarkers", prayer::kNext, "#F2A541"},
+      {"prayerMarkers", prayer::kOther, "#B8C4CE"},
+      {"amounts", TripHistory::IncomeCol, "#1F8C3D"},
+      {"amounts", TripHistory::ExpenseCol, "#C72929"},
+      {"paidStamps", Receipts::kPaid, "#1A7A33"},
+      {"paidStamps", Receipts::kUnpaid, "#A05F00"},
+      {"paidStamps", "", "#A05F00"},
+      {"prayerMarkers", "", "#B8C4CE"},
+      {"amounts", "refund", "#17232D"},
+      {"calendarGrounds", "toString", "#FFFFFF"},
+  };
+  for (const Case& c : cases) {
+    QQmlExpression expr(qmlContext(root_.get()), root_.get(),
+                        QString("theme.stateColor(theme.%1, \"%2\")")
+                            .arg(c.table, QString::fromStdString(c.state)));
+    const QVariant drawn = expr.evaluate();
+    ASSERT_FALSE(expr.hasError()) << expr.error().toString().toStdString();
+    EXPECT_EQ(drawn.value<QColor>(), QColor(c.color)) << c.table << " " << c.state;
+  }
 }
 
 TEST_F(ThemeTest, TheIconFontIsInstalledAndHoldsTheIconsGlyphs) {

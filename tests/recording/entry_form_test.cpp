@@ -132,6 +132,9 @@ TEST_F(TripsTest, TimesOfADayOrMoreAreInvalid) {
     EnterTrip("Port", "10:00", bad);
     EXPECT_EQ(trips.TotalMinutesText.text(), "Invalid Time") << bad;
     EXPECT_EQ(trips.AmountText.text(), "Invalid Time") << bad;
+    // The state tells the window so, whatever language the text is in.
+    EXPECT_EQ(trips.TotalMinutesText.state(), "invalidTime") << bad;
+    EXPECT_EQ(trips.AmountText.state(), "invalidTime") << bad;
     EXPECT_FALSE(trips.isCalulationOk) << bad;
     trips.SaveTheTrip();
     EXPECT_EQ(LastBanner(), Banner("ERROR", "Calculation Error! Check again!")) << bad;
@@ -438,10 +441,12 @@ TEST_F(TripsTest, PickersFillTheTimesAndTheDate) {
   Frames(1);
   EXPECT_EQ(trips.tripStartTimeInput.text(), "22:30");
   EXPECT_EQ(trips.AmountText.text(), "Invalid Time");  // no end yet
+  EXPECT_EQ(trips.AmountText.state(), "invalidTime");
   trips.timePickerEndButton.Click();
   ASSERT_TRUE(dialogs.Answer("timePickerEnd", "23:30"));
   Frames(1);
   EXPECT_EQ(trips.AmountText.text(), "422.00");
+  EXPECT_EQ(trips.AmountText.state(), "");
 
   // A cancelled picker changes nothing.
   trips.timePickerEndButton.Click();

@@ -74,14 +74,14 @@ TEST_F(History, TheCurrentMonthFillsInBatchesThenScrollsToTheBottom) {
   // The trip with an extra charge shows it in its amount, drawn as income.
   EXPECT_EQ(TextAt(0, "TripId").text(), "ID: 2");
   EXPECT_EQ(TextAt(0, "Amount").text(), "MVR400.00");
-  EXPECT_EQ(TextAt(0, "Amount").color(), TripHistory::IncomeCol);
+  EXPECT_EQ(TextAt(0, "Amount").state(), "income");
   EXPECT_TRUE(Shown(0, "UnpaidSeal"));
   EXPECT_FALSE(Shown(0, "PaidSeal"));
   EXPECT_TRUE(Shown(0, "Debit"));
   EXPECT_FALSE(Shown(0, "Credit"));
   // The expense: its own marker and colour, no seal, no minutes.
   EXPECT_EQ(TextAt(1, "TripTime").text(), "~ Expense ~");
-  EXPECT_EQ(TextAt(1, "Amount").color(), TripHistory::ExpenseCol);
+  EXPECT_EQ(TextAt(1, "Amount").state(), "expense");
   EXPECT_EQ(TextAt(1, "Minutes").text(), "");
   EXPECT_TRUE(Shown(1, "Credit"));
   EXPECT_TRUE(Shown(1, "ExpenseObj"));
@@ -135,7 +135,8 @@ TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
   EXPECT_EQ(TextAt(0, "MonthYear").text(), "August 2024");
   EXPECT_EQ(TextAt(0, "TripsAmount").text(), "2 trips");
   EXPECT_EQ(TextAt(0, "Minutes").text(), "Total Minutes: 124");
-  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 854.00\nExpense 0.00\nProfit 854.00");
+  // The extra charge is income, as the row shows it.
+  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 894.00\nExpense 0.00\nProfit 894.00");
   EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 0.00\nExpense 75.00\nProfit -75.00");
   EXPECT_FALSE(app.Busy());
 
@@ -151,7 +152,8 @@ TEST_F(History, MonthCardsComeInOnePassAndACardOpensItsMonth) {
 }
 
 // The month list sums each month in one pass without its rows; its cards must be the ones the
-// rows give. Fares add in single precision in table order (2^24 + 1 + 1 stays 2^24), months
+// rows give. Income adds in single precision in table order (2^24 with its extra charge of 3 is
+// 2^24 + 4, and + 1 + 1 stays there), months
 // come in the order of their first row even when they interleave, dates that do not read are
 // left out, and stored values of other types convert as the records' fields do.
 TEST_F(History, MonthCardsFromTheSumsAreTheCardsOfTheRows) {
@@ -187,7 +189,7 @@ TEST_F(History, MonthCardsFromTheSumsAreTheCardsOfTheRows) {
   }
   EXPECT_EQ(TextAt(0, "MonthYear").text(), "August 2024");
   EXPECT_EQ(TextAt(0, "TripsAmount").text(), "4 trips");
-  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 16,777,216.00\nExpense 0.00\nProfit 16,777,216.00");
+  EXPECT_EQ(TextAt(0, "Amounts").text(), "Total 16,777,220.00\nExpense 0.00\nProfit 16,777,220.00");
   EXPECT_EQ(TextAt(1, "MonthYear").text(), "July 2024");
   EXPECT_EQ(TextAt(1, "TripsAmount").text(), "3 trips, 2 expenses");
   EXPECT_EQ(TextAt(1, "Amounts").text(), "Total 12.60\nExpense 0.45\nProfit 12.15");

@@ -74,6 +74,8 @@ TEST_F(Receipt, SavedCaptureHoldsTheQrOfDriverAndTripAndIsShared) {
 
 TEST_F(Receipt, ALaterReceiptRewritesEveryTextAndTheCode) {
   r.CreateReceipt();
+  EXPECT_EQ(r.RecieptTripPaidStatusText.text(), "PAID");
+  EXPECT_EQ(r.RecieptTripPaidStatusText.state(), "paid");
   app.shortCode = "1234";
   TripEntry plain = Trip("02082024", "MHA", "22:50", "23:55", 9, 55, 494, false);
   plain.TripID = 57;
@@ -81,6 +83,7 @@ TEST_F(Receipt, ALaterReceiptRewritesEveryTextAndTheCode) {
   r.CreateReceipt();
   EXPECT_EQ(r.RecieptExtraChargeText.text(), "");
   EXPECT_EQ(r.RecieptTripPaidStatusText.text(), "UNPAID");
+  EXPECT_EQ(r.RecieptTripPaidStatusText.state(), "unpaid");
   EXPECT_EQ(r.RecieptDateText.text(), "02 August 2024");
   auto qr = DecodeImage(r.qrCodeGenerator.qrCodeImage.pictureBytes());
   ASSERT_TRUE(qr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "records/month_statement.h"
 #include "records/records_fixture.h"
 #include "records/statement_pdf.h"
+#include "support/test_language.h"
 
 namespace kelvaro::test {
 namespace {
@@ -341,10 +343,13 @@ TEST(MonthStatement, HeadsRuleAndCellsKeepToTheirPlacesInBothDirections) {
   const std::string artifacts = KELVARO_BINARY_DIR "/artifacts/statement";
   std::filesystem::create_directories(artifacts);
 
-  for (const bool rightToLeft : {false, true}) {
-    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
-    const std::string path =
-        artifacts + (rightToLeft ? "/statement-rtl.pdf" : "/statement-ltr.pdf");
+  // English left to right and mirrored, and Dhivehi (its heads in Thaana) mirrored.
+  for (const char* name : {"ltr", "rtl", "dv"}) {
+    SCOPED_TRACE(name);
+    const bool rightToLeft = name != std::string("ltr");
+    std::optional<TestDhivehi> dhivehi;
+    if (name == std::string("dv")) dhivehi.emplace();
+    const std::string path = artifacts + "/statement-" + name + ".pdf";
     const StatementResult result = WriteStatementPdf(
         path, {"Ahmed Naseem", "P-4471", "20417", "August 2024", "Made 20 August 2024"}, entries,
         s.app.services.culture, {rightToLeft, KELVARO_ASSETS_DIR "/fonts"});
@@ -374,7 +379,7 @@ TEST(MonthStatement, HeadsRuleAndCellsKeepToTheirPlacesInBothDirections) {
     }
     EXPECT_LE(headsBottom, f.rule);
     // The heads wrap rather than being cut.
-    const std::string heads = LineWith(PdfText(path), "Night");
+    const std::string heads = LineWith(PdfText(path), "Date");
     EXPECT_EQ(heads.find("\u2026"), std::string::npos) << heads;
     for (const StatementFigures::Box& cell : f.rows[0]) EXPECT_LE(f.rule, cell.top);
 
@@ -396,6 +401,24 @@ TEST(MonthStatement, HeadsRuleAndCellsKeepToTheirPlacesInBothDirections) {
       }
     }
   }
+}
+
+// In Dhivehi the statement's table runs from the right: each row reads from its paid state on
+// the left to its number on the right.
+TEST(MonthStatement, InDhivehiTheTableRunsFromTheRight) {
+  StatementApp s;
+  s.app.Store({Trip("02082024", "Male to Hulhumale", "07:05", "08:35", 90, 0, 540.0f)});
+  TestDhivehi dhivehi;
+  const auto path = s.statement.ExportMonthStatement("August 2024");
+  ASSERT_TRUE(path) << s.app.LastBanner();
+  const std::string line = LineWith(PdfText(*path), "Male to Hulhumale");
+  const size_t paid = line.find("Paid"), amount = line.find("540.00"),
+               details = line.find("Male to"), date = line.find("02 Aug 2024");
+  ASSERT_NE(paid, std::string::npos) << line;
+  EXPECT_LT(paid, amount) << line;
+  EXPECT_LT(amount, details) << line;
+  EXPECT_LT(details, date) << line;
+  EXPECT_EQ(line.back(), '1') << line;
 }
 
 }  // namespace

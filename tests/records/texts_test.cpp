@@ -21,7 +21,7 @@ class Texts : public ::testing::Test {
   std::unique_ptr<Culture> us = MakeCulture("en-US", &log);
 };
 
-TEST_F(Texts, MonthCardsSumFaresAloneAndAnExpenseMonthShowsALoss) {
+TEST_F(Texts, MonthCardsSumIncomeWithExtraChargesAndAnExpenseMonthShowsALoss) {
   TripEntry extra = Trip("01082024", "Port", "10:00", "11:00", 60, 0, 360);
   extra.ExtraChargeAmount = 50;
   auto card = MakeMonthCard("August 2024",
@@ -31,7 +31,7 @@ TEST_F(Texts, MonthCardsSumFaresAloneAndAnExpenseMonthShowsALoss) {
   EXPECT_EQ(card.MonthYear, "August 2024");
   EXPECT_EQ(card.TripsAmount, "2 trips, 1 expense");
   EXPECT_EQ(card.Minutes, "Total Minutes: 124");
-  EXPECT_EQ(card.Amounts, "Total 1,854.50\nExpense 55.00\nProfit 1,799.50");
+  EXPECT_EQ(card.Amounts, "Total 1,904.50\nExpense 55.00\nProfit 1,849.50");
 
   auto expenses = MakeMonthCard(
       "May 2024", {Expense("01052024", "Fuel", 55), Expense("09052024", "Oil", 20.25f)}, *us);

@@ -2,8 +2,28 @@
 <!DOCTYPE TS>
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!-- A small Dhivehi catalogue for the tests: texts of the history and the banner, a text in two
-     contexts, a disambiguated one, an unfinished one and a three-form plural. -->
+     contexts, a disambiguated one, an unfinished one, a three-form plural, and the statement's
+     wrapping column heads. -->
 <TS version="2.1" language="dv">
+<context>
+    <name>Statement</name>
+    <message>
+        <source>Day min</source>
+        <translation>ދުވާލު މިނެޓް</translation>
+    </message>
+    <message>
+        <source>Night min</source>
+        <translation>ރޭގަނޑު މިނެޓް</translation>
+    </message>
+    <message>
+        <source>Amount (MVR)</source>
+        <translation>ޖުމްލަ (ރުފިޔާ)</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>ތަފްޞީލު</translation>
+    </message>
+</context>
 <context>
     <name>History</name>
     <message>
