@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="dv">
 <context>
+    <name>AutoTripNotification</name>
+    <message>
+        <source>End opens once the trip has run a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoTripPanel</name>
+    <message>
+        <source>Start a timed trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clock runs until you end it; the trip is priced then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixed amount for the first hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Backup</name>
     <message>
         <source>Back up now</source>
@@ -38,6 +68,17 @@
     </message>
     <message>
         <source>Restoring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupControls</name>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One file with your log, settings and bill photos.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -449,6 +490,17 @@
     </message>
 </context>
 <context>
+    <name>BillPhotoControls</name>
+    <message>
+        <source>Add bill photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View bill photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Calendar</name>
     <message>
         <source>Back</source>
@@ -464,6 +516,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarSheet</name>
+    <message>
+        <source>Collapse or expand the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Charts</name>
     <message>
         <source>Nothing in the log for these months yet.</source>
@@ -475,6 +538,267 @@
     </message>
     <message>
         <source>%1 MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartsPage</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>‹ Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income and expense (MVR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day and night minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CropView</name>
+    <message>
+        <source>Fit the bill in the frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerDialog</name>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmPanel</name>
+    <message>
+        <source>Delete this entry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is removed from your log and the totals. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriverCard</name>
+    <message>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip setup: rates and vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExtraChargePanel</name>
+    <message>
+        <source>Extra charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added on top of the trip&apos;s fare, with what it was for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting, loading help…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount (MVR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fare</name>
+    <message>
+        <source>Special Trip Rate (for 1 hour): %1 MVR</source>
+        <extracomment>The fare&apos;s note of a special trip (stored with the entry); %1 is the amount</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost: %1 MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRIP IS CHARGED FOR 1 HOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip was charged: %1 MVR for 60 minuntes</source>
+        <extracomment>The fare&apos;s note of a trip charged the minimum (stored with the entry)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip was charged: %1 MVR for an hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Day Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Night Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day: Rf %1/Min. Night: Rf %2/Min.</source>
+        <extracomment>The rates in use: %1 the day rate, %2 the night rate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RarurUdid - Charge: Rf %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Restore from a Kelvaro backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import trips from a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera here: pick a photo of the bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a photo of the bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Summaries and search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of a month or a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One entry by its number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries by a word of their details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name or details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -498,7 +822,7 @@
         <source>Total %1
 Expense %2
 Profit %3</source>
-        <extracomment>A month card, three lines: the fares, the expenses and their difference</extracomment>
+        <extracomment>A month card, three lines: the income, the expenses and their difference</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -532,6 +856,141 @@ Profit %3</source>
     </message>
 </context>
 <context>
+    <name>HistoryView</name>
+    <message>
+        <source>Nothing here yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trips and expenses you save show here, month by month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeTotals</name>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trip(s)</source>
+        <extracomment>The home totals of a period: how many trips</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · %1 unpaid</source>
+        <extracomment>The home totals of a period, after the trips: how many of them are unpaid</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPanel</name>
+    <message>
+        <source>Replace the log?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log is replaced by what this file gives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries of the file replace every entry of the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download and import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the sample file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportRecords</name>
     <message>
         <source>Cancel</source>
@@ -552,6 +1011,86 @@ Profit %3</source>
     <message>
         <source>%1%2%</source>
         <extracomment>The import&apos;s progress: what it does (%1), then how far it is (a percentage)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries to import: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds no entries: replacing your log with it would empty the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>The import preview: a skipped line&apos;s number and why it was skipped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>The import preview: the first and last dates of the file&apos;s entries</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income: %1 MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense: %1 MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Kelvaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainPanel</name>
+    <message>
+        <source>The port&apos;s vehicle queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip setup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -649,6 +1188,30 @@ Profit %3</source>
     </message>
 </context>
 <context>
+    <name>MemoryTripNotification</name>
+    <message>
+        <source>Unfinished trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 since it started</source>
+        <extracomment>The unfinished trip&apos;s card: %1 is the time since the trip started</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unfinished trip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its details and times are thrown away. Continue keeps them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthStatement</name>
     <message>
         <source>Cancel</source>
@@ -661,6 +1224,80 @@ Profit %3</source>
     </message>
     <message>
         <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoChooser</name>
+    <message>
+        <source>Bill photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a photo of the paper bill or pick one you have. It is cropped to a tall frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewer</name>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrayerCard</name>
+    <message>
+        <source>Prayer times (web)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the prayer times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today (%1 min)</source>
+        <extracomment>The prayer card&apos;s tab: today&apos;s times, shifted by %1 minutes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift all prayer times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -692,6 +1329,13 @@ Profit %3</source>
     </message>
 </context>
 <context>
+    <name>PushPermissionDialog</name>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Queue</name>
     <message>
         <source>the answer could not be read</source>
@@ -718,9 +1362,128 @@ Profit %3</source>
     </message>
 </context>
 <context>
+    <name>QueuePage</name>
+    <message>
+        <source>Lorries (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pickups (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release to refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull to refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pickups in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lorries in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull down or tap refresh to look again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPanel</name>
+    <message>
+        <source>TRIP RECEIPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start
+End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day minutes
+Night minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day rate
+Night rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day price
+Night price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Receipts</name>
     <message>
         <source>Thank you for riding with us.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAID</source>
+        <extracomment>The receipt: whether the driver has been paid for the trip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNPAID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special Trip Minutes: 60
+Extra Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charged for Minutes: 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total MVR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreConfirmDialog</name>
+    <message>
+        <source>Your log as it is now is kept first, so it can be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -732,6 +1495,48 @@ Profit %3</source>
     </message>
     <message>
         <source>Calculated by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLQ Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your driver code in TLQ, the port&apos;s vehicle queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone&apos;s own setting for Kelvaro&apos;s notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Save a copy as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -775,6 +1580,44 @@ Profit %3</source>
     </message>
     <message>
         <source>Enter your Telegram ID to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInPanel</name>
+    <message>
+        <source>Kelvaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip log for port drivers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telegram ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not registered yet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignOutSheet</name>
+    <message>
+        <source>Sign out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your trips and settings stay on this phone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +1671,288 @@ Data folder: %2</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The statement&apos;s column heads (each wraps inside its narrow column)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount (MVR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>A statement row&apos;s last cell: the trip&apos;s fare was paid, or not yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <extracomment>A statement row&apos;s last cell: the entry is an expense</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <extracomment>The statement&apos;s totals of the month, each with its figure</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly statement: %1</source>
+        <extracomment>The statement&apos;s title; %1 is the month (&quot;August 2024&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver: %1</source>
+        <extracomment>The statement&apos;s header lines: the driver&apos;s name, the vehicle&apos;s registration, the driver&apos;s code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The statement&apos;s page number: page %1 of %2 pages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals for %1</source>
+        <extracomment>The heading of the statement&apos;s totals; %1 is the month</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Summaries</name>
+    <message>
+        <source>Month: %1
+Total Minutes: %2
+Amount (Rf): %3
+Expense (Rf): %4
+Profit (Rf): %5</source>
+        <extracomment>The filter panel&apos;s month or year totals: %1 the month or year number, then the sums</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year: %1
+Total Minutes: %2
+Amount (Rf): %3
+Expense (Rf): %4
+Profit (Rf): %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense ID: %1
+Details: %2
+Expense (Rf): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip ID: %1
+Details: %2
+Received (Rf): %3
+Paid: %4</source>
+        <extracomment>The filter panel&apos;s search answer for a trip; %4 is whether the driver was paid</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendedCover</name>
+    <message>
+        <source>Account not active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account is waiting for approval. Send these details to the office.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimePickerDialog</name>
+    <message>
+        <source>END TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeWheels</name>
+    <message>
+        <source>Pick a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripForm</name>
+    <message>
+        <source>Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount (MVR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fixed amount for the first hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RarurUdid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One hourly charge instead of day and night rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard this expense?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard this trip?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored entry stays as it was. Keep goes back to the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you typed is thrown away. Keep goes back to the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TripManager</name>
@@ -873,6 +1998,72 @@ Data folder: %2</source>
     </message>
     <message>
         <source>Time passed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripRow</name>
+    <message>
+        <source>PAID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNPAID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXPENSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▣ BILL PHOTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripSetupPanel</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pickup · Rf per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lorry · Rf per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RarurUdid · Rf per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -990,6 +2181,14 @@ Data folder: %2</source>
  TLQ Code: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UndoDelete</name>
@@ -1048,6 +2247,33 @@ Data folder: %2</source>
     <message>
         <source>Telegram Id: %1
 TLQ CODE: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSheet</name>
+    <message>
+        <source>Gate status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place in line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joined the queue</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

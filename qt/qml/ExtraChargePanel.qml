@@ -36,7 +36,7 @@ AnimatedPanel {
                 Layout.alignment: Qt.AlignHCenter
             }
             Label {
-                text: "Extra charge"
+                text: qsTr("Extra charge")
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
@@ -45,17 +45,17 @@ AnimatedPanel {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Added on top of the trip's fare, with what it was for."
+                text: qsTr("Added on top of the trip's fare, with what it was for.")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
             }
-            FieldLabel { text: "Details"; Layout.topMargin: 6 }
+            FieldLabel { text: qsTr("Details"); Layout.topMargin: 6 }
             ElementField {
                 path: "Trips.ExtraChargeDetails"
                 Layout.fillWidth: true
-                placeholderText: "Waiting, loading help…"
+                placeholderText: qsTr("Waiting, loading help…")
             }
-            FieldLabel { text: "Amount (MVR)" }
+            FieldLabel { text: qsTr("Amount (MVR)") }
             ElementField {
                 path: "Trips.ExtraChargeAmount"
                 Layout.fillWidth: true

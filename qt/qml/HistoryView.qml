@@ -92,8 +92,8 @@ Item {
                             id: placeholder
                             anchors.centerIn: parent
                             iconName: "trips"
-                            title: "Nothing here yet"
-                            message: "Trips and expenses you save show here, month by month."
+                            title: qsTr("Nothing here yet")
+                            message: qsTr("Trips and expenses you save show here, month by month.")
                         }
                     }
                 }
@@ -110,7 +110,7 @@ Item {
         implicitHeight: 56
         leftPadding: Theme.space4
         rightPadding: Theme.space5
-        text: "New entry"
+        text: qsTr("New entry")
         font.pixelSize: Theme.fontBodyLarge
         font.bold: true
         font.capitalization: Font.MixedCase
@@ -143,9 +143,9 @@ Item {
         fromBottom: true
         edgeMargin: Theme.space4
         entries: [
-            { label: "Trip", icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
+            { label: qsTr("Trip"), icon: "truck", action: () => Ui.call("Trips.CreateTrip"),
               offeredBy: "TripManager.MainCreateTripButton" },
-            { label: "Expense", icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
+            { label: qsTr("Expense"), icon: "cash", action: () => Ui.call("Trips.CreateExpense") }
         ]
     }
 
@@ -167,7 +167,7 @@ Item {
             Segment {
                 objectName: track.all.visible ? "Trips.ShowAllTripsButton"
                             : track.months.visible ? "Trips.ShowMonthsButton" : "Trips.MonthListSegment"
-                caption: "Months"
+                caption: qsTr("Months")
                 iconName: "months"
                 selected: track.monthList && !track.currentMonth
                 enabled: track.all.interactable || track.months.interactable
@@ -175,7 +175,7 @@ Item {
             }
             Segment {
                 objectName: "Trips.CurrentMonthSegment"
-                caption: "This month"
+                caption: qsTr("This month")
                 iconName: "today"
                 selected: track.currentMonth
                 enabled: !track.currentMonth

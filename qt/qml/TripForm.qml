@@ -91,7 +91,7 @@ AnimatedPanel {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
-                    text: root.expense ? "Expense" : "Trip"
+                    text: root.expense ? qsTr("Expense") : qsTr("Trip")
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -166,7 +166,7 @@ AnimatedPanel {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 1
-                            FieldLabel { text: "Recorded on" }
+                            FieldLabel { text: qsTr("Recorded on") }
                             ElementText {
                                 id: recorded
                                 path: "Trips.TripRecordedDateText"
@@ -181,7 +181,7 @@ AnimatedPanel {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 6
-                FieldLabel { text: root.expense ? "Expense details" : "Trip details" }
+                FieldLabel { text: root.expense ? qsTr("Expense details") : qsTr("Trip details") }
                 ElementField {
                     id: nameField
                     path: "Trips.tripNameInput"
@@ -199,7 +199,7 @@ AnimatedPanel {
                 Layout.fillWidth: true
                 visible: root.expense
                 spacing: 6
-                FieldLabel { text: "Amount (MVR)" }
+                FieldLabel { text: qsTr("Amount (MVR)") }
                 ElementField {
                     path: "Trips.TripExpenseInput"
                     Layout.fillWidth: true
@@ -213,13 +213,13 @@ AnimatedPanel {
                 visible: !root.expense
                 spacing: 12
                 TimeBox {
-                    caption: "Start"
+                    caption: qsTr("Start")
                     wheelPath: "TripTimeSelector.startWheelButton"
                     inputPath: "Trips.tripStartTimeInput"
                     pickerPath: "Trips.timePickerStartButton"
                 }
                 TimeBox {
-                    caption: "End"
+                    caption: qsTr("End")
                     wheelPath: "TripTimeSelector.endWheelButton"
                     inputPath: "Trips.tripEndTimeInput"
                     pickerPath: "Trips.timePickerEndButton"
@@ -241,15 +241,15 @@ AnimatedPanel {
                     ElementToggle {
                         path: "Trips.paymentReceivedToggle"
                         Layout.fillWidth: true
-                        label: "Payment received"
+                        label: qsTr("Payment received")
                         iconName: "cash"
                     }
                     ElementToggle {
                         path: "Trips.SpecialTripToggle"
                         Layout.fillWidth: true
                         visible: el.visible && !root.expense
-                        label: "Special trip"
-                        detail: "A fixed amount for the first hour"
+                        label: qsTr("Special trip")
+                        detail: qsTr("A fixed amount for the first hour")
                         iconName: "star"
                     }
                     ElementField {
@@ -260,14 +260,14 @@ AnimatedPanel {
                         Layout.bottomMargin: 8
                         visible: el.visible && !root.expense
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        placeholderText: "Special amount"
+                        placeholderText: qsTr("Special amount")
                     }
                     ElementToggle {
                         path: "Trips.RarurUdidToggle"
                         Layout.fillWidth: true
                         visible: el.visible && !root.expense
-                        label: "RarurUdid"
-                        detail: "One hourly charge instead of day and night rates"
+                        label: qsTr("RarurUdid")
+                        detail: qsTr("One hourly charge instead of day and night rates")
                         iconName: "bolt"
                     }
                 }
@@ -288,11 +288,11 @@ AnimatedPanel {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 1
-                        FieldLabel { text: "Extra charge" }
+                        FieldLabel { text: qsTr("Extra charge") }
                         ElementText {
                             path: "Trips.ExtraAmountText"
                             Layout.fillWidth: true
-                            text: el.text !== "" ? el.text : "None"
+                            text: el.text !== "" ? el.text : qsTr("None")
                             font.pixelSize: Theme.fontBody
                         }
                     }
@@ -320,7 +320,7 @@ AnimatedPanel {
                     }
                     FieldLabel {
                         Layout.fillWidth: true
-                        text: "Bill photo"
+                        text: qsTr("Bill photo")
                     }
                     BillPhotoPreview {}
                 }
@@ -401,8 +401,8 @@ AnimatedPanel {
         }
         Repeater {
             model: [
-                { path: "Trips.SwitchExpenseButton", caption: "Trip", icon: "truck", current: false },
-                { path: "Trips.SwitchTripButton", caption: "Expense", icon: "cash", current: true }
+                { path: "Trips.SwitchExpenseButton", caption: qsTr("Trip"), icon: "truck", current: false },
+                { path: "Trips.SwitchTripButton", caption: qsTr("Expense"), icon: "cash", current: true }
             ]
             delegate: AbstractButton {
                 id: segment
@@ -462,7 +462,7 @@ AnimatedPanel {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
-                FieldLabel { text: "Date" }
+                FieldLabel { text: qsTr("Date") }
                 Label {
                     objectName: "Trips.AndroidDatePickerText"
                     Layout.fillWidth: true
@@ -472,7 +472,7 @@ AnimatedPanel {
                 }
             }
             Label {
-                text: "Change"
+                text: qsTr("Change")
                 color: Theme.primaryLight
                 font.pixelSize: Theme.fontBody
                 font.bold: true
@@ -557,7 +557,7 @@ AnimatedPanel {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
-                        text: "Amount"
+                        text: qsTr("Amount")
                         color: Theme.textOnPrimaryMuted
                         font.pixelSize: Theme.fontCaption
                         font.bold: true
@@ -593,7 +593,7 @@ AnimatedPanel {
                         }
                         Label {
                             Layout.alignment: Qt.AlignHCenter
-                            text: "minutes"
+                            text: qsTr("minutes")
                             color: Theme.textOnPrimaryMuted
                             font.pixelSize: Theme.fontCaption
                         }
@@ -628,10 +628,10 @@ AnimatedPanel {
         parent: root.Window.window ? root.Window.window.contentItem : root
         visible: open && root.visible
         readonly property bool stored: root.editedValues !== ""
-        title: stored ? "Discard your changes?"
-                      : root.expense ? "Discard this expense?" : "Discard this trip?"
-        detail: stored ? "The stored entry stays as it was. Keep goes back to the form."
-                       : "What you typed is thrown away. Keep goes back to the form."
+        title: stored ? qsTr("Discard your changes?")
+                      : root.expense ? qsTr("Discard this expense?") : qsTr("Discard this trip?")
+        detail: stored ? qsTr("The stored entry stays as it was. Keep goes back to the form.")
+                       : qsTr("What you typed is thrown away. Keep goes back to the form.")
         // The way out the driver asked for: the form's back or its history button.
         property string way: "Trips.GoBackButton"
         onDiscarded: Ui.element(way).click()

@@ -11,13 +11,13 @@
 namespace kelvaro {
 
 namespace {
-constexpr const char* kInvalidAmount = "Invalid Amount";
+constexpr const char* kInvalidAmount = KELVARO_TEXT("Trips", "Invalid Amount");
 // The state of a result text that says the times do not read: the window shows a dash there
 // while the form's times are untouched.
 constexpr const char* kInvalidTimeState = "invalidTime";
 
 void ShowResult(Text& text, const std::string& shown, bool invalidTime = false) {
-  text.SetText(shown);
+  text.SetText(texts::Shown("Trips", shown));
   text.SetState(invalidTime ? kInvalidTimeState : "");
 }
 }  // namespace
@@ -52,7 +52,7 @@ void Trips::ApplyFare(const fare::Fare& priced, fare::Source source) {
   isHourCharged = priced.isHourCharged;
   HourChargedTripDetails = texts.hourCharged;
   SpecialTripDetails = texts.specialDetails;
-  ChargeBreakdownText.SetText(texts.breakdown);
+  ChargeBreakdownText.SetText(texts::ShownLines("Fare", texts.breakdown));
   if (source == fare::Source::Form) isCalulationOk = true;
   ShowResult(TotalMinutesText, texts.totalMinutes);
   ShowResult(AmountText, texts.amount);
@@ -160,7 +160,7 @@ void Trips::ShowStoredFare(const TripEntry& trip) {
     if (const size_t at = texts.breakdown.find(texts.specialDetails); at != std::string::npos)
       texts.breakdown.replace(at, texts.specialDetails.size(), SpecialTripDetails);
   }
-  ChargeBreakdownText.SetText(texts.breakdown);
+  ChargeBreakdownText.SetText(texts::ShownLines("Fare", texts.breakdown));
   ShowResult(TotalMinutesText, texts.totalMinutes);
   ShowResult(AmountText, texts.amount);
   isCalulationOk = true;

@@ -2,13 +2,16 @@
 #include "records/receipt_texts.h"
 
 #include "platform/culture.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
 ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const Culture& culture) {
   ReceiptTexts r;
-  r.RecieptTripIdText = "Trip Number: " + std::to_string(t.TripID);
-  r.RecieptTripPaidStatusText = t.IsPaid ? "PAID" : "UNPAID";
+  r.RecieptTripIdText =
+      texts::Filled(Tr("Receipts", "Trip Number: %1"), {std::to_string(t.TripID)});
+  //: The receipt: whether the driver has been paid for the trip
+  r.RecieptTripPaidStatusText = t.IsPaid ? Tr("Receipts", "PAID") : Tr("Receipts", "UNPAID");
   const std::string stored = t.Date.value_or("");
   auto date = culture.ParseExact(stored, "ddMMyyyy");
   r.RecieptDateText = date ? culture.FormatDate(*date, "dd MMMM yyyy") : stored;
@@ -17,8 +20,9 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
   r.RecieptTripDetailText = t.Details.value_or("");
   r.RecieptTripMinutesText =
       culture.FormatShortest(t.DayMin) + "\n" + culture.FormatShortest(t.NightMin);
-  r.RecieptHourChargedText = t.IsHourCharged.value_or("");
-  r.RecieptSpecialText = t.IsSpecialTrip.value_or("");
+  // The fare's notes are stored in English.
+  r.RecieptHourChargedText = texts::Shown("Fare", t.IsHourCharged.value_or(""));
+  r.RecieptSpecialText = texts::Shown("Fare", t.IsSpecialTrip.value_or(""));
   r.RecieptTripHoursText = t.TripStart.value_or("") + ":00\n" + t.TripEnd.value_or("") + ":00";
   r.RecieptTripMinuteRatesText =
       "Rf " + culture.FormatN2(c.dayRate) + "\nRf " + culture.FormatN2(c.nightRate);
@@ -27,15 +31,17 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
       culture.FormatN2(t.NightMin * static_cast<double>(c.nightRate));
   const std::string minutes = culture.FormatShortest(t.DayMin + t.NightMin);
   if (!r.RecieptSpecialText.empty())
-    r.RecieptTripTotalMinutesText = "Special Trip Minutes: 60\nExtra Minutes: " + minutes;
+    r.RecieptTripTotalMinutesText =
+        texts::Filled(Tr("Receipts", "Special Trip Minutes: 60\nExtra Minutes: %1"), {minutes});
   else if (!r.RecieptHourChargedText.empty())
-    r.RecieptTripTotalMinutesText = "Charged for Minutes: 60";
+    r.RecieptTripTotalMinutesText = Tr("Receipts", "Charged for Minutes: 60");
   else
-    r.RecieptTripTotalMinutesText = "Total Minutes: " + minutes;
+    r.RecieptTripTotalMinutesText = texts::Filled(Tr("Receipts", "Total Minutes: %1"), {minutes});
   // N2 rounds the exact value half to even, as the two-decimal rounding before it would.
   if (t.ExtraCharge && !t.ExtraCharge->empty())
     r.RecieptExtraChargeText = *t.ExtraCharge + " - Rf " + culture.FormatN2(t.ExtraChargeAmount);
-  r.RecieptTripTotalAmountText = "Total MVR " + culture.FormatN2(t.Income());
+  r.RecieptTripTotalAmountText =
+      texts::Filled(Tr("Receipts", "Total MVR %1"), {culture.FormatN2(t.Income())});
   return r;
 }
 
