@@ -97,8 +97,8 @@ void BM_CheckBackup100kEntries200Photos(benchmark::State& state) {
   Source& source = Log();
   const std::string staging = source.dataFolder + "/check-staging";
   for (auto _ : state) {
-    std::string reason;
-    if (!backup::CheckAndStage(source.zip, staging, reason)) state.SkipWithError(reason.c_str());
+    if (auto checked = backup::CheckAndStage(source.zip, staging); !checked)
+      state.SkipWithError(checked.error().c_str());
   }
   fs::remove_all(staging);
 }
@@ -109,13 +109,14 @@ void BM_Restore100kEntries200Photos(benchmark::State& state) {
   Source& source = Log();
   bench::StoreParts target("backup-target", DateTime{2024, 3, 15}, false);
   for (auto _ : state) {
-    std::string reason;
-    if (!backup::CheckAndStage(source.zip, backup::StagingFolder(target.dataFolder), reason)) {
-      state.SkipWithError(reason.c_str());
+    if (auto checked = backup::CheckAndStage(source.zip, backup::StagingFolder(target.dataFolder));
+        !checked) {
+      state.SkipWithError(checked.error().c_str());
       break;
     }
     backup::SwitchTarget to{target.dataFolder, target.salat.Connection(), *target.prefs, {}};
-    if (!backup::SwitchToStaged(to, target.log, reason)) state.SkipWithError(reason.c_str());
+    if (auto switched = backup::SwitchToStaged(to, target.log); !switched)
+      state.SkipWithError(switched.error().c_str());
   }
   if (target.salat.CountTripDataEntry() != kRows) state.SkipWithError("rows differ");
 }

@@ -119,10 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           {backup::kDatabaseMember, database}}))
     return 0;
   const std::string staging = folder.path + "/staging";
-  std::string reason;
-  const auto checked = backup::CheckAndStage(zipPath, staging, reason);
+  const auto checked = backup::CheckAndStage(zipPath, staging);
   if (!checked) {
-    fuzz::Require(!reason.empty(), "a refusal without a reason");
+    fuzz::Require(!checked.error().empty(), "a refusal without a reason");
     fuzz::Require(!fs::exists(staging), "a refused backup left its staging folder");
     return 0;
   }

@@ -28,10 +28,7 @@ struct QuietLinks : SalatMv::Links, ImportRecords::Links {
   void RefreshData(BusyOverlay::Hold) override {}
   void LoadtheTrips() override {}
   LogKeeper KeepLogBeforeReplace() override {
-    return [](WorkerJob&, std::string& keptPath, std::string&) {
-      keptPath.clear();
-      return true;
-    };
+    return [](WorkerJob&) -> kelvaro::Expected<std::string, std::string> { return std::string(); };
   }
   void LogKept(const std::string&) override {}
   void LogImported() override {}
@@ -71,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static test::TempDir dir;
   static ImportParts app(dir.File("data"));
   const std::string file = dir.File("picked.csv");
-  fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).ok, "cannot write input");
+  fuzz::Require(app.parts.files.Write(file, Bytes(data, data + size)).has_value(),
+                "cannot write input");
   const int before = app.salat.CountTripDataEntry();
   app.links.lastTitle.clear();
   app.importer.ImportCSV(file);

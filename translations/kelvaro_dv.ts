@@ -86,19 +86,23 @@
     <name>Banner</name>
     <message>
         <source>EXPORT FAILED!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A banner&apos;s title</translatorcomment>
+        <translation>އެކްސްޕޯޓް ނާކާމިޔާބު!</translation>
     </message>
     <message>
         <source>The trips could not be exported as a CSV file: %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A banner&apos;s message: %1 says why</translatorcomment>
+        <translation>ދަތުރުތައް CSV ފައިލަކަށް އެކްސްޕޯޓް ނުކުރެވުނު: %1</translation>
     </message>
     <message>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A banner&apos;s title</translatorcomment>
+        <translation>ކާމިޔާބު!</translation>
     </message>
     <message>
         <source>All the trips recorded on the database has been exported as a CSV file succesfully!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A banner&apos;s message</translatorcomment>
+        <translation>ޑޭޓާބޭސްގައި ރެކޯޑުކުރެވިފައިވާ ހުރިހާ ދަތުރެއް ކާމިޔާބުކަމާއެކު CSV ފައިލަކަށް އެކްސްޕޯޓް ކުރެވިއްޖެ!</translation>
     </message>
     <message>
         <source>CANCELLED</source>
@@ -655,7 +659,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ތަފްޞީލު</translation>
     </message>
     <message>
         <source>Waiting, loading help…</source>
@@ -663,7 +667,7 @@
     </message>
     <message>
         <source>Amount (MVR)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">އަދަދު (MVR)</translation>
     </message>
 </context>
 <context>
@@ -807,51 +811,53 @@
     <message numerus="yes">
         <source>%n trip(s)</source>
         <extracomment>A month card in the history: how many trips the month has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
         </translation>
     </message>
     <message>
         <source>Total Minutes: %1</source>
         <extracomment>A month card: the month&apos;s minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ޖުމްލަ މިނެޓް: %1</translation>
     </message>
     <message>
         <source>Total %1
 Expense %2
 Profit %3</source>
         <extracomment>A month card, three lines: the income, the expenses and their difference</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ޖުމްލަ %1
+ޚަރަދު %2
+ފައިދާ %3</translation>
     </message>
     <message>
         <source>ID: %1</source>
         <extracomment>A history row: the entry&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ނަންބަރު: %1</translation>
     </message>
     <message>
         <source>~ Expense ~</source>
         <extracomment>A history row: in place of the times, the entry is an expense</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>~ ޚަރަދު ~</translation>
     </message>
     <message>
         <source>Start: %1 End: %2</source>
         <extracomment>A history row: the trip&apos;s start and end times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ފެށުން: %1 ނިމުން: %2</translation>
     </message>
     <message>
         <source>Minutes: %1</source>
         <extracomment>A history row: the trip&apos;s minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>މިނެޓް: %1</translation>
     </message>
     <message numerus="yes">
         <source>, %n expense(s)</source>
         <extracomment>A month card in the history, after the trips: how many expenses the month has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، %n ޚަރަދު</numerusform>
+            <numerusform>، %n ޚަރަދު</numerusform>
+            <numerusform>، %n ޚަރަދު</numerusform>
         </translation>
     </message>
 </context>
@@ -875,7 +881,7 @@ Profit %3</source>
     </message>
     <message>
         <source>Expense</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ޚަރަދު</translation>
     </message>
     <message>
         <source>Months</source>
@@ -898,23 +904,23 @@ Profit %3</source>
     </message>
     <message>
         <source>Income</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">އާމްދަނީ</translation>
     </message>
     <message>
         <source>Expense</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ޚަރަދު</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ފައިދާ</translation>
     </message>
     <message>
         <source>Day min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ދުވާލު މިނެޓް</translation>
     </message>
     <message>
         <source>Night min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ރޭގަނޑު މިނެޓް</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -936,9 +942,9 @@ Profit %3</source>
         <source>%n trip(s)</source>
         <extracomment>The home totals of a period: how many trips</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
         </translation>
     </message>
     <message>
@@ -993,27 +999,6 @@ Profit %3</source>
 <context>
     <name>ImportRecords</name>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importing… </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the file… </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1%2%</source>
-        <extracomment>The import&apos;s progress: what it does (%1), then how far it is (a percentage)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Entries to import: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1053,6 +1038,27 @@ Profit %3</source>
     </message>
     <message>
         <source>Expense: %1 MVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing… </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the file… </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2%</source>
+        <extracomment>The import&apos;s progress: what it does (%1), then how far it is (a percentage)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1438,10 +1444,6 @@ Night price</source>
 <context>
     <name>Receipts</name>
     <message>
-        <source>Thank you for riding with us.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trip Number: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1465,10 +1467,14 @@ Extra Minutes: %1</source>
     </message>
     <message>
         <source>Total Minutes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ޖުމްލަ މިނެޓް: %1</translation>
     </message>
     <message>
         <source>Total MVR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for riding with us.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1656,112 +1662,125 @@ Data folder: %2</source>
     <message numerus="yes">
         <source>%n trip(s)</source>
         <extracomment>The statement&apos;s header: how many trips the month has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
+            <numerusform>%n ދަތުރު</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n expense(s)</source>
         <extracomment>The statement&apos;s header, after the trips: how many expenses the month has</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>، %n ޚަރަދު</numerusform>
+            <numerusform>، %n ޚަރަދު</numerusform>
+            <numerusform>، %n ޚަރަދު</numerusform>
         </translation>
     </message>
     <message>
         <source>No.</source>
         <extracomment>The statement&apos;s column heads (each wraps inside its narrow column)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ނަ.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A form field or column head: the entry&apos;s date</translatorcomment>
+        <translation>ތާރީޚު</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A field or column head: the trip&apos;s or expense&apos;s details</translatorcomment>
+        <translation>ތަފްޞީލު</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A button or column head: the trip&apos;s start</translatorcomment>
+        <translation>ފެށުން</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A column head: the trip&apos;s end</translatorcomment>
+        <translation>ނިމުން</translation>
     </message>
     <message>
         <source>Day min</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A column head: the trip&apos;s day minutes</translatorcomment>
+        <translation>ދުވާލު މިނެޓް</translation>
     </message>
     <message>
         <source>Night min</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A column head: the trip&apos;s night minutes</translatorcomment>
+        <translation>ރޭގަނޑު މިނެޓް</translation>
     </message>
     <message>
         <source>Amount (MVR)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A field or the statement&apos;s column head: the amount in rufiyaa</translatorcomment>
+        <translation>އަދަދު (MVR)</translation>
     </message>
     <message>
         <source>Paid</source>
         <extracomment>A statement row&apos;s last cell: the trip&apos;s fare was paid, or not yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ދައްކާފައި</translation>
     </message>
     <message>
         <source>Expense</source>
         <extracomment>A statement row&apos;s last cell: the entry is an expense</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ޚަރަދު</translation>
     </message>
     <message>
         <source>Unpaid</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A statement row&apos;s last cell: the trip&apos;s fare is not paid yet</translatorcomment>
+        <translation>ނުދައްކާ</translation>
     </message>
     <message>
         <source>Income</source>
         <extracomment>The statement&apos;s totals of the month, each with its figure</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>އާމްދަނީ</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A chart or total caption: income less expense</translatorcomment>
+        <translation>ފައިދާ</translation>
     </message>
     <message>
         <source>Day minutes</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The statement&apos;s totals: the month&apos;s day minutes</translatorcomment>
+        <translation>ދުވާލު މިނެޓް</translation>
     </message>
     <message>
         <source>Night minutes</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The statement&apos;s totals: the month&apos;s night minutes</translatorcomment>
+        <translation>ރޭގަނޑު މިނެޓް</translation>
     </message>
     <message>
         <source>Monthly statement: %1</source>
         <extracomment>The statement&apos;s title; %1 is the month (&quot;August 2024&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>މަހުގެ ސްޓޭޓްމަންޓް: %1</translation>
     </message>
     <message>
         <source>Driver: %1</source>
         <extracomment>The statement&apos;s header lines: the driver&apos;s name, the vehicle&apos;s registration, the driver&apos;s code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ޑްރައިވަރު: %1</translation>
     </message>
     <message>
         <source>Vehicle: %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The statement&apos;s header: the vehicle&apos;s registration</translatorcomment>
+        <translation>އުޅަނދު: %1</translation>
     </message>
     <message>
         <source>Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The statement&apos;s header: the driver&apos;s TLQ code</translatorcomment>
+        <translation>ކޯޑު: %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <extracomment>The statement&apos;s page number: page %1 of %2 pages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ޞަފްޙާ %1 (ޖުމްލަ %2)</translation>
     </message>
     <message>
         <source>Totals for %1</source>
         <extracomment>The heading of the statement&apos;s totals; %1 is the month</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ގެ ޖުމްލަ</translation>
     </message>
 </context>
 <context>
@@ -1851,7 +1870,7 @@ Paid: %4</source>
     <name>TripForm</name>
     <message>
         <source>Expense</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ޚަރަދު</translation>
     </message>
     <message>
         <source>Trip</source>
@@ -1871,15 +1890,15 @@ Paid: %4</source>
     </message>
     <message>
         <source>Amount (MVR)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">އަދަދު (MVR)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ފެށުން</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ނިމުން</translation>
     </message>
     <message>
         <source>Payment received</source>
@@ -1919,7 +1938,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ތާރީޚު</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1962,7 +1981,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ފެށުން</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2085,8 +2104,12 @@ Paid: %4</source>
 <context>
     <name>Trips</name>
     <message>
-        <source>Date</source>
+        <source>Invalid Time</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">ތާރީޚު</translation>
     </message>
     <message>
         <source>Start time</source>
@@ -2102,7 +2125,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Expense</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ޚަރަދު</translation>
     </message>
     <message>
         <source>Extra charge</source>
@@ -2157,6 +2180,10 @@ Paid: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Entry Number: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2179,14 +2206,6 @@ Paid: %4</source>
     <message>
         <source>Telegram ID: %1
  TLQ Code: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid Amount</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

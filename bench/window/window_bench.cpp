@@ -182,7 +182,7 @@ void BM_WindowTripsTab(benchmark::State& state) {
   if (!log.ready()) return state.SkipWithError(log.problem().c_str());
   for (auto _ : state) {
     log.run().Tap("MainScript.HomeTabBtn");
-    log.run().Settle(500);
+    log.run().Settle();
     const Waited w = Measure(
         log, [&] { log.run().Tap("MainScript.TripsTabBtn"); }, kPerMonth);
     if (!Report(state, w, kPerMonth)) break;
@@ -217,7 +217,7 @@ void BM_WindowMonthOpen(benchmark::State& state) {
     if (!test::ListSettled(log.run()) ||
         !log.run().RunUntil([&] { return log.ViewCount() == kMonths; }))
       return state.SkipWithError("the month list did not open");
-    log.run().Settle(300);
+    log.run().Settle();
     // The last view's delegates go first, so that the tap finds the card that is drawn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString card = RowPath(kMonths - 2, "CardButton");
@@ -227,7 +227,7 @@ void BM_WindowMonthOpen(benchmark::State& state) {
     if (!Report(state, w, kPerMonth)) break;
     // KELVARO_WINDOW_BENCH_SHOTS=folder keeps a picture of the opened month there.
     if (const QByteArray shots = qgetenv("KELVARO_WINDOW_BENCH_SHOTS"); !shots.isEmpty()) {
-      log.run().Settle(500);
+      log.run().Settle();
       log.run().window().window()->grabWindow().save(QString(shots) + "/window-month.png");
     }
   }

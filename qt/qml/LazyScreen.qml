@@ -14,7 +14,12 @@ Loader {
     anchors.fill: parent
     active: false
     asynchronous: !wanted
-    onWantedChanged: if (wanted) active = true
+    // Made at once, never begun in pieces: a screen wanted now and incubated in the background
+    // can come out with its positioners unlaid (a date dialog's days folded into one spot).
+    onWantedChanged: if (wanted) {
+        asynchronous = false;
+        active = true;
+    }
     onSoonChanged: if (soon) active = true
     Component.onCompleted: if (wanted || soon) active = true
 }

@@ -161,8 +161,8 @@ class AppLinks final : public MainScript::Links,
   std::optional<std::string> LatestAutomaticBackup() override {
     return a_.backup_->LatestAutomaticBackup();
   }
-  bool RestoreBackup(const std::string& path, std::string& error) override {
-    return a_.backup_->RestoreNow(path, error);
+  Expected<void, std::string> RestoreBackup(const std::string& path) override {
+    return a_.backup_->RestoreNow(path);
   }
   // The log and the settings were replaced: the setup panel's fields, the home totals, the
   // open month list and the remembered form follow.
@@ -219,8 +219,9 @@ App::App(AppOptions options, AppPorts ports)
 
   // A data folder that cannot be written still gives a running app: the log goes to standard
   // error only and the preferences live in memory.
-  if (auto made = files_.CreateFolders(files_.DataFolder()); !made.ok)
-    log_.Error("Data folder cannot be created: " + files_.DataFolder() + ": " + made.error);
+  if (auto made = files_.CreateFolders(files_.DataFolder()); !made)
+    log_.Error("Data folder cannot be created: " + files_.DataFolder() + ": " +
+               made.error().message);
   // The program's log lives in the state folder: the data folder holds the driver's data only.
   const std::string logFile = options.logFile.empty() ? Log::DefaultFilePath() : options.logFile;
   if (!log_.OpenFile(logFile)) log_.Error("Log file cannot be written: " + logFile);

@@ -111,20 +111,16 @@ class App {
   SalatMv& salat() { return *salat_; }
   PrayerDisplay& prayerDisplay() { return *prayer_display_; }
   MainScript& mainScript() { return *mainScript_; }
-  StartupErrors& startupErrors() { return *startup_errors_; }
   Trips& trips() { return *trips_; }
   Backup& backup() { return *backup_; }
   UndoDelete& undoDelete() { return *undo_delete_; }
   ImportRecords& importRecords() { return *import_; }
-  UserUPdate& userUpdate() { return *user_update_; }
-  PushSetUp& pushSetUp() { return *push_set_up_; }
   // The push client with its device side (prompt, system setting, shown notifications).
   NtfyPushClient& pushClient() { return *push_client_; }
   Calendar& calendar() { return *calendar_; }
   SalatTimes& salatTimes() { return *salat_times_; }
   WeatherScript& weather() { return *weather_; }
   info::Clock& clockDisplay() { return *clock_display_; }
-  TripTimeSelector& tripTimeSelector() { return *trip_time_selector_; }
   Loop& loop() { return loop_; }
   Log& log() { return log_; }
   Clock& clock() { return *clock_; }
@@ -143,9 +139,7 @@ class App {
   RecordingShare* recordedShare() { return own_share_.get(); }
   Share& share() { return *share_; }
   RecordingLinks* recordedLinks() { return own_links_.get(); }
-  ScreenCapture& capture() { return *capture_; }
   RecordingKeyboardLine* recordedKeyboardLine() { return own_keyboard_line_.get(); }
-  KeyboardLine& keyboardLine() { return *keyboard_line_; }
   // Whether the user asked to close the app (when the renderer supplied no exit of its own).
   bool quitRequested() const { return own_exit_ && own_exit_->requested(); }
 

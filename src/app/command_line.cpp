@@ -50,21 +50,20 @@ int RunBackupCommand(const DriverOptions& options, std::ostream& out, std::ostre
     app.settings = *settings;
   }
   App kelvaro(std::move(app), AppPorts{});
-  std::string error;
   if (!options.backupFile.empty()) {
     std::string target = options.backupFile;
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec))
       target = Files::Join(target, backup::BackupFileName(kelvaro.clock().LocalNow()));
-    if (!kelvaro.backup().CreateNow(target, error)) {
-      err << "kelvaro-driver: backup failed: " << error << "\n";
+    if (auto written = kelvaro.backup().CreateNow(target); !written) {
+      err << "kelvaro-driver: backup failed: " << written.error() << "\n";
       return 1;
     }
     out << "Backup written: " << target << "\n";
     return 0;
   }
-  if (!kelvaro.backup().RestoreNow(options.restoreFile, error)) {
-    err << "kelvaro-driver: restore refused: " << error << "\n";
+  if (auto restored = kelvaro.backup().RestoreNow(options.restoreFile); !restored) {
+    err << "kelvaro-driver: restore refused: " << restored.error() << "\n";
     return 1;
   }
   out << "Restored " << options.restoreFile << " into " << kelvaro.files().DataFolder() << "\n";

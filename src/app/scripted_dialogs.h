@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -16,9 +15,10 @@ class ScriptedDialogs final : public Dialogs {
  public:
   explicit ScriptedDialogs(Loop& loop) : loop_(loop) {}
 
-  Future<DialogAnswer> Ask(const std::string& kind, const std::string& argument) override {
+  // A script answers by kind; what the dialog would show is not kept.
+  Future<DialogAnswer> Ask(const std::string& kind, const std::string&) override {
     Promise<DialogAnswer> promise(loop_);
-    pending_[kind].push_back({argument, promise});
+    pending_[kind].push_back(promise);
     return promise.GetFuture();
   }
 
@@ -26,27 +26,15 @@ class ScriptedDialogs final : public Dialogs {
   bool Answer(const std::string& kind, DialogAnswer answer) {
     auto it = pending_.find(kind);
     if (it == pending_.end() || it->second.empty()) return false;
-    Pending request = it->second.front();
+    Promise<DialogAnswer> request = it->second.front();
     it->second.pop_front();
-    request.promise.Set(std::move(answer));
+    request.Set(std::move(answer));
     return true;
   }
 
-  // The argument of each pending request of this kind, oldest first.
-  std::vector<std::string> PendingArguments(const std::string& kind) const {
-    std::vector<std::string> args;
-    if (auto it = pending_.find(kind); it != pending_.end())
-      for (const auto& p : it->second) args.push_back(p.argument);
-    return args;
-  }
-
  private:
-  struct Pending {
-    std::string argument;
-    Promise<DialogAnswer> promise;
-  };
   Loop& loop_;
-  std::map<std::string, std::deque<Pending>> pending_;
+  std::map<std::string, std::deque<Promise<DialogAnswer>>> pending_;
 };
 
 }  // namespace kelvaro

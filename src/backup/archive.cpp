@@ -144,27 +144,22 @@ std::optional<double> FiniteNumber(const json& j, const char* key) {
 
 }  // namespace
 
-std::optional<Manifest> Manifest::FromJson(const std::string& text, std::string& reason) {
-  if (text.size() > kMaxJsonMemberBytes || !JsonWithinBounds(text)) {
-    reason = "Its manifest.json is not JSON (or larger than a backup's).";
-    return std::nullopt;
-  }
+Expected<Manifest, std::string> Manifest::FromJson(const std::string& text) {
+  auto refused = [](std::string why) -> Expected<Manifest, std::string> {
+    return Unexpected(std::move(why));
+  };
+  if (text.size() > kMaxJsonMemberBytes || !JsonWithinBounds(text))
+    return refused("Its manifest.json is not JSON (or larger than a backup's).");
   json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    reason = "Its manifest.json is not JSON.";
-    return std::nullopt;
-  }
-  if (!j.contains("formatVersion") || !j["formatVersion"].is_number_integer()) {
-    reason = "Its manifest.json has no format version.";
-    return std::nullopt;
-  }
+  if (j.is_discarded() || !j.is_object()) return refused("Its manifest.json is not JSON.");
+  if (!j.contains("formatVersion") || !j["formatVersion"].is_number_integer())
+    return refused("Its manifest.json has no format version.");
   Manifest m;
   const auto format = ExactInteger(j, "formatVersion", 0, std::numeric_limits<int64_t>::min(),
                                    std::numeric_limits<int64_t>::max());
-  if (!format || *format != kFormatVersion) {
-    reason = "Its format (version " + j["formatVersion"].dump() + ") is not one this app knows.";
-    return std::nullopt;
-  }
+  if (!format || *format != kFormatVersion)
+    return refused("Its format (version " + j["formatVersion"].dump() +
+                   ") is not one this app knows.");
   m.formatVersion = kFormatVersion;
   try {
     auto textOf = [&](const char* key) {
@@ -185,8 +180,7 @@ std::optional<Manifest> Manifest::FromJson(const std::string& text, std::string&
     if (!j.contains("sha256") || !j["sha256"].is_object()) throw std::runtime_error("no hashes");
     for (auto& [name, hash] : j["sha256"].items()) m.sha256[name] = Lower(hash.get<std::string>());
   } catch (const std::exception&) {
-    reason = "Its manifest.json does not read.";
-    return std::nullopt;
+    return refused("Its manifest.json does not read.");
   }
   return m;
 }
@@ -581,29 +575,24 @@ bool LeavesFolder(const std::string& name) {
 
 }  // namespace
 
-std::optional<Manifest> ReadManifest(const std::string& zipPath, std::string& reason) {
+Expected<Manifest, std::string> ReadManifest(const std::string& zipPath) {
   int code = 0;
   ZipPtr zip(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
-  if (!zip) {
-    reason = "The file is not a backup that can be read (not a whole zip file).";
-    return std::nullopt;
-  }
+  if (!zip)
+    return Unexpected(
+        std::string("The file is not a backup that can be read (not a whole zip file)."));
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat(zip.get(), kManifestMember, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-      st.size > (1u << 20)) {
-    reason = "The file has no manifest.json.";
-    return std::nullopt;
-  }
+      st.size > (1u << 20))
+    return Unexpected(std::string("The file has no manifest.json."));
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip.get(), kManifestMember, 0),
                                                          zip_fclose);
   std::string text(static_cast<size_t>(st.size), '\0');
   if (!file ||
-      zip_fread(file.get(), text.data(), text.size()) != static_cast<zip_int64_t>(text.size())) {
-    reason = "The manifest.json cannot be read.";
-    return std::nullopt;
-  }
-  return Manifest::FromJson(text, reason);
+      zip_fread(file.get(), text.data(), text.size()) != static_cast<zip_int64_t>(text.size()))
+    return Unexpected(std::string("The manifest.json cannot be read."));
+  return Manifest::FromJson(text);
 }
 
 namespace {
@@ -639,13 +628,12 @@ std::string PreferencesProblem(const std::string& path) {
   return "";
 }
 
-std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
-                                               const std::string& stagingFolder,
-                                               std::string& reason, uint64_t maxTotalBytes) {
-  auto fail = [&](const std::string& why) -> std::optional<CheckedBackup> {
-    reason = why;
+Expected<CheckedBackup, std::string> CheckAndStageOnce(const std::string& zipPath,
+                                                       const std::string& stagingFolder,
+                                                       uint64_t maxTotalBytes) {
+  auto fail = [&](std::string why) -> Expected<CheckedBackup, std::string> {
     RemoveAll(stagingFolder);
-    return std::nullopt;
+    return Unexpected(std::move(why));
   };
   std::error_code missing;
   if (!fs::is_regular_file(zipPath, missing)) return fail("There is no file at " + zipPath + ".");
@@ -727,9 +715,8 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
     hashes[e.name] = sha.Hex();
   }
 
-  std::string why;
-  auto manifest = Manifest::FromJson(manifestText, why);
-  if (!manifest) return fail(why);
+  auto manifest = Manifest::FromJson(manifestText);
+  if (!manifest) return fail(std::move(manifest.error()));
   for (const auto& [name, hash] : hashes) {
     if (name == kManifestMember) continue;
     auto it = manifest->sha256.find(name);
@@ -744,8 +731,8 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
   {
     // From here on the staged log is the backup's rows in tables the app made.
     const std::string rebuilt = dbPath + ".rebuilt";
-    std::string problem;
-    if (!CheckAndRebuildLog(dbPath, rebuilt, problem)) return fail(problem);
+    if (auto rebuiltLog = CheckAndRebuildLog(dbPath, rebuilt); !rebuiltLog)
+      return fail(std::move(rebuiltLog.error()));
     fs::rename(rebuilt, dbPath, ec);
     if (ec) return fail("Cannot stage the log: " + ec.message());
   }
@@ -767,17 +754,18 @@ std::optional<CheckedBackup> CheckAndStageOnce(const std::string& zipPath,
 
 }  // namespace
 
-std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
-                                           const std::string& stagingFolder, std::string& reason,
-                                           uint64_t maxTotalBytes) {
+Expected<CheckedBackup, std::string> CheckAndStage(const std::string& zipPath,
+                                                   const std::string& stagingFolder,
+                                                   uint64_t maxTotalBytes) {
   // Whatever stops the check (memory, a reader's exception) leaves no staging folder behind.
+  std::string reason;
   try {
-    return CheckAndStageOnce(zipPath, stagingFolder, reason, maxTotalBytes);
+    return CheckAndStageOnce(zipPath, stagingFolder, maxTotalBytes);
   } catch (const std::exception& e) {
     reason = std::string("The backup could not be checked: ") + e.what();
   }
   RemoveAll(stagingFolder);
-  return std::nullopt;
+  return Unexpected(std::move(reason));
 }
 
 }  // namespace kelvaro::backup

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/expected.h"
 
 namespace kelvaro {
 
@@ -56,8 +57,8 @@ struct Manifest {
   std::map<std::string, std::string> sha256;  // member name -> lowercase hex
 
   std::string ToJson() const;
-  // Nothing (and the reason) when the text is not a manifest of a known format.
-  static std::optional<Manifest> FromJson(const std::string& text, std::string& reason);
+  // The reason, in words for the driver, when the text is not a manifest of a known format.
+  static Expected<Manifest, std::string> FromJson(const std::string& text);
 };
 
 // SHA-256 of a whole file, lowercase hex; nothing when it cannot be read.
@@ -171,13 +172,13 @@ struct CheckedBackup {
 // declares them and is staged as its rows copied into tables the app made (log_check.h), the
 // preferences are within the JSON caps and hold values the app itself would store. Nothing
 // outside `stagingFolder` is touched; on any failure (an exception too) it is removed again and
-// `reason` says why, in words for the driver.
-std::optional<CheckedBackup> CheckAndStage(const std::string& zipPath,
-                                           const std::string& stagingFolder, std::string& reason,
-                                           uint64_t maxTotalBytes = kMaxTotalBytes);
+// the answer says why, in words for the driver.
+Expected<CheckedBackup, std::string> CheckAndStage(const std::string& zipPath,
+                                                   const std::string& stagingFolder,
+                                                   uint64_t maxTotalBytes = kMaxTotalBytes);
 
-// The manifest of a backup file, read without unpacking the rest.
-std::optional<Manifest> ReadManifest(const std::string& zipPath, std::string& reason);
+// The manifest of a backup file, read without unpacking the rest; or why it does not read.
+Expected<Manifest, std::string> ReadManifest(const std::string& zipPath);
 
 // The file name of a backup made at a local time: "Kelvaro-backup-YYYYMMDD-HHMM.zip".
 std::string BackupFileName(const DateTime& local);

@@ -191,50 +191,42 @@ Routine Backup::CreateRoutine(std::string target) {
   share_.Open({target, "KelvaroApp - Backup", "Kelvaro backup " + name});
 }
 
-bool Backup::CreateNow(const std::string& target, std::string& error) {
+Expected<void, std::string> Backup::CreateNow(const std::string& target) {
   backup::BackupWriter writer(Source(""), target);
-  if (!writer.RunToEnd()) {
-    error = writer.error();
-    return false;
-  }
+  if (!writer.RunToEnd()) return Unexpected(writer.error());
   s_.log.Info("Backup written: " + target);
-  return true;
+  return {};
 }
 
 // --- Automatic backups and undo ----------------------------------------------------------
 
-bool Backup::KeepCurrentLog(const std::string& reason, std::string& error) {
+Expected<void, std::string> Backup::KeepCurrentLog(const std::string& reason) {
   const std::string dataFolder = s_.files.DataFolder();
-  if (!s_.files.Exists(Files::Join(dataFolder, backup::kDatabaseMember))) return true;
+  if (!s_.files.Exists(Files::Join(dataFolder, backup::kDatabaseMember))) return {};
   std::error_code ec;
   fs::create_directories(backup::AutoFolder(dataFolder), ec);
   const std::string target = NextKeptPath();
   backup::BackupWriter writer(Source(reason), target);
   if (!writer.RunToEnd()) {
-    error = "The current log could not be kept first: " + writer.error();
+    std::string error = "The current log could not be kept first: " + writer.error();
     s_.log.Error(error);
-    return false;
+    return Unexpected(std::move(error));
   }
   LogKept(reason, target);
-  return true;
+  return {};
 }
 
 Backup::LogKeeper Backup::KeeperOfCurrentLog(const std::string& reason) {
   const std::string dataFolder = s_.files.DataFolder();
-  return [source = WorkerSource(reason), target = NextKeptPath(), dataFolder](
-             WorkerJob& job, std::string& keptPath, std::string& error) {
-    keptPath.clear();
+  return [source = WorkerSource(reason), target = NextKeptPath(),
+          dataFolder](WorkerJob& job) -> Expected<std::string, std::string> {
     std::error_code ec;
-    if (!fs::exists(Files::Join(dataFolder, backup::kDatabaseMember), ec)) return true;
+    if (!fs::exists(Files::Join(dataFolder, backup::kDatabaseMember), ec)) return std::string();
     fs::create_directories(backup::AutoFolder(dataFolder), ec);
     const backup::WrittenBackup written =
         backup::WriteBackupFile(source, target, job, 0, 0.3, false);
-    if (!written.ok) {
-      error = "The current log could not be kept first: " + written.error;
-      return false;
-    }
-    keptPath = target;
-    return true;
+    if (!written.ok) return Unexpected("The current log could not be kept first: " + written.error);
+    return target;
   };
 }
 
@@ -247,29 +239,26 @@ void Backup::LogKept(const std::string& reason, const std::string& keptPath) {
   UndoReplaceButton.SetVisible(true);
 }
 
-bool Backup::FinishSwitch(const backup::SwitchedDatabase& switched, const std::string& reason,
-                          std::string& error) {
+Expected<void, std::string> Backup::FinishSwitch(const backup::SwitchedDatabase& switched,
+                                                 const std::string& reason) {
   LogKept(reason, switched.keptPath);
   if (!switched.ok) {
-    error = switched.error;
     // A log that could not be kept is said here; a failed switch was logged by its step.
-    if (switched.keptPath.empty() && !switched.cancelled) s_.log.Error(error);
-    return false;
+    if (switched.keptPath.empty() && !switched.cancelled) s_.log.Error(switched.error);
+    return Unexpected(switched.error);
   }
   backup::SwitchTarget target{s_.files.DataFolder(), links_.LiveDatabase(), s_.prefs, Secrets()};
-  std::string leftover;
-  if (!backup::FinishSwitchToStaged(target, s_.log, error, &leftover)) {
-    error += " It will be completed at the next start.";
-    return false;
-  }
+  const Expected<std::string, std::string> finished =
+      backup::FinishSwitchToStaged(target, s_.log, true);
+  if (!finished) return Unexpected(finished.error() + " It will be completed at the next start.");
   // The old photos and the staged copy go on a worker; start-up removes them if it stops.
-  if (!leftover.empty())
+  if (const std::string& leftover = *finished; !leftover.empty())
     s_.loop.Work<bool>([leftover](WorkerJob&) {
       std::error_code ec;
       fs::remove_all(leftover, ec);
       return true;
     });
-  return true;
+  return {};
 }
 
 void Backup::SetAsideKeptPhotos() {
@@ -300,8 +289,7 @@ std::string Backup::UndoOfferText() const {
   // is still offered, with its file's own time.
   std::string reason = "replace";
   std::optional<DateTime> when;
-  std::string why;
-  if (auto m = backup::ReadManifest(*latest, why)) {
+  if (auto m = backup::ReadManifest(*latest)) {
     if (!m->reason.empty()) reason = m->reason;
     DateTime local;
     if (DateTime::FromIso(m->createdLocal, local)) when = local;
@@ -351,7 +339,9 @@ Routine Backup::UndoRoutine() {
     reason = check.reason;
     if (check.checked && !cancelled) {
       entries = check.checked->summary.entries;
-      if (FinishSwitch(switched, "undo", reason)) {
+      if (auto finished = FinishSwitch(switched, "undo"); !finished) {
+        reason = finished.error();
+      } else {
         std::error_code ec;
         fs::remove(*latest, ec);
         done = true;
@@ -414,19 +404,17 @@ void Backup::Restore(const std::string& path) {
   s_.loop.Start(this, RestoreRoutine(path));
 }
 
-bool Backup::KeepAndSwitch(const std::string& reason, const backup::CheckedBackup& checked,
-                           std::string& error) {
-  if (!KeepCurrentLog(reason, error)) {
+Expected<void, std::string> Backup::KeepAndSwitch(const std::string& reason,
+                                                  const backup::CheckedBackup& checked) {
+  if (auto kept = KeepCurrentLog(reason); !kept) {
     std::error_code ec;
     fs::remove_all(checked.stagingFolder, ec);
-    return false;
+    return kept;
   }
   backup::SwitchTarget target{s_.files.DataFolder(), links_.LiveDatabase(), s_.prefs, Secrets()};
-  if (!backup::SwitchToStaged(target, s_.log, error)) {
-    error += " It will be completed at the next start.";
-    return false;
-  }
-  return true;
+  if (auto switched = backup::SwitchToStaged(target, s_.log); !switched)
+    return Unexpected(switched.error() + " It will be completed at the next start.");
+  return {};
 }
 
 Routine Backup::RestoreRoutine(std::string path) {
@@ -478,7 +466,7 @@ Routine Backup::RestoreRoutine(std::string path) {
     co_await NextFrame{};
   }
   HideWork();
-  const bool done = FinishSwitch(work.Value(), "restore", reason);
+  const Expected<void, std::string> done = FinishSwitch(work.Value(), "restore");
   working_ = false;
   if (work.Value().cancelled) {
     s_.log.Info("Restore cancelled; the log was left as it was");
@@ -487,7 +475,7 @@ Routine Backup::RestoreRoutine(std::string path) {
     co_return;
   }
   if (!done) {
-    Notify(KELVARO_TEXT("Banner", "RESTORE FAILED"), reason);
+    Notify(KELVARO_TEXT("Banner", "RESTORE FAILED"), done.error());
     co_return;
   }
   s_.log.Info("Restored " + path + ": " + std::to_string(checked->summary.entries) + " entries");
@@ -497,12 +485,12 @@ Routine Backup::RestoreRoutine(std::string path) {
                        {std::to_string(checked->summary.entries)}));
 }
 
-bool Backup::RestoreNow(const std::string& path, std::string& error) {
-  auto checked = backup::CheckAndStage(path, backup::StagingFolder(s_.files.DataFolder()), error);
-  if (!checked) return false;
-  if (!KeepAndSwitch("restore", *checked, error)) return false;
+Expected<void, std::string> Backup::RestoreNow(const std::string& path) {
+  auto checked = backup::CheckAndStage(path, backup::StagingFolder(s_.files.DataFolder()));
+  if (!checked) return Unexpected(std::move(checked.error()));
+  if (auto switched = KeepAndSwitch("restore", *checked); !switched) return switched;
   s_.log.Info("Restored " + path + ": " + std::to_string(checked->summary.entries) + " entries");
-  return true;
+  return {};
 }
 
 // --- Operations ------------------------------------------------------------------------------
@@ -517,8 +505,8 @@ void Backup::RegisterOperations() {
   });
   ops("UndoLastReplace", [this] { UndoLastReplace(); });
   ops("KeepCurrentLog", [this](const OperationArgs& args) {
-    std::string error;
-    if (!KeepCurrentLog(args.empty() ? "import" : args[0], error)) throw std::runtime_error(error);
+    if (auto kept = KeepCurrentLog(args.empty() ? "import" : args[0]); !kept)
+      throw std::runtime_error(kept.error());
     return nlohmann::json();
   });
   ops("LatestAutomaticBackup", [this](const OperationArgs&) {

@@ -12,6 +12,7 @@
 
 #include "backup/archive.h"
 #include "backup/backup_work.h"
+#include "platform/expected.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -54,18 +55,18 @@ class Backup {
   // in turn, so the undo can itself be undone.
   void UndoLastReplace();
 
-  // Called before an import (reason "import") or a restore replaces the log. True when the
-  // log was kept, or when there is no log yet to keep; false (with `error`) when it could not
-  // be kept, and then the replace must not go on.
-  bool KeepCurrentLog(const std::string& reason, std::string& error);
+  // Called before an import (reason "import") or a restore replaces the log. Done when the
+  // log was kept, or when there is no log yet to keep; refused with the reason when it could
+  // not be kept, and then the replace must not go on.
+  Expected<void, std::string> KeepCurrentLog(const std::string& reason);
   // After an import replaced the log just kept: the bill photos, kept in that automatic
   // backup beside the old log, leave the photos folder (they belong to the old entries'
   // numbers). The undo brings them back with the log.
   void SetAsideKeptPhotos();
-  // The same keeping as work for a worker thread (an import's): true with the kept file's
-  // path ("" when there was no log to keep), or false with `error`; a cancel seen meanwhile
-  // leaves no file. LogKept then runs on this thread.
-  using LogKeeper = std::function<bool(WorkerJob&, std::string& keptPath, std::string& error)>;
+  // The same keeping as work for a worker thread (an import's): the kept file's path ("" when
+  // there was no log to keep), or why it could not be kept; a cancel seen meanwhile leaves no
+  // file. LogKept then runs on this thread.
+  using LogKeeper = std::function<Expected<std::string, std::string>(WorkerJob&)>;
   LogKeeper KeeperOfCurrentLog(const std::string& reason);
   void LogKept(const std::string& reason, const std::string& keptPath);
   // The newest automatic backup, for the start-up failure screen.
@@ -73,9 +74,9 @@ class Backup {
   // The undo offer's words, or "" when there is nothing to bring back.
   std::string UndoOfferText() const;
 
-  // The command line: the same work at once, without a question. False with `error`.
-  bool CreateNow(const std::string& target, std::string& error);
-  bool RestoreNow(const std::string& path, std::string& error);
+  // The command line: the same work at once, without a question; or why it failed.
+  Expected<void, std::string> CreateNow(const std::string& target);
+  Expected<void, std::string> RestoreNow(const std::string& path);
 
   // The restore question for a checked backup, in the device culture.
   std::string RestoreQuestion(const backup::Summary& summary) const;
@@ -97,16 +98,16 @@ class Backup {
   Routine RestoreRoutine(std::string path);
   Routine PickRoutine();
   Routine UndoRoutine();
-  // Switches to a checked, staged backup after keeping the current log. False with `error`.
-  bool KeepAndSwitch(const std::string& reason, const backup::CheckedBackup& checked,
-                     std::string& error);
+  // Switches to a checked, staged backup after keeping the current log; or why not.
+  Expected<void, std::string> KeepAndSwitch(const std::string& reason,
+                                            const backup::CheckedBackup& checked);
   backup::BackupSource Source(const std::string& reason) const;
   // A source a worker can read: the preferences taken as text here.
   backup::DetachedSource WorkerSource(const std::string& reason) const;
   std::string NextKeptPath() const;
-  // Brings the kept log's switch to its end on this thread; false with `error`.
-  bool FinishSwitch(const backup::SwitchedDatabase& switched, const std::string& reason,
-                    std::string& error);
+  // Brings the kept log's switch to its end on this thread; or why it did not end.
+  Expected<void, std::string> FinishSwitch(const backup::SwitchedDatabase& switched,
+                                           const std::string& reason);
   std::vector<std::string> Secrets() const;
   // The progress cover over work on a worker: shown with `label`, drawn each frame.
   std::shared_ptr<WorkerJob> ShowWork(const std::string& label);

@@ -40,7 +40,10 @@ WrittenBackup WriteBackupFile(const DetachedSource& source, const std::string& t
 CheckedFile CheckBackupFile(const std::string& zipPath, const std::string& stagingFolder,
                             WorkerJob& job) {
   CheckedFile result;
-  result.checked = CheckAndStage(zipPath, stagingFolder, result.reason);
+  if (auto checked = CheckAndStage(zipPath, stagingFolder))
+    result.checked = std::move(*checked);
+  else
+    result.reason = std::move(checked.error());
   job.Report(1);
   if (job.Cancelled()) {
     std::error_code ec;
@@ -79,8 +82,8 @@ SwitchedDatabase KeepAndSwitchDatabase(const DetachedSource& keep, const std::st
     goBack();
     return result;
   }
-  if (!SwitchDatabaseToStaged(keepSource.dataFolder, log, result.error)) {
-    result.error += " It will be completed at the next start.";
+  if (auto switched = SwitchDatabaseToStaged(keepSource.dataFolder, log); !switched) {
+    result.error = switched.error() + " It will be completed at the next start.";
     return result;
   }
   job.Report(0.95);

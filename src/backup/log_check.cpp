@@ -138,9 +138,10 @@ std::string PrayerColumnList() {
   return list;
 }
 
-// The schema's objects are those the app makes: false with `reason` for any other.
-bool OnlyAppObjects(SqliteDb& db, bool& hasPrayerTable, std::string& reason) {
-  hasPrayerTable = false;
+// The schema's objects are those the app makes: whether the prayer-times table is among them,
+// or the reason for any other object.
+Expected<bool, std::string> OnlyAppObjects(SqliteDb& db) {
+  bool hasPrayerTable = false;
   bool hasTripTable = false;
   SqliteStatement objects(db, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid");
   while (objects.Step()) {
@@ -149,35 +150,31 @@ bool OnlyAppObjects(SqliteDb& db, bool& hasPrayerTable, std::string& reason) {
     const std::string sql = objects.Text(2);
     const std::string lower = Lower(name);
     if (type == "table" && lower == "tripentry") {
-      if (!IsAppTripTable(sql)) {
-        reason = "The trip table in the backup is not this app's (its declaration differs).";
-        return false;
-      }
+      if (!IsAppTripTable(sql))
+        return Unexpected(std::string(
+            "The trip table in the backup is not this app's (its declaration differs)."));
       hasTripTable = true;
     } else if (type == "table" && lower == "prayertimes") {
-      if (Normalized(sql) != Normalized(kPrayerTableDeclaration)) {
-        reason = "The prayer-times table in the backup is not this app's.";
-        return false;
-      }
+      if (Normalized(sql) != Normalized(kPrayerTableDeclaration))
+        return Unexpected(std::string("The prayer-times table in the backup is not this app's."));
       hasPrayerTable = true;
     } else if ((type == "table" && lower == "sqlite_sequence") ||
                (type == "index" && lower == "sqlite_autoindex_prayertimes_1")) {
       // SQLite's own, for the tables above.
     } else {
       const char* article = type == "index" ? "an " : "a ";
-      reason = "The log in the backup holds " + (article + type) + " (" + name +
-               ") that this app does not create.";
-      return false;
+      return Unexpected("The log in the backup holds " + (article + type) + " (" + name +
+                        ") that this app does not create.");
     }
   }
-  if (!hasTripTable) {
-    reason = "The database in the backup has no trip table.";
-    return false;
-  }
-  return true;
+  if (!hasTripTable)
+    return Unexpected(std::string("The database in the backup has no trip table."));
+  return hasPrayerTable;
 }
 
-void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std::string& reason) {
+// Copies the backup's rows into `out`; or why a row is not one this app writes.
+Expected<void, std::string> Rebuild(SqliteDb& out, const std::string& dbPath,
+                                    bool withPrayerTable) {
   if (withPrayerTable) out.Exec(kPrayerTableDeclaration);
   CreateTripTable(out);
   {
@@ -190,9 +187,9 @@ void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std
     SqliteStatement bad(
         out, "SELECT TripID FROM backup.TripEntry WHERE NOT (" + TripRowCondition() + ") LIMIT 1");
     if (bad.Step()) {
-      reason = "The trip table in the backup holds an entry this app does not write (" +
-               (bad.IsNull(0) ? std::string("no number") : "number " + bad.Text(0)) + ").";
-      return;
+      return Unexpected("The trip table in the backup holds an entry this app does not write (" +
+                        (bad.IsNull(0) ? std::string("no number") : "number " + bad.Text(0)) +
+                        ").");
     }
   }
   out.Exec("INSERT INTO main.TripEntry (" + TripColumnList("") + ") SELECT " + TripColumnList("") +
@@ -223,50 +220,49 @@ void Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable, std
     SqliteStatement bad(out,
                         "SELECT 1 FROM backup.PrayerTimes WHERE NOT (" + condition + ") LIMIT 1");
     if (bad.Step()) {
-      reason = "The prayer-times table in the backup holds a row this app does not write.";
-      return;
+      return Unexpected(
+          std::string("The prayer-times table in the backup holds a row this app does not write."));
     }
     out.Exec("INSERT INTO main.PrayerTimes (" + PrayerColumnList() + ") SELECT " +
              PrayerColumnList() + " FROM backup.PrayerTimes");
   }
   transaction.Commit();
   out.Exec("DETACH DATABASE backup");
+  return {};
 }
 
 }  // namespace
 
-bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
-                        std::string& reason) {
+Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
+                                               const std::string& rebuiltPath) {
   std::error_code ec;
   fs::remove(rebuiltPath, ec);
-  reason.clear();
   bool withPrayerTable = false;
   try {
     SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
     SqliteStatement integrity(db, "PRAGMA integrity_check");
     std::string first;
     if (integrity.Step()) first = integrity.Text(0);
-    if (first != "ok") {
-      reason = "The log in the backup is damaged (integrity check: " + first + ").";
-      return false;
-    }
-    if (!OnlyAppObjects(db, withPrayerTable, reason)) return false;
+    if (first != "ok")
+      return Unexpected("The log in the backup is damaged (integrity check: " + first + ").");
+    const Expected<bool, std::string> objects = OnlyAppObjects(db);
+    if (!objects) return Unexpected(objects.error());
+    withPrayerTable = *objects;
   } catch (const SqliteError& e) {
-    reason = std::string("The log in the backup does not open: ") + e.what();
-    return false;
+    return Unexpected(std::string("The log in the backup does not open: ") + e.what());
   }
+  Expected<void, std::string> rebuilt;
   try {
     SqliteDb out(rebuiltPath, SqliteDb::Mode::ReadWriteCreate);
-    Rebuild(out, dbPath, withPrayerTable, reason);
+    rebuilt = Rebuild(out, dbPath, withPrayerTable);
   } catch (const SqliteError& e) {
-    reason = std::string("The log in the backup does not read: ") + e.what();
+    rebuilt = Unexpected(std::string("The log in the backup does not read: ") + e.what());
   }
-  if (!reason.empty()) {
+  if (!rebuilt) {
     fs::remove(rebuiltPath, ec);
     fs::remove(rebuiltPath + "-journal", ec);
-    return false;
   }
-  return true;
+  return rebuilt;
 }
 
 }  // namespace kelvaro::backup

@@ -8,14 +8,16 @@
 
 #include <string>
 
+#include "platform/expected.h"
+
 namespace kelvaro::backup {
 
 // The prayer-times table as the app's first copy of the log declares it.
 extern const char* const kPrayerTableDeclaration;
 
 // Checks the database at `dbPath` (opened read-only) and writes its rows into a new file at
-// `rebuiltPath`. False with `reason`, in words for the driver; `rebuiltPath` is then removed.
-bool CheckAndRebuildLog(const std::string& dbPath, const std::string& rebuiltPath,
-                        std::string& reason);
+// `rebuiltPath`. Refused, the reason is in words for the driver and `rebuiltPath` is removed.
+Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
+                                               const std::string& rebuiltPath);
 
 }  // namespace kelvaro::backup

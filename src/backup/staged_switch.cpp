@@ -22,14 +22,11 @@ using nlohmann::json;
 namespace {
 
 // Writes the marker whole, synced, under its final name only when complete.
-bool WriteMarker(const std::string& dataFolder, std::string& error) {
+Expected<void, std::string> WriteMarker(const std::string& dataFolder) {
   const std::string path = dataFolder + "/" + kMarkerName;
   const std::string temp = path + ".tmp";
   FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    error = "Cannot write " + temp;
-    return false;
-  }
+  if (!f) return Unexpected("Cannot write " + temp);
   const std::string text = std::string(kStagingFolderName) + "\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
                        std::fflush(f) == 0 && fsync(fileno(f)) == 0;
@@ -38,10 +35,9 @@ bool WriteMarker(const std::string& dataFolder, std::string& error) {
   if (written) fs::rename(temp, path, ec);
   if (!written || ec) {
     fs::remove(temp, ec);
-    error = "Cannot write " + path;
-    return false;
+    return Unexpected("Cannot write " + path);
   }
-  return true;
+  return {};
 }
 
 // Step 1: the staged database into the live one, in one write of the destination.
@@ -109,48 +105,53 @@ void ReplacePhotos(const SwitchTarget& target, const std::string& staging) {
   fs::rename(stagedPhotos, live);
 }
 
-bool ReplaceDatabaseStep(const std::string& dataFolder, SqliteDb* live, Log& log,
-                         std::string& error) {
+// A step that threw: said in the log and answered.
+auto StepFailed(const std::exception& e, Log& log) {
+  std::string error = std::string("The log could not be replaced: ") + e.what();
+  log.Error(error);
+  return Unexpected(std::move(error));
+}
+
+Expected<void, std::string> ReplaceDatabaseStep(const std::string& dataFolder, SqliteDb* live,
+                                                Log& log) {
   try {
     ReplaceDatabase(dataFolder, live, StagingFolder(dataFolder) + "/" + kDatabaseMember);
   } catch (const std::exception& e) {
-    error = std::string("The log could not be replaced: ") + e.what();
-    log.Error(error);
-    return false;
+    return StepFailed(e, log);
   }
-  return true;
+  return {};
 }
 
-// Steps 2 to 4.
-bool FinishSteps(const SwitchTarget& target, Log& log, std::string& error,
-                 std::string* leftover = nullptr) {
+// Steps 2 to 4; the folder set aside (with `setAside`), or "" when it was removed.
+Expected<std::string, std::string> FinishSteps(const SwitchTarget& target, Log& log,
+                                               bool setAside = false) {
   const std::string staging = StagingFolder(target.dataFolder);
   try {
     ReplacePreferences(target, staging + "/" + kPreferencesMember);
     ReplacePhotos(target, staging);
   } catch (const std::exception& e) {
-    error = std::string("The log could not be replaced: ") + e.what();
-    log.Error(error);
-    return false;
+    return StepFailed(e, log);
   }
   std::error_code ec;
   fs::remove(fs::path(target.dataFolder) / kMarkerName, ec);
   // What is left (the staged copy, the photos replaced) is only set aside for a caller that
   // removes it off its thread; a new restore's staging folder can then be made at once.
-  if (leftover) {
-    *leftover = staging + kLeftoverSuffix;
-    fs::remove_all(*leftover, ec);
-    fs::rename(staging, *leftover, ec);
-    if (!ec) return true;
-    leftover->clear();
+  if (setAside) {
+    const std::string leftover = staging + kLeftoverSuffix;
+    fs::remove_all(leftover, ec);
+    fs::rename(staging, leftover, ec);
+    if (!ec) return leftover;
   }
   fs::remove_all(staging, ec);
-  return true;
+  return std::string();
 }
 
-bool RunSteps(const SwitchTarget& target, Log& log, std::string& error) {
-  return ReplaceDatabaseStep(target.dataFolder, target.liveDatabase, log, error) &&
-         FinishSteps(target, log, error);
+Expected<void, std::string> RunSteps(const SwitchTarget& target, Log& log) {
+  if (auto replaced = ReplaceDatabaseStep(target.dataFolder, target.liveDatabase, log); !replaced)
+    return replaced;
+  if (auto finished = FinishSteps(target, log); !finished)
+    return Unexpected(std::move(finished.error()));
+  return {};
 }
 
 }  // namespace
@@ -159,25 +160,25 @@ std::string StagingFolder(const std::string& dataFolder) {
   return dataFolder + "/" + kStagingFolderName;
 }
 
-bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error) {
-  if (!WriteMarker(target.dataFolder, error)) {
-    log.Error(error);
-    return false;
+Expected<void, std::string> SwitchToStaged(const SwitchTarget& target, Log& log) {
+  if (auto marked = WriteMarker(target.dataFolder); !marked) {
+    log.Error(marked.error());
+    return marked;
   }
-  return RunSteps(target, log, error);
+  return RunSteps(target, log);
 }
 
-bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string& error) {
-  if (!WriteMarker(dataFolder, error)) {
-    log.Error(error);
-    return false;
+Expected<void, std::string> SwitchDatabaseToStaged(const std::string& dataFolder, Log& log) {
+  if (auto marked = WriteMarker(dataFolder); !marked) {
+    log.Error(marked.error());
+    return marked;
   }
-  return ReplaceDatabaseStep(dataFolder, nullptr, log, error);
+  return ReplaceDatabaseStep(dataFolder, nullptr, log);
 }
 
-bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error,
-                          std::string* leftover) {
-  return FinishSteps(target, log, error, leftover);
+Expected<std::string, std::string> FinishSwitchToStaged(const SwitchTarget& target, Log& log,
+                                                        bool setAside) {
+  return FinishSteps(target, log, setAside);
 }
 
 bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
@@ -193,8 +194,7 @@ bool CompleteOrRollBack(const SwitchTarget& target, Log& log) {
       return false;
     }
     log.Warning("A restore was cut short; completing it");
-    std::string error;
-    if (!RunSteps(target, log, error)) return false;
+    if (!RunSteps(target, log)) return false;
     log.Info("The restore that was cut short is complete");
     return true;
   }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/expected.h"
+
 namespace kelvaro {
 
 class Log;
@@ -40,18 +42,19 @@ struct SwitchTarget {
   std::vector<std::string> secrets;  // keys holding these are the device's own and stay
 };
 
-// Switches to the staged backup in StagingFolder(dataFolder). False with `error` when a step
-// failed; the marker then stays, and the next start-up completes the switch.
-bool SwitchToStaged(const SwitchTarget& target, Log& log, std::string& error);
+// Switches to the staged backup in StagingFolder(dataFolder), or says which step failed; the
+// marker then stays, and the next start-up completes the switch.
+Expected<void, std::string> SwitchToStaged(const SwitchTarget& target, Log& log);
 
 // The same switch in two halves, for a caller that copies the database on a worker thread:
 // the marker and step 1 on a connection of its own (any thread), then steps 2 to 4 on the
 // thread that owns the preferences. A failure of either leaves the marker for the next start.
-bool SwitchDatabaseToStaged(const std::string& dataFolder, Log& log, std::string& error);
-// With `leftover`, the emptied staging folder is renamed to that path for the caller to remove
-// (on a worker: the staged copy and the replaced photos are the size of the log).
-bool FinishSwitchToStaged(const SwitchTarget& target, Log& log, std::string& error,
-                          std::string* leftover = nullptr);
+Expected<void, std::string> SwitchDatabaseToStaged(const std::string& dataFolder, Log& log);
+// With `setAside`, the emptied staging folder is renamed for the caller to remove (on a
+// worker: the staged copy and the replaced photos are the size of the log), and its path is
+// the answer; "" when it was removed here.
+Expected<std::string, std::string> FinishSwitchToStaged(const SwitchTarget& target, Log& log,
+                                                        bool setAside = false);
 
 // Start-up, before anything opens salat.db: completes a switch whose marker is there, or
 // removes what an unfinished check left. True when a switch was completed.

@@ -64,32 +64,39 @@ std::optional<uintmax_t> Files::Size(const std::string& path) const {
   return size;
 }
 
-FileResult Files::CreateFolders(const std::string& path) const {
+namespace {
+
+auto FileFailure(std::string message, int code = 0) {
+  return Unexpected(FileError{std::move(message), code});
+}
+
+}  // namespace
+
+Expected<void, FileError> Files::CreateFolders(const std::string& path) const {
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec) return {false, ec.message()};
-  return {true, {}};
+  if (ec) return FileFailure(ec.message());
+  return {};
 }
 
-FileResult Files::Delete(const std::string& path) const {
+Expected<void, FileError> Files::Delete(const std::string& path) const {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return {false, ec.message()};
-  return {true, {}};
+  if (ec) return FileFailure(ec.message());
+  return {};
 }
 
-FileResult Files::Rename(const std::string& from, const std::string& to) const {
-  if (Exists(to)) return {false, "cannot move " + from + ": " + to + " exists", EEXIST};
+Expected<void, FileError> Files::Rename(const std::string& from, const std::string& to) const {
+  if (Exists(to)) return FileFailure("cannot move " + from + ": " + to + " exists", EEXIST);
   std::error_code ec;
   fs::rename(from, to, ec);
-  if (ec) return {false, "cannot move " + from + ": " + ec.message(), ec.value()};
-  return {true, {}};
+  if (ec) return FileFailure("cannot move " + from + ": " + ec.message(), ec.value());
+  return {};
 }
 
-std::optional<Bytes> Files::Read(const std::string& path, std::string* error) const {
-  auto fail = [&](const std::string& text) -> std::optional<Bytes> {
-    if (error) *error = text;
-    return std::nullopt;
+Expected<Bytes, FileError> Files::Read(const std::string& path) const {
+  auto fail = [](std::string text) -> Expected<Bytes, FileError> {
+    return FileFailure(std::move(text));
   };
   // A folder opens as a stream here, and the first read of it throws; it is no file to read.
   if (IsFolder(path)) return fail("cannot read " + path + ": it is a folder");
@@ -107,13 +114,13 @@ std::optional<Bytes> Files::Read(const std::string& path, std::string* error) co
   }
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path, std::string* error) const {
-  auto bytes = Read(path, error);
-  if (!bytes) return std::nullopt;
+Expected<std::string, FileError> Files::ReadText(const std::string& path) const {
+  auto bytes = Read(path);
+  if (!bytes) return Unexpected(std::move(bytes.error()));
   return std::string(bytes->begin(), bytes->end());
 }
 
-FileResult Files::Write(const std::string& path, const Bytes& content) const {
+Expected<void, FileError> Files::Write(const std::string& path, const Bytes& content) const {
   const fs::path target(path);
   std::random_device rd;
   // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
@@ -121,11 +128,10 @@ FileResult Files::Write(const std::string& path, const Bytes& content) const {
   tempName += target.filename().string();
   tempName += ".tmp" + std::to_string(rd());
   const fs::path temp = target.parent_path() / tempName;
-  auto failed = [&](int code) -> FileResult {
-    return {
-        false,
+  auto failed = [&](int code) -> Expected<void, FileError> {
+    return FileFailure(
         "cannot write " + path + ": " + std::error_code(code, std::generic_category()).message(),
-        code};
+        code);
   };
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return failed(errno);
@@ -148,9 +154,9 @@ FileResult Files::Write(const std::string& path, const Bytes& content) const {
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return {false, "cannot replace " + path + ": " + ec.message(), ec.value()};
+    return FileFailure("cannot replace " + path + ": " + ec.message(), ec.value());
   }
-  return {true, {}};
+  return {};
 }
 
 FileWriter::FileWriter(std::string path) : path_(std::move(path)), part_(path_ + ".part") {
@@ -160,17 +166,16 @@ FileWriter::FileWriter(std::string path) : path_(std::move(path)), part_(path_ +
 
 FileWriter::~FileWriter() {
   if (file_) std::fclose(file_);
-  if (!result_.ok) {
+  if (!committed_) {
     std::error_code ignored;
     fs::remove(part_, ignored);
   }
 }
 
 void FileWriter::Failed(int code) {
-  if (!result_.error.empty()) return;
+  if (failure_) return;
   if (!code) code = EIO;
-  result_ = {
-      false,
+  failure_ = FileError{
       "cannot write " + path_ + ": " + std::error_code(code, std::generic_category()).message(),
       code};
 }
@@ -180,27 +185,29 @@ void FileWriter::Write(std::string_view piece) {
   if (std::fwrite(piece.data(), 1, piece.size(), file_) != piece.size()) Failed(errno);
 }
 
-FileResult FileWriter::Commit() {
+Expected<void, FileError> FileWriter::Commit() {
+  if (committed_) return {};
   if (!ok()) {
-    if (result_.error.empty()) Failed(EIO);
-    return result_;
+    if (!failure_) Failed(EIO);
+    return Unexpected(*failure_);
   }
   // The first failure's number says why (a full disk shows at the write, the flush or the close).
   if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) Failed(errno);
   if (std::fclose(file_) != 0) Failed(errno);
   file_ = nullptr;
-  if (!result_.error.empty()) return result_;
+  if (failure_) return Unexpected(*failure_);
   std::error_code ec;
   fs::rename(part_, path_, ec);
   if (ec) {
-    result_ = {false, "cannot replace " + path_ + ": " + ec.message(), ec.value()};
-    return result_;
+    failure_ = FileError{"cannot replace " + path_ + ": " + ec.message(), ec.value()};
+    return Unexpected(*failure_);
   }
-  result_ = {true, {}};
-  return result_;
+  committed_ = true;
+  return {};
 }
 
-FileResult Files::WriteText(const std::string& path, const std::string& content) const {
+Expected<void, FileError> Files::WriteText(const std::string& path,
+                                           const std::string& content) const {
   return Write(path, Bytes(content.begin(), content.end()));
 }
 

@@ -9,14 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/expected.h"
+
 namespace kelvaro {
 
 using Bytes = std::vector<unsigned char>;
 
-struct FileResult {
-  bool ok = false;
-  std::string error;  // readable reason when !ok
-  int code = 0;       // the platform's error number when it gave one (ENOSPC for a full disk)
+// Why a file could not be read, written or moved.
+struct FileError {
+  std::string message;  // readable reason
+  int code = 0;         // the platform's error number when it gave one (ENOSPC for a full disk)
 };
 
 // A file read from its start a piece at a time, so that a large file is never held whole.
@@ -53,10 +55,10 @@ class FileWriter {
   FileWriter& operator=(const FileWriter&) = delete;
 
   // False after a failure (opening included); the first failure is kept.
-  bool ok() const { return file_ != nullptr && result_.error.empty(); }
+  bool ok() const { return file_ != nullptr && !failure_; }
   void Write(std::string_view piece);
   // Flushes it to the disk and moves it over `path`.
-  FileResult Commit();
+  Expected<void, FileError> Commit();
 
  private:
   void Failed(int code);
@@ -64,7 +66,8 @@ class FileWriter {
   std::string path_;
   std::string part_;
   std::FILE* file_ = nullptr;
-  FileResult result_;
+  std::optional<FileError> failure_;
+  bool committed_ = false;
 };
 
 class Files {
@@ -80,18 +83,18 @@ class Files {
   bool IsFolder(const std::string& path) const;
   // The size in bytes of a regular file; nothing when there is none at `path`.
   std::optional<uintmax_t> Size(const std::string& path) const;
-  FileResult CreateFolders(const std::string& path) const;
-  FileResult Delete(const std::string& path) const;
+  Expected<void, FileError> CreateFolders(const std::string& path) const;
+  Expected<void, FileError> Delete(const std::string& path) const;
   // Moves a file to a new name in the same file system; refuses when `to` exists.
-  FileResult Rename(const std::string& from, const std::string& to) const;
+  Expected<void, FileError> Rename(const std::string& from, const std::string& to) const;
 
-  // Whole-file reads; nothing when the file is missing or unreadable (error says why).
-  std::optional<Bytes> Read(const std::string& path, std::string* error = nullptr) const;
-  std::optional<std::string> ReadText(const std::string& path, std::string* error = nullptr) const;
+  // Whole-file reads: the content, or why a missing or unreadable file gave none.
+  Expected<Bytes, FileError> Read(const std::string& path) const;
+  Expected<std::string, FileError> ReadText(const std::string& path) const;
   // Whole-file writes: the new content goes to a temporary file beside the target, which
   // then replaces it, so a failed write leaves the earlier file as it was.
-  FileResult Write(const std::string& path, const Bytes& content) const;
-  FileResult WriteText(const std::string& path, const std::string& content) const;
+  Expected<void, FileError> Write(const std::string& path, const Bytes& content) const;
+  Expected<void, FileError> WriteText(const std::string& path, const std::string& content) const;
 
   // The platform default for the persistent data folder: $XDG_DATA_HOME/kelvaro or
   // ~/.local/share/kelvaro.

@@ -72,7 +72,6 @@ class PushClient {
 
   virtual void SetLogLevel(PushLogLevel logLevel, PushLogLevel alertLevel) = 0;
   virtual void Initialize(const std::string& appId) = 0;
-  virtual void SetupDefaultLiveActivity() = 0;
   virtual void SetConsentRequired(bool required) = 0;
 
   // Events go to `listener` from now on, until Unsubscribe.

@@ -162,8 +162,7 @@ NtfyPushClient::~NtfyPushClient() {
 void NtfyPushClient::LoadStore() {
   const std::string path = Files::Join(files_.DataFolder(), kStoreFile);
   if (!files_.Exists(path)) return;
-  std::string error;
-  auto text = files_.ReadText(path, &error);
+  auto text = files_.ReadText(path);
   auto state = text ? ReadPushClientState(*text) : std::nullopt;
   if (!state) {
     // A damaged or foreign store gives a fresh state: a new install id, permission to be
@@ -178,8 +177,8 @@ void NtfyPushClient::SaveStore() {
   loop_.CancelInvoke(this, "Save");
   auto written =
       files_.WriteText(Files::Join(files_.DataFolder(), kStoreFile), WritePushClientState(state_));
-  if (!written.ok)
-    LogLimited(LogLevel::Error, "Push client store cannot be written: " + written.error);
+  if (!written)
+    LogLimited(LogLevel::Error, "Push client store cannot be written: " + written.error().message);
 }
 
 void NtfyPushClient::SaveStoreSoon() {
@@ -380,7 +379,8 @@ void NtfyPushClient::Show(const PushNotification& n) {
     ++beyondLimit_;
   }
   ShowCard();
-  if (system_) system_->Show(n, [this] { RevealCard(); });
+  // Opened from outside the window: the card again, with the newest shown notification.
+  if (system_) system_->Show(n, [this] { ShowCard(); });
 }
 
 void NtfyPushClient::ShowCard() {

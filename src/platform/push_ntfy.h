@@ -74,7 +74,6 @@ class NtfyPushClient final : public PushClient {
   // --- The app's operations ---------------------------------------------------------------
   void SetLogLevel(PushLogLevel logLevel, PushLogLevel alertLevel) override;
   void Initialize(const std::string& appId) override;
-  void SetupDefaultLiveActivity() override {}  // no live activities on this platform
   void SetConsentRequired(bool required) override { consentRequired_ = required; }
   void Subscribe(PushListener& listener) override { listener_ = &listener; }
   void Unsubscribe() override { listener_ = nullptr; }
@@ -96,8 +95,6 @@ class NtfyPushClient final : public PushClient {
   // The newest shown notifications, oldest first; the ones shown before them are counted.
   const std::deque<PushNotification>& Shown() const { return shown_; }
   uint64_t ShownBeyondLimit() const { return beyondLimit_; }
-  // The card again, with the newest shown notification (opened from outside the window).
-  void RevealCard() { ShowCard(); }
   // Taps the newest shown notification; false when none is shown.
   bool TapNewest();
   bool StreamOpen() const { return streamOpen_; }

@@ -28,8 +28,8 @@ void Trips::StartUp() {
   // A folder kept for screenshots of receipts; nothing writes into it.
   screenshotDirectory = Files::Join(s_.files.DataFolder(), "KelvaroReceipts");
   if (!s_.files.Exists(screenshotDirectory)) {
-    if (FileResult made = s_.files.CreateFolders(screenshotDirectory); !made.ok)
-      s_.log.Warning("Cannot create " + screenshotDirectory + ": " + made.error);
+    if (auto made = s_.files.CreateFolders(screenshotDirectory); !made)
+      s_.log.Warning("Cannot create " + screenshotDirectory + ": " + made.error().message);
   }
 
   TripTypeToggleChange(false);

@@ -350,8 +350,8 @@ Routine ImportRecords::DownloadCSV() {
         !response.error.empty() ? response.error : "HTTP status " + std::to_string(response.status);
   } else if (response.body.size() > kMaxDownloadBytes) {
     error = "The file is larger than 64 MiB.";
-  } else if (auto written = s_.files.WriteText(localFilePath, response.body); !written.ok) {
-    error = written.error;
+  } else if (auto written = s_.files.WriteText(localFilePath, response.body); !written) {
+    error = written.error().message;
   }
   if (!error.empty()) {
     Busy(false);
@@ -415,7 +415,8 @@ Routine ImportRecords::PreviewThenImport(std::string filePath) {
   previewJob_.reset();
   if (work.Value().cancelled) {
     previewOpen_ = false;
-    Notify("Cancelled!", "Import file operation canceled.");
+    Notify(KELVARO_TEXT("Banner", "Cancelled!"),
+           KELVARO_TEXT("Banner", "Import file operation canceled."));
     s_.log.Info("Operation cancelled");
     co_return;
   }
@@ -496,10 +497,13 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
        keeper = links_.KeepLogBeforeReplace(), &culture = s_.culture, &invariant = s_.invariant,
        &log = s_.log](WorkerJob& j) {
         ImportOutcome outcome;
-        if (!keeper(j, outcome.keptPath, outcome.keepError)) {
+        Expected<std::string, std::string> kept = keeper(j);
+        if (!kept) {
+          outcome.keepError = std::move(kept.error());
           outcome.cancelled = j.Cancelled();
           return outcome;
         }
+        outcome.keptPath = std::move(*kept);
         const PassPlace place{culture, invariant, log, dbPath, writesRefused};
         try {
           try {
@@ -584,8 +588,8 @@ void ImportRecords::CalculateTrip(const std::string& TripStart, const std::strin
 
 void ImportRecords::DownloadSampleCSV() {
   const std::string path = Files::Join(s_.files.DataFolder(), "SampleData.csv");
-  if (auto written = s_.files.WriteText(path, std::string(kSampleCsv)); !written.ok) {
-    s_.log.Error("The sample CSV file could not be written: " + written.error);
+  if (auto written = s_.files.WriteText(path, std::string(kSampleCsv)); !written) {
+    s_.log.Error("The sample CSV file could not be written: " + written.error().message);
     Notify(KELVARO_TEXT("Banner", "Error"),
            KELVARO_TEXT("Banner", "The sample CSV file could not be written."));
     return;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/expected.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -33,10 +34,10 @@ class ImportRecords {
     virtual void RefreshData(BusyOverlay::Hold hold) = 0;
     virtual void LoadtheTrips() = 0;  // the history's month list
     // Keeps the current log before an import replaces it (the automatic backup): the keeper
-    // runs on the import's worker right before the first pass writes, and its false (with
-    // `error`) stops the import with the log as it was; it answers the kept file's path ("" when
-    // there was no log). LogKept follows on this thread once one was kept.
-    using LogKeeper = std::function<bool(WorkerJob&, std::string& keptPath, std::string& error)>;
+    // runs on the import's worker right before the first pass writes and answers the kept
+    // file's path ("" when there was no log); its refusal stops the import with the log as it
+    // was. LogKept follows on this thread once one was kept.
+    using LogKeeper = std::function<Expected<std::string, std::string>(WorkerJob&)>;
     virtual LogKeeper KeepLogBeforeReplace() = 0;
     virtual void LogKept(const std::string& keptPath) = 0;
     // The import replaced the log: the old log's bill photos go with it into the automatic

@@ -139,7 +139,10 @@ Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
   std::string error;
   DecodeFailure failure = DecodeFailure::None;
   std::optional<Bitmap> source;
-  if (auto bytes = s_.files.Read(path, &error)) source = DecodeImage(*bytes, &error, &failure);
+  if (auto bytes = s_.files.Read(path))
+    source = DecodeImage(*bytes, &error, &failure);
+  else
+    error = bytes.error().message;
   if (!source) {
     cropperOpen_ = false;
     s_.log.Error("The picture could not be read: " + error);
@@ -182,17 +185,18 @@ Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
 
 void MediaHandle::UploadAvatar(const Bitmap& cropped) {
   const std::string folder = s_.files.DataFolder() + "/MarkReceipts/";
-  FileResult result{true, {}};
+  Expected<void, FileError> result;
   if (!s_.files.IsFolder(folder)) result = s_.files.CreateFolders(folder);
-  if (result.ok) {
+  if (result) {
     // The encoder is asked for the top of its scale.
-    if (auto jpeg = EncodeJpeg(cropped, 512, &result.error))
+    std::string error;
+    if (auto jpeg = EncodeJpeg(cropped, 512, &error))
       result = s_.files.Write(folder + "Mark_" + thisFileName_ + ".jpg", *jpeg);
     else
-      result.ok = false;
+      result = Unexpected(FileError{error});
   }
-  if (!result.ok) {
-    s_.log.Error("The bill photo could not be saved: " + result.error);
+  if (!result) {
+    s_.log.Error("The bill photo could not be saved: " + result.error().message);
     s_.haptics.Play(Haptic::Failure);
     Notify(KELVARO_TEXT("Banner", "ERROR!"),
            KELVARO_TEXT("Banner", "The photo could not be saved."));
@@ -209,7 +213,8 @@ void MediaHandle::CheckIfImageExits() {
 void MediaHandle::OpenAttachment() {
   const std::string path = PhotoPath();
   std::optional<Bytes> bytes;
-  if (s_.files.Exists(path)) bytes = s_.files.Read(path);
+  if (s_.files.Exists(path))
+    if (auto read = s_.files.Read(path)) bytes = std::move(*read);
   if (!bytes) {
     s_.haptics.Play(Haptic::Failure);
     Notify(KELVARO_TEXT("Banner", "NOT FOUND"),
@@ -240,8 +245,8 @@ void MediaHandle::DeleteImageWhileViewing() {
   imageDisplay.SetPictureBytes({});
   const std::string path = PhotoPath();
   if (s_.files.Exists(path)) {
-    if (auto removed = s_.files.Delete(path); !removed.ok) {
-      s_.log.Error("The bill photo could not be deleted: " + removed.error);
+    if (auto removed = s_.files.Delete(path); !removed) {
+      s_.log.Error("The bill photo could not be deleted: " + removed.error().message);
       s_.haptics.Play(Haptic::Failure);
       Notify(KELVARO_TEXT("Banner", "ERROR!"),
              KELVARO_TEXT("Banner", "The image could not be deleted."));
@@ -255,8 +260,8 @@ void MediaHandle::DeleteImageWhileViewing() {
 void MediaHandle::DeleteTheImageAfterCancel() {
   const std::string path = PhotoPath();
   if (s_.files.Exists(path)) {
-    if (auto removed = s_.files.Delete(path); !removed.ok)
-      s_.log.Error("The bill photo could not be deleted: " + removed.error);
+    if (auto removed = s_.files.Delete(path); !removed)
+      s_.log.Error("The bill photo could not be deleted: " + removed.error().message);
   }
   TripAttachmentButton.SetVisible(false);
 }
@@ -267,8 +272,9 @@ void MediaHandle::DeleteMediaFile(const std::string& Url) {
   const std::string path = BillPhotoPath(s_.files.DataFolder(), Url);
   if (!s_.files.Exists(path)) return;
   if (auto bytes = s_.files.Read(path)) deletedPhoto_ = HeldPhoto{Url, std::move(*bytes)};
-  if (auto removed = s_.files.Delete(path); !removed.ok)
-    s_.log.Error("The bill photo of entry " + Url + " could not be deleted: " + removed.error);
+  if (auto removed = s_.files.Delete(path); !removed)
+    s_.log.Error("The bill photo of entry " + Url +
+                 " could not be deleted: " + removed.error().message);
   else
     s_.log.Info("Bill photo of entry " + Url + " deleted");
 }
@@ -279,12 +285,14 @@ bool MediaHandle::RestoreDeletedPhoto(const std::string& number) {
   deletedPhoto_.reset();
   const std::string path = BillPhotoPath(s_.files.DataFolder(), number);
   // An import or restore since the delete may have taken the folder away.
-  if (FileResult made = s_.files.CreateFolders(s_.files.DataFolder() + "/MarkReceipts"); !made.ok) {
-    s_.log.Error("The bill photo of entry " + number + " could not be put back: " + made.error);
+  if (auto made = s_.files.CreateFolders(s_.files.DataFolder() + "/MarkReceipts"); !made) {
+    s_.log.Error("The bill photo of entry " + number +
+                 " could not be put back: " + made.error().message);
     return false;
   }
-  if (FileResult written = s_.files.Write(path, held.bytes); !written.ok) {
-    s_.log.Error("The bill photo of entry " + number + " could not be put back: " + written.error);
+  if (auto written = s_.files.Write(path, held.bytes); !written) {
+    s_.log.Error("The bill photo of entry " + number +
+                 " could not be put back: " + written.error().message);
     return false;
   }
   CheckIfImageExits();

@@ -157,8 +157,8 @@ Routine Receipts::ie_SaveTheReceipt() {
     Fail(error.empty() ? "the screen could not be captured" : error);
     co_return;
   }
-  if (auto written = s_.files.Write(path, *png); !written.ok) {
-    Fail(written.error);
+  if (auto written = s_.files.Write(path, *png); !written) {
+    Fail(written.error().message);
     co_return;
   }
   png.reset();

@@ -78,7 +78,7 @@ void TripExport::ExportRecords() {
     }
     if (failure.empty()) {
       file.Write(text);
-      if (FileResult written = file.Commit(); !written.ok) failure = written.error;
+      if (auto written = file.Commit(); !written) failure = written.error().message;
     }
   }
   if (!failure.empty()) {

@@ -35,7 +35,6 @@ PushSetUp::~PushSetUp() {
 void PushSetUp::SetUpPushClient() {
   client_.SetLogLevel(PushLogLevel::Verbose, PushLogLevel::Fatal);
   client_.Initialize(s_.settings.appId);
-  client_.SetupDefaultLiveActivity();
   client_.SetConsentRequired(s_.settings.consentRequired);
 
   client_.Subscribe(*this);

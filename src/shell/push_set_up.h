@@ -36,7 +36,8 @@ class PushSetUp final : public PushListener {
   PushSetUp(const PushSetUp&) = delete;
   PushSetUp& operator=(const PushSetUp&) = delete;
 
-  // Steps 1 to 5 of the set-up: levels, initialise, live activities, consent, this listener.
+  // Steps 1 to 5 of the set-up: levels, initialise, consent, this listener (the platform has no
+  // live activities to set up).
   void SetUpPushClient();
   // Steps 7 and 8: the stored ids or the prompt; the disabled warning.
   void CheckPushPermission();

@@ -163,8 +163,8 @@ void StartupErrors::StartFromBackup() {
     return;
   }
   if (!KeepFailedFile()) return;
-  std::string error;
-  if (!links_.RestoreBackup(*backup, error)) {
+  if (const Expected<void, std::string> restored = links_.RestoreBackup(*backup); !restored) {
+    const std::string& error = restored.error();
     // The failed file is aside already; Retry now starts a new log.
     s_.log.Error("The backup could not be restored: " + error);
     StartupErrorTitle.SetText(Tr("StartupErrors", "The backup could not be restored"));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/expected.h"
 #include "platform/loop.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -30,8 +31,8 @@ class StartupErrors {
     // The newest automatic backup of the log, or nothing.
     virtual std::optional<std::string> LatestAutomaticBackup() = 0;
     // Puts that backup in place as salat.db (no log is there: the failed one was moved aside
-    // first). False with `error` when it could not.
-    virtual bool RestoreBackup(const std::string& path, std::string& error) = 0;
+    // first); or why it could not.
+    virtual Expected<void, std::string> RestoreBackup(const std::string& path) = 0;
   };
 
   StartupErrors(Services& services, SalatMv& store, Links& links);

@@ -11,15 +11,6 @@
 
 namespace kelvaro {
 
-namespace {
-
-struct AssetRead {
-  std::optional<Bytes> bytes;
-  std::string error;
-};
-
-}  // namespace
-
 SalatMv::SalatMv(Services& services, Links& links) : s_(services), links_(links) {
   RegisterOperations();
 }
@@ -58,15 +49,15 @@ bool SalatMv::CheckDatabase() {
 
 bool SalatMv::FolderTakesAWrite() {
   const std::string probe = Files::Join(s_.files.DataFolder(), ".write-check");
-  const FileResult written = s_.files.Write(probe, Bytes{'o', 'k'});
-  if (written.ok) {
+  const auto written = s_.files.Write(probe, Bytes{'o', 'k'});
+  if (written) {
     s_.files.Delete(probe);
     return true;
   }
   s_.files.Delete(probe);
-  Fail(written.code == ENOSPC ? DatabaseProblem::Kind::DiskFull
-                              : DatabaseProblem::Kind::FolderNotWritable,
-       written.error);
+  Fail(written.error().code == ENOSPC ? DatabaseProblem::Kind::DiskFull
+                                      : DatabaseProblem::Kind::FolderNotWritable,
+       written.error().message);
   return false;
 }
 
@@ -81,23 +72,20 @@ bool SalatMv::IsCopying() const {
 
 Routine SalatMv::CopyDatabaseToPersistentPath(std::string target) {
   // The asset store answers on a later frame, as the phone's does.
-  Promise<AssetRead> read(s_.loop);
-  {
-    AssetRead result;
-    result.bytes = s_.files.Read(Files::Join(s_.files.AssetsFolder(), dbFileName_), &result.error);
-    read.Set(std::move(result));
-  }
-  const AssetRead asset = co_await read.GetFuture();
-  if (!asset.bytes) {
-    s_.log.Error("Failed to copy database: " + asset.error);
-    problem_ = {DatabaseProblem::Kind::AssetUnreadable, asset.error};
+  Promise<Expected<Bytes, FileError>> read(s_.loop);
+  read.Set(s_.files.Read(Files::Join(s_.files.AssetsFolder(), dbFileName_)));
+  const Expected<Bytes, FileError> asset = co_await read.GetFuture();
+  if (!asset) {
+    s_.log.Error("Failed to copy database: " + asset.error().message);
+    problem_ = {DatabaseProblem::Kind::AssetUnreadable, asset.error().message};
     co_return;
   }
-  if (FileResult written = s_.files.Write(target, *asset.bytes); !written.ok) {
-    s_.log.Error("Failed to copy database: " + written.error);
-    problem_ = {written.code == ENOSPC ? DatabaseProblem::Kind::DiskFull
-                                       : DatabaseProblem::Kind::FolderNotWritable,
-                written.error};
+  if (auto written = s_.files.Write(target, *asset); !written) {
+    const FileError& why = written.error();
+    s_.log.Error("Failed to copy database: " + why.message);
+    problem_ = {why.code == ENOSPC ? DatabaseProblem::Kind::DiskFull
+                                   : DatabaseProblem::Kind::FolderNotWritable,
+                why.message};
     co_return;
   }
   s_.log.Info("Database copied successfully to Persistent path.");

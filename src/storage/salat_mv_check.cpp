@@ -97,16 +97,16 @@ Expected<std::string, std::string> SalatMv::MoveAsideDamaged() {
   for (int n = 2; s_.files.Exists(target) || s_.files.Exists(target + "-journal"); ++n)
     target = dbPath_ + ".damaged-" + stamp + "-" + std::to_string(n);
 
-  if (FileResult moved = s_.files.Rename(dbPath_, target); !moved.ok) {
-    s_.log.Error("The damaged log was not moved aside: " + moved.error);
-    return Unexpected(moved.error);
+  if (auto moved = s_.files.Rename(dbPath_, target); !moved) {
+    s_.log.Error("The damaged log was not moved aside: " + moved.error().message);
+    return Unexpected(moved.error().message);
   }
   // A journal left by an interrupted write belongs to that file and goes with it.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
     const std::string journal = dbPath_ + suffix;
     if (!s_.files.Exists(journal)) continue;
-    if (FileResult moved = s_.files.Rename(journal, target + suffix); !moved.ok)
-      s_.log.Warning("Journal not moved with the damaged log: " + moved.error);
+    if (auto moved = s_.files.Rename(journal, target + suffix); !moved)
+      s_.log.Warning("Journal not moved with the damaged log: " + moved.error().message);
   }
   s_.log.Warning("The damaged log is kept as " + target);
   writesRefused_ = false;

@@ -58,8 +58,8 @@ TEST(BackupCrash, RestoreKilledAtAnyPointLeavesTheOldLogOrTheNew) {
     // Big enough that the check, the automatic backup and the switch each take a while.
     FillLog(*session, 20000, 200, "N", 60000);
     newState = ReadState(*session);
-    std::string error;
-    ASSERT_TRUE(session->app().backup().CreateNow(zip, error)) << error;
+    const auto written = session->app().backup().CreateNow(zip);
+    ASSERT_TRUE(written) << written.error();
   }
   {
     auto session = OpenSession(oldFolder, config);

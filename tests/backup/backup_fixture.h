@@ -16,6 +16,7 @@
 
 #include "app/driver_session.h"
 #include "backup/archive.h"
+#include "support/entry_builder.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -82,22 +83,15 @@ inline std::unique_ptr<DriverSession> OpenSession(const std::string& data,
 
 inline TripEntry Entry(int day, const std::string& details, float amount, float expense = 0,
                        float extra = 0) {
-  TripEntry e;
-  e.TripType = expense > 0 ? "Credit" : "Debit";
-  char date[9];
-  std::snprintf(date, sizeof date, "%02d032024", day);
-  e.Date = date;
-  e.Details = details;
-  e.TripStart = "08:00";
-  e.TripEnd = "09:30";
-  e.DayMin = 90;
-  e.Amount = amount;
-  e.Expense = expense;
-  e.IsPaid = day % 2 == 0;
-  if (extra > 0) {
-    e.ExtraCharge = "Loading";
-    e.ExtraChargeAmount = extra;
-  }
+  EntryBuilder e = ATrip(StoredDate({2024, 3, day}))
+                       .Type(expense > 0 ? "Credit" : "Debit")
+                       .Details(details)
+                       .From("08:00", "09:30")
+                       .Minutes(90)
+                       .Fare(amount)
+                       .Expense(expense)
+                       .Paid(day % 2 == 0);
+  if (extra > 0) e.Extra("Loading", extra);
   return e;
 }
 

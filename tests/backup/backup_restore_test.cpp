@@ -67,9 +67,8 @@ TEST_F(BackupTest, RestoredIntoAnEmptyFolderGivesTheSameRowsPhotosAndSettingsWit
   EXPECT_FALSE(fs::exists(zip + ".part"));
 
   // The manifest's figures are those of the log, and no member holds a secret.
-  std::string reason;
-  auto checked = backup::CheckAndStage(zip, unpacked.path() + "/s", reason);
-  ASSERT_TRUE(checked) << reason;
+  auto checked = backup::CheckAndStage(zip, unpacked.path() + "/s");
+  ASSERT_TRUE(checked) << checked.error();
   EXPECT_EQ(checked->manifest.entryCount, 40);
   EXPECT_EQ(checked->summary.photos, 6);
   double income = 0, expense = 0;
@@ -123,9 +122,8 @@ TEST_F(BackupTest, BackupTakenWhileASaveIsInProgressIsConsistent) {
   App& app = session->app();
   backup::BackupSource source{data.path(), &app.prefs(), {}, "t", {2024, 3, 5}, {2024, 3, 5}, ""};
   auto check = [&](const std::string& zip, int entries) {
-    std::string reason;
-    auto checked = backup::CheckAndStage(zip, unpacked.File("s"), reason);
-    ASSERT_TRUE(checked) << reason;  // includes the copy's integrity check
+    auto checked = backup::CheckAndStage(zip, unpacked.File("s"));
+    ASSERT_TRUE(checked) << checked.error();  // includes the copy's integrity check
     EXPECT_EQ(checked->manifest.entryCount, entries);
     EXPECT_EQ(checked->summary.entries, entries);
     EXPECT_DOUBLE_EQ(checked->summary.income, checked->manifest.income);
@@ -261,9 +259,9 @@ TEST_F(BackupTest, EveryFailedCheckChangesNothing) {
   }
 
   // The size cap counts what the members unpack to, before anything is written.
-  std::string reason;
-  EXPECT_FALSE(backup::CheckAndStage(good, work.File("s"), reason, 1024));
-  EXPECT_NE(reason.find("larger than"), std::string::npos) << reason;
+  const auto capped = backup::CheckAndStage(good, work.File("s"), 1024);
+  ASSERT_FALSE(capped);
+  EXPECT_NE(capped.error().find("larger than"), std::string::npos) << capped.error();
   EXPECT_FALSE(fs::exists(work.File("s")));
 }
 
@@ -471,9 +469,9 @@ TEST_F(BackupTest, AutomaticBackupsKeepTheNewestThreeForTheImportAndTheFailureSc
   FillLog(*session, 3, 10, "K");
   Backup& backups = session->app().backup();
   EXPECT_FALSE(backups.LatestAutomaticBackup());
-  std::string error;
   for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(backups.KeepCurrentLog("import", error)) << error;
+    const auto kept = backups.KeepCurrentLog("import");
+    ASSERT_TRUE(kept) << kept.error();
     session->Execute("wait 60");
   }
   const auto kept = backup::ListAutoBackups(data.path());
@@ -503,8 +501,8 @@ TEST_F(BackupTest, StartUpCompletesAMarkedSwitchAndDropsAnUnmarkedOne) {
     FillLog(*session, 4, 1, "P");
     before = ReadState(*session);
   }
-  std::string reason;
-  ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  auto staged = backup::CheckAndStage(zip, backup::StagingFolder(data.path()));
+  ASSERT_TRUE(staged) << staged.error();
   // A backup cut short leaves its parts too.
   WriteAll(data.File("Kelvaro-backup-20240305-0959.zip.part"), "half");
   fs::create_directories(data.File("Kelvaro-backup-20240305-0959.zip.work"));
@@ -515,7 +513,8 @@ TEST_F(BackupTest, StartUpCompletesAMarkedSwitchAndDropsAnUnmarkedOne) {
     EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.part")));
     EXPECT_FALSE(fs::exists(data.File("Kelvaro-backup-20240305-0959.zip.work")));
   }
-  ASSERT_TRUE(backup::CheckAndStage(zip, backup::StagingFolder(data.path()), reason)) << reason;
+  staged = backup::CheckAndStage(zip, backup::StagingFolder(data.path()));
+  ASSERT_TRUE(staged) << staged.error();
   WriteAll(data.File(backup::kMarkerName), ".restore-staging\n");
   // As if the photos had already moved when the crash came.
   fs::rename(data.File("MarkReceipts"), backup::StagingFolder(data.path()) + "/MarkReceipts.old");

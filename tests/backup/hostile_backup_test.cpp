@@ -19,8 +19,8 @@ struct HostileBackup : ::testing::Test {
     config = WriteConfig(configDir.path());
     session = OpenSession(data.path(), config);
     FillLog(*session, 12, 4, "H");
-    std::string error;
-    ASSERT_TRUE(session->app().backup().CreateNow(work.File("good.zip"), error)) << error;
+    const auto written = session->app().backup().CreateNow(work.File("good.zip"));
+    ASSERT_TRUE(written) << written.error();
     original = ReadMembers(work.File("good.zip"));
   }
   std::string Banner() {
@@ -200,8 +200,8 @@ TEST_F(HostileBackup, RestoredRowsLandInTheAppsOwnTableWithTheirNumbers) {
   WriteMembers(work.File("older.zip"), m);
   const LogState before = ReadState(*session);
   auto restored = OpenSession(target.path(), config);
-  std::string error;
-  ASSERT_TRUE(restored->app().backup().RestoreNow(work.File("older.zip"), error)) << error;
+  const auto older = restored->app().backup().RestoreNow(work.File("older.zip"));
+  ASSERT_TRUE(older) << older.error();
   EXPECT_EQ(ReadState(*restored).rows, before.rows);
   {
     SqliteDb db(target.File("salat.db"), SqliteDb::Mode::ReadOnly);
@@ -232,8 +232,8 @@ TEST_F(HostileBackup, ARestoreNeverBringsTheSignIn) {
 
   TempDir fresh;
   auto restored = OpenSession(fresh.path(), config);
-  std::string error;
-  ASSERT_TRUE(restored->app().backup().RestoreNow(work.File("signed.zip"), error)) << error;
+  auto signedIn = restored->app().backup().RestoreNow(work.File("signed.zip"));
+  ASSERT_TRUE(signedIn) << signedIn.error();
   EXPECT_FALSE(restored->app().prefs().HasKey("TGID"));
   EXPECT_FALSE(restored->app().prefs().HasKey("OneSignalId"));
   EXPECT_EQ(restored->app().prefs().GetString("vehicle"), "H-REG");
@@ -242,7 +242,8 @@ TEST_F(HostileBackup, ARestoreNeverBringsTheSignIn) {
   EXPECT_TRUE(restored->app().mainScript().LoginPanel.visible());
 
   session->app().prefs().SetString("TGID", "777");
-  ASSERT_TRUE(session->app().backup().RestoreNow(work.File("signed.zip"), error)) << error;
+  signedIn = session->app().backup().RestoreNow(work.File("signed.zip"));
+  ASSERT_TRUE(signedIn) << signedIn.error();
   EXPECT_EQ(session->app().prefs().GetString("TGID"), "777");
 }
 

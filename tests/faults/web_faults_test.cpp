@@ -30,6 +30,7 @@
 #include "records/csv_layout.h"
 #include "shell/push_set_up.h"
 #include "support/devserver.h"
+#include "support/entry_builder.h"
 #include "support/test_support.h"
 
 namespace kelvaro::test {
@@ -406,20 +407,9 @@ void Seed(const std::string& data, const Settings& settings, bool returning, boo
   ASSERT_TRUE(run.RunUntil([&] {
     return run.Text("MainScript.LoginStatusText") == "Enter your Telegram ID to continue";
   })) << run.Text("MainScript.LoginStatusText");
-  TripEntry trip;
-  trip.TripType = "Debit";
-  trip.Date = "09032024";
-  trip.Details = "Harbour run";
-  trip.TripStart = "10:25";
-  trip.TripEnd = "11:20";
-  trip.DayMin = 55;
-  trip.Amount = 330;
-  trip.IsPaid = true;
-  TripEntry expense;
-  expense.TripType = "Credit";
-  expense.Date = "09032024";
-  expense.Details = "Fuel";
-  expense.Expense = 55;
+  TripEntry trip =
+      ATrip("09032024").Details("Harbour run").From("10:25", "11:20").Minutes(55).Fare(330).Paid();
+  TripEntry expense = AnExpense("09032024", 55).Details("Fuel");
   run.app->salat().InsertOrUpdateTrip(trip);
   run.app->salat().InsertOrUpdateTrip(expense);
   if (returning) run.app->prefs().SetString("TGID", kDriver);

@@ -139,9 +139,9 @@ TEST_F(HeadlessRecords, ADeleteIsUndoneWithItsPhotoWhileTheSnackbarOffersIt) {
   Store(trip);
   const json before = Ok("call SalatMv.GetAllTrips")["result"];
   Files files(data.path(), "");
-  ASSERT_TRUE(files.CreateFolders(data.path() + "/MarkReceipts").ok);
+  ASSERT_TRUE(files.CreateFolders(data.path() + "/MarkReceipts").has_value());
   const std::string photo = data.path() + "/MarkReceipts/Mark_1.jpg";
-  ASSERT_TRUE(files.Write(photo, Bytes{1, 2, 3, 4}).ok);
+  ASSERT_TRUE(files.Write(photo, Bytes{1, 2, 3, 4}).has_value());
 
   auto deleteEntry = [this](int index) {
     Ok("call Trips.OpenCurrentMonthTrips");
@@ -158,7 +158,7 @@ TEST_F(HeadlessRecords, ADeleteIsUndoneWithItsPhotoWhileTheSnackbarOffersIt) {
   Ok("wait 3");
   Ok("tap UndoDelete.UndoButton");
   EXPECT_EQ(Ok("call SalatMv.GetAllTrips")["result"], before);
-  EXPECT_EQ(files.Read(photo), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(files.Read(photo).value(), (Bytes{1, 2, 3, 4}));
   EXPECT_EQ(Element("UndoDelete.Snackbar")["visible"], false);
   EXPECT_EQ(Text("MainScript.NotificationText"), "ENTRY RESTORED");
 
@@ -175,7 +175,7 @@ TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted
   auto jpeg = EncodeJpeg(landscape, 90);
   const std::string picture = pictures.File("taken.jpg");
   Files files(pictures.path(), "");
-  ASSERT_TRUE(files.Write(picture, *jpeg).ok);
+  ASSERT_TRUE(files.Write(picture, *jpeg).has_value());
 
   Ok("call Trips.NameMediaFile 1");
   Ok("call MediaHandle.ShowChooser");
@@ -194,7 +194,7 @@ TEST_F(HeadlessRecords, APhotoIsSavedAsAPortraitJpegThenReplacedSharedAndDeleted
 
   // A second picture, from the gallery, replaces the first under the same name.
   Bitmap dark(900, 1600, 3, 20);
-  ASSERT_TRUE(files.Write(pictures.File("picked.jpg"), *EncodeJpeg(dark, 90)).ok);
+  ASSERT_TRUE(files.Write(pictures.File("picked.jpg"), *EncodeJpeg(dark, 90)).has_value());
   Ok("call MediaHandle.ShowChooser");
   Ok("tap MediaHandle.GalleryButton");
   Ok("frames 1");

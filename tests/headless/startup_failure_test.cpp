@@ -200,8 +200,8 @@ TEST_F(HeadlessStartupFailure, DamagedLogStartsFromTheLatestAutomaticBackup) {
   const std::string trip =
       json(json{{"TripType", "Debit"}, {"Details", "Harbour"}, {"Amount", 540}}.dump()).dump();
   Ok("call SalatMv.InsertOrUpdateTrip " + trip);
-  std::string error;
-  ASSERT_TRUE(session->app().backup().KeepCurrentLog("import", error)) << error;
+  const auto kept = session->app().backup().KeepCurrentLog("import");
+  ASSERT_TRUE(kept) << kept.error();
   const std::string backup = *session->app().backup().LatestAutomaticBackup();
   Ok("quit");
   session.reset();

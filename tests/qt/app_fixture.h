@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -52,8 +54,25 @@ class RunningApp {
 
   // Processes events (and so frames) until `done` holds; false when it does not in time.
   bool RunUntil(const std::function<bool()>& done, int ms = 15000);
-  // Lets the window draw a few frames and its animations settle.
-  void Settle(int ms = 600);
+  // Processes events until the app's loop has run `n` more frames (at once when its window
+  // sleeps while idle).
+  void RunFrames(int n);
+  // Waits until the screens stand still: no transition, Behavior or panel animation running
+  // (endless ones, a spinner or a blink, aside), no list moving, no panel waiting for the model
+  // to hide it after its closing transition, nothing of the app's waiting for the next frame
+  // (a tween, a posted result, work out on a worker); then two frames more, so what was last
+  // changed has been drawn. A failure of the test when they do not stand still in time.
+  void Settle();
+  // There is no fixed wait: a test waits for what it checks (RunUntil) or for rest (Settle).
+  void Settle(int ms) = delete;
+  // The same while the app works on over frames (a backup's progress): the screens' own
+  // motion only.
+  void SettleScreens();
+  // Asks the window for a frame and waits until it has been drawn (at once when hidden).
+  void DrawFrame();
+  // Whether the screens stand still now, as Settle waits for; what moves when they do not.
+  bool Still(bool screensOnly = false) const;
+  QString WhatMoves(bool screensOnly = false) const;
 
   // The screen item bound to an element path.
   QQuickItem* Item(const QString& path) const;
@@ -73,9 +92,17 @@ class RunningApp {
   ::testing::AssertionResult SignInForReview();
 
  private:
+  void SettleFor(bool screensOnly);
+  // Where every shown item is on the window.
+  QList<QRectF> Layout() const;
+
   std::unique_ptr<TempDir> data_;
   std::unique_ptr<DevServer> server_;
   std::unique_ptr<AppWindow> window_;
 };
+
+// A banner (the one after sign-in, a failure's) lies over the top of the page; its close
+// control dismisses it without waiting out its time.
+::testing::AssertionResult DismissBanner(RunningApp& run);
 
 }  // namespace kelvaro::test

@@ -80,10 +80,10 @@ TEST(WindowApp, EnterSubmitsTheFocusedFieldAndAnOldMessageGoesWhenTheIdChanges) 
   ASSERT_TRUE(
       run.RunUntil([&] { return run.TextOf(status) == "The ID entered is not registered yet."; }));
   ASSERT_TRUE(run.RunUntil([&] { return run.Item("MainScript.TelegramIdInput")->isEnabled(); }));
-  run.Settle(300);
+  run.Settle();
   EXPECT_TRUE(run.Shown(status));
   run.Type("MainScript.TelegramIdInput", "8", false);
-  run.Settle(300);
+  run.Settle();
   EXPECT_FALSE(run.Shown(status));
   EXPECT_EQ(run.TextOf(status), "The ID entered is not registered yet.");  // the model's own
   QTest::keyClick(run.window().window(), Qt::Key_Return);

@@ -35,10 +35,10 @@ class BackNavigation : public ::testing::Test {
   // Back (the key named by `key`) with `layer` on top closes it and leaves `below` shown.
   void ExpectBackCloses(const char* layer, const char* below, Qt::Key key) {
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown(layer); })) << layer << " did not open";
-    run.Settle(400);
+    run.Settle();
     QTest::keyClick(run.window().window(), key);
     EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(layer); })) << layer << " stayed";
-    run.Settle(300);
+    run.Settle();
     EXPECT_TRUE(run.Shown(below)) << below << " is not shown after back from " << layer;
     EXPECT_FALSE(Left()) << "back from " << layer << " left the app";
   }
@@ -63,14 +63,14 @@ TEST_F(BackNavigation, HomeSheetsCloseAndBackOnTheHomePageLeavesTheApp) {
   run.Type("Trips.tripStartTimeInput", "0815");
   run.Tap("Trips.MinimizeButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MemeroTrip.MemoryTripNotification"); }));
-  run.Settle(600);
+  run.Settle();
   run.Tap("MemeroTrip.DiscardMemoryTripButton");
   ExpectBackCloses("MemeroTrip.DiscardQuestion", home, Qt::Key_Back);
   EXPECT_TRUE(run.Shown("MemeroTrip.MemoryTripNotification"));
   // Its Discard throws the form away.
   run.Tap("MemeroTrip.DiscardMemoryTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MemeroTrip.DiscardQuestion.Discard"); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("MemeroTrip.DiscardQuestion.Discard");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown("MemeroTrip.MemoryTripNotification"); }));
 
@@ -109,7 +109,7 @@ TEST_F(BackNavigation, TripsPageSheetsCloseAndBackGoesFormHistoryHome) {
   // So does its own back arrow.
   Click("Trips.TripConfigButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.SettingPanel.Back"); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.SettingPanel.Back");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.SettingPanel"); }));
   EXPECT_TRUE(run.Shown(history));
@@ -206,7 +206,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   paid->SetIsOn(!paid->isOn());
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   backToHistory();
 
@@ -214,7 +214,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   run.Type("Trips.tripNameInput", " to the jetty");
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Keep");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(question); }));
   EXPECT_TRUE(run.Shown(form));
@@ -222,7 +222,7 @@ TEST_F(BackNavigation, BackOnAChangedStoredEntryAsksBeforeTheChangeIsLost) {
   // The form's back arrow asks as well.
   run.Tap("Trips.GoBackButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(form); }));
   EXPECT_EQ(stored(), before);
@@ -248,7 +248,7 @@ TEST_F(BackNavigation, TheMonthsTabLeavesAMonthsRowsForTheMonthList) {
   Click("MainScript.HomeTabBtn");
   Click("Charts.OpenChartsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.Months[11].MonthBtn"); }));
-  run.Settle(400);
+  run.Settle();
   run.Tap("Charts.Months[11].MonthBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripsTransform[0].ViewBtn"); }));
   ASSERT_TRUE(ListSettled(run));
@@ -289,7 +289,7 @@ TEST_F(BackNavigation, BackOnAnUnsavedExpenseClosesItsCalendarThenAsks) {
   // The form's own back arrow asks too; Keep keeps.
   run.Tap("Trips.GoBackButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Keep");
   EXPECT_TRUE(run.RunUntil([&] { return !run.Shown(question); }));
   EXPECT_TRUE(run.Shown(form));
@@ -297,7 +297,7 @@ TEST_F(BackNavigation, BackOnAnUnsavedExpenseClosesItsCalendarThenAsks) {
 
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown(question); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(run.Shown(form));
@@ -319,15 +319,15 @@ TEST_F(BackNavigation, ANewFormsDialogsAndTheExtraChargeSheetWhileItHoldsNothing
 
   Click("Trips.ExtraChargeBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ExtraChargePanel"); }));
-  run.Settle(400);
+  run.Settle();
   run.Type("Trips.ExtraChargeDetails", "Crane");
   QTest::keyClick(run.window().window(), Qt::Key_Back);
-  run.Settle(400);
+  run.Settle();
   EXPECT_TRUE(run.Shown("Trips.ExtraChargePanel"));
   EXPECT_EQ(run.app().ui().Get<Input>("Trips.ExtraChargeDetails")->text(), "Crane");
   Click("Trips.ExtraChargeClearButton");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ExtraChargePanel"); }));
-  run.Settle(300);
+  run.Settle();
   QTest::keyClick(run.window().window(), Qt::Key_Back);
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(Left());
@@ -342,7 +342,7 @@ TEST_F(BackNavigation, TheTripsTabAfterAMinimizedFormShowsTheHistory) {
   run.Type("Trips.tripStartTimeInput", "0815");
   run.Tap("Trips.MinimizeButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MemeroTrip.MemoryTripNotification"); }));
-  run.Settle(600);
+  run.Settle();
   Click("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.TripsPanel"); }));
   EXPECT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ViewPanel"); }));

@@ -49,14 +49,14 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   // Trip setup is in the history's overflow menu.
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.HistoryMenuButton"); }));
-  run.Settle(400);
+  run.Settle();
   run.Tap("Trips.HistoryMenuButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripConfigButton.MenuEntry"); }));
   run.Tap("Trips.TripConfigButton.MenuEntry");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Backup.BackUpNowButton"); }));
-  run.Settle(400);  // laid out before it is scrolled to
+  run.Settle();  // laid out before it is scrolled to
   ScrollIntoView(run.Item("Backup.RestoreBackupButton"));
-  run.Settle(500);
+  run.Settle();
   Shoot(window, "setup-backup.png");
   ExpectReachable(run, "Backup.BackUpNowButton");
   ExpectReachable(run, "Backup.RestoreBackupButton");
@@ -68,7 +68,7 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
     holder.Exec("BEGIN EXCLUSIVE");
     run.Tap("Backup.BackUpNowButton");
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Backup.BackupCancelButton"); }));
-    run.Settle(300);
+    run.SettleScreens();
     Shoot(window, "backup-progress.png");
     EXPECT_TRUE(run.TextOf("Backup.BackupProgressText").startsWith("Backing up… "));
     ExpectReachable(run, "Backup.BackupCancelButton");
@@ -77,12 +77,12 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   }
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Backup.BackupProgressPanel"); }));
   EXPECT_FALSE(run.Shown("ShareSheet"));  // nothing was written to share
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
 
   run.Tap("Backup.BackUpNowButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ShareSheet"); }));
   EXPECT_FALSE(run.Shown("Backup.BackupProgressPanel"));
-  run.Settle(300);
+  run.Settle();
   run.Tap("ShareSheet.Close");
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("ShareSheet"); }));
   std::string zip;
@@ -93,7 +93,7 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   // As the file picker answers with the backup's path.
   run.app().backup().Restore(zip);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("RestoreConfirmDialog"); }));
-  run.Settle(400);
+  run.Settle();
   Shoot(window, "restore-question.png");
   EXPECT_TRUE(run.Item("RestoreConfirmDialog.Summary")
                   ->property("text")
@@ -104,9 +104,9 @@ TEST(Screenshots, SetupPanelBackupRestoreQuestionAndUndo) {
   run.Tap("RestoreConfirmDialog.Yes");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Backup.UndoReplaceButton"); }));
   EXPECT_FALSE(run.Shown("RestoreConfirmDialog"));
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
   ScrollIntoView(run.Item("Backup.UndoReplaceButton"));
-  run.Settle(500);
+  run.Settle();
   Shoot(window, "setup-undo.png");
   ExpectReachable(run, "Backup.UndoReplaceButton");
   EXPECT_TRUE(run.TextOf("Backup.UndoReplaceButton")

@@ -25,7 +25,7 @@ void ExpectCellReady(RunningApp& run, const QString& cell) {
   ASSERT_TRUE(run.RunUntil([&] {
     return !calendar.yearTweens.isTweenRunning() && !calendar.monthTweens.isTweenRunning();
   }));
-  run.Settle(300);
+  run.Settle();
   QQuickItem* item = run.Item(cell);
   ASSERT_NE(item, nullptr);
   EXPECT_GE(item->width(), 44) << cell.toStdString();

@@ -57,7 +57,7 @@ TEST(ElementPicture, EncodedAndFilePicturesShowAndFollowEachChange) {
 
   test::TempDir dir;
   const std::string file = dir.File("bill #1.png");
-  ASSERT_TRUE(Files(dir.path(), dir.path()).Write(file, Png(5, 8)).ok);
+  ASSERT_TRUE(Files(dir.path(), dir.path()).Write(file, Png(5, 8)).has_value());
   image.SetPicture(file);
   EXPECT_EQ(status(), kReady);
   EXPECT_EQ(size(), QSize(5, 8));

@@ -62,8 +62,10 @@ TEST(FrameDriver, EndOfFrameWaitsGoOnOnlyOnceTheFrameWasDrawn) {
   bool done = false;
   w.driver.Start();
   ASSERT_TRUE(RunUntil([&] { return w.driver.frames() > 0; }));
-  w.loop.Start(nullptr, AfterDrawn(w, drawnAtResume, done));
+  // Started at a frame's beginning: a routine started between ticks would wait for the end of
+  // a frame begun before its change, which may end undrawn.
   const int64_t drawnBefore = w.driver.drawnFrames();
+  w.loop.Post([&] { w.loop.Start(nullptr, AfterDrawn(w, drawnAtResume, done)); });
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_GT(drawnAtResume, drawnBefore);
 }
@@ -118,7 +120,7 @@ TEST(FrameDriver, AnIdleLoopSleepsUntilItsNextCallAndWakesForAResult) {
   // Past the stay-awake time after start the driver sleeps for the call.
   ASSERT_TRUE(RunUntil([&] { return w.driver.sleeping(); }, 4000));
   const int64_t asleep = w.driver.frames();
-  RunUntil([] { return false; }, 600);
+  RunUntil([] { return false; }, 600);  // time passes: asleep, the driver must not tick
   EXPECT_LE(w.driver.frames() - asleep, 2) << "ticks while nothing was due";
   ASSERT_TRUE(RunUntil([&] { return called; }, 4000)) << "the due call still ran";
 
@@ -135,7 +137,7 @@ TEST(FrameDriver, AnIdleLoopSleepsUntilItsNextCallAndWakesForAResult) {
   bool everyFrame = true;
   w.loop.AddUpdate(
       &w, [](double) {}, [&] { return everyFrame ? 0.0 : 1e9; });
-  RunUntil([] { return false; }, 2600);
+  RunUntil([] { return false; }, 2600);  // past the stay-awake time after the last wake
   EXPECT_FALSE(w.driver.sleeping());
   everyFrame = false;
   EXPECT_TRUE(RunUntil([&] { return w.driver.sleeping(); }, 4000));

@@ -17,7 +17,7 @@ class HomeTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(run.SignInForReview());
-    ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+    ASSERT_TRUE(DismissBanner(run));
   }
 
   RunningApp run;
@@ -70,7 +70,7 @@ TEST_F(HomeTripTest, AMinimizedFormIsRememberedOnTheHomePageAndComesBack) {
   run.WaitStill("Trips.RecordPanel");
   run.Tap("Trips.GoBackButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.DiscardEntryQuestion.Discard"); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.DiscardEntryQuestion.Discard");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.HomePagePanel"); }));
   EXPECT_FALSE(run.Shown("MemeroTrip.MemoryTripNotification"));

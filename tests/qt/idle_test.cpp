@@ -15,7 +15,8 @@ TEST(IdleWindow, TheHomePageSleepsBetweenBlinksAndATapWakesIt) {
   ASSERT_TRUE(run.RunUntil([&] { return run.window().frames().sleeping(); }, 10000))
       << "the home page never went idle";
 
-  // About one frame a second for the clock, not sixty; the colon still blinks.
+  // About one frame a second for the clock, not sixty; the colon still blinks. A rate: the
+  // test waits out the time it counts frames over.
   const int64_t before = run.window().frames().frames();
   bool colon = run.Shown("Clock.Colon");
   int blinks = 0;

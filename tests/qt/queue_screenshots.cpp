@@ -69,11 +69,11 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
                                                  {"tonnage", 812},
                                                  {"current_status", "Called"}}}));
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
 
   // The driver card with the driver's own vehicle, called for a transport request.
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("MainScript.OtherInfo") == "TR-ID: 812"; }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_EQ(run.TextOf("MainScript.PositionText"), "ON TRIP");
   EXPECT_EQ(run.TextOf("MainScript.GateStatusText"), "CALLED");
   EXPECT_EQ(run.TextOf("MainScript.VehicleNumber"), "P-2870\nReview Driver");
@@ -84,7 +84,7 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
     return run.Shown("MainScript.LorryListTransform[2]") &&
            !run.Shown("MainScript.VuvuvLoadingPanel");
   }));
-  run.Settle(600);
+  run.Settle();
   EXPECT_EQ(run.TextOf("QueuePage.lorriesTab"), "Lorries (3)");
   EXPECT_EQ(run.TextOf("QueuePage.pickupsTab"), "Pickups (3)");
   EXPECT_TRUE(run.TextOf("MainScript.LastFetchText").startsWith("Updated at "));
@@ -92,7 +92,7 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
 
   run.Tap("QueuePage.pickupsTab");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.PickListTransform[2]"); }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_TRUE(run.app().ui().Get<Image>("MainScript.PickListTransform[2].OwnVehicle")->visible());
   EXPECT_FALSE(run.app().ui().Get<Image>("MainScript.PickListTransform[0].OwnVehicle")->visible());
   Shoot(window, "queue-pickups.png");
@@ -111,7 +111,7 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
 
   // The port's answer fails: the rows stay and the page says so. A pull fetches again.
   run.server().SetFault("/vehicle_vuvuv_new_api", "500");
-  run.Settle(300);
+  run.Settle();
   QQuickItem* list = run.Item("QueuePage.list");
   ASSERT_NE(list, nullptr);
   PullDown(window, list, 200);
@@ -119,8 +119,8 @@ TEST(Screenshots, QueuePageAndVehicleSheet) {
   EXPECT_TRUE(run.TextOf("MainScript.FetchFailedText").contains("The list is from "));
   EXPECT_EQ(run.TextOf("QueuePage.pickupsTab"), "Pickups (3)");
   EXPECT_TRUE(run.Shown("MainScript.PickListTransform[2]"));
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
-  run.Settle(600);
+  ASSERT_TRUE(DismissBanner(run));
+  run.Settle();
   Shoot(window, "queue-fetch-failed.png");
 
   run.server().SetFault("/vehicle_vuvuv_new_api", "none");

@@ -44,7 +44,7 @@ class RecordsDialogs : public ::testing::Test {
 TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   run.Tap("Trips.ImportRecordsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ImportPanel"); }));
-  run.Settle(400);
+  run.Settle();
   run.Tap("ImportRecords.DownloadSampleButton");
   const std::string sample = Files::Join(run.app().files().DataFolder(), "SampleData.csv");
   ASSERT_TRUE(run.RunUntil([&] { return run.app().files().Exists(sample); }, 3000));
@@ -68,7 +68,7 @@ TEST_F(RecordsDialogs, ACsvFilePickedInTheFileDialogReplacesTheLog) {
   // The preview shows what the file gives and waits for Replace log.
   ASSERT_TRUE(run.RunUntil([&] { return Kind() == "import-preview"; }));
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ReplaceLogButton"); }));
-  run.Settle(300);
+  run.Settle();
   EXPECT_EQ(run.TextOf("ImportRecords.PreviewEntriesText"), "Entries to import: 3");
   EXPECT_EQ(run.TextOf("ImportRecords.PreviewDatesText"), "From 01 August 2024 to 02 August 2024");
   EXPECT_FALSE(run.Shown("ImportRecords.PickFileButton"));
@@ -105,7 +105,7 @@ TEST_F(RecordsDialogs, TheRestoreDialogIsForBackupsAndTheImportsForCsvFiles) {
   auto close = [&] {
     QMetaObject::invokeMethod(dialog, "reject");
     ASSERT_TRUE(run.RunUntil([&] { return Kind().isEmpty(); }));
-    run.Settle(300);  // the asking routine hears the answer at the next frame
+    run.Settle();  // the asking routine hears the answer at the next frame
   };
   for (int round = 0; round < 2; ++round) {
     open("Backup.RestoreBackupButton");
@@ -129,7 +129,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   for (int y = 0; y < 900; ++y)
     for (int x = 0; x < 1600; x += 40) landscape.At(x, y)[0] = 30;
   const std::string picture = pictures.File("bill.jpg");
-  ASSERT_TRUE(run.app().files().Write(picture, *EncodeJpeg(landscape, 90)).ok);
+  ASSERT_TRUE(run.app().files().Write(picture, *EncodeJpeg(landscape, 90)).has_value());
 
   // The entry form of entry 1 (opened from its month).
   run.Tap("Trips.ShowAllTripsButton");
@@ -140,12 +140,12 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   ASSERT_TRUE(ListSettled(run));
   run.Tap("Trips.TripsTransform[0].ViewBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.AddPhotoButton"); }));
-  run.Settle(500);
+  run.Settle();
   EXPECT_FALSE(run.Shown("MediaHandle.TripAttachmentButton"));
 
   run.Tap("MediaHandle.AddPhotoButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.CameraAndGalleryPanel"); }));
-  run.Settle(400);
+  run.Settle();
   // Without a camera the camera opens the picture dialog.
   run.Tap("MediaHandle.CameraButton");
   ASSERT_TRUE(run.RunUntil([&] { return Kind() == "camera"; }));
@@ -156,12 +156,12 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   ASSERT_TRUE(run.RunUntil([&] { return Kind() == "cropper"; }));
   EXPECT_EQ(run.window().dialogs().argument().toStdString(), picture);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Pickers.CropFrame"); }));
-  run.Settle(300);
+  run.Settle();
   // The largest frame first, then one step smaller, then dragged to the left edge.
   QQuickItem* frame = run.Item("Pickers.CropFrame");
   const qreal largest = frame->height();
   run.Tap("Pickers.CropSmaller");
-  run.Settle(100);
+  run.Settle();
   EXPECT_LT(frame->height(), largest);
   EXPECT_NEAR(frame->width() / frame->height(), 9.0 / 16.0, 0.01);
   const QPointF from = frame->mapToScene(QPointF(frame->width() / 2, frame->height() / 2));
@@ -170,7 +170,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
     QTest::mouseMove(run.window().window(), (from - QPointF(40 * step, 0)).toPoint());
   QTest::mouseRelease(run.window().window(), Qt::LeftButton, Qt::NoModifier,
                       (from - QPointF(400, 0)).toPoint());
-  run.Settle(100);
+  run.Settle();
   // Stopped at the picture's left edge.
   QQuickItem* shown = run.Item("Pickers.CropPicture");
   EXPECT_NEAR(frame->x(), (shown->width() - shown->property("paintedWidth").toReal()) / 2, 1.0);
@@ -185,7 +185,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.TripAttachmentButton"); }));
   EXPECT_TRUE(run.Shown("MediaHandle.croppedImageHolder"));
   // The row's controls and preview lie apart from one another, inside their card.
-  run.Settle(300);
+  run.Settle();
   auto rect = [&](const char* path) {
     QQuickItem* item = run.Item(path);
     return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
@@ -205,7 +205,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   }
 
   // The viewer shows it.
-  run.Settle(300);
+  run.Settle();
   run.Tap("MediaHandle.TripAttachmentButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MediaHandle.RecordImageViewerPanel"); }));
   EXPECT_EQ(run.TextOf("MediaHandle.EntryImageText"), "Entry ID: 1");
@@ -216,7 +216,7 @@ TEST_F(RecordsDialogs, APicturePickedForABillIsFramedInTheCropViewAndKeptAsTheEn
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MediaHandle.RecordImageViewerPanel"); }));
   (*run.app().ops().Find("Trips.CreateExpense"))({});
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.TripExpenseInput"); }));
-  run.Settle(500);
+  run.Settle();
   EXPECT_FALSE(run.Shown("MediaHandle.croppedImageHolder"));
 }
 

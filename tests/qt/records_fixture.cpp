@@ -5,22 +5,12 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
-#include <cstdio>
 #include <functional>
 
 #include "platform/image.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
-
-namespace {
-
-std::string Stored(const DateTime& day) {
-  char text[32];  // room for any int, so the compiler sees no truncation
-  std::snprintf(text, sizeof text, "%02d%02d%04d", day.day, day.month, day.year);
-  return text;
-}
-
-}  // namespace
 
 SampleLog StoreSampleLog(App& app) {
   const DateTime now = app.clock().LocalNow();
@@ -28,32 +18,19 @@ SampleLog StoreSampleLog(App& app) {
   DateTime lastMonth =
       now.month == 1 ? DateTime{now.year - 1, 12, 3} : DateTime{now.year, now.month - 1, 3};
 
-  TripEntry lotus;
-  lotus.TripType = "Debit";
-  lotus.Date = Stored(lastMonth);
-  lotus.Details = "Lotus Fihaara 1";
-  lotus.TripStart = "10:25";
-  lotus.TripEnd = "11:20";
-  lotus.DayMin = 55;
-  lotus.Amount = 330;
-  lotus.IsPaid = true;
-
-  TripEntry harbour;
-  harbour.TripType = "Debit";
-  harbour.Date = Stored(thisMonth);
-  harbour.Details = "MHA Trip";
-  harbour.TripStart = "09:00";
-  harbour.TripEnd = "09:20";
-  harbour.DayMin = 20;
-  harbour.Amount = 120;
-  harbour.ExtraCharge = "Crane";
-  harbour.ExtraChargeAmount = 12.5f;
-
-  TripEntry fuel;
-  fuel.TripType = "Credit";
-  fuel.Date = Stored(thisMonth);
-  fuel.Details = "Fuel";
-  fuel.Expense = 55;
+  TripEntry lotus = ATrip(lastMonth)
+                        .Details("Lotus Fihaara 1")
+                        .From("10:25", "11:20")
+                        .Minutes(55)
+                        .Fare(330)
+                        .Paid();
+  TripEntry harbour = ATrip(thisMonth)
+                          .Details("MHA Trip")
+                          .From("09:00", "09:20")
+                          .Minutes(20)
+                          .Fare(120)
+                          .Extra("Crane", 12.5f);
+  TripEntry fuel = AnExpense(StoredDate(thisMonth), 55).Details("Fuel");
 
   for (TripEntry* entry : {&lotus, &harbour, &fuel}) app.salat().InsertOrUpdateTrip(*entry);
 
@@ -69,17 +46,10 @@ SampleLog StoreSampleLog(App& app) {
           app.culture().FormatDate(thisMonth, "MMMM yyyy"), now.year, now.month};
 }
 
-::testing::AssertionResult DismissBanner(RunningApp& run) {
-  if (run.Shown("MainScript.NotificationCloseBtn")) run.Tap("MainScript.NotificationCloseBtn");
-  if (!run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000))
-    return ::testing::AssertionFailure() << "the banner stayed";
-  return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult ListSettled(RunningApp& run) {
   if (!run.RunUntil([&] { return !run.Shown("MainScript.BusyPanel"); }))
     return ::testing::AssertionFailure() << "the busy overlay stayed";
-  run.Settle(300);
+  run.Settle();
   return ::testing::AssertionSuccess();
 }
 
@@ -106,10 +76,10 @@ SampleLog StoreSampleLog(App& app) {
   };
   if (!run.RunUntil(listed, 3000))
     return ::testing::AssertionFailure() << "the dialog does not list " << path;
-  run.Settle(200);
+  run.Settle();
   const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
   QTest::mouseClick(run.window().window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-  run.Settle(100);
+  run.Settle();
   if (dialog->property("selectedFile").toUrl() != file)
     return ::testing::AssertionFailure()
            << "selected " << dialog->property("selectedFile").toString().toStdString();

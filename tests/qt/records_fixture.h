@@ -24,8 +24,6 @@ struct SampleLog {
 // bill photo of entry 2.
 SampleLog StoreSampleLog(App& app);
 
-// The banner after sign-in lies over the top of the page; its close control dismisses it.
-::testing::AssertionResult DismissBanner(RunningApp& run);
 // Chooses a file in an open file dialog as a person would: goes to its folder, selects it in
 // the list and confirms.
 ::testing::AssertionResult ChooseFile(RunningApp& run, QObject* dialog, const std::string& path);

@@ -163,7 +163,7 @@ TEST_F(RecordsScreens, ChartsShowEveryMonthTheyNameFromTheFirstOpen) {
 
   run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.MoneyChart"); }));
-  run.Settle(300);
+  run.Settle();
   EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(), log.thisMonthKey);
   expectChartsMatchRows("last 12 months");
 
@@ -171,14 +171,14 @@ TEST_F(RecordsScreens, ChartsShowEveryMonthTheyNameFromTheFirstOpen) {
   run.Tap("Charts.PreviousYearBtn");
   ASSERT_TRUE(run.RunUntil(
       [&] { return run.TextOf("Charts.TitleText") == QString::number(log.thisYear - 1); }));
-  run.Settle(300);
+  run.Settle();
   EXPECT_EQ(run.app().ui().Get<Text>("Charts.Months[11].Month")->text(),
             "December " + std::to_string(log.thisYear - 1));
   expectChartsMatchRows("last year");
   run.Tap("Charts.NextYearBtn");
   ASSERT_TRUE(run.RunUntil(
       [&] { return run.TextOf("Charts.TitleText") == QString::number(log.thisYear); }));
-  run.Settle(300);
+  run.Settle();
   expectChartsMatchRows("this year");
 }
 
@@ -202,7 +202,7 @@ TEST_F(RecordsScreens, FilterPanelAnswersMonthYearAndEntrySearches) {
   OpenTripsPage();
   run.Tap("Trips.FilterRecordsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("FilterRecords.FilterPanel"); }));
-  run.Settle(400);
+  run.Settle();
   // Nothing to summarise until a filter has found entries.
   EXPECT_FALSE(run.Item("FilterRecords.ShowMonthlyBtn")->isEnabled());
   EXPECT_FALSE(run.Item("FilterRecords.FilterYearMonthButton")->isEnabled());
@@ -245,7 +245,7 @@ TEST_F(RecordsScreens, AReceiptIsCapturedFromTheWindowAndItsCopySavedWhereTheDri
   // The entry form's receipt control.
   run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_EQ(run.TextOf("Trips.RecieptTripIdText"), "Trip Number: 2");
   EXPECT_EQ(run.TextOf("Trips.RecieptTripPaidStatusText"), "UNPAID");
   EXPECT_EQ(run.TextOf("Trips.RecieptTripDetailText"), "MHA Trip");
@@ -277,7 +277,7 @@ TEST_F(RecordsScreens, AReceiptIsCapturedFromTheWindowAndItsCopySavedWhereTheDri
   EXPECT_FALSE(run.app().ui().Get<Panel>("Trips.ReceiptPanel")->visible());
 
   // The share sheet saves a copy where the driver chooses and shows the copy's folder.
-  run.Settle(400);
+  run.Settle();
   EXPECT_TRUE(run.Shown("ShareSheet"));
   EXPECT_TRUE(run.TextOf("ShareSheet.SavePath")
                   .endsWith("/" + QFileInfo(QString::fromStdString(shared.file)).fileName()));
@@ -303,7 +303,7 @@ TEST_F(RecordsScreens, ImportPanelWritesTheSampleAndExportIsShared) {
   OpenTripsPage();
   run.Tap("Trips.ImportRecordsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ImportPanel"); }));
-  run.Settle(400);  // the panel is laid out and its opening animation over
+  run.Settle();  // the panel is laid out and its opening animation over
   EXPECT_TRUE(run.Shown("ImportRecords.PickFileButton"));
   EXPECT_TRUE(run.Shown("ImportRecords.fileUrl"));
   run.Tap("ImportRecords.DownloadSampleButton");
@@ -319,7 +319,7 @@ TEST_F(RecordsScreens, ImportPanelWritesTheSampleAndExportIsShared) {
   run.Tap("Trips.ExportRecordsBtn");
   DesktopShare& share = run.window().share();
   ASSERT_TRUE(run.RunUntil([&] { return share.isOpen(); }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_EQ(share.subject(), "KelvaroApp - Export");
   EXPECT_EQ(share.text(), "Trips History for TLQ Code:287");
   run.Tap("ShareSheet.Close");

@@ -15,12 +15,12 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "app_fixture.h"
 #include "records_fixture.h"
 #include "shots.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
 namespace {
@@ -204,7 +204,7 @@ class ScreenAudit : public ::testing::TestWithParam<Language> {
   // `below`, back is then pressed: the layer or page on top goes, `below` shows and the app
   // stays (`on` names what was on top when it is no covering layer).
   void Screen(const char* name, const char* below = nullptr, const char* on = nullptr) {
-    run.Settle(700);
+    run.Settle();
     const QImage shot = Window()->grabWindow();
     EXPECT_FALSE(shot.isNull());
     const QString prefix = Dhivehi() ? "/audit-dv-" : "/audit-";
@@ -222,7 +222,7 @@ class ScreenAudit : public ::testing::TestWithParam<Language> {
     EXPECT_TRUE(run.RunUntil([&] { return run.Shown(below); }))
         << name << ": " << below << " is not shown after back";
     EXPECT_FALSE(run.window().exit().requested()) << name << ": back left the app";
-    run.Settle(400);
+    run.Settle();
   }
 
   QRectF SceneRect(const char* path) {
@@ -248,18 +248,12 @@ class ScreenAudit : public ::testing::TestWithParam<Language> {
     ASSERT_TRUE(run.RunUntil([&] { return !run.Shown(path); })) << path << " did not go";
   }
   void Store(float amount, float extra) {
-    TripEntry trip;
-    trip.TripType = "Debit";
-    const DateTime now = run.app().clock().LocalNow();
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
-    trip.Date = date;
-    trip.Details = "Harbour to depot";
-    trip.TripStart = "09:00";
-    trip.TripEnd = "10:30";
-    trip.DayMin = 90;
-    trip.Amount = amount;
-    trip.ExtraChargeAmount = extra;
+    TripEntry trip = ATrip(run.app().clock().LocalNow())
+                         .Details("Harbour to depot")
+                         .From("09:00", "10:30")
+                         .Minutes(90)
+                         .Fare(amount)
+                         .Extra(extra);
     run.app().salat().InsertOrUpdateTrip(trip);
     Call("Trips.LoadTripDataNew");
   }
@@ -478,16 +472,11 @@ TEST_P(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   const DateTime now = run.app().clock().LocalNow();
   for (int back = 0; back < 14; ++back) {
     const int index = now.year * 12 + now.month - 1 - back;
-    TripEntry trip;
-    trip.TripType = "Debit";
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%04d", 3, index % 12 + 1, index / 12);
-    trip.Date = date;
-    trip.Details = "Harbour to depot";
-    trip.TripStart = "09:00";
-    trip.TripEnd = "10:00";
-    trip.DayMin = 60;
-    trip.Amount = 360;
+    const TripEntry trip = ATrip(DateTime{index / 12, index % 12 + 1, 3})
+                               .Details("Harbour to depot")
+                               .From("09:00", "10:00")
+                               .Minutes(60)
+                               .Fare(360);
     for (int i = 0; i < (back == 0 ? 12 : 1); ++i) {
       TripEntry fresh = trip;  // a new entry each time, never an edit of the last
       run.app().salat().InsertOrUpdateTrip(fresh);
@@ -496,7 +485,7 @@ TEST_P(ScreenAudit, TheEndsOfLongListsClearTheNewEntryButton) {
   Call("Trips.LoadTripDataNew");
   auto expectEndClear = [&](const char* screen) {
     ASSERT_TRUE(ListSettled(run));
-    run.Settle(500);
+    run.Settle();
     int last = 0;
     while (run.Item(QString("Trips.TripsTransform[%1]").arg(last + 1))) ++last;
     const QRectF row = SceneRect(qPrintable(QString("Trips.TripsTransform[%1]").arg(last)));
@@ -528,7 +517,7 @@ TEST_P(ScreenAudit, TheQueuePage) {
   Wait("MainScript.VehicleInfoPanel");
   Screen("vehicle-sheet", "MainScript.VuvuvPanel");
   run.Tap("QueuePage.pickupsTab");
-  run.Settle(400);
+  run.Settle();
   Screen("queue-pickups", kHome, "MainScript.VuvuvPanel");
 }
 

@@ -22,6 +22,7 @@
 #include "records/csv_layout.h"
 #include "records_fixture.h"
 #include "shots.h"
+#include "support/entry_builder.h"
 #include "support/qr_reader.h"
 
 namespace kelvaro::test {
@@ -91,7 +92,7 @@ TEST(Screenshots, SignInPanelAndHomePage) {
   RunningApp run;
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
-  run.Settle(800);
+  run.Settle();
   const qreal dpr = window->devicePixelRatio();
   // Qt's software renderer would leave Material's shader-drawn parts out.
   EXPECT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -107,8 +108,8 @@ TEST(Screenshots, SignInPanelAndHomePage) {
   ExpectText(signIn, run.Item("MainScript.ProceedBtn"), dpr);
 
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
-  run.Settle(800);
+  ASSERT_TRUE(DismissBanner(run));
+  run.Settle();
   const QImage home = window->grabWindow();
   ASSERT_FALSE(home.isNull());
   EXPECT_TRUE(home.save(ArtifactsDir() + "/home.png"));
@@ -138,13 +139,13 @@ TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
   RunningApp run;
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
   App& app = run.app();
   ASSERT_TRUE(run.RunUntil([&] {
     return !app.weather().weatherText.text().empty() &&
            !app.salatTimes().fajrTimeText.text().empty() && !app.clockDisplay().Hour.text().empty();
   }));
-  run.Settle(800);
+  run.Settle();
   const qreal dpr = window->devicePixelRatio();
 
   // The header: the clock and the weather with its icon from the icon font.
@@ -161,7 +162,7 @@ TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
 
   // The prayer card: the table's six times, the next one marked.
   ScrollHomeToEnd(run);
-  run.Settle(400);
+  run.Settle();
   const QImage table = window->grabWindow();
   EXPECT_TRUE(table.save(ArtifactsDir() + "/home-prayer-times.png"));
   for (const char* path : {"SalatMv.fajrText", "SalatMv.sunriseText", "SalatMv.dhuhrText",
@@ -178,7 +179,7 @@ TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
   const QPoint along =
       slider->mapToScene(QPointF(slider->width() * 0.75, slider->height() / 2)).toPoint();
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, along);
-  run.Settle(400);
+  run.Settle();
   EXPECT_GT(app.prefs().GetInt("SalatAdjust"), 5);
   EXPECT_EQ(run.TextOf("SalatMv.sliderValueText"),
             "+" + QString::number(app.prayerDisplay().TheAdjustMinutes) + " min");
@@ -187,13 +188,13 @@ TEST(Screenshots, HomePageWithPrayerTimesWeatherAndClock) {
   ExpectText(sheet, run.Item("SalatMv.sliderValueText"), dpr);
   EXPECT_NE(run.TextOf("SalatMv.fajrText"), fajr);
   run.Tap("PrayerCard.CloseShiftSheet");
-  run.Settle(400);
+  run.Settle();
 
   // The web times as the card's second view.
   QQuickItem* views = run.Item("PrayerCard.Views");
   ASSERT_NE(views, nullptr);
   views->setProperty("currentIndex", 1);
-  run.Settle(400);
+  run.Settle();
   const QImage web = window->grabWindow();
   EXPECT_TRUE(web.save(ArtifactsDir() + "/home-web-prayer-times.png"));
   for (const char* path : {"SalatTimes.fajrTimeText", "SalatTimes.ishaTimeText"})
@@ -205,10 +206,10 @@ TEST(Screenshots, EntryFormWithAPricedTrip) {
   RunningApp run;
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
   run.Tap("TripManager.MainCreateTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
-  run.Settle(500);
+  run.Settle();
   run.Type("Trips.tripNameInput", "Port to depot");
   run.Type("Trips.tripStartTimeInput", "21:40");
   run.Type("Trips.tripEndTimeInput", "23:55");
@@ -222,7 +223,7 @@ TEST(Screenshots, EntryFormWithAPricedTrip) {
       p->setProperty("contentY", std::max<qreal>(0, bottom + 36 - p->height()));
       break;
     }
-  run.Settle(800);
+  run.Settle();
 
   const qreal dpr = window->devicePixelRatio();
   const QImage form = window->grabWindow();
@@ -262,7 +263,7 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   run.Tap("Trips.ShowAllTripsButton");
   ASSERT_TRUE(run.RunUntil([&] { return run.Item(Row(1, "Amounts")) != nullptr; }));
   ASSERT_TRUE(ListSettled(run));
-  run.Settle(500);
+  run.Settle();
   const QImage months = Shoot(window, "month-list.png");
   ExpectRealFont(run.Item(Row(0, "MonthYear")));
   for (int row : {0, 1})
@@ -271,7 +272,7 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
 
   run.Tap("Trips.FilterRecordsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("FilterRecords.FilterPanel"); }));
-  run.Settle(400);
+  run.Settle();
   run.Type("FilterRecords.YearInput", QString::number(log.thisYear));
   run.Type("FilterRecords.MonthInput", QString::number(log.thisMonth));
   run.Tap("FilterRecords.FilterYearMonthButton");
@@ -279,7 +280,7 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   run.Tap("FilterRecords.ShowMonthlyBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf("FilterRecords.StatusText") != ""; }));
   run.Item("FilterRecords.MonthInput")->setFocus(false);
-  run.Settle(500);
+  run.Settle();
   const QImage filter = Shoot(window, "filter-panel.png");
   for (const char* path : {"FilterRecords.StatusText", "FilterRecords.FilterYearMonthButton",
                            "FilterRecords.ShowMonthlyBtn", "FilterRecords.YearInput"})
@@ -288,11 +289,11 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("FilterRecords.FilterPanel"); }));
 
   // This month's card, its first trip, and that trip's receipt.
-  run.Settle(300);
+  run.Settle();
   run.Tap(Row(1, "CardButton"));
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(1, "Details")) == "Fuel"; }));
   ASSERT_TRUE(ListSettled(run));
-  run.Settle(300);
+  run.Settle();
   const QImage rows = Shoot(window, "month-rows.png");
   for (int row : {0, 1})
     for (const char* item : {"TripId", "Details", "Date", "TripTime", "Amount"})
@@ -304,7 +305,7 @@ TEST(Screenshots, MonthListFilterPanelAndReceipt) {
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
   run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
-  run.Settle(600);
+  run.Settle();
   const QImage receipt = Shoot(window, "receipt.png");
   for (const char* path :
        {"Trips.RecieptTripIdText", "Trips.RecieptDateText", "Trips.RecieptTripDetailText",
@@ -322,17 +323,12 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.SignInForReview());
   ASSERT_TRUE(DismissBanner(run));
-  const DateTime now = run.app().clock().LocalNow();
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
-  TripEntry trip;
-  trip.TripType = "Debit";
-  trip.Date = date;
-  trip.Details = "\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9";
-  trip.TripStart = "08:10";
-  trip.TripEnd = "09:15";
-  trip.DayMin = 65;
-  trip.Amount = 390;
+  TripEntry trip =
+      ATrip(run.app().clock().LocalNow())
+          .Details("\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9")
+          .From("08:10", "09:15")
+          .Minutes(65)
+          .Fare(390);
   run.app().salat().InsertOrUpdateTrip(trip);
   // A name in Latin letters with a Thaana word, and one in Thaana too long for its row.
   TripEntry latin = trip;
@@ -349,7 +345,7 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.TextOf(Row(2, "Details")) != ""; }));
   ASSERT_TRUE(ListSettled(run));
-  run.Settle(300);
+  run.Settle();
   // Each name sits at the edge its own direction starts from, inside its row.
   int first = -1;
   for (int i = 0; i < 3; ++i) {
@@ -375,12 +371,61 @@ TEST(Screenshots, DhivehiTripNameInTheRowsAndTheReceipt) {
   ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("Trips.ViewPanel"); }));
   run.app().ui().Get<Button>("Trips.CreateReceiptButton")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ReceiptPanel"); }));
-  run.Settle(600);
+  run.Settle();
   const QImage receipt = Shoot(window, "receipt-dhivehi.png");
   ExpectText(receipt, run.Item("Trips.RecieptTripDetailText"), dpr);
   EXPECT_EQ(
       run.Item("Trips.RecieptTripDetailText")->property("effectiveHorizontalAlignment").toInt(),
       Qt::AlignRight);
+}
+
+// The name suggestions for a beginning typed in Thaana: each name sits at the edge its own
+// direction starts from, elided inside its row.
+TEST(Screenshots, DhivehiNameSuggestions) {
+  RunningApp run;
+  QQuickWindow* window = run.window().window();
+  ASSERT_TRUE(run.SignInForReview());
+  ASSERT_TRUE(DismissBanner(run));
+  const DateTime now = run.app().clock().LocalNow();
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d%02d%04d", now.day, now.month, now.year);
+  const std::string mixed =
+      "\u0789\u07a7\u078d\u07ac \u078a\u07a6\u0785\u07aa \u2192 Hulhumal\u00e9";
+  std::string longer = "\u0789\u07a7\u078d\u07ac";
+  for (int i = 0; i < 30; ++i) longer += " \u078a\u07a6\u0785\u07aa";
+  for (const std::string& name : {mixed, longer}) {
+    TripEntry trip;
+    trip.TripType = "Debit";
+    trip.Date = date;
+    trip.Details = name;
+    trip.TripStart = "08:10";
+    trip.TripEnd = "09:15";
+    trip.DayMin = 65;
+    trip.Amount = 390;
+    run.app().salat().InsertOrUpdateTrip(trip);
+  }
+  run.Tap("TripManager.MainCreateTripButton");
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.RecordPanel"); }));
+  run.WaitStill("Trips.RecordPanel");
+  // Typed through the model: the test's key clicks are Latin only.
+  run.app().ui().Get<Input>("Trips.tripNameInput")->SetText("\u0789\u07a7");
+  const QString second = "MarkDropDown.contentPanel[1].Button";
+  ASSERT_TRUE(run.RunUntil([&] { return run.Shown(second); }));
+  run.WaitStill(second);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QQuickItem* row = run.Item(QString("MarkDropDown.contentPanel[%1].Button").arg(i));
+    ASSERT_NE(row, nullptr);
+    const auto* content = row->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const QList<QQuickItem*> parts = content->childItems();
+    ASSERT_EQ(parts.size(), 2);
+    const QQuickItem* label = parts[1];
+    EXPECT_EQ(label->property("effectiveHorizontalAlignment").toInt(), Qt::AlignRight);
+    EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5);
+    EXPECT_LE(label->x() + label->width(), row->width());
+  }
+  Shoot(window, "suggestions-dhivehi.png");
 }
 
 // The charts page: first over an empty log (its plain empty state), then over the sample
@@ -395,7 +440,7 @@ TEST(Screenshots, ChartsPage) {
 
   run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.ChartsPanel"); }));
-  run.Settle(400);
+  run.Settle();
   const QImage empty = Shoot(window, "charts-empty.png");
   ExpectText(empty, run.Item("Charts.TitleText"), dpr);
   EXPECT_FALSE(run.Shown("Charts.MoneyChart"));
@@ -405,7 +450,7 @@ TEST(Screenshots, ChartsPage) {
   const SampleLog log = StoreSampleLog(run.app());
   run.app().ui().Get<Button>("Charts.OpenChartsBtn")->Click();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Charts.MoneyChart"); }));
-  run.Settle(800);
+  run.Settle();
   const QImage charts = Shoot(window, "charts.png");
   for (const char* path : {"Charts.TitleText", "Charts.MoneyChart", "Charts.MinutesChart",
                            "Charts.LastMonthsBtn", "Charts.Months[11].MonthBtn"})
@@ -441,21 +486,21 @@ TEST(Screenshots, ImportPreview) {
                   .files()
                   .WriteText(file, std::string(kSampleCsv) +
                                        "\n4,Debit,2024-08-03,Harbour,10:00,11:00,60,0,360,0,True")
-                  .ok);
+                  .has_value());
 
   run.Tap("MainScript.TripsTabBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Trips.ImportRecordsBtn"); }));
-  run.Settle(300);
+  run.Settle();
   run.Tap("Trips.ImportRecordsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.PickFileButton"); }));
-  run.Settle(400);
+  run.Settle();
   run.Tap("ImportRecords.PickFileButton");
   DesktopDialogs& dialogs = run.window().dialogs();
   ASSERT_TRUE(run.RunUntil([&] { return dialogs.kind() == "file-picker"; }));
   ASSERT_TRUE(ChooseFile(run, window->findChild<QObject*>("Pickers.CsvDialog"), file));
   ASSERT_TRUE(run.RunUntil([&] { return dialogs.kind() == "import-preview"; }));
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("ImportRecords.ReplaceLogButton"); }));
-  run.Settle(600);
+  run.Settle();
   const QImage preview = Shoot(window, "import-preview.png");
   EXPECT_EQ(run.TextOf("ImportRecords.PreviewSkippedText"),
             "Lines skipped: 1\nLine 5: the date \"2024-08-03\" does not read");
@@ -482,7 +527,7 @@ TEST(Screenshots, StartupFailureScreen) {
   RunningApp run(data.path());
   QQuickWindow* window = run.window().window();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.StartupErrorPanel"); }));
-  run.Settle(800);
+  run.Settle();
   const qreal dpr = window->devicePixelRatio();
   const QImage shot = Shoot(window, "startup-error.png");
   ExpectRealFont(run.Item("MainScript.StartupErrorTitle"));
@@ -497,14 +542,14 @@ TEST(Screenshots, SettingsSheetAndANotification) {
   const qreal dpr = window->devicePixelRatio();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
 
   run.Tap("MainScript.OpenSettingsBtn");
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("UserUPdate.UpdatePanel"); }));
   // The phone's permission, refused at the first start, is turned on from the sheet.
   run.Tap("Push.SystemPermissionToggle");
   ASSERT_TRUE(run.RunUntil([&] { return run.app().pushClient().Permission(); }));
-  run.Settle(600);
+  run.Settle();
   const QImage sheet = window->grabWindow();
   ASSERT_FALSE(sheet.isNull());
   EXPECT_TRUE(sheet.save(ArtifactsDir() + "/settings-sheet.png"));
@@ -525,7 +570,7 @@ TEST(Screenshots, SettingsSheetAndANotification) {
                             "Lorry 42: proceed to gate 3", "text/plain");
   ASSERT_TRUE(run.RunUntil([&] { return push.Shown().size() == 2; }, 10000));
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("Push.NotificationCard"); }, 10000));
-  run.Settle(600);
+  run.Settle();
   const QImage shown = window->grabWindow();
   ASSERT_FALSE(shown.isNull());
   EXPECT_TRUE(shown.save(ArtifactsDir() + "/notification.png"));
@@ -541,7 +586,7 @@ TEST(Screenshots, BannersAndTheUndoSnackbar) {
   const qreal dpr = window->devicePixelRatio();
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.ProceedBtn"); }));
   ASSERT_TRUE(run.SignInForReview());
-  ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+  ASSERT_TRUE(DismissBanner(run));
 
   struct Shot {
     const char* file;
@@ -554,7 +599,7 @@ TEST(Screenshots, BannersAndTheUndoSnackbar) {
     run.app().mainScript().CloseNotification();
     run.app().mainScript().ShowNotification(shot.title, shot.message);
     ASSERT_TRUE(run.RunUntil([&] { return run.Shown("MainScript.NotificationPanel"); }));
-    run.Settle(600);
+    run.Settle();
     const QImage image = window->grabWindow();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(ArtifactsDir() + "/" + shot.file));
@@ -567,7 +612,7 @@ TEST(Screenshots, BannersAndTheUndoSnackbar) {
   trip.TripID = 4;
   run.app().undoDelete().Offer(trip);
   ASSERT_TRUE(run.RunUntil([&] { return run.Shown("UndoDelete.Snackbar"); }));
-  run.Settle(600);
+  run.Settle();
   const QImage snackbar = window->grabWindow();
   ASSERT_FALSE(snackbar.isNull());
   EXPECT_TRUE(snackbar.save(ArtifactsDir() + "/undo-snackbar.png"));

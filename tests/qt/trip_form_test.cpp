@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "storage/salat_mv.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
 namespace {
@@ -22,7 +23,7 @@ class TripFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(run.SignInForReview());
-    ASSERT_TRUE(run.RunUntil([&] { return !run.Shown("MainScript.NotificationPanel"); }, 6000));
+    ASSERT_TRUE(DismissBanner(run));
   }
 
   // Opens a new trip from the home page and waits for the form's opening to be drawn.
@@ -84,7 +85,7 @@ TEST_F(TripFormTest, ATripTypedAndPickedIsPricedSavedAndCounted) {
 
   run.Tap("Trips.SaveTripButton");
   ASSERT_TRUE(run.RunUntil([&] { return Banner() == "Success"; }));
-  run.Settle(400);
+  run.Settle();
   EXPECT_FALSE(run.Shown("Trips.RecordPanel"));
   const std::vector<TripEntry> stored = Stored();
   ASSERT_EQ(stored.size(), 1u);
@@ -115,7 +116,7 @@ TEST_F(TripFormTest, ACancelledPickerLeavesTheTimeAndAnUnreadableSaveIsRefused) 
   EXPECT_EQ(run.TextOf("TimePickerDialog.time"), "22:00");
   run.Tap("TimePickerDialog.cancel");
   ASSERT_TRUE(run.RunUntil([&] { return run.window().dialogs().kind().isEmpty(); }));
-  run.Settle(200);
+  run.Settle();
   EXPECT_EQ(run.TextOf("Trips.tripStartTimeInput"), "22:00");
 
   // A whole number reads as a day count, not a time of day.
@@ -209,13 +210,10 @@ TEST_F(TripFormTest, TheWheelsOpenAtTheInputsTimeAndConfirmWhatTheyShow) {
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
   for (int dy = 8; dy <= 96; dy += 8) {
     QTest::mouseMove(window, centre - QPoint(0, dy), 16);
-    run.Settle(16);
+    run.RunFrames(1);  // a finger's pace: the wheel sees each step in a frame of its own
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 96), 16);
-  ASSERT_TRUE(run.RunUntil([&] {
-    run.Settle(50);
-    return !hours->property("moving").toBool();
-  }));
+  run.Settle();  // the wheel has stopped turning
   const int turned = hours->property("currentIndex").toInt();
   EXPECT_GT(turned, 7);
   auto* scroll = run.app().ui().Get<ScrollView>("TripTimeSelector.hourScroll");
@@ -301,19 +299,14 @@ TEST_F(TripFormTest, TheSetupPanelsQuitEndsTheApplication) {
 // time field unchanged (the window ends the edit on losing focus) and saving it as paid keeps
 // what was stored.
 TEST_F(TripFormTest, AStoredEntrySavedAsPaidKeepsItsFareAfterTheRatesChanged) {
-  TripEntry special;
-  special.TripType = "Debit";
-  special.Date =
-      run.app().services().invariant.FormatDate(run.app().clock().LocalNow(), "ddMMyyyy");
-  special.Details = "Crane lift";
-  special.TripStart = "10:00";
-  special.TripEnd = "11:30";
-  special.DayMin = 30;
-  special.Amount = 480;
-  special.IsHourCharged = "";
-  special.IsSpecialTrip = "Special Trip Rate (for 1 hour): 300.00 MVR";
-  special.ExtraCharge = "Crane";
-  special.ExtraChargeAmount = 12.5f;
+  TripEntry special = ATrip(run.app().clock().LocalNow())
+                          .Details("Crane lift")
+                          .From("10:00", "11:30")
+                          .Minutes(30)
+                          .Fare(480)
+                          .HourCharged("")
+                          .Special("Special Trip Rate (for 1 hour): 300.00 MVR")
+                          .Extra("Crane", 12.5f);
   run.app().salat().InsertOrUpdateTrip(special);
   run.app().prefs().SetFloat("dayRate", 9);
   run.app().prefs().SetFloat("dayRateLorry", 9);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "autotrip_fixture.h"
+#include "support/entry_builder.h"
 
 namespace kelvaro::test {
 namespace {
@@ -167,10 +168,8 @@ struct Suggestions : RecordingTest {
   RecordingLaunch& StoreDetails(std::initializer_list<const char*> details) {
     RecordingLaunch& a = Launch({2024, 3, 5, 12, 0, 0});
     for (const char* d : details) {
-      TripEntry trip;
-      trip.TripType = "Debit";
-      trip.Date = "05032024";
-      if (d) trip.Details = d;
+      TripEntry trip = test::ATrip("05032024");
+      if (d) trip.Details = d;  // an entry without details among them
       a.store.InsertOrUpdateTrip(trip);
     }
     return a;
@@ -238,10 +237,7 @@ TEST_F(Suggestions, AreCappedInTheOrderOfTheirFirstEntry) {
   std::vector<std::string> expected;
   for (int i = 0; i < MarkDropDown::kMostSuggestions + 5; ++i) {
     for (int copy = 0; copy < 2; ++copy) {
-      TripEntry trip;
-      trip.TripType = "Debit";
-      trip.Date = "05032024";
-      trip.Details = "Stop " + std::to_string(i);
+      TripEntry trip = test::ATrip("05032024").Details("Stop " + std::to_string(i));
       a.store.InsertOrUpdateTrip(trip);
     }
     if (i < MarkDropDown::kMostSuggestions) expected.push_back("Stop " + std::to_string(i));

@@ -275,7 +275,7 @@ TEST_F(Photos, OneCropAtATimeAndUnreadablePicturesAreReported) {
 // cropper is free again for the next photo.
 TEST_F(Photos, RefusedPicturesLeaveTheCropperFreeForTheNext) {
   auto write = [&](const std::string& name, const Bytes& bytes) {
-    EXPECT_TRUE(app.files.Write(dir.File(name), bytes).ok);
+    EXPECT_TRUE(app.files.Write(dir.File(name), bytes).has_value());
     return dir.File(name);
   };
   std::filesystem::create_directories(dir.File("a-folder.jpg"));
@@ -297,9 +297,9 @@ TEST_F(Photos, RefusedPicturesLeaveTheCropperFreeForTheNext) {
     EXPECT_EQ(app.dialogs.Pending("cropper"), 0u) << c.path;
     EXPECT_FALSE(m.cropperOpen()) << c.path;
   }
-  std::string error;
-  EXPECT_FALSE(app.files.Read(dir.File("a-folder.jpg"), &error));
-  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+  const auto folder = app.files.Read(dir.File("a-folder.jpg"));
+  ASSERT_FALSE(folder);
+  EXPECT_NE(folder.error().message.find("folder"), std::string::npos) << folder.error().message;
 
   Take("gallery", WriteStripes(dir.File("fine.png"), 450, 800, true), "crop");
   EXPECT_TRUE(app.files.Exists(Photo()));

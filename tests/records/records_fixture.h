@@ -24,6 +24,7 @@
 #include "records/trip_history.h"
 #include "storage/salat_mv.h"
 #include "support/component_fixture.h"
+#include "support/entry_builder.h"
 #include "support/recorded_links.h"
 #include "support/test_support.h"
 
@@ -103,26 +104,16 @@ struct RecordsApp : ComponentParts {
 inline TripEntry Trip(const std::string& date, const std::string& details, const std::string& start,
                       const std::string& end, double dayMin, double nightMin, float amount,
                       bool paid = true) {
-  TripEntry t;
-  t.TripType = "Debit";
-  t.Date = date;
-  t.Details = details;
-  t.TripStart = start;
-  t.TripEnd = end;
-  t.DayMin = dayMin;
-  t.NightMin = nightMin;
-  t.Amount = amount;
-  t.IsPaid = paid;
-  return t;
+  return ATrip(date)
+      .Details(details)
+      .From(start, end)
+      .Minutes(dayMin, nightMin)
+      .Fare(amount)
+      .Paid(paid);
 }
 
 inline TripEntry Expense(const std::string& date, const std::string& details, float expense) {
-  TripEntry t;
-  t.TripType = "Credit";
-  t.Date = date;
-  t.Details = details;
-  t.Expense = expense;
-  return t;
+  return AnExpense(date, expense).Details(details);
 }
 
 }  // namespace kelvaro::test

@@ -174,9 +174,7 @@ TEST_F(Texts, ReceiptsShowTheTripAtTodaysRates) {
 
 TEST_F(Texts, ReceiptNameAndPayload) {
   EXPECT_EQ(ReceiptQrPayload("12345", 56), "12345|56");
-  TripEntry t;
-  t.TripID = 56;
-  t.Date = "01082024";
+  TripEntry t = test::ATrip("01082024").Id(56);
   EXPECT_EQ(ReceiptFileName(t), "01082024_56.png");
   t.Date = "../../etc/01/08";
   EXPECT_EQ(ReceiptFileName(t), "0108_56.png");

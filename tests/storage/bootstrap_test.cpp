@@ -139,7 +139,7 @@ TEST_F(Bootstrap, FileThatIsNotADatabaseIsReportedAndLeftAsItIs) {
     // Reads answer neutral values and log.
     EXPECT_EQ(launch.salat.GetNextTripID(), 0);
     EXPECT_TRUE(launch.log.Contains("Error checking table: "));
-    EXPECT_EQ(launch.files.ReadText(db()), junk);
+    EXPECT_EQ(launch.files.ReadText(db()).value(), junk);
   }
   // The same asset on a first launch: the copy is made and fails the same way.
   MakeAsset(assets());
@@ -184,8 +184,7 @@ TEST_F(Bootstrap, DamagedTableIsFoundAtTheOpenAndRefusesWritesUntilMovedAside) {
   EXPECT_FALSE(launch.salat.CheckDatabase());
   EXPECT_TRUE(launch.salat.CheckPending());
   EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::None);
-  TripEntry trip;
-  trip.TripType = "Debit";
+  TripEntry trip = test::ATrip();
   EXPECT_THROW(launch.salat.InsertOrUpdateTrip(trip), SqliteError);
   EXPECT_FALSE(launch.salat.CheckPending());
   EXPECT_EQ(launch.salat.problem().kind, DatabaseProblem::Kind::Damaged);

@@ -9,14 +9,8 @@ namespace {
 using Totals = test::OpenStore;
 
 TEST_F(Totals, SumTheColumns) {
-  TripEntry a = test::Trip("15032024", 100.5f);
-  a.DayMin = 30.5;
-  a.NightMin = 10;
-  a.ExtraChargeAmount = 20;
-  TripEntry b = test::Trip("16032024", 0);
-  b.TripType = "Credit";
-  b.Expense = 45.25f;
-  b.NightMin = 2.25;
+  TripEntry a = test::ATrip("15032024").Details("").Fare(100.5f).Minutes(30.5, 10).Extra(20);
+  TripEntry b = test::AnExpense("16032024", 45.25f).Details("").Minutes(0, 2.25);
   salat().InsertOrUpdateTrip(a);
   salat().InsertOrUpdateTrip(b);
 
@@ -137,13 +131,8 @@ namespace {
 // keep the unpaid part apart, and add whole cents so that many float amounts sum exactly.
 TEST_F(Totals, TakingsOfADayAMonthAndEveryTrip) {
   auto add = [&](const char* date, float amount, float extra, bool paid, const char* type) {
-    TripEntry trip = test::Trip(date, amount);
-    trip.ExtraChargeAmount = extra;
-    trip.IsPaid = paid;
-    if (type)
-      trip.TripType = type;
-    else
-      trip.TripType.reset();
+    TripEntry trip = test::ATrip(date).Details("").Fare(amount).Extra(extra).Paid(paid).Type(
+        type ? std::optional<std::string>(type) : std::nullopt);
     salat().InsertOrUpdateTrip(trip);
   };
   add("15032024", 540.0f, 12.5f, false, "Debit");
@@ -195,12 +184,9 @@ HomeFigures FullSums(SalatMv& salat, const DateTime& today) {
 TEST_F(Totals, HomeFiguresFollowSavesEditsAndDeletes) {
   const DateTime today{2024, 3, 15, 9, 0, 0};
   auto entry = [](const char* date, float amount, float extra, bool paid, const char* type) {
-    TripEntry trip = test::Trip(date, amount);
-    trip.ExtraChargeAmount = extra;
-    trip.IsPaid = paid;
-    trip.DayMin = 61.5;
-    trip.NightMin = 3;
-    trip.TripType = type;
+    TripEntry trip =
+        test::ATrip(date).Details("").Fare(amount).Extra(extra).Paid(paid).Minutes(61.5, 3).Type(
+            type);
     if (std::string(type) == "Credit") trip.Expense = amount;
     return trip;
   };

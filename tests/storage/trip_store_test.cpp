@@ -13,22 +13,15 @@ namespace {
 using Store = test::OpenStore;
 
 TripEntry FullTrip() {
-  TripEntry trip;
-  trip.TripType = "Debit";
-  trip.Date = "15032024";
-  trip.Details = "Harbour to airport";
-  trip.TripStart = "21:40";
-  trip.TripEnd = "23:05";
-  trip.DayMin = 20.5;
-  trip.NightMin = 64.25;
-  trip.Amount = 6.1f;  // not exact in binary: must come back as the same float
-  trip.Expense = 0;
-  trip.IsPaid = true;
-  trip.IsHourCharged = "Trip was charged: 90.00 MVR for 60 minuntes";
-  trip.IsSpecialTrip = "";
-  trip.ExtraCharge = "Waiting";
-  trip.ExtraChargeAmount = 12.3f;
-  return trip;
+  return test::ATrip("15032024")
+      .Details("Harbour to airport")
+      .From("21:40", "23:05")
+      .Minutes(20.5, 64.25)
+      .Fare(6.1f)  // not exact in binary: must come back as the same float
+      .Paid()
+      .HourCharged("Trip was charged: 90.00 MVR for 60 minuntes")
+      .Special("")
+      .Extra("Waiting", 12.3f);
 }
 
 TEST_F(Store, EveryFieldSurvivesTheRoundTrip) {

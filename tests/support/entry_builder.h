@@ -5,12 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "storage/trip_entry.h"
 
 namespace kelvaro::test {
+
+// A day as the log stores it: "ddMMyyyy".
+inline std::string StoredDate(const DateTime& day) {
+  char text[32];  // room for any int, so the compiler sees no truncation
+  std::snprintf(text, sizeof text, "%02d%02d%04d", day.day, day.month, day.year);
+  return text;
+}
 
 class EntryBuilder {
  public:
@@ -20,7 +29,10 @@ class EntryBuilder {
   }
 
   EntryBuilder& Id(int32_t id) { return Set(entry_.TripID, id); }
-  EntryBuilder& Type(std::string type) { return Set(entry_.TripType, std::move(type)); }
+  // std::nullopt: an entry of no type, as old logs have them.
+  EntryBuilder& Type(std::optional<std::string> type) {
+    return Set(entry_.TripType, std::move(type));
+  }
   EntryBuilder& Details(std::string details) { return Set(entry_.Details, std::move(details)); }
   EntryBuilder& From(std::string start, std::string end) {
     entry_.TripStart = std::move(start);
@@ -39,9 +51,10 @@ class EntryBuilder {
   EntryBuilder& Special(std::string note) { return Set(entry_.IsSpecialTrip, std::move(note)); }
   EntryBuilder& Extra(std::string what, float amount) {
     entry_.ExtraCharge = std::move(what);
-    entry_.ExtraChargeAmount = amount;
-    return *this;
+    return Extra(amount);
   }
+  // An extra charge without its description.
+  EntryBuilder& Extra(float amount) { return Set(entry_.ExtraChargeAmount, amount); }
 
   operator TripEntry() const { return entry_; }
   TripEntry Build() const { return entry_; }
@@ -55,9 +68,12 @@ class EntryBuilder {
   TripEntry entry_;
 };
 
-// A trip ("Debit") on a stored date ("ddMMyyyy").
+// A trip ("Debit") on a stored date ("ddMMyyyy") or on a day.
 inline EntryBuilder ATrip(std::string date = "05032024") {
   return EntryBuilder("Debit", std::move(date));
+}
+inline EntryBuilder ATrip(const DateTime& day) {
+  return ATrip(StoredDate(day));
 }
 // An expense ("Credit") of `amount` on a stored date.
 inline EntryBuilder AnExpense(std::string date, float amount) {

@@ -122,10 +122,9 @@ class RecordedLinks : public MainScript::Links,
   void LoadtheTrips() override { Note("LoadtheTrips"); }
   LogKeeper KeepLogBeforeReplace() override {
     Note("KeepLogBeforeReplace");
-    return [keep = keepLog](WorkerJob&, std::string& keptPath, std::string& error) {
-      keptPath.clear();
-      if (!keep) error = "the disk is full";
-      return keep;
+    return [keep = keepLog](WorkerJob&) -> Expected<std::string, std::string> {
+      if (!keep) return Unexpected(std::string("the disk is full"));
+      return std::string();
     };
   }
   void LogImported() override { Note("LogImported"); }
