@@ -265,14 +265,16 @@ def window_history(paths):
     """The history in the real window, offscreen, on a log of 100,000 entries in 100 months
     (bench/window/window_bench.cpp, against the stand-in back ends on loopback): the Trips tab
     with 1,000 rows, the month list, and a 1,000-entry month opened from it; the time to all
-    rows shown and to the busy cover gone, and the longest event-loop block meanwhile."""
+    rows shown and to the busy cover gone, and the longest event-loop block meanwhile; then ten
+    tours of every screen: the peak memory after the first and overall, and the growth from
+    the second to the tenth."""
     program = os.path.join(paths.build, "bench", "window", "kelvaro_window_bench")
     if not os.path.exists(program):
         print("window history: kelvaro_window_bench is not built")
         return
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     result = subprocess.run(
-        [program, "--benchmark_filter=^BM_Window(TripsTab|MonthList|MonthOpen)",
+        [program, "--benchmark_filter=^BM_Window(TripsTab|MonthList|MonthOpen|Tours)",
          "--benchmark_format=json"], capture_output=True, text=True, env=env, timeout=1800)
     if result.returncode != 0 or not result.stdout:
         sys.exit(f"compare: kelvaro_window_bench ended with {result.returncode}")
@@ -280,6 +282,11 @@ def window_history(paths):
         name = b["name"].split("/")[0].removeprefix("BM_Window")
         if b.get("error_occurred"):
             print(f"window, 100,000 entries  {name:<10} {b.get('error_message')}")
+            continue
+        if name == "Tours":
+            print(f"window, 100,000 entries  tours      peak after the first"
+                  f" {b['peak_after_first_MiB']:6.1f} MiB   peak {b['peak_MiB']:6.1f} MiB"
+                  f"   growth 2nd to 10th {b['growth_2nd_to_last_MiB']:5.1f} MiB")
             continue
         print(f"window, 100,000 entries  {name:<10} rows {b['rows_ms']:7.1f} ms"
               f"   cover gone {b['cover_ms']:7.1f} ms"

@@ -7,7 +7,8 @@
 # export (whole processes) against the sqlite3 shell; the month grouping, the month list's
 # summaries and the home totals against plain-SQLite floors in bench/. The data paths run at
 # 10,000, 100,000 and 1,000,000 entries (KELVARO_COMPARE_SIZES to choose others); last, the
-# history in the real window on 100,000 entries (bench/window/). Every run of the app is
+# history in the real window on 100,000 entries and the memory of ten tours of every screen
+# (bench/window/). Every run of the app is
 # pointed at the stand-in back ends on loopback. Ratios above 1 mean the app is slower or bigger.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -28,12 +28,11 @@ std::optional<std::string> Written(const std::string& word) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kelvaro;
   const std::vector<std::string> lines = fuzz::Lines(fuzz::Text(data, size));
-  std::string error;
-  if (!ParseDriverArgs(lines, error))
-    fuzz::Require(!error.empty(), "a refused driver command line gave no reason");
-  ReadFlagValues(lines, {"--data", "--assets", "--config", "--culture"}, error);
+  if (auto options = ParseDriverArgs(lines); !options)
+    fuzz::Require(!options.error().empty(), "a refused driver command line gave no reason");
+  (void)ReadFlagValues(lines, {"--data", "--assets", "--config", "--culture"});
   for (const std::string& line : lines) {
-    auto words = SplitCommand(line, error);
+    auto words = SplitCommand(line);
     if (!words || words->empty()) continue;
     std::string again;
     bool writable = true;
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       again += *written;
     }
     if (!writable) continue;
-    auto reread = SplitCommand(again, error);
+    auto reread = SplitCommand(again);
     fuzz::Require(reread && *reread == *words, "command words do not read back as written");
   }
   return 0;

@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = kelvaro::fuzz::Text(data, size);
-  std::string error;
-  auto settings = kelvaro::Settings::FromJson(text, error);
-  kelvaro::fuzz::Require(settings || !error.empty(), "a refused settings file gave no reason");
+  auto settings = kelvaro::Settings::FromJson(text);
+  kelvaro::fuzz::Require(settings || !settings.error().empty(),
+                         "a refused settings file gave no reason");
   if (settings) settings->Redact("GET " + settings->jsonUrl + "?secret_code=" + text);
   return 0;
 }

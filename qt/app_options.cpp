@@ -59,9 +59,8 @@ WindowCommand ParseWindowArgs(const QStringList& args, const std::string& defaul
     if (!options.language) return fail("--language takes en or dv, not " + parser.value(language));
   }
   if (parser.isSet(config)) {
-    std::string error;
-    auto settings = Settings::FromFile(parser.value(config).toStdString(), error);
-    if (!settings) return fail(QString::fromStdString(error));
+    auto settings = Settings::FromFile(parser.value(config).toStdString());
+    if (!settings) return fail(QString::fromStdString(settings.error()));
     options.settings = std::move(*settings);
   }
   command.options = std::move(options);

@@ -3,6 +3,7 @@
 
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QTimer>
 #include <exception>
 
 namespace kelvaro {
@@ -95,12 +96,48 @@ void UiBridge::OnRows(const QString& listPath, const RowsChange& change) {
   releasing_.clear();
   for (auto& bag : released) {
     bag->ShowRetired();
-    if (!engine_) continue;  // no screen can hold it: it goes now
-    // A delegate on its way out may hold it a moment longer: the engine's collector frees it
-    // once nothing does.
-    ElementBag* handed = bag.release();
-    QJSEngine::setObjectOwnership(handed, QJSEngine::JavaScriptOwnership);
-    engine_->newQObject(handed);
+    Hand(std::move(bag));
+  }
+}
+
+void UiBridge::Hand(std::unique_ptr<ElementBag> bag) {
+  if (!engine_) return;  // no screen can hold it: it goes now
+  // A delegate on its way out may hold it a moment longer: the engine's collector frees it
+  // once nothing does.
+  ElementBag* handed = bag.release();
+  QJSEngine::setObjectOwnership(handed, QJSEngine::JavaScriptOwnership);
+  engine_->newQObject(handed);
+}
+
+void UiBridge::holdRow(const QString& rowPath) {
+  if (!rowPath.isEmpty()) ++rowHolds_[rowPath];
+}
+
+void UiBridge::releaseRow(const QString& rowPath) {
+  auto held = rowHolds_.find(rowPath);
+  if (held == rowHolds_.end() || --held->second > 0) return;
+  rowHolds_.erase(held);
+  // Once the events of this turn are done: a view renumbering its delegates (rows removed
+  // before them) lets go of a path and takes it up again in another delegate meanwhile, and
+  // a delegate scrolled out and back in is made again before the old one goes.
+  QTimer::singleShot(0, this, [this, rowPath] {
+    if (!rowHolds_.count(rowPath)) ReleaseRowBags(rowPath);
+  });
+}
+
+void UiBridge::ReleaseRowBags(const QString& rowPath) {
+  // No delegate shows the row: its bags stop following the model and say nothing more, so
+  // that the bindings of a delegate on its way out do not ask for them again.
+  const QString prefix = rowPath + '.';
+  for (auto it = bags_.lower_bound(rowPath); it != bags_.end();) {
+    if (it->first != rowPath && !it->first.startsWith(prefix)) {
+      if (it->first > prefix) break;
+      ++it;
+      continue;
+    }
+    it->second->Retire();
+    Hand(std::move(it->second));
+    it = bags_.erase(it);
   }
 }
 

@@ -38,6 +38,13 @@ class UiBridge : public QObject {
   // and is freed once no screen holds it; a screen asks again by path for the row that stands
   // there next. Every other bag is kept for the bridge's life.
   Q_INVOKABLE kelvaro::ElementBag* element(const QString& path);
+  // A view's delegate shows the row at this path ("Trips.TripsTransform[3]") while it holds
+  // it. When the last delegate of a row lets go (a view destroys the delegates it scrolled
+  // past), the row's bags are released as if the row had gone, so that a long list scrolled
+  // through keeps bags only for the rows it shows; a delegate made for the row again asks
+  // afresh.
+  Q_INVOKABLE void holdRow(const QString& rowPath);
+  Q_INVOKABLE void releaseRow(const QString& rowPath);
   // The rows of the list at this path as an item model, kept for the bridge's life.
   Q_INVOKABLE kelvaro::ElementListModel* rows(const QString& path);
   // Runs a component's operation by name ("Trips.GoBack"), for the window's own keys (back)
@@ -57,6 +64,9 @@ class UiBridge : public QObject {
   };
   void WatchRows(const QString& path);
   void OnRows(const QString& listPath, const RowsChange& change);
+  // Hands a bag let go to the engine's collector, which frees it once no screen holds it.
+  void Hand(std::unique_ptr<ElementBag> bag);
+  void ReleaseRowBags(const QString& rowPath);
 
   UiRegistry& registry_;
   Operations& ops_;
@@ -65,6 +75,7 @@ class UiBridge : public QObject {
   std::map<QString, RowsWatch> watched_;  // by list path: lists that have bags under rows
   std::vector<std::unique_ptr<ElementBag>> releasing_;  // while rows are being removed
   std::map<QString, std::unique_ptr<ElementListModel>> models_;
+  std::map<QString, int> rowHolds_;  // by row path: delegates that show the row
 };
 
 }  // namespace kelvaro

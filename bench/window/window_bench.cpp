@@ -8,7 +8,9 @@
 // row of the month, "cover" when the busy cover is gone; the iteration's time is the later of
 // the two. A wait that does not end within KELVARO_WINDOW_BENCH_LIMIT seconds (60 unless set)
 // stops the benchmark with how far it got. BM_WindowTours goes round every screen ten times
-// and reports the peak memory and the growth from the second tour to the last.
+// and reports the peak memory and the growth from the second tour to the last. On this
+// machine's kind (Release): 169 MiB after the first tour, 182 MiB overall and 1.9 MiB of
+// growth (6 MiB before a row's bags went with its last delegate).
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -244,9 +247,22 @@ double StatusMiB(const char* field) {
   return 0;
 }
 
+// Items with a layer (an offscreen picture of their own: the cards' shadows), for the trace.
+int LayerCount(QQuickItem* item) {
+  int count = 0;
+  if (auto* layer = item->property("layer").value<QObject*>();
+      layer && layer->property("enabled").toBool())
+    ++count;
+  for (QQuickItem* child : item->childItems()) count += LayerCount(child);
+  return count;
+}
+
 // One tour of every screen, as a driver would go round them, each step waiting for what it
 // opens: home, the Trips tab's 1,000 rows, the month list, a month of 1,000, the filter panel,
-// the charts, the entry form, the queue and the settings sheet.
+// the import panel, trip setup, a stored entry's form with its receipt and its calendar, the
+// charts, a new entry's form, the queue, the settings and the sign-out sheets. With
+// KELVARO_WINDOW_BENCH_TRACE set, each step prints the memory it leaves, the element bags that
+// follow the model and the layers made.
 bool Tour(LargeLog& log) {
   test::RunningApp& run = log.run();
   UiRegistry& ui = run.app().ui();
@@ -258,6 +274,10 @@ bool Tour(LargeLog& log) {
   auto shown = [&](const std::string& path) {
     const Element* e = ui.Find(path);
     return e && e->VisibleInTree();
+  };
+  auto back = [&] {
+    QTest::keyClick(run.window().window(), Qt::Key_Back);
+    return true;
   };
   // Waits in an event loop of its own, as the app's runs: objects let go with deleteLater
   // are deleted there (a loop of processEvents calls never does).
@@ -286,26 +306,76 @@ bool Tour(LargeLog& log) {
              !run.app().mainScript().BusyPanel.visible();
     });
   };
-  return click("MainScript.HomeTabBtn") &&
-         until([&] { return shown("MainScript.HomePagePanel"); }) &&
-         click("MainScript.TripsTabBtn") && rowsIn(kPerMonth) &&
-         click("Trips.ShowAllTripsButton") && rowsIn(kMonths) &&
-         click("Trips.TripsTransform[50].CardButton") && rowsIn(kPerMonth) &&
-         click("Trips.FilterRecordsBtn") &&
-         until([&] { return shown("FilterRecords.FilterPanel"); }) &&
-         click("FilterRecords.CloseFilterPanelBtn") &&
-         until([&] { return !shown("FilterRecords.FilterPanel"); }) &&
-         click("Charts.OpenChartsBtn") && until([&] { return shown("Charts.ChartsPanel"); }) &&
-         click("Charts.CloseChartsBtn") && until([&] { return !shown("Charts.ChartsPanel"); }) &&
-         click("MainScript.HomeTabBtn") && click("TripManager.MainCreateTripButton") &&
-         until([&] { return shown("Trips.RecordPanel"); }) &&
-         run.window().bridge().call("Trips.GoBack") &&
-         until([&] { return !shown("Trips.RecordPanel"); }) && click("MainScript.VuvuvTabBtn") &&
-         until([&] { return shown("MainScript.VuvuvPanel"); }) &&
-         click("MainScript.OpenSettingsBtn") &&
-         until([&] { return shown("UserUPdate.UpdatePanel"); }) &&
-         click("UserUPdate.UpdateCloseBtn") &&
-         until([&] { return !shown("UserUPdate.UpdatePanel"); });
+  auto opens = [&](const std::string& panel) { return until([&] { return shown(panel); }); };
+  auto closes = [&](const std::string& panel) { return until([&] { return !shown(panel); }); };
+  struct Step {
+    const char* name;
+    std::function<bool()> run;
+  };
+  const std::vector<Step> steps = {
+      {"home", [&] { return click("MainScript.HomeTabBtn") && opens("MainScript.HomePagePanel"); }},
+      {"trips tab", [&] { return click("MainScript.TripsTabBtn") && rowsIn(kPerMonth); }},
+      {"month list", [&] { return click("Trips.ShowAllTripsButton") && rowsIn(kMonths); }},
+      {"month", [&] { return click("Trips.TripsTransform[50].CardButton") && rowsIn(kPerMonth); }},
+      {"filter",
+       [&] {
+         return click("Trips.FilterRecordsBtn") && opens("FilterRecords.FilterPanel") &&
+                click("FilterRecords.CloseFilterPanelBtn") && closes("FilterRecords.FilterPanel");
+       }},
+      {"import",
+       [&] {
+         return click("Trips.ImportRecordsBtn") && opens("ImportRecords.ImportPanel") && back() &&
+                closes("ImportRecords.ImportPanel");
+       }},
+      {"trip setup",
+       [&] {
+         return click("Trips.TripConfigButton") && opens("Trips.SettingPanel") && back() &&
+                closes("Trips.SettingPanel");
+       }},
+      {"stored entry",
+       [&] {
+         return click("Trips.TripsTransform[0].ViewBtn") && opens("Trips.RecordPanel") &&
+                click("Trips.CreateReceiptButton") && opens("Trips.ReceiptPanel") && back() &&
+                closes("Trips.ReceiptPanel") && click("Trips.DateCalendarButton") &&
+                opens("Calendar.Sheet") && back() && closes("Calendar.Sheet") && back() &&
+                closes("Trips.RecordPanel");
+       }},
+      {"charts",
+       [&] {
+         return click("Charts.OpenChartsBtn") && opens("Charts.ChartsPanel") &&
+                click("Charts.CloseChartsBtn") && closes("Charts.ChartsPanel");
+       }},
+      {"new entry",
+       [&] {
+         return click("MainScript.HomeTabBtn") && click("TripManager.MainCreateTripButton") &&
+                opens("Trips.RecordPanel") && run.window().bridge().call("Trips.GoBack") &&
+                closes("Trips.RecordPanel");
+       }},
+      {"queue", [&] { return click("MainScript.VuvuvTabBtn") && opens("MainScript.VuvuvPanel"); }},
+      {"settings",
+       [&] {
+         return click("MainScript.OpenSettingsBtn") && opens("UserUPdate.UpdatePanel") &&
+                click("UserUPdate.UpdateCloseBtn") && closes("UserUPdate.UpdatePanel");
+       }},
+      {"sign-out sheet",
+       [&] {
+         return click("MainScript.OpenSignOutPanelBtn") && opens("MainScript.MainSignOutPanel") &&
+                back() && closes("MainScript.MainSignOutPanel");
+       }},
+  };
+  const bool trace = qEnvironmentVariableIsSet("KELVARO_WINDOW_BENCH_TRACE");
+  for (const Step& step : steps) {
+    if (!step.run()) {
+      std::fprintf(stderr, "the tour stopped at %s\n", step.name);
+      return false;
+    }
+    if (trace)
+      std::fprintf(stderr, "%-15s rss %6.1f MiB  peak %6.1f MiB  bags %5zu  layers %3d\n",
+                   step.name, StatusMiB("VmRSS"), StatusMiB("VmHWM"),
+                   run.window().bridge().bagCount(),
+                   LayerCount(run.window().window()->contentItem()));
+  }
+  return true;
 }
 
 // Ten tours: the peak after the first, and how much the resident memory grew from the end of

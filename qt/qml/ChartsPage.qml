@@ -41,9 +41,9 @@ Rectangle {
         moneyChart.low = low * 1.1;
         moneyChart.high = Math.max(1, top * 1.1);
         moneyChart.labels = labels;
-        moneyChart.sets = [{ name: "Income", color: Theme.primaryLight, values: income },
-                           { name: "Expense", color: Theme.danger, values: expense }];
-        moneyChart.line = { name: "Profit", color: Theme.accent, values: profit };
+        moneyChart.sets = [{ name: qsTr("Income"), color: Theme.primaryLight, values: income },
+                           { name: qsTr("Expense"), color: Theme.danger, values: expense }];
+        moneyChart.line = { name: qsTr("Profit"), color: Theme.accent, values: profit };
         minutesChart.high = Math.max(1, most * 1.1);
         minutesChart.labels = labels;
         minutesChart.sets = [{ name: "Day", color: Theme.accent, values: day },

@@ -71,6 +71,17 @@ Item {
                 id: rowLoader
                 required property string rowPath
                 required property string rowType
+                // The row's bags are kept while a delegate shows it, and let go after.
+                property string heldPath: ""
+                function hold() {
+                    if (heldPath === rowPath) return;
+                    Ui.holdRow(rowPath);
+                    Ui.releaseRow(heldPath);
+                    heldPath = rowPath;
+                }
+                onRowPathChanged: hold()
+                Component.onCompleted: hold()
+                Component.onDestruction: Ui.releaseRow(heldPath)
                 x: Theme.space3
                 width: ListView.view.width - 2 * Theme.space3
                 sourceComponent: rowType === "MonthCard" ? monthCard

@@ -122,6 +122,9 @@ Item {
                             objectName: "VehicleSheet." + field.modelData.path
                             Layout.fillWidth: true
                             text: Ui.element(field.modelData.path).text
+                            // At the start of the line under its caption, also when a number
+                            // or a Latin name stands in a mirrored sheet.
+                            horizontalAlignment: Text.AlignLeft
                             color: Theme.text
                             font.pixelSize: Theme.fontBodyLarge
                             font.bold: true

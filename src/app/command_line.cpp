@@ -9,20 +9,14 @@
 
 namespace kelvaro {
 
-std::optional<std::map<std::string, std::string>> ReadFlagValues(
-    const std::vector<std::string>& args, const std::set<std::string>& allowed,
-    std::string& error) {
+Expected<std::map<std::string, std::string>, std::string> ReadFlagValues(
+    const std::vector<std::string>& args, const std::set<std::string>& allowed) {
   std::map<std::string, std::string> values;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    if (!allowed.count(flag)) {
-      error = "unknown option " + flag;
-      return std::nullopt;
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      error = flag + " needs a value";
-      return std::nullopt;
-    }
+    if (!allowed.count(flag)) return Unexpected(std::string("unknown option " + flag));
+    if (i + 1 >= args.size() || args[i + 1].empty())
+      return Unexpected(std::string(flag + " needs a value"));
     values[flag] = args[++i];
   }
   return values;
@@ -41,10 +35,9 @@ int RunBackupCommand(const DriverOptions& options, std::ostream& out, std::ostre
   app.translationsFolder = options.translationsFolder;
   app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
   if (!options.configFile.empty()) {
-    std::string error;
-    auto settings = Settings::FromFile(options.configFile, error);
+    auto settings = Settings::FromFile(options.configFile);
     if (!settings) {
-      err << "kelvaro-driver: " << error << "\n";
+      err << "kelvaro-driver: " << settings.error() << "\n";
       return 1;
     }
     app.settings = *settings;

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/expected.h"
+
 namespace kelvaro {
 
-// Reads the pairs; a flag outside `allowed`, a flag without a value or an empty value gives
-// nothing and a message in `error`. A flag given twice keeps its last value.
-std::optional<std::map<std::string, std::string>> ReadFlagValues(
-    const std::vector<std::string>& args, const std::set<std::string>& allowed, std::string& error);
+// Reads the pairs; a flag outside `allowed`, a flag without a value or an empty value is
+// refused with a message. A flag given twice keeps its last value.
+Expected<std::map<std::string, std::string>, std::string> ReadFlagValues(
+    const std::vector<std::string>& args, const std::set<std::string>& allowed);
 
 struct DriverOptions;
 

@@ -43,13 +43,10 @@ json DescribeAt(const std::string& path, Element& element) {
 
 }  // namespace
 
-std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
-                                             std::string& error) {
-  auto values = ReadFlagValues(args,
-                               {"--data", "--assets", "--culture", "--language", "--config",
-                                "--now", "--backup", "--restore"},
-                               error);
-  if (!values) return std::nullopt;
+Expected<DriverOptions, std::string> ParseDriverArgs(const std::vector<std::string>& args) {
+  auto values = ReadFlagValues(args, {"--data", "--assets", "--culture", "--language", "--config",
+                                      "--now", "--backup", "--restore"});
+  if (!values) return Unexpected(std::move(values.error()));
   auto value = [&](const char* flag) {
     auto it = values->find(flag);
     return it == values->end() ? std::string() : it->second;
@@ -60,34 +57,25 @@ std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& arg
   options.culture = value("--culture");
   if (const std::string language = value("--language"); !language.empty()) {
     options.language = ReadLanguageCode(language);
-    if (!options.language) {
-      error = "--language takes en or dv, not " + language;
-      return std::nullopt;
-    }
+    if (!options.language)
+      return Unexpected(std::string("--language takes en or dv, not " + language));
   }
   options.configFile = value("--config");
   options.backupFile = value("--backup");
   options.restoreFile = value("--restore");
-  if (!options.backupFile.empty() && !options.restoreFile.empty()) {
-    error = "--backup and --restore cannot be given together";
-    return std::nullopt;
-  }
+  if (!options.backupFile.empty() && !options.restoreFile.empty())
+    return Unexpected(std::string("--backup and --restore cannot be given together"));
   if (const std::string now = value("--now"); !now.empty()) {
     DateTime parsed;
-    if (!DateTime::FromIso(now, parsed)) {
-      error = "--now takes YYYY-MM-DDTHH:MM:SS, not " + now;
-      return std::nullopt;
-    }
+    if (!DateTime::FromIso(now, parsed))
+      return Unexpected(std::string("--now takes YYYY-MM-DDTHH:MM:SS, not " + now));
     options.now = parsed;
   }
-  if (options.dataFolder.empty()) {
-    error = "--data DIR is required";
-    return std::nullopt;
-  }
+  if (options.dataFolder.empty()) return Unexpected(std::string("--data DIR is required"));
   return options;
 }
 
-std::optional<std::vector<std::string>> SplitCommand(const std::string& line, std::string& error) {
+Expected<std::vector<std::string>, std::string> SplitCommand(const std::string& line) {
   std::vector<std::string> words;
   size_t pos = 0;
   while (pos < line.size()) {
@@ -95,37 +83,24 @@ std::optional<std::vector<std::string>> SplitCommand(const std::string& line, st
       // A JSON string: find its closing quote, skipping escaped characters.
       size_t end = pos + 1;
       while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
-      if (end >= line.size()) {
-        error = "unterminated string";
-        return std::nullopt;
-      }
+      if (end >= line.size()) return Unexpected(std::string("unterminated string"));
       json parsed = json::parse(line.substr(pos, end - pos + 1), nullptr, false);
-      if (parsed.is_discarded() || !parsed.is_string()) {
-        error = "bad string " + line.substr(pos, end - pos + 1);
-        return std::nullopt;
-      }
+      if (parsed.is_discarded() || !parsed.is_string())
+        return Unexpected(std::string("bad string " + line.substr(pos, end - pos + 1)));
       words.push_back(parsed.get<std::string>());
       pos = end + 1;
     } else {
       size_t end = line.find(' ', pos);
       if (end == std::string::npos) end = line.size();
-      if (end == pos) {
-        error = "two spaces in a row (write an empty argument as \"\")";
-        return std::nullopt;
-      }
+      if (end == pos)
+        return Unexpected(std::string("two spaces in a row (write an empty argument as \"\")"));
       words.push_back(line.substr(pos, end - pos));
       pos = end;
     }
     if (pos < line.size()) {
-      if (line[pos] != ' ') {
-        error = "expected a space after a word";
-        return std::nullopt;
-      }
+      if (line[pos] != ' ') return Unexpected(std::string("expected a space after a word"));
       ++pos;
-      if (pos == line.size()) {
-        error = "trailing space";
-        return std::nullopt;
-      }
+      if (pos == line.size()) return Unexpected(std::string("trailing space"));
     }
   }
   return words;
@@ -141,9 +116,8 @@ DriverSession::DriverSession(const DriverOptions& options) {
   app.virtualNow = options.now ? *options.now : RealClock().LocalNow();
   app.logToStderr = true;
   if (!options.configFile.empty()) {
-    std::string error;
-    auto settings = Settings::FromFile(options.configFile, error);
-    if (!settings) throw std::runtime_error(error);
+    auto settings = Settings::FromFile(options.configFile);
+    if (!settings) throw std::runtime_error(settings.error());
     app.settings = *settings;
   }
   app_ = std::make_unique<App>(std::move(app), AppPorts{});
@@ -166,9 +140,8 @@ void DriverSession::Frame(double dt) {
 }
 
 json DriverSession::Execute(const std::string& line) {
-  std::string error;
-  auto words = SplitCommand(line, error);
-  if (!words) return Fail(error);
+  auto words = SplitCommand(line);
+  if (!words) return Fail(words.error());
   if (words->empty()) return Fail("empty command");
   try {
     return Run(*words);

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/scripted_dialogs.h"
+#include "platform/expected.h"
 #include "platform/haptics.h"
 
 namespace kelvaro {
@@ -27,13 +28,13 @@ struct DriverOptions {
   std::string restoreFile;
 };
 
-// Reads the driver's command line; on a bad argument returns nothing and sets `error`.
-std::optional<DriverOptions> ParseDriverArgs(const std::vector<std::string>& args,
-                                             std::string& error);
+// Reads the driver's command line; a bad argument is refused with a message.
+Expected<DriverOptions, std::string> ParseDriverArgs(const std::vector<std::string>& args);
 
 // Splits a command line into words: one space between words; a word that holds spaces or is
 // empty is written as a JSON string.
-std::optional<std::vector<std::string>> SplitCommand(const std::string& line, std::string& error);
+// An ill-formed line is refused with a message.
+Expected<std::vector<std::string>, std::string> SplitCommand(const std::string& line);
 
 class DriverSession {
  public:

@@ -628,9 +628,11 @@ std::string PreferencesProblem(const std::string& path) {
   return "";
 }
 
-Expected<CheckedBackup, std::string> CheckAndStageOnce(const std::string& zipPath,
-                                                       const std::string& stagingFolder,
-                                                       uint64_t maxTotalBytes) {
+// The members' unpacking is the first 40% of the check, the log's check the next 55%.
+Expected<CheckedBackup, std::string> CheckAndStageOnce(
+    const std::string& zipPath, const std::string& stagingFolder, uint64_t maxTotalBytes,
+    const std::function<bool(double)>& progress) {
+  auto report = [&progress](double fraction) { return !progress || progress(fraction); };
   auto fail = [&](std::string why) -> Expected<CheckedBackup, std::string> {
     RemoveAll(stagingFolder);
     return Unexpected(std::move(why));
@@ -687,7 +689,11 @@ Expected<CheckedBackup, std::string> CheckAndStageOnce(const std::string& zipPat
   std::map<std::string, std::string> hashes;
   std::string manifestText;
   std::vector<char> buffer(1 << 16);
+  uint64_t unpacked = 0;
   for (const Entry& e : entries) {
+    if (!report(total > 0 ? 0.4 * static_cast<double>(unpacked) / static_cast<double>(total) : 0))
+      return fail("The check was stopped.");
+    unpacked += e.size;
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), e.index, 0),
                                                            zip_fclose);
     if (!file) return fail("The member " + e.name + " cannot be read.");
@@ -731,7 +737,9 @@ Expected<CheckedBackup, std::string> CheckAndStageOnce(const std::string& zipPat
   {
     // From here on the staged log is the backup's rows in tables the app made.
     const std::string rebuilt = dbPath + ".rebuilt";
-    if (auto rebuiltLog = CheckAndRebuildLog(dbPath, rebuilt); !rebuiltLog)
+    if (auto rebuiltLog = CheckAndRebuildLog(
+            dbPath, rebuilt, [&report](double done) { return report(0.4 + 0.55 * done); });
+        !rebuiltLog)
       return fail(std::move(rebuiltLog.error()));
     fs::rename(rebuilt, dbPath, ec);
     if (ec) return fail("Cannot stage the log: " + ec.message());
@@ -756,11 +764,12 @@ Expected<CheckedBackup, std::string> CheckAndStageOnce(const std::string& zipPat
 
 Expected<CheckedBackup, std::string> CheckAndStage(const std::string& zipPath,
                                                    const std::string& stagingFolder,
-                                                   uint64_t maxTotalBytes) {
+                                                   uint64_t maxTotalBytes,
+                                                   const std::function<bool(double)>& progress) {
   // Whatever stops the check (memory, a reader's exception) leaves no staging folder behind.
   std::string reason;
   try {
-    return CheckAndStageOnce(zipPath, stagingFolder, maxTotalBytes);
+    return CheckAndStageOnce(zipPath, stagingFolder, maxTotalBytes, progress);
   } catch (const std::exception& e) {
     reason = std::string("The backup could not be checked: ") + e.what();
   }

@@ -172,10 +172,12 @@ struct CheckedBackup {
 // declares them and is staged as its rows copied into tables the app made (log_check.h), the
 // preferences are within the JSON caps and hold values the app itself would store. Nothing
 // outside `stagingFolder` is touched; on any failure (an exception too) it is removed again and
-// the answer says why, in words for the driver.
-Expected<CheckedBackup, std::string> CheckAndStage(const std::string& zipPath,
-                                                   const std::string& stagingFolder,
-                                                   uint64_t maxTotalBytes = kMaxTotalBytes);
+// the answer says why, in words for the driver. `progress` (when given) hears how far the check
+// has got, a step per member unpacked and per step of the log's check; its false stops the
+// check, which then fails.
+Expected<CheckedBackup, std::string> CheckAndStage(
+    const std::string& zipPath, const std::string& stagingFolder,
+    uint64_t maxTotalBytes = kMaxTotalBytes, const std::function<bool(double)>& progress = {});
 
 // The manifest of a backup file, read without unpacking the rest; or why it does not read.
 Expected<Manifest, std::string> ReadManifest(const std::string& zipPath);

@@ -40,7 +40,11 @@ WrittenBackup WriteBackupFile(const DetachedSource& source, const std::string& t
 CheckedFile CheckBackupFile(const std::string& zipPath, const std::string& stagingFolder,
                             WorkerJob& job) {
   CheckedFile result;
-  if (auto checked = CheckAndStage(zipPath, stagingFolder))
+  // A step per member unpacked and per batch of rows checked; a cancel stops it at the next.
+  if (auto checked = CheckAndStage(zipPath, stagingFolder, kMaxTotalBytes, [&job](double fraction) {
+        job.Report(fraction);
+        return !job.Cancelled();
+      }))
     result.checked = std::move(*checked);
   else
     result.reason = std::move(checked.error());

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/log_check.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -172,9 +175,15 @@ Expected<bool, std::string> OnlyAppObjects(SqliteDb& db) {
   return hasPrayerTable;
 }
 
-// Copies the backup's rows into `out`; or why a row is not one this app writes.
-Expected<void, std::string> Rebuild(SqliteDb& out, const std::string& dbPath,
-                                    bool withPrayerTable) {
+constexpr const char* kStopped = "The check was stopped.";
+
+// The trip rows are copied this many at a time, a step of the check's progress after each.
+constexpr int kCopyBatch = 5000;
+
+// Copies the backup's rows into `out`, a step after each batch; or why a row is not one this
+// app writes, or that `step` stopped it.
+Expected<void, std::string> Rebuild(SqliteDb& out, const std::string& dbPath, bool withPrayerTable,
+                                    const std::function<bool(double)>& step) {
   if (withPrayerTable) out.Exec(kPrayerTableDeclaration);
   CreateTripTable(out);
   {
@@ -192,8 +201,31 @@ Expected<void, std::string> Rebuild(SqliteDb& out, const std::string& dbPath,
                         ").");
     }
   }
-  out.Exec("INSERT INTO main.TripEntry (" + TripColumnList("") + ") SELECT " + TripColumnList("") +
-           " FROM backup.TripEntry ORDER BY TripID");
+  {
+    int64_t total = 0;
+    {
+      SqliteStatement count(out, "SELECT COUNT(*) FROM backup.TripEntry");
+      if (count.Step()) total = count.Int(0);
+    }
+    // TripID is the table's row number: the batches follow it from the lowest.
+    SqliteStatement copy(out, "INSERT INTO main.TripEntry (" + TripColumnList("") + ") SELECT " +
+                                  TripColumnList("") +
+                                  " FROM backup.TripEntry WHERE TripID > ? ORDER BY TripID LIMIT " +
+                                  std::to_string(kCopyBatch));
+    int64_t after = std::numeric_limits<int64_t>::min();
+    int64_t copied = 0;
+    for (;;) {
+      copy.Reset();
+      copy.Bind(1, after);
+      copy.Run();
+      const int changed = out.Changes();
+      if (changed == 0) break;
+      copied += changed;
+      after = sqlite3_last_insert_rowid(out.handle());
+      if (!step(total > 0 ? static_cast<double>(copied) / static_cast<double>(total) : 1))
+        return Unexpected(std::string(kStopped));
+    }
+  }
   {
     // The numbers the log handed out stay used, as in the log itself.
     SqliteStatement sequence(
@@ -234,12 +266,21 @@ Expected<void, std::string> Rebuild(SqliteDb& out, const std::string& dbPath,
 }  // namespace
 
 Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
-                                               const std::string& rebuiltPath) {
+                                               const std::string& rebuiltPath,
+                                               const CheckProgress& progress) {
   std::error_code ec;
   fs::remove(rebuiltPath, ec);
   bool withPrayerTable = false;
+  // The integrity check is a fifth of the work, the rows' copy the rest.
+  auto report = [&progress](double fraction) { return !progress || progress(fraction); };
   try {
     SqliteDb db(dbPath, SqliteDb::Mode::ReadOnly);
+    // The integrity check is one statement: a stop interrupts it.
+    if (progress)
+      sqlite3_progress_handler(
+          db.handle(), 10'000,
+          [](void* check) { return (*static_cast<const CheckProgress*>(check))(0) ? 0 : 1; },
+          const_cast<CheckProgress*>(&progress));
     SqliteStatement integrity(db, "PRAGMA integrity_check");
     std::string first;
     if (integrity.Step()) first = integrity.Text(0);
@@ -249,12 +290,15 @@ Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
     if (!objects) return Unexpected(objects.error());
     withPrayerTable = *objects;
   } catch (const SqliteError& e) {
-    return Unexpected(std::string("The log in the backup does not open: ") + e.what());
+    return Unexpected(report(0) ? std::string("The log in the backup does not open: ") + e.what()
+                                : std::string(kStopped));
   }
+  if (!report(0.2)) return Unexpected(std::string(kStopped));
   Expected<void, std::string> rebuilt;
   try {
     SqliteDb out(rebuiltPath, SqliteDb::Mode::ReadWriteCreate);
-    rebuilt = Rebuild(out, dbPath, withPrayerTable);
+    rebuilt = Rebuild(out, dbPath, withPrayerTable,
+                      [&report](double copied) { return report(0.2 + 0.8 * copied); });
   } catch (const SqliteError& e) {
     rebuilt = Unexpected(std::string("The log in the backup does not read: ") + e.what());
   }

@@ -6,6 +6,7 @@
 // own schema reaches the phone.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/expected.h"
@@ -15,9 +16,14 @@ namespace kelvaro::backup {
 // The prayer-times table as the app's first copy of the log declares it.
 extern const char* const kPrayerTableDeclaration;
 
+// How far a check has got (0 to 1); false stops it, which then fails.
+using CheckProgress = std::function<bool(double fraction)>;
+
 // Checks the database at `dbPath` (opened read-only) and writes its rows into a new file at
-// `rebuiltPath`. Refused, the reason is in words for the driver and `rebuiltPath` is removed.
+// `rebuiltPath`, reporting a step after the integrity check, the schema and each batch of rows
+// copied. Refused, the reason is in words for the driver and `rebuiltPath` is removed.
 Expected<void, std::string> CheckAndRebuildLog(const std::string& dbPath,
-                                               const std::string& rebuiltPath);
+                                               const std::string& rebuiltPath,
+                                               const CheckProgress& progress = {});
 
 }  // namespace kelvaro::backup

@@ -41,11 +41,8 @@ namespace kelvaro {
 
 namespace {
 
-bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& error) {
-  if (!j.is_object()) {
-    error = "setting \"httpLimits\" must be an object";
-    return false;
-  }
+Expected<void, std::string> ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits) {
+  if (!j.is_object()) return Unexpected(std::string("setting \"httpLimits\" must be an object"));
   const std::map<std::string, double*> fields = {
       {"connectSeconds", &limits.connectSeconds},
       {"lowSpeedBytesPerSecond", &limits.lowSpeedBytesPerSecond},
@@ -55,30 +52,26 @@ bool ReadHttpLimits(const nlohmann::json& j, HttpLimits& limits, std::string& er
       {"streamSilentSeconds", &limits.streamSilentSeconds}};
   for (const auto& [key, value] : j.items()) {
     auto it = fields.find(key);
-    if (it == fields.end()) {
-      error = "unknown setting \"httpLimits." + key + "\"";
-      return false;
-    }
+    if (it == fields.end())
+      return Unexpected(std::string("unknown setting \"httpLimits." + key + "\""));
     // Beyond a day a limit means nothing; the bound keeps the conversions to milliseconds safe.
-    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 86400) {
-      error = "setting \"httpLimits." + key + "\" must be a number above 0 and at most 86400";
-      return false;
-    }
+    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 86400)
+      return Unexpected(std::string("setting \"httpLimits." + key +
+                                    "\" must be a number above 0 and at most 86400"));
     *it->second = value.get<double>();
   }
-  return true;
+  return {};
 }
 
 // "reviewAccount": {"chatId": "...", "pin": "..."}, both texts and both needed.
-bool ReadReviewAccount(const nlohmann::json& j, Settings& s, std::string& error) {
+Expected<void, std::string> ReadReviewAccount(const nlohmann::json& j, Settings& s) {
   if (!j.is_object() || j.size() != 2 || !j.contains("chatId") || !j.contains("pin") ||
-      !j["chatId"].is_string() || !j["pin"].is_string()) {
-    error = "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\"";
-    return false;
-  }
+      !j["chatId"].is_string() || !j["pin"].is_string())
+    return Unexpected(std::string(
+        "setting \"reviewAccount\" must be an object with the texts \"chatId\" and \"pin\""));
   s.reviewChatId = j["chatId"].get<std::string>();
   s.reviewPin = j["pin"].get<std::string>();
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -99,12 +92,10 @@ Settings Settings::Defaults() {
   return s;
 }
 
-std::optional<Settings> Settings::FromJson(const std::string& text, std::string& error) {
+Expected<Settings, std::string> Settings::FromJson(const std::string& text) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "the settings file is not a JSON object";
-    return std::nullopt;
-  }
+  if (j.is_discarded() || !j.is_object())
+    return Unexpected(std::string("the settings file is not a JSON object"));
   Settings s = Defaults();
   const std::map<std::string, std::string*> strings = {{"jsonUrl", &s.jsonUrl},
                                                        {"phpUrl", &s.phpUrl},
@@ -123,55 +114,43 @@ std::optional<Settings> Settings::FromJson(const std::string& text, std::string&
                                                  {"importPreview", &s.importPreview}};
   for (const auto& [key, value] : j.items()) {
     if (key == "httpLimits") {
-      if (!ReadHttpLimits(value, s.httpLimits, error)) return std::nullopt;
+      if (auto read = ReadHttpLimits(value, s.httpLimits); !read) return Unexpected(read.error());
       continue;
     }
     if (key == "reviewAccount") {
-      if (!ReadReviewAccount(value, s, error)) return std::nullopt;
+      if (auto read = ReadReviewAccount(value, s); !read) return Unexpected(read.error());
       continue;
     }
     if (key == "language") {
       const auto language =
           value.is_string() ? ReadLanguageCode(value.get<std::string>()) : std::nullopt;
-      if (!language) {
-        error = "setting \"language\" must be \"en\" or \"dv\"";
-        return std::nullopt;
-      }
+      if (!language)
+        return Unexpected(std::string("setting \"language\" must be \"en\" or \"dv\""));
       s.language = language;
       continue;
     }
     if (auto on = switches.find(key); on != switches.end()) {
-      if (!value.is_boolean()) {
-        error = "setting \"" + key + "\" must be true or false";
-        return std::nullopt;
-      }
+      if (!value.is_boolean())
+        return Unexpected(std::string("setting \"" + key + "\" must be true or false"));
       *on->second = value.get<bool>();
       continue;
     }
     auto it = strings.find(key);
-    if (it == strings.end()) {
-      error = "unknown setting \"" + key + "\"";
-      return std::nullopt;
-    }
-    if (!value.is_string()) {
-      error = "setting \"" + key + "\" must be a string";
-      return std::nullopt;
-    }
+    if (it == strings.end()) return Unexpected(std::string("unknown setting \"" + key + "\""));
+    if (!value.is_string())
+      return Unexpected(std::string("setting \"" + key + "\" must be a string"));
     *it->second = value.get<std::string>();
   }
   return s;
 }
 
-std::optional<Settings> Settings::FromFile(const std::string& path, std::string& error) {
+Expected<Settings, std::string> Settings::FromFile(const std::string& path) {
   std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the settings file " + path;
-    return std::nullopt;
-  }
+  if (!in) return Unexpected(std::string("cannot read the settings file " + path));
   std::stringstream ss;
   ss << in.rdbuf();
-  auto s = FromJson(ss.str(), error);
-  if (!s) error = path + ": " + error;
+  auto s = FromJson(ss.str());
+  if (!s) return Unexpected(path + ": " + s.error());
   return s;
 }
 

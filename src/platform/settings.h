@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/expected.h"
 #include "platform/language.h"
 
 namespace kelvaro {
@@ -55,10 +56,10 @@ struct Settings {
   // The build-time defaults.
   static Settings Defaults();
   // Defaults overridden by the keys of a JSON object; an unknown key or a value of the wrong
-  // type is refused with a message in `error`. "httpLimits" is an object of HttpLimits' field
+  // type is refused with a message. "httpLimits" is an object of HttpLimits' field
   // names with positive numbers.
-  static std::optional<Settings> FromJson(const std::string& text, std::string& error);
-  static std::optional<Settings> FromFile(const std::string& path, std::string& error);
+  static Expected<Settings, std::string> FromJson(const std::string& text);
+  static Expected<Settings, std::string> FromFile(const std::string& path);
 
   // Replaces every secret in `text` (the shared secret, the weather key, the review PIN) by
   // "***", for lines that go to the log.

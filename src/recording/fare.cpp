@@ -208,8 +208,8 @@ std::string MinimumChargeWarning(const Fare& fare, const Culture& culture) {
 }
 
 std::string RateLine(Rates rates, const Culture& culture) {
-  //: The rates in use: %1 the day rate, %2 the night rate
-  return texts::Filled(Tr("Fare", "Day: Rf %1/Min. Night: Rf %2/Min."),
+  //: The entry form and the trip setup: the per-minute rates in use (Rf is the rufiyaa)
+  return texts::Filled(Tr("Trips", "Day: Rf %1/Min. Night: Rf %2/Min."),
                        {culture.FormatN2(rates.day), culture.FormatN2(rates.night)});
 }
 
@@ -218,7 +218,7 @@ std::string RarurUdidLine(float perMinute, const Culture& culture) {
 }
 
 std::string SystemRatesLine(Rates rates, const Culture& culture) {
-  return texts::Filled(Tr("Fare", "Day: Rf %1/Min. Night: Rf %2/Min."),
+  return texts::Filled(Tr("Trips", "Day: Rf %1/Min. Night: Rf %2/Min."),
                        {culture.FormatShortest(rates.day), culture.FormatShortest(rates.night)});
 }
 

@@ -45,8 +45,10 @@ void Trips::ShowTotals(const HomeFigures& figures) {
   auto hours = [&](double minutes) {
     // Rounded as the minutes' own text is, half to even.
     const long long whole = static_cast<long long>(std::nearbyint(minutes < 0 ? 0 : minutes));
-    return culture.FormatF0(static_cast<double>(whole / 60)) + " h " +
-           culture.FormatF0(static_cast<double>(whole % 60)) + " min";
+    //: The home page's minutes card: day or night minutes as hours and minutes
+    return texts::Filled(Tr("Trips", "%1 h %2 min"),
+                         {culture.FormatF0(static_cast<double>(whole / 60)),
+                          culture.FormatF0(static_cast<double>(whole % 60))});
   };
   TotalDayHoursHomeText.SetText(hours(totals.dayMin));
   TotalNightHoursHomeText.SetText(hours(totals.nightMin));

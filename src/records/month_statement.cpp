@@ -163,9 +163,15 @@ Routine MonthStatement::StatementRoutine(Prepared prepared) {
       [p = prepared, &culture = s_.culture](WorkerJob& j) {
         DrawnStatement drawn;
         const std::string drawing = p.path + ".drawing";
-        drawn.result = WriteStatementPdf(drawing, p.header, p.entries, culture, p.layout);
+        // A step a page; a cancel stops the drawing at the next page.
+        drawn.result =
+            WriteStatementPdf(drawing, p.header, p.entries, culture, p.layout, [&j](double done) {
+              j.Report(0.99 * done);
+              return !j.Cancelled();
+            });
         j.Report(1);
         std::error_code ec;
+        if (!drawn.result.ok && j.Cancelled()) drawn.cancelled = true;
         if (drawn.result.ok && !j.Commit()) drawn.cancelled = true;
         if (drawn.result.ok && !drawn.cancelled) {
           std::filesystem::rename(drawing, p.path, ec);

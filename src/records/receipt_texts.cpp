@@ -8,6 +8,7 @@ namespace kelvaro {
 
 ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const Culture& culture) {
   ReceiptTexts r;
+  //: The receipt: the entry's number
   r.RecieptTripIdText =
       texts::Filled(Tr("Receipts", "Trip Number: %1"), {std::to_string(t.TripID)});
   //: The receipt: whether the driver has been paid for the trip
@@ -31,15 +32,19 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
       culture.FormatN2(t.NightMin * static_cast<double>(c.nightRate));
   const std::string minutes = culture.FormatShortest(t.DayMin + t.NightMin);
   if (!r.RecieptSpecialText.empty())
+    //: The receipt of a special trip: its fixed first hour, then the minutes after it
     r.RecieptTripTotalMinutesText =
         texts::Filled(Tr("Receipts", "Special Trip Minutes: 60\nExtra Minutes: %1"), {minutes});
   else if (!r.RecieptHourChargedText.empty())
+    //: The receipt of a trip charged by the hour (RarurUdid)
     r.RecieptTripTotalMinutesText = Tr("Receipts", "Charged for Minutes: 60");
   else
+    //: The receipt: the trip's minutes, day and night together
     r.RecieptTripTotalMinutesText = texts::Filled(Tr("Receipts", "Total Minutes: %1"), {minutes});
   // N2 rounds the exact value half to even, as the two-decimal rounding before it would.
   if (t.ExtraCharge && !t.ExtraCharge->empty())
     r.RecieptExtraChargeText = *t.ExtraCharge + " - Rf " + culture.FormatN2(t.ExtraChargeAmount);
+  //: The receipt: the amount to pay, fare and extra charge
   r.RecieptTripTotalAmountText =
       texts::Filled(Tr("Receipts", "Total MVR %1"), {culture.FormatN2(t.Income())});
   return r;

@@ -284,7 +284,8 @@ StatementTotals TotalsOf(const std::vector<TripEntry>& entries) {
 
 StatementResult WriteStatementPdf(const std::string& path, const StatementHeader& header,
                                   const std::vector<TripEntry>& entries, const Culture& culture,
-                                  const StatementLayout& layout) {
+                                  const StatementLayout& layout,
+                                  const StatementProgress& progress) {
   StatementResult result;
   const std::string part = path + ".part";
   cairo_surface_t* surface = cairo_pdf_surface_create(part.c_str(), kPageWidth, kPageHeight);
@@ -397,12 +398,14 @@ StatementResult WriteStatementPdf(const std::string& path, const StatementHeader
   };
 
   int pagesDrawn = 0;
+  bool stopped = false;
   auto endPage = [&] {
     cairo_show_page(cr);
     ++pagesDrawn;
+    if (progress && !progress(static_cast<double>(pagesDrawn) / pageCount)) stopped = true;
   };
   cairo_set_source_rgb(cr, 0, 0, 0);
-  for (size_t p = 0; p < pageStarts.size(); ++p) {
+  for (size_t p = 0; p < pageStarts.size() && !stopped; ++p) {
     double top = kMargin;
     if (p == 0) {
       for (const HeadingLine& line : heading) {

@@ -4,6 +4,7 @@
 // and the headless driver write the same file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,14 @@ struct StatementResult {
   StatementFigures figures;
 };
 
+// How far the drawing has got (0 to 1, a step a page); false stops it, and the write fails.
+using StatementProgress = std::function<bool(double fraction)>;
+
 // Writes beside `path` and moves the file over it when complete, so a failed write leaves an
 // earlier statement as it was. Texts in `culture`.
 StatementResult WriteStatementPdf(const std::string& path, const StatementHeader& header,
                                   const std::vector<TripEntry>& entries, const Culture& culture,
-                                  const StatementLayout& layout = {});
+                                  const StatementLayout& layout = {},
+                                  const StatementProgress& progress = {});
 
 }  // namespace kelvaro

@@ -68,9 +68,8 @@ TEST(DhivehiLanguage, TheCommandLineOverTheSettingsFileOverTheSystem) {
       std::ofstream(data.File("config.json")) << json{{"language", c.setting}}.dump();
       args.insert(args.end(), {"--config", data.File("config.json")});
     }
-    std::string error;
-    auto options = ParseDriverArgs(args, error);
-    ASSERT_TRUE(options) << error;
+    auto options = ParseDriverArgs(args);
+    ASSERT_TRUE(options) << options.error();
     DriverSession session(*options);
     EXPECT_EQ(session.app().language(), c.expected);
     EXPECT_NE(

@@ -27,36 +27,34 @@ TEST(HeadlessCommandLine, WordsAreSplitOnSingleSpacesWithJsonStringsForTheRest) 
       {R"(type X "say \"hi\"")", {"type", "X", "say \"hi\""}},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto words = SplitCommand(c.line, error);
-    ASSERT_TRUE(words) << c.line << ": " << error;
+    auto words = SplitCommand(c.line);
+    ASSERT_TRUE(words) << c.line << ": " << words.error();
     EXPECT_EQ(*words, c.words) << c.line;
   }
   for (const char* bad : {"tap  X", "tap X ", R"(type X "open)", R"(type X "a"b)"}) {
-    std::string error;
-    EXPECT_FALSE(SplitCommand(bad, error)) << bad;
-    EXPECT_FALSE(error.empty());
+    const auto words = SplitCommand(bad);
+    ASSERT_FALSE(words) << bad;
+    EXPECT_FALSE(words.error().empty());
   }
 }
 
 TEST(HeadlessCommandLine, OptionsAreCheckedAndDataIsRequired) {
-  std::string error;
   auto options = ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-03-10T08:30:00", "--culture",
-                                  "en-GB", "--language", "dv"},
-                                 error);
-  ASSERT_TRUE(options) << error;
+                                  "en-GB", "--language", "dv"});
+  ASSERT_TRUE(options) << options.error();
   EXPECT_EQ(options->now->ToIso(), "2024-03-10T08:30:00");
   EXPECT_EQ(options->culture, "en-GB");
   EXPECT_EQ(options->language, Language::Dhivehi);
-  options = ParseDriverArgs({"--data", "/tmp/d"}, error);
-  ASSERT_TRUE(options) << error;
+  options = ParseDriverArgs({"--data", "/tmp/d"});
+  ASSERT_TRUE(options) << options.error();
   EXPECT_FALSE(options->language);  // the settings file's or the system's
-  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--language", "fr"}, error));
-  EXPECT_EQ(error, "--language takes en or dv, not fr");
-  EXPECT_FALSE(ParseDriverArgs({"--now", "2024-03-10"}, error));
-  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-13-10T08:30:00"}, error));
-  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--colour", "red"}, error));
-  EXPECT_FALSE(ParseDriverArgs({}, error));
+  options = ParseDriverArgs({"--data", "/tmp/d", "--language", "fr"});
+  ASSERT_FALSE(options);
+  EXPECT_EQ(options.error(), "--language takes en or dv, not fr");
+  EXPECT_FALSE(ParseDriverArgs({"--now", "2024-03-10"}));
+  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--now", "2024-13-10T08:30:00"}));
+  EXPECT_FALSE(ParseDriverArgs({"--data", "/tmp/d", "--colour", "red"}));
+  EXPECT_FALSE(ParseDriverArgs({}));
 }
 
 struct HeadlessSession : test::HeadlessTest {

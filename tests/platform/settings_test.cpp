@@ -11,14 +11,12 @@ namespace kelvaro {
 namespace {
 
 TEST(Settings, OverrideFileReplacesOnlyTheKeysItNames) {
-  std::string error;
   auto s = Settings::FromJson(R"({"jsonUrl": "http://127.0.0.1:9/localdb.json",
                                   "secretCode": "abc", "apiKey": "k", "consentRequired": true,
                                   "reviewAccount": {"chatId": "77", "pin": "1234"}, "caFile": "/tmp/ca.pem",
                                   "culture": "dv-MV", "language": "dv",
-                                  "httpLimits": {"lowSpeedSeconds": 1.5, "apiSeconds": 3}})",
-                              error);
-  ASSERT_TRUE(s) << error;
+                                  "httpLimits": {"lowSpeedSeconds": 1.5, "apiSeconds": 3}})");
+  ASSERT_TRUE(s) << s.error();
   EXPECT_EQ(s->jsonUrl, "http://127.0.0.1:9/localdb.json");
   EXPECT_EQ(s->secretCode, "abc");
   EXPECT_EQ(s->apiKey, "k");
@@ -86,9 +84,9 @@ TEST(Settings, BadOverridesAreRefusedWithAMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    std::string error;
-    EXPECT_FALSE(Settings::FromJson(c.text, error));
-    EXPECT_EQ(error, c.message);
+    const auto refused = Settings::FromJson(c.text);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), c.message);
   }
 }
 
@@ -96,11 +94,12 @@ TEST(Settings, FileErrorsNameTheFile) {
   test::TempDir dir;
   const std::string path = dir.File("config.json");
   std::ofstream(path) << R"({"weatherUrl": "http://127.0.0.1:1", "colour": "red"})";
-  std::string error;
-  EXPECT_FALSE(Settings::FromFile(path, error));
-  EXPECT_EQ(error, path + ": unknown setting \"colour\"");
-  EXPECT_FALSE(Settings::FromFile(dir.File("missing.json"), error));
-  EXPECT_NE(error.find("missing.json"), std::string::npos);
+  auto refused = Settings::FromFile(path);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), path + ": unknown setting \"colour\"");
+  refused = Settings::FromFile(dir.File("missing.json"));
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("missing.json"), std::string::npos);
 }
 
 TEST(Settings, RedactMasksSecretsAlsoWhenPercentEncoded) {

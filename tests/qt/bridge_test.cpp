@@ -298,6 +298,54 @@ TEST_F(BridgeTest, TheListModelReportsRowsAndAViewKeepsItsDelegates) {
   EXPECT_EQ(changed[0][1].toModelIndex().row(), 4);
 }
 
+// A long list scrolled through keeps bags only for the rows its delegates show: a row's bags
+// go with its last delegate, and a delegate made for the row again follows the model afresh.
+TEST_F(BridgeTest, RowBagsGoWithTheirLastDelegate) {
+  auto& list = ui_.Add<ListContainer>("Trips", "TripsTransform");
+  for (int i = 0; i < 200; ++i)
+    list.AddRow("TripRow").Add<Text>("Details").SetText("trip " + std::to_string(i));
+  Load(R"(
+    ListView {
+      objectName: "view"
+      width: 200; height: 100
+      model: Ui.rows("Trips.TripsTransform")
+      delegate: Item {
+        required property string rowPath
+        property string heldPath: ""
+        Component.onCompleted: { Ui.holdRow(rowPath); heldPath = rowPath }
+        Component.onDestruction: Ui.releaseRow(heldPath)
+        objectName: rowPath
+        width: 200; height: 20
+        property string text: Ui.element(rowPath + ".Details").text
+      }
+    }
+  )");
+  auto* view = root_->findChild<QQuickItem*>("view");
+  ASSERT_NE(view, nullptr);
+  auto settle = [&] {
+    QMetaObject::invokeMethod(view, "forceLayout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  };
+  settle();
+  const size_t atTop = bridge_.bagCount();
+  ASSERT_NE(Delegate(view, "Trips.TripsTransform[0]"), nullptr);
+  for (int y = 0; y <= 200 * 20; y += 50) {
+    view->setProperty("contentY", y);
+    settle();
+  }
+  ASSERT_NE(Delegate(view, "Trips.TripsTransform[199]"), nullptr);
+  EXPECT_LE(bridge_.bagCount(), atTop + 5);
+
+  view->setProperty("contentY", 0);
+  settle();
+  auto* first = Delegate(view, "Trips.TripsTransform[0]");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->property("text").toString(), "trip 0");
+  list.row(0).Get<Text>("Details")->SetText("trip 0, edited");
+  EXPECT_EQ(first->property("text").toString(), "trip 0, edited");
+}
+
 TEST_F(BridgeTest, MisspeltPathsAreReported) {
   ui_.Add<Panel>("MainScript", "MainPanel");
   Load(R"(

@@ -170,6 +170,14 @@ class Auditor {
       const QFont font = item->property("font").value<QFont>();
       const int px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
       if (px < 12) faults_ << QString("text of %1 px: ").arg(px) + Name(item);
+      // A text wider than its box and neither cut short nor wrapped runs over what is beside it.
+      if (item->property("contentWidth").toReal() > item->width() + 2 &&
+          item->property("elide").toInt() == 0 && item->property("wrapMode").toInt() == 0 &&
+          item->width() > 0)
+        faults_ << QString("text wider than its box (%1 in %2): ")
+                           .arg(item->property("contentWidth").toReal())
+                           .arg(item->width()) +
+                       Name(item);
       const QRectF area = item->mapRectToScene(TextArea(item)).intersected(shown);
       if (!area.isEmpty()) texts_.push_back({item, area});
     }

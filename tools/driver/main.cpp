@@ -42,10 +42,9 @@ int main(int argc, char** argv) {
     std::cout << "kelvaro-driver " << KELVARO_VERSION << "\n";
     return 0;
   }
-  std::string error;
-  auto options = kelvaro::ParseDriverArgs(args, error);
+  auto options = kelvaro::ParseDriverArgs(args);
   if (!options) {
-    std::cerr << "kelvaro-driver: " << error << " (see --help)\n" << kUsage;
+    std::cerr << "kelvaro-driver: " << options.error() << " (see --help)\n" << kUsage;
     return 2;
   }
   if (options->assetsFolder.empty())
