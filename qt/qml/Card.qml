@@ -16,7 +16,9 @@ Item {
         anchors.fill: parent
         radius: card.radius
         color: card.color
-        layer.enabled: card.elevation > 0
+        // The shadow is drawn from an offscreen picture of the card: a hidden card (a closed
+        // screen's, a page not in front) lets go of it and makes it again when shown.
+        layer.enabled: card.elevation > 0 && card.visible
         layer.effect: ElevationEffect {
             elevation: card.elevation
         }

@@ -277,9 +277,9 @@ Expected<TextCatalog, std::string> TextCatalog::ReadFile(const std::string& path
 
 const std::vector<std::string>* TextCatalog::Find(std::string_view context, std::string_view source,
                                                   std::string_view disambiguation) const {
-  auto it = messages_.find(std::make_tuple(context, source, disambiguation));
+  auto it = messages_.find(KeyView(context, source, disambiguation));
   if (it == messages_.end() && !disambiguation.empty())
-    it = messages_.find(std::make_tuple(context, source, std::string_view()));
+    it = messages_.find(KeyView(context, source, {}));
   return it == messages_.end() ? nullptr : &it->second;
 }
 
@@ -288,8 +288,7 @@ size_t TextCatalog::FormFor(int n) const {
 }
 
 TextCatalog::Range TextCatalog::messagesIn(std::string_view context) const {
-  auto first =
-      messages_.lower_bound(std::make_tuple(context, std::string_view(), std::string_view()));
+  auto first = messages_.lower_bound(KeyView(context, {}, {}));
   auto last = first;
   while (last != messages_.end() && std::get<0>(last->first) == context) ++last;
   return {first, last};

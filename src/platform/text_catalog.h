@@ -48,7 +48,19 @@ class TextCatalog {
   size_t FormFor(int n) const;
 
   using Key = std::tuple<std::string, std::string, std::string>;  // context, source, comment
-  using Messages = std::map<Key, std::vector<std::string>, std::less<>>;
+  using KeyView = std::tuple<std::string_view, std::string_view, std::string_view>;
+  // Orders keys and looks them up by views, without a copy of the texts. (libstdc++'s tuple
+  // comparison of strings with string views does not compile with clang.)
+  struct KeyOrder {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
+  using Messages = std::map<Key, std::vector<std::string>, KeyOrder>;
   struct Range {
     Messages::const_iterator first, last;
     Messages::const_iterator begin() const { return first; }
