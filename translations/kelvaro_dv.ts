@@ -993,7 +993,7 @@
     <message>
         <source>Search</source>
         <translatorcomment>A button or tab: search the log by a word</translatorcomment>
-        <translation>ހޯދާ</translation>
+        <translation>ބަހުން ހޯދާ</translation>
     </message>
     <message>
         <source>Entries by a word of their details</source>
@@ -1008,7 +1008,7 @@
     <message>
         <source>Find</source>
         <translatorcomment>A button: find the entry by its number</translatorcomment>
-        <translation>ހޯދާ</translation>
+        <translation>ހޯދައި ދައްކާ</translation>
     </message>
     <message>
         <source>Close</source>
