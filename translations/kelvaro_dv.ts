@@ -84,6 +84,34 @@
         <translatorcomment>Progress: the backup is being restored</translatorcomment>
         <translation>ރިސްޓޯ ކުރަނީ…</translation>
     </message>
+    <message>
+        <source>Entries: %1</source>
+        <extracomment>The restore&apos;s question: what the backup holds</extracomment>
+        <translation>އެންޓްރީ: %1</translation>
+    </message>
+    <message>
+        <source>Dates: %1 to %2</source>
+        <translatorcomment>The restore question: the backup&apos;s first and last dates</translatorcomment>
+        <translation>ތާރީޚު: %1 އިން %2 އަށް</translation>
+    </message>
+    <message>
+        <source>Income: %1 MVR</source>
+        <translation>އާމްދަނީ: %1 MVR</translation>
+    </message>
+    <message>
+        <source>Expense: %1 MVR</source>
+        <translation>ޚަރަދު: %1 MVR</translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <translatorcomment>The restore question: how many bill photos the backup has</translatorcomment>
+        <translation>ފޮޓޯ: %1</translation>
+    </message>
+    <message>
+        <source>Replace your log with this backup?</source>
+        <translatorcomment>The restore question&apos;s title</translatorcomment>
+        <translation>ތިބާގެ ރެކޯޑުގެ ބަދަލުގައި މި ބެކަޕް ބޭނުންކުރަންތަ؟</translation>
+    </message>
 </context>
 <context>
     <name>BackupControls</name>
