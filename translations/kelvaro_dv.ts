@@ -5,8 +5,8 @@
         <name>AutoTripNotification</name>
         <message>
             <source>End opens once the trip has run a minute.</source>
-            <translatorcomment>AutoTripNotification</translatorcomment>
-            <translation>ދަތުރު އެއް މިނެޓް ވުމުން ނިންމޭނެ.</translation>
+            <translatorcomment>The auto trip panel: the End button waits a minute</translatorcomment>
+            <translation>ދަތުރު ނިންމޭނީ އެއް މިނެޓް ފަހުން.</translation>
         </message>
     </context>
     <context>
@@ -18,22 +18,22 @@
         </message>
         <message>
             <source>Start a timed trip</source>
-            <translatorcomment>AutoTripPanel</translatorcomment>
-            <translation>ގަޑި ގުނާ ދަތުރެއް ފަށާ</translation>
+            <translatorcomment>The auto trip panel's title: a trip timed by the clock</translatorcomment>
+            <translation>ވަގުތު ގުނާ ދަތުރެއް ފަށާ</translation>
         </message>
         <message>
             <source>The clock runs until you end it; the trip is priced then.</source>
-            <translatorcomment>AutoTripPanel</translatorcomment>
-            <translation>ނިންމަންދެން ގަޑި ހިނގާނެ؛ ދެން ދަތުރުގެ އަގު ހިސާބުކުރެވޭނެ.</translation>
+            <translatorcomment>The auto trip panel's text</translatorcomment>
+            <translation>ނިންމާހާ ހިނދަކު ގަޑި ހިނގާނެ؛ ދަތުރުގެ އަގު ހިސާބުކުރެވޭނީ އޭރު.</translation>
         </message>
         <message>
             <source>Special trip</source>
-            <translatorcomment>AutoTripPanel</translatorcomment>
+            <translatorcomment>A toggle: a trip with a fixed amount for the first hour</translatorcomment>
             <translation>ޚާއްޞަ ދަތުރު</translation>
         </message>
         <message>
             <source>A fixed amount for the first hour</source>
-            <translatorcomment>AutoTripPanel</translatorcomment>
+            <translatorcomment>The text under the special trip toggle</translatorcomment>
             <translation>ފުރަތަމަ ގަޑިއިރަށް ކަނޑައެޅިފައިވާ އަދަދެއް</translation>
         </message>
     </context>
@@ -41,17 +41,17 @@
         <name>Backup</name>
         <message>
             <source>Back up now</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>A button in the settings: make a backup now</translatorcomment>
             <translation>މިހާރު ބެކަޕް ނަގާ</translation>
         </message>
         <message>
             <source>Restore from a backup</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
-            <translation>ބެކަޕަކުން އަނބުރާ ގެންނާ</translation>
+            <translatorcomment>A button in the settings: bring back the log from a backup file</translatorcomment>
+            <translation>ބެކަޕަކުން ރިސްޓޯ ކުރޭ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
@@ -61,41 +61,71 @@
         </message>
         <message>
             <source>Cancelling…</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>Progress: the work is being stopped</translatorcomment>
             <translation>ކެންސަލް ކުރަނީ…</translation>
         </message>
         <message>
             <source>Backing up…</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>Progress: the backup is being made</translatorcomment>
             <translation>ބެކަޕް ނަގަނީ…</translation>
         </message>
         <message>
             <source>Bringing back the log…</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
-            <translation>ލޮގު އަނބުރާ ގެންނަނީ…</translation>
+            <translatorcomment>Progress: the old log is being put back</translatorcomment>
+            <translation>ރެކޯޑު އަނބުރާ ގެންނަނީ…</translation>
         </message>
         <message>
             <source>Checking the backup…</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
-            <translation>ބެކަޕް ބަލަނީ…</translation>
+            <translatorcomment>Progress: the backup file is checked</translatorcomment>
+            <translation>ބެކަޕް ޗެކްކުރަނީ…</translation>
         </message>
         <message>
             <source>Restoring…</source>
+            <translatorcomment>Progress: the backup is being restored</translatorcomment>
+            <translation>ރިސްޓޯ ކުރަނީ…</translation>
+        </message>
+        <message>
+            <source>Entries: %1</source>
+            <extracomment>The restore's question: what the backup holds</extracomment>
+            <translation>އެންޓްރީ: %1</translation>
+        </message>
+        <message>
+            <source>Dates: %1 to %2</source>
             <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
-            <translation>އަނބުރާ ގެންނަނީ…</translation>
+            <translation>ތާރީޚު: %1 އިން %2 އަށް</translation>
+        </message>
+        <message>
+            <source>Income: %1 MVR</source>
+            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translation>އާމްދަނީ: %1 MVR</translation>
+        </message>
+        <message>
+            <source>Expense: %1 MVR</source>
+            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translation>ޚަރަދު: %1 MVR</translation>
+        </message>
+        <message>
+            <source>Photos: %1</source>
+            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translation>ފޮޓޯ: %1</translation>
+        </message>
+        <message>
+            <source>Replace your log with this backup?</source>
+            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translation>މި ބެކަޕާ ލޮގު ބަދަލުކުރަންތޯ؟</translation>
         </message>
     </context>
     <context>
         <name>BackupControls</name>
         <message>
             <source>Backup</source>
-            <translatorcomment>BackupControls</translatorcomment>
+            <translatorcomment>The settings' section title</translatorcomment>
             <translation>ބެކަޕް</translation>
         </message>
         <message>
             <source>One file with your log, settings and bill photos.</source>
-            <translatorcomment>BackupControls</translatorcomment>
-            <translation>ލޮގާއި ސެޓިންގްސް އަދި ބިލުގެ ފޮޓޯތައް ހިމެނޭ އެއް ފައިލު.</translation>
+            <translatorcomment>The backup section's text</translatorcomment>
+            <translation>ތިބާގެ ރެކޯޑާއި ސެޓިންގްސް އަދި ބިލުގެ ފޮޓޯތައް ހިމެނޭ އެއް ފައިލު.</translation>
         </message>
     </context>
     <context>
@@ -122,500 +152,500 @@
         </message>
         <message>
             <source>CANCELLED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކެންސަލް ކުރެވިއްޖެ</translation>
+            <translatorcomment>A banner's title: the work was stopped</translatorcomment>
+            <translation>ކެންސަލްކުރެވިއްޖެ</translation>
         </message>
         <message>
             <source>The backup was cancelled.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ބެކަޕް ނެގުން ކެންސަލް ކުރެވިއްޖެ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ބެކަޕް ކެންސަލްކުރެވިއްޖެ.</translation>
         </message>
         <message>
             <source>BACKUP FAILED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ބެކަޕް ނެގުން ނާކާމިޔާބު</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ބެކަޕް ނާކާމިޔާބު</translation>
         </message>
         <message>
             <source>BACKED UP</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: the backup was made</translatorcomment>
             <translation>ބެކަޕް ނެގިއްޖެ</translation>
         </message>
         <message>
             <source>Backup saved: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: %1 is the backup file's name</translatorcomment>
             <translation>ބެކަޕް ރައްކާކުރެވިއްޖެ: %1</translation>
         </message>
         <message>
             <source>The log was left as it was.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ލޮގަށް އެއްވެސް ބަދަލެއް ނާދެއެވެ.</translation>
+            <translatorcomment>A banner's message after a failed restore or undo</translatorcomment>
+            <translation>ރެކޯޑު ބަދަލުނުކޮށް ބެހެއްޓިއްޖެ.</translation>
         </message>
         <message>
             <source>UNDO FAILED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަނބުރާ ގެނައުން ނާކާމިޔާބު</translation>
+            <translatorcomment>A banner's title: the restore could not be undone</translatorcomment>
+            <translation>އަނބުރާ ނުގެނެވުނު</translation>
         </message>
         <message>
             <source>LOG BROUGHT BACK</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ލޮގު އަނބުރާ ގެނެވިއްޖެ</translation>
+            <translatorcomment>A banner's title: the old log is back</translatorcomment>
+            <translation>ރެކޯޑު އަނބުރާ ގެނެވިއްޖެ</translation>
         </message>
         <message>
             <source>Entries: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: how many entries the log has</translatorcomment>
             <translation>އެންޓްރީ: %1</translation>
         </message>
         <message>
             <source>RESTORE FAILED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަނބުރާ ގެނައުން ނާކާމިޔާބު</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ރިސްޓޯ ނާކާމިޔާބު</translation>
         </message>
         <message>
             <source>RESTORED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަނބުރާ ގެނެވިއްޖެ</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ރިސްޓޯ ކުރެވިއްޖެ</translation>
         </message>
         <message>
             <source>Entries restored: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަނބުރާ ގެނެވުނު އެންޓްރީ: %1</translation>
+            <translatorcomment>A banner's message: how many entries came back</translatorcomment>
+            <translation>ރިސްޓޯ ކުރެވުނު އެންޓްރީ: %1</translation>
         </message>
         <message>
             <source>Special Trip</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title about the special trip field</translatorcomment>
             <translation>ޚާއްޞަ ދަތުރު</translation>
         </message>
         <message>
             <source>Enter a valid amount in the special trip field!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޚާއްޞަ ދަތުރުގެ ބައިގައި ރަނގަޅު އަދަދެއް ލިޔުއްވާ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ޚާއްޞަ ދަތުރުގެ ފީލްޑުގައި ރަނގަޅު އަދަދެއް ލިޔޭ!</translation>
         </message>
         <message>
             <source>Extra Charge</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އިތުރު ފީ</translation>
+            <translatorcomment>A banner's title about the extra charge fields</translatorcomment>
+            <translation>އިތުރު އަގު</translation>
         </message>
         <message>
             <source>Please enter the extra charge details</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އިތުރު ފީގެ ތަފްސީލު ލިޔުއްވާ</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>އިތުރު އަގުގެ ތަފްޞީލު ލިޔުއްވާ</translation>
         </message>
         <message>
             <source>Please enter the extra amount</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>އިތުރު އަދަދު ލިޔުއްވާ</translation>
         </message>
         <message>
             <source>Please enter the extra amount as a number</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އިތުރު އަދަދު ނަންބަރަކުން ލިޔުއްވާ</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>އިތުރު އަދަދު ނަންބަރަކަށް ލިޔުއްވާ</translation>
         </message>
         <message>
             <source>Extra charge cannot be ZERO</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އިތުރު ފީ ސުމެއް ނުވާނެ</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>އިތުރު އަގު ސުމެއް ނުވާނެ</translation>
         </message>
         <message>
             <source>Deleted</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: the entry was deleted</translatorcomment>
             <translation>ފޮހެލެވިއްޖެ</translation>
         </message>
         <message>
             <source>The trip entry was succesfully deleted!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ދަތުރުގެ އެންޓްރީ ކާމިޔާބުކަމާއެކު ފޮހެލެވިއްޖެ!</translation>
         </message>
         <message>
             <source>Success</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title</translatorcomment>
             <translation>ކާމިޔާބު</translation>
         </message>
         <message>
             <source>The record was succesfully updated!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ރެކޯޑު ކާމިޔާބުކަމާއެކު އަޕްޑޭޓް ކުރެވިއްޖެ!</translation>
+            <translatorcomment>A banner's message: the edited entry was saved</translatorcomment>
+            <translation>ރެކޯޑު ކާމިޔާބުކަމާއެކު އާކުރެވިއްޖެ!</translation>
         </message>
         <message>
             <source>ENTRY DELETED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title</translatorcomment>
             <translation>އެންޓްރީ ފޮހެލެވިއްޖެ</translation>
         </message>
         <message>
             <source>Trip with TripID %1 removed.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: %1 is the entry's number</translatorcomment>
             <translation>ދަތުރު ނަންބަރު %1 ފޮހެލެވިއްޖެ.</translation>
         </message>
         <message>
             <source>Updated</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަޕްޑޭޓް ކުރެވިއްޖެ</translation>
+            <translatorcomment>A banner's title: the rates were changed</translatorcomment>
+            <translation>އާކުރެވިއްޖެ</translation>
         </message>
         <message>
             <source>Day and Night minute rate is updated and will be used in the future entries!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ދުވާލާއި ރޭގަނޑުގެ މިނެޓު ރޭޓް އަޕްޑޭޓް ކުރެވިއްޖެ، ކުރިއަށް ހުންނަ އެންޓްރީތަކުގައި މިރޭޓް ބޭނުންކުރެވޭނެ!</translation>
+            <translatorcomment>A banner's message after the rates are saved</translatorcomment>
+            <translation>ދުވާލާއި ރޭގަނޑުގެ މިނެޓުގެ ރޭޓް އާކުރެވިއްޖެ، ކުރިއަށް އޮތް އެންޓްރީތަކުގައި ބޭނުންކުރެވޭނެ!</translation>
         </message>
         <message>
             <source>No entries for %1 or any month of %2</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>%1 ގައްޔާއި %2 ގެ އެއްވެސް މަހެއްގައި އެންޓްރީއެއް ނެތް</translation>
+            <translatorcomment>The filter: no entries for month %1 nor year %2</translatorcomment>
+            <translation>%1 އަށް ނުވަތަ %2 ގެ އެއްވެސް މަހަކަށް އެންޓްރީއެއް ނެތް</translation>
         </message>
         <message>
             <source>No entries for %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>%1 ގައި އެންޓްރީއެއް ނެތް</translation>
+            <translatorcomment>The filter: no entries for the month %1</translatorcomment>
+            <translation>%1 އަށް އެންޓްރީއެއް ނެތް</translation>
         </message>
         <message>
             <source>NOT FOUND</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: no such entry</translatorcomment>
             <translation>ނުފެނުނު</translation>
         </message>
         <message>
             <source>Entry %1 not found</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>The find: no entry with that number</translatorcomment>
             <translation>އެންޓްރީ %1 ނުފެނުނު</translation>
         </message>
         <message>
             <source>Cancelled!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކެންސަލް ކުރެވިއްޖެ!</translation>
+            <translatorcomment>A banner's title: the work was stopped</translatorcomment>
+            <translation>ކެންސަލްކުރެވިއްޖެ!</translation>
         </message>
         <message>
             <source>Import file operation canceled.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފައިލު އިމްޕޯޓް ކުރުން ކެންސަލް ކުރެވިއްޖެ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފައިލު އިމްޕޯޓް ކުރުން ކެންސަލްކުރެވިއްޖެ.</translation>
         </message>
         <message>
             <source>BLANK</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: a field was left empty</translatorcomment>
             <translation>ހުސް</translation>
         </message>
         <message>
             <source>Enter the CSV url properly</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>CSV ލިންކު ރަނގަޅަށް ލިޔުއްވާ</translation>
+            <translatorcomment>A banner's message: the CSV link is empty or wrong</translatorcomment>
+            <translation>CSV ގެ ލިންކު ރަނގަޅަށް ލިޔޭ</translation>
         </message>
         <message>
             <source>DOWNLOADING</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: a file is still downloading</translatorcomment>
             <translation>ޑައުންލޯޑް ކުރަނީ</translation>
         </message>
         <message>
             <source>A file is still downloading. Please wait for it to finish.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފައިލެއް މިހާރުވެސް ޑައުންލޯޑް ކުރަނީ. ނިމެންދެން މަޑުކުރައްވާ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފައިލެއް އަދިވެސް ޑައުންލޯޑް ކުރަނީ. ނިމެންދެން މަޑުކުރައްވާ.</translation>
         </message>
         <message>
             <source>Error </source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>މައްސަލަ </translation>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
+            <translation>މައްސަލައެއް </translation>
         </message>
         <message>
             <source>File not found!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ފައިލު ނުފެނުނު!</translation>
         </message>
         <message>
             <source>Error</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>މައްސަލަ</translation>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
+            <translation>މައްސަލައެއް</translation>
         </message>
         <message>
             <source>DATA IMPORTED!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title</translatorcomment>
             <translation>ޑޭޓާ އިމްޕޯޓް ކުރެވިއްޖެ!</translation>
         </message>
         <message>
             <source>Entries imported: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: how many entries were imported</translatorcomment>
             <translation>އިމްޕޯޓް ކުރެވުނު އެންޓްރީ: %1</translation>
         </message>
         <message>
             <source>The sample CSV file could not be written.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ނަމޫނާ CSV ފައިލު ލިޔެވެން ނެތް.</translation>
         </message>
         <message>
             <source>ERROR!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>މައްސަލަ!</translation>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
+            <translation>މައްސަލައެއް!</translation>
         </message>
         <message>
             <source>The picture is too large (more than %1 megapixels).</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފޮޓޯ ބޮޑުވާން ވެއްޖެ (%1 މެގަޕިކްސެލަށްވުރެ ގިނަ).</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފޮޓޯ ބޮޑުވާންވުރެ ބޮޑު (%1 މެގަޕިކްސަލްއަށް ވުރެ ގިނަ).</translation>
         </message>
         <message>
             <source>The picture could not be read.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފޮޓޯ ކިޔެވެން ނެތް.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފޮޓޯ ކިޔެން ނެތް.</translation>
         </message>
         <message>
             <source>The photo could not be saved.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފޮޓޯ ރައްކާ ކުރެވެން ނެތް.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފޮޓޯ ރައްކާ ނުކުރެވުނު.</translation>
         </message>
         <message>
             <source>File not found on device!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ފޯނުގައި ފައިލު ނުފެނުނު!</translation>
         </message>
         <message>
             <source>The photo could not be read.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ފޮޓޯ ކިޔެވެން ނެތް.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ފޮޓޯ ކިޔެން ނެތް.</translation>
         </message>
         <message>
             <source>The image could not be deleted.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ފޮޓޯ ފޮހެލެވެން ނެތް.</translation>
         </message>
         <message>
             <source>DELETED!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: the photo was deleted</translatorcomment>
             <translation>ފޮހެލެވިއްޖެ!</translation>
         </message>
         <message>
             <source>The image has been deleted!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ފޮޓޯ ފޮހެލެވިއްޖެ!</translation>
         </message>
         <message>
             <source>STATEMENT FAILED!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސްޓޭޓްމަންޓް ހެދުން ނާކާމިޔާބު!</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ސްޓޭޓްމަންޓް ނާކާމިޔާބު!</translation>
         </message>
         <message>
             <source>The month's statement could not be made: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: %1 says why</translatorcomment>
             <translation>މަހުގެ ސްޓޭޓްމަންޓް ހެދެން ނެތް: %1</translation>
         </message>
         <message>
             <source>The statement was cancelled.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސްޓޭޓްމަންޓް ހެދުން ކެންސަލް ކުރެވިއްޖެ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސްޓޭޓްމަންޓް ކެންސަލްކުރެވިއްޖެ.</translation>
         </message>
         <message>
             <source>The receipt could not be saved: %1</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ރަސީދު ރައްކާ ކުރެވެން ނެތް: %1</translation>
+            <translatorcomment>A banner's message: %1 says why</translatorcomment>
+            <translation>ރަސީދު ރައްކާ ނުކުރެވުނު: %1</translation>
         </message>
         <message>
             <source>Entry %1 could not be put back.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އެންޓްރީ %1 އަނބުރާ ގެނެވެން ނެތް.</translation>
+            <translatorcomment>A banner's message after Undo failed</translatorcomment>
+            <translation>އެންޓްރީ %1 އަނބުރާ ނުގެނެވުނު.</translation>
         </message>
         <message>
             <source>ENTRY RESTORED</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: the deleted entry is back</translatorcomment>
             <translation>އެންޓްރީ އަނބުރާ ގެނެވިއްޖެ</translation>
         </message>
         <message>
             <source>Entry %1 is back in the log.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އެންޓްރީ %1 ލޮގަށް އަނބުރާ ގެނެވިއްޖެ.</translation>
+            <translatorcomment>A banner's message after Undo</translatorcomment>
+            <translation>އެންޓްރީ %1 އަނބުރާ ރެކޯޑަށް ގެނެވިއްޖެ.</translation>
         </message>
         <message>
             <source>ERROR</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>މައްސަލަ</translation>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
+            <translation>މައްސަލައެއް</translation>
         </message>
         <message>
             <source>The user object is missing the type of Vehicle</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޑްރައިވަރުގެ މަޢުލޫމާތުގައި ގާޑީގެ ބާވަތެއް ނެތް</translation>
+            <translatorcomment>A banner's message: the server's data lacks the vehicle type</translatorcomment>
+            <translation>ޔޫޒަރުގެ މައުލޫމާތުގައި އުޅަނދުގެ ބާވަތެއް ނެތް</translation>
         </message>
         <message>
             <source>Could not update the Push Notification file on server!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސާވަރުގައި ޕުޝް ނޮޓިފިކޭޝަން ފައިލު އަޕްޑޭޓް ކުރެވެން ނެތް!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސާވަރުގައި ޕުޝް ނޮޓިފިކޭޝަންގެ ފައިލު އާ ނުކުރެވުނު!</translation>
         </message>
         <message>
             <source>Telegram ID not found!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޓެލެގްރާމް އައިޑީ ނުފެނުނު!</translation>
+            <translatorcomment>A banner's title at sign-in</translatorcomment>
+            <translation>Telegram ID ނުފެނުނު!</translation>
         </message>
         <message>
             <source>The Telegram ID entered is not registered with TLQ Vuvuv App yet. First get registered.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ލިޔުއްވި ޓެލެގްރާމް އައިޑީ TLQ Vuvuv އެޕުގައި އަދި ރަޖިސްޓަރީ ކުރެވިފައެއް ނުވޭ. ފުރަތަމަ ރަޖިސްޓަރީ ކުރައްވާ.</translation>
+            <translatorcomment>A banner's message at sign-in</translatorcomment>
+            <translation>ލިޔުނު Telegram ID އަކީ TLQ Vuvuv އެޕްގައި އަދި ރަޖިސްޓަރީ ނުކުރާ ID އެއް. ފުރަތަމަ ރަޖިސްޓަރީ ކުރައްވާ.</translation>
         </message>
         <message>
             <source>An Error Occured!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
             <translation>މައްސަލައެއް ދިމާވެއްޖެ!</translation>
         </message>
         <message>
             <source>The PIN could not be made</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޕިން ހެދެން ނެތް</translation>
+            <translatorcomment>A banner's message at sign-in</translatorcomment>
+            <translation>PIN ނުހެދުނު</translation>
         </message>
         <message>
             <source>PIN Code Sent!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޕިން ކޯޑު ފޮނުވިއްޖެ!</translation>
+            <translatorcomment>A banner's title at sign-in</translatorcomment>
+            <translation>PIN ކޯޑު ފޮނުވައިފި!</translation>
         </message>
         <message>
             <source>We've sent a 6 digit PIN code to your Telegram, please enter the PIN to continue.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ތިޔަބޭފުޅާގެ ޓެލެގްރާމަށް 6 ޑިޖިޓްގެ ޕިން ކޯޑެއް ފޮނުވިއްޖެ، ކުރިއަށް ދިއުމަށް ޕިން ލިޔުއްވާ.</translation>
+            <translatorcomment>A banner's message at sign-in</translatorcomment>
+            <translation>ތިބާގެ Telegram އަށް 6 ޑިޖިޓުގެ PIN ކޯޑެއް ފޮނުވިން، ކުރިއަށް ދިއުމަށް PIN ލިޔުއްވާ.</translation>
         </message>
         <message>
             <source>Incorrect PIN</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޕިން ރަނގަޅެއް ނޫން</translation>
+            <translatorcomment>A banner's title at sign-in</translatorcomment>
+            <translation>PIN ރަނގަޅެއް ނޫން</translation>
         </message>
         <message>
             <source>The PIN entered is incorrect! Please check your Telegram again.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ލިޔުއްވި ޕިން ރަނގަޅެއް ނޫން! ޓެލެގްރާމް އަލުން ބައްލަވާ.</translation>
+            <translatorcomment>A banner's message at sign-in</translatorcomment>
+            <translation>ލިޔުނު PIN ރަނގަޅެއް ނޫން! Telegram އަލުން ޗެކްކުރައްވާ.</translation>
         </message>
         <message>
             <source>Great! You're successfully logged in.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ރަނގަޅު! ކާމިޔާބުކަމާއެކު ލޮގިން ވެވިއްޖެ.</translation>
+            <translatorcomment>A banner's message after sign-in</translatorcomment>
+            <translation>ރަނގަޅު! ކާމިޔާބުކަމާއެކު ސައިން އިން ވެއްޖެ.</translation>
         </message>
         <message>
             <source>Error!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>މައްސަލަ!</translation>
+            <translatorcomment>A banner's title: something went wrong</translatorcomment>
+            <translation>މައްސަލައެއް!</translation>
         </message>
         <message>
             <source>Cannot get data from Server</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message</translatorcomment>
             <translation>ސާވަރުން ޑޭޓާ ނުލިބުނު</translation>
         </message>
         <message>
             <source>Updated!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އަޕްޑޭޓް ކުރެވިއްޖެ!</translation>
+            <translatorcomment>A banner's title: new data came from the server</translatorcomment>
+            <translation>އާކުރެވިއްޖެ!</translation>
         </message>
         <message>
             <source>New data has been pulled from the server.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސާވަރުން އާ ޑޭޓާ ލިބިއްޖެ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސާވަރުން އައު ޑޭޓާ ގެނެވިއްޖެ.</translation>
         </message>
         <message>
             <source>Signed Out!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސައިން އައުޓް ވެވިއްޖެ!</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ސައިން އައުޓް ވެއްޖެ!</translation>
         </message>
         <message>
             <source>You have successfully signed out. You may sign in again with your Telegram ID</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކާމިޔާބުކަމާއެކު ސައިން އައުޓް ވެވިއްޖެ. ޓެލެގްރާމް އައިޑީއާއެކު އަލުން ސައިން އިން ވެވޭނެ</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ކާމިޔާބުކަމާއެކު ސައިން އައުޓް ވެއްޖެ. ތިބާގެ Telegram ID އިން އަލުން ސައިން އިން ކުރެވޭނެ</translation>
         </message>
         <message>
             <source>Please sign in to change your settings.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސެޓިންގްސް ބަދަލުކުރުމަށް ސައިން އިން ވެލައްވާ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސެޓިންގްސް ބަދަލުކުރުމަށް ސައިން އިން ކުރައްވާ.</translation>
         </message>
         <message>
             <source>INVALID!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's title: the input is not valid</translatorcomment>
             <translation>ރަނގަޅެއް ނޫން!</translation>
         </message>
         <message>
             <source>Please check the TLQ Code input and try again!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>TLQ ކޯޑު ބައްލަވާފައި އަލުން މަސައްކަތް ކުރައްވާ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>TLQ ކޯޑު ޗެކްކޮށް އަލުން މަސައްކަތްކުރައްވާ!</translation>
         </message>
         <message>
             <source>Could not update the data file on server!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސާވަރުގައި ޑޭޓާ ފައިލު އަޕްޑޭޓް ކުރެވެން ނެތް!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސާވަރުގައި ޑޭޓާ ފައިލު އާ ނުކުރެވުނު!</translation>
         </message>
         <message>
             <source>Error getting Vehicle Vuvuv data from server.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ސާވަރުން ގާޑީގެ ވުވުވު ޑޭޓާ ނުލިބުނު.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ސާވަރުން އުޅަނދުގެ Vuvuv ޑޭޓާ ނުލިބުނު.</translation>
         </message>
         <message>
             <source>DATABASE ERROR</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޑޭޓާބޭސްގެ މައްސަލަ</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ޑޭޓާބޭސްގެ މައްސަލައެއް</translation>
         </message>
         <message>
             <source>Could not connect to database!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޑޭޓާބޭސްއާ ގުޅެން ނެތް!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ޑޭޓާބޭސްއާ ގުޅިއެއް ނުވި!</translation>
         </message>
         <message>
             <source>DATABASE ERROR!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޑޭޓާބޭސްގެ މައްސަލަ!</translation>
+            <translatorcomment>A banner's title</translatorcomment>
+            <translation>ޑޭޓާބޭސްގެ މައްސަލައެއް!</translation>
         </message>
         <message>
             <source>Check Fields</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ބައިތައް ބައްލަވާ</translation>
+            <translatorcomment>A banner's title: a form field is missing</translatorcomment>
+            <translation>ފީލްޑުތައް ޗެކްކުރޭ</translation>
         </message>
         <message>
             <source>Expense details is required in order to continue!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ޚަރަދުގެ ތަފްސީލު ބޭނުންވޭ!</translation>
+            <translatorcomment>A banner's message: the expense's details field is empty</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ޚަރަދުގެ ތަފްޞީލު ބޭނުންވޭ!</translation>
         </message>
         <message>
             <source>Expense amount is required in order to continue!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
+            <translatorcomment>A banner's message: the expense's amount is empty</translatorcomment>
             <translation>ކުރިއަށް ދިއުމަށް ޚަރަދުގެ އަދަދު ބޭނުންވޭ!</translation>
         </message>
         <message>
             <source>Expense Fields</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޚަރަދުގެ ބައިތައް</translation>
+            <translatorcomment>A banner's title: an expense field is wrong</translatorcomment>
+            <translation>ޚަރަދުގެ ފީލްޑުތައް</translation>
         </message>
         <message>
             <source>Enter a valid amount in the expense field!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ޚަރަދުގެ ބައިގައި ރަނގަޅު އަދަދެއް ލިޔުއްވާ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ޚަރަދުގެ ފީލްޑުގައި ރަނގަޅު އަދަދެއް ލިޔޭ!</translation>
         </message>
         <message>
             <source>Trip details is required in order to continue!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ދަތުރުގެ ތަފްސީލު ބޭނުންވޭ!</translation>
+            <translatorcomment>A banner's message: the trip's details field is empty</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ދަތުރުގެ ތަފްޞީލު ބޭނުންވޭ!</translation>
         </message>
         <message>
             <source>Trip started time is required in order to continue!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ދަތުރު ފެށި ގަޑި ބޭނުންވޭ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ދަތުރު ފެށި ވަގުތު ބޭނުންވޭ!</translation>
         </message>
         <message>
             <source>Trip ended time is required in order to continue!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ދަތުރު ނިމުނު ގަޑި ބޭނުންވޭ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ދަތުރު ނިމުނު ވަގުތު ބޭނުންވޭ!</translation>
         </message>
         <message>
             <source>Calculation Error! Check again!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ހިސާބުގައި މައްސަލައެއް! އަލުން ބައްލަވާ!</translation>
+            <translatorcomment>A banner's message: the minutes or price do not add up</translatorcomment>
+            <translation>ހިސާބުގައި މައްސަލައެއް! އަލުން ޗެކްކުރޭ!</translation>
         </message>
         <message>
             <source>Enter a valid date in the date field!</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>ތާރީޚުގެ ބައިގައި ރަނގަޅު ތާރީޚެއް ލިޔުއްވާ!</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>ތާރީޚުގެ ފީލްޑުގައި ރަނގަޅު ތާރީޚެއް ލިޔޭ!</translation>
         </message>
         <message>
             <source>The entry was not saved! Please try again.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އެންޓްރީ ރައްކާއެއް ނުކުރެވުނު! އަލުން މަސައްކަތް ކުރައްވާ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>އެންޓްރީ ރައްކާ ނުކުރެވުނު! އަލުން މަސައްކަތްކުރައްވާ.</translation>
         </message>
         <message>
             <source>The entry was not deleted! Please try again.</source>
-            <translatorcomment>The banner at the top of the screen after an action (a title in capitals or a message)</translatorcomment>
-            <translation>އެންޓްރީ ފޮހެލެވިފައެއް ނުވޭ! އަލުން މަސައްކަތް ކުރައްވާ.</translation>
+            <translatorcomment>A banner's message</translatorcomment>
+            <translation>އެންޓްރީ ފޮހެލެވެން ނެތް! އަލުން މަސައްކަތްކުރައްވާ.</translation>
         </message>
     </context>
     <context>
         <name>BillPhotoControls</name>
         <message>
             <source>Add bill photo</source>
-            <translatorcomment>BillPhotoControls</translatorcomment>
+            <translatorcomment>A button on an expense: add a photo of the paper bill</translatorcomment>
             <translation>ބިލުގެ ފޮޓޯ އިތުރުކުރޭ</translation>
         </message>
         <message>
             <source>View bill photo</source>
-            <translatorcomment>BillPhotoControls</translatorcomment>
+            <translatorcomment>A button on an expense: see the bill photo</translatorcomment>
             <translation>ބިލުގެ ފޮޓޯ ބަލާ</translation>
         </message>
     </context>
@@ -623,13 +653,13 @@
         <name>Calendar</name>
         <message>
             <source>Back</source>
-            <translatorcomment>The calendar sheet that picks a date</translatorcomment>
-            <translation>ފަހަތަށް</translation>
+            <translatorcomment>A calendar button: the previous month</translatorcomment>
+            <translation>ކުރީ މަސް</translation>
         </message>
         <message>
             <source>Forward</source>
-            <translatorcomment>The calendar sheet that picks a date</translatorcomment>
-            <translation>ކުރިއަށް</translation>
+            <translatorcomment>A calendar button: the next month</translatorcomment>
+            <translation>ދެން އަންނަ މަސް</translation>
         </message>
         <message>
             <source>Close</source>
@@ -641,30 +671,30 @@
         <name>CalendarSheet</name>
         <message>
             <source>Collapse or expand the calendar</source>
-            <translatorcomment>CalendarSheet</translatorcomment>
-            <translation>ކަލަންޑަރު ކުޑަކުރޭ ނުވަތަ ބޮޑުކުރޭ</translation>
+            <translatorcomment>A calendar button (read aloud)</translatorcomment>
+            <translation>ކެލެންޑަރު ކުޑަކުރޭ ނުވަތަ ބޮޑުކުރޭ</translation>
         </message>
         <message>
             <source>Up one level</source>
-            <translatorcomment>CalendarSheet</translatorcomment>
-            <translation>އެއް ފަންތި މައްޗަށް</translation>
+            <translatorcomment>A calendar button (read aloud): from days to months, months to years</translatorcomment>
+            <translation>އެއް ފިޔަވަޅު މައްޗަށް</translation>
         </message>
     </context>
     <context>
         <name>Charts</name>
         <message>
             <source>Nothing in the log for these months yet.</source>
-            <translatorcomment>The charts page: income, expense and minutes month by month</translatorcomment>
-            <translation>މި މަސްތަކުގައި ލޮގުގައި އަދި އެއްވެސް އެއްޗެއް ނެތް.</translation>
+            <translatorcomment>The charts' empty state</translatorcomment>
+            <translation>މި މަސްތަކަށް ރެކޯޑުގައި އަދި އެއްވެސް އެއްޗެއް ނެތް.</translation>
         </message>
         <message>
             <source>Last 12 months</source>
-            <translatorcomment>The charts page: income, expense and minutes month by month</translatorcomment>
-            <translation>ފާއިތުވި 12 މަސް</translation>
+            <translatorcomment>The chart's title: the last twelve months</translatorcomment>
+            <translation>ފަހުގެ 12 މަސް</translation>
         </message>
         <message>
             <source>%1 MVR</source>
-            <translatorcomment>The charts page: income, expense and minutes month by month</translatorcomment>
+            <translatorcomment>A chart's value: an amount in rufiyaa</translatorcomment>
             <translation>%1 MVR</translation>
         </message>
     </context>
@@ -687,37 +717,37 @@
         </message>
         <message>
             <source>Back</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>A button: go back to the previous screen</translatorcomment>
             <translation>ފަހަތަށް</translation>
         </message>
         <message>
             <source>‹ Year</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>A chart button: the previous year</translatorcomment>
             <translation>‹ އަހަރު</translation>
         </message>
         <message>
             <source>12 months</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>A button: the last twelve months' chart</translatorcomment>
             <translation>12 މަސް</translation>
         </message>
         <message>
             <source>Year ›</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>A chart button: the next year (the arrow is drawn by the app)</translatorcomment>
             <translation>އަހަރު ›</translation>
         </message>
         <message>
             <source>No entries</source>
-            <translatorcomment>ChartsPage</translatorcomment>
-            <translation>އެންޓްރީއެއް ނެތް</translation>
+            <translatorcomment>The search or filter's empty state</translatorcomment>
+            <translation>އެއްވެސް އެންޓްރީއެއް ނެތް</translation>
         </message>
         <message>
             <source>Income and expense (MVR)</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>The chart's title</translatorcomment>
             <translation>އާމްދަނީއާއި ޚަރަދު (MVR)</translation>
         </message>
         <message>
             <source>Day and night minutes</source>
-            <translatorcomment>ChartsPage</translatorcomment>
+            <translatorcomment>The home card's title: today's day and night minutes</translatorcomment>
             <translation>ދުވާލާއި ރޭގަނޑުގެ މިނެޓް</translation>
         </message>
     </context>
@@ -725,17 +755,17 @@
         <name>CropView</name>
         <message>
             <source>Fit the bill in the frame</source>
-            <translatorcomment>CropView</translatorcomment>
-            <translation>ބިލު ފްރޭމުގެ ތެރެއަށް ލައްވާ</translation>
+            <translatorcomment>The crop screen's hint</translatorcomment>
+            <translation>ބިލު ފްރޭމުގެ ތެރޭގައި ބަހައްޓާ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>CropView</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>Crop</source>
-            <translatorcomment>CropView</translatorcomment>
+            <translatorcomment>A button: crop the bill photo to the frame</translatorcomment>
             <translation>ކަނޑާ</translation>
         </message>
     </context>
@@ -743,22 +773,22 @@
         <name>DatePickerDialog</name>
         <message>
             <source>Previous month</source>
-            <translatorcomment>DatePickerDialog</translatorcomment>
+            <translatorcomment>A calendar button (read aloud): the previous month</translatorcomment>
             <translation>ކުރީ މަސް</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translatorcomment>DatePickerDialog</translatorcomment>
-            <translation>ދެން އޮތް މަސް</translation>
+            <translatorcomment>A calendar button (read aloud): the next month</translatorcomment>
+            <translation>ދެން އަންނަ މަސް</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>DatePickerDialog</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>OK</source>
-            <translatorcomment>DatePickerDialog</translatorcomment>
+            <translatorcomment>A button: accept the picked time or message</translatorcomment>
             <translation>ރަނގަޅު</translation>
         </message>
     </context>
@@ -766,49 +796,49 @@
         <name>DeleteConfirmPanel</name>
         <message>
             <source>Delete this entry?</source>
-            <translatorcomment>DeleteConfirmPanel</translatorcomment>
-            <translation>މި އެންޓްރީ ފޮހެލަންތޯ؟</translation>
+            <translatorcomment>The delete question's title</translatorcomment>
+            <translation>މި އެންޓްރީ ފޮހެލަންތަ؟</translation>
         </message>
         <message>
             <source>It is removed from your log and the totals. This cannot be undone.</source>
-            <translatorcomment>DeleteConfirmPanel</translatorcomment>
-            <translation>މިއީ ލޮގާއި ޖުމްލަތަކުން ފޮހެލެވޭނެ. މިކަން އަނބުރާ ނުގެނެވޭނެ.</translation>
+            <translatorcomment>The delete question's text</translatorcomment>
+            <translation>ތިބާގެ ރެކޯޑާއި ޖުމްލައިން މިއީ ނައްތާލެވޭނެ. މިކަން އަނބުރާ ނުގެނެވޭނެ.</translation>
         </message>
     </context>
     <context>
         <name>DiscardQuestion</name>
         <message>
             <source>Keep</source>
-            <translatorcomment>DiscardQuestion</translatorcomment>
+            <translatorcomment>A button: keep what was typed and go back to the form</translatorcomment>
             <translation>ބަހައްޓާ</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translatorcomment>DiscardQuestion</translatorcomment>
-            <translation>ދޫކޮށްލާ</translation>
+            <translatorcomment>A button: throw away what was typed or the unfinished trip</translatorcomment>
+            <translation>އުކާލާ</translation>
         </message>
     </context>
     <context>
         <name>DriverCard</name>
         <message>
             <source>Queue</source>
-            <translatorcomment>DriverCard</translatorcomment>
+            <translatorcomment>A caption: the queue</translatorcomment>
             <translation>ކިއު</translation>
         </message>
         <message>
             <source>Gate</source>
-            <translatorcomment>DriverCard</translatorcomment>
+            <translatorcomment>A caption: the port gate</translatorcomment>
             <translation>ގޭޓް</translation>
         </message>
         <message>
             <source>Trip setup: rates and vehicle</source>
-            <translatorcomment>DriverCard</translatorcomment>
-            <translation>ދަތުރުގެ ސެޓަޕް: ރޭޓާއި ގާޑި</translation>
+            <translatorcomment>The trip setup sheet's subtitle</translatorcomment>
+            <translation>ދަތުރުގެ ސެޓަޕް: ރޭޓާއި އުޅަނދު</translation>
         </message>
         <message>
             <source>VUVUV #: %1</source>
             <extracomment>The driver card: the driver's place in the vehicle queue (Vuvuv)</extracomment>
-            <translation>ވުވުވު #: %1</translation>
+            <translation>Vuvuv ނަންބަރު: %1</translation>
         </message>
         <message>
             <source>N/A</source>
@@ -817,18 +847,18 @@
         </message>
         <message>
             <source>ON TRIP</source>
-            <translatorcomment>DriverCard</translatorcomment>
+            <translatorcomment>The driver card: the vehicle is out on a trip</translatorcomment>
             <translation>ދަތުރުގައި</translation>
         </message>
         <message>
             <source>TR-ID: NOT ASSIGNED</source>
             <extracomment>The vehicle sheet: the transport request's number, not given yet</extracomment>
-            <translation>TR-ID: ކަނޑައަޅާފައެއް ނުވޭ</translation>
+            <translation>ދަތުރުގެ ID: ކަނޑައަޅާފައެއް ނެތް</translation>
         </message>
         <message>
             <source>TR-ID: %1</source>
-            <translatorcomment>DriverCard</translatorcomment>
-            <translation>TR-ID ނަންބަރު: %1</translation>
+            <translatorcomment>The driver card: the assigned transport request's ID</translatorcomment>
+            <translation>ދަތުރުގެ ID: %1</translation>
         </message>
     </context>
     <context>
@@ -850,13 +880,13 @@
         </message>
         <message>
             <source>Added on top of the trip's fare, with what it was for.</source>
-            <translatorcomment>ExtraChargePanel</translatorcomment>
-            <translation>ދަތުރުގެ ފީގެ މައްޗަށް އިތުރުކުރެވޭ، އެއީ ކޮންއެއްޗަކަށްކަން ލިޔެ.</translation>
+            <translatorcomment>The text under the extra charge toggle</translatorcomment>
+            <translation>ދަތުރުގެ އަގުގެ އިތުރަށް، އެއީ ކީއްވެގެންކަން ލިޔެގެން.</translation>
         </message>
         <message>
             <source>Waiting, loading help…</source>
-            <translatorcomment>ExtraChargePanel</translatorcomment>
-            <translation>މަޑުކުރައްވާ، އެހީ ލޯޑުކުރަނީ…</translation>
+            <translatorcomment>A field's placeholder while its help loads</translatorcomment>
+            <translation>މަޑުކުރޭ، އެހީ ލޯޑު ކުރަނީ…</translation>
         </message>
     </context>
     <context>
@@ -868,80 +898,80 @@
         </message>
         <message>
             <source>Day Minutes: %1</source>
-            <translatorcomment>Fare</translatorcomment>
+            <translatorcomment>The form's fare breakdown or the receipt: the day minutes</translatorcomment>
             <translation>ދުވާލު މިނެޓް: %1</translation>
         </message>
         <message>
             <source>Night Minutes: %1</source>
-            <translatorcomment>Fare</translatorcomment>
+            <translatorcomment>The form's fare breakdown or the receipt: the night minutes</translatorcomment>
             <translation>ރޭގަނޑު މިނެޓް: %1</translation>
         </message>
         <message>
             <source>Total Cost: %1 MVR</source>
-            <translatorcomment>Fare</translatorcomment>
-            <translation>ޖުމްލަ ޚަރަދު: %1 MVR</translation>
+            <translatorcomment>The form's fare breakdown: the trip's whole fare</translatorcomment>
+            <translation>ޖުމްލަ އަގު: %1 MVR</translation>
         </message>
         <message>
             <source>TRIP IS CHARGED FOR 1 HOUR</source>
-            <translatorcomment>Fare</translatorcomment>
-            <translation>ދަތުރަށް 1 ގަޑިއިރުގެ ފީ ނެގޭނެ</translation>
+            <translatorcomment>The fare breakdown: the trip is priced as one hour</translatorcomment>
+            <translation>ދަތުރަށް އަގު ނަގަނީ 1 ގަޑިއިރަށް</translation>
         </message>
         <message>
             <source>Trip was charged: %1 MVR for 60 minuntes</source>
             <extracomment>The fare's note of a trip charged the minimum (stored with the entry)</extracomment>
-            <translation>ދަތުރަށް ނެގި ފީ: 60 މިނެޓަށް %1 MVR</translation>
+            <translation>ދަތުރަށް ނެގި އަގު: 60 މިނެޓަށް %1 MVR</translation>
         </message>
         <message>
             <source>Trip was charged: %1 MVR for an hour</source>
-            <translatorcomment>Fare</translatorcomment>
-            <translation>ދަތުރަށް ނެގި ފީ: ގަޑިއިރަކަށް %1 MVR</translation>
+            <translatorcomment>The fare breakdown: the hourly charge</translatorcomment>
+            <translation>ދަތުރަށް ނެގި އަގު: އެއް ގަޑިއިރަށް %1 MVR</translation>
         </message>
         <message>
             <source>Extra Day Minutes: %1</source>
-            <translatorcomment>Fare</translatorcomment>
+            <translatorcomment>The fare breakdown: day minutes after the first hour</translatorcomment>
             <translation>އިތުރު ދުވާލު މިނެޓް: %1</translation>
         </message>
         <message>
             <source>Extra Night Minutes: %1</source>
-            <translatorcomment>Fare</translatorcomment>
+            <translatorcomment>The fare breakdown: night minutes after the first hour</translatorcomment>
             <translation>އިތުރު ރޭގަނޑު މިނެޓް: %1</translation>
         </message>
         <message>
             <source>RarurUdid - Charge: Rf %1</source>
-            <translatorcomment>Fare</translatorcomment>
-            <translation>RarurUdid - ފީ: Rf %1</translation>
+            <translatorcomment>The form: the hourly RarurUdid charge (RarurUdid is a name, kept)</translatorcomment>
+            <translation>RarurUdid - އަގު: Rf %1</translation>
         </message>
     </context>
     <context>
         <name>FileDialogs</name>
         <message>
             <source>Restore from a Kelvaro backup</source>
-            <translatorcomment>FileDialogs</translatorcomment>
-            <translation>Kelvaro ބެކަޕަކުން އަނބުރާ ގެންނާ</translation>
+            <translatorcomment>The file picker's title: pick a backup to restore</translatorcomment>
+            <translation>Kelvaro ބެކަޕަކުން ރިސްޓޯ ކުރޭ</translation>
         </message>
         <message>
             <source>Import trips from a CSV file</source>
-            <translatorcomment>FileDialogs</translatorcomment>
+            <translatorcomment>The import panel's title or the file picker's title</translatorcomment>
             <translation>CSV ފައިލަކުން ދަތުރުތައް އިމްޕޯޓްކުރޭ</translation>
         </message>
         <message>
             <source>No camera here: pick a photo of the bill</source>
-            <translatorcomment>FileDialogs</translatorcomment>
-            <translation>މިތާ ކެމެރާއެއް ނެތް: ބިލުގެ ފޮޓޯއެއް ނަގާ</translation>
+            <translatorcomment>The bill photo chooser when the phone has no camera</translatorcomment>
+            <translation>މިތާ ކެމެރާއެއް ނެތް: ބިލުގެ ފޮޓޯއެއް ހޮވާ</translation>
         </message>
         <message>
             <source>Pick a photo of the bill</source>
-            <translatorcomment>FileDialogs</translatorcomment>
-            <translation>ބިލުގެ ފޮޓޯއެއް ނަގާ</translation>
+            <translatorcomment>The file picker's title</translatorcomment>
+            <translation>ބިލުގެ ފޮޓޯއެއް ހޮވާ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>FileDialogs</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>Take photo</source>
-            <translatorcomment>FileDialogs</translatorcomment>
+            <translatorcomment>A button: take a photo of the bill with the camera</translatorcomment>
             <translation>ފޮޓޯ ނަގާ</translation>
         </message>
     </context>
@@ -949,68 +979,68 @@
         <name>FilterPanel</name>
         <message>
             <source>Summaries and search</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The records sheet's title</translatorcomment>
             <translation>ޚުލާޞާއާއި ހޯދުން</translation>
         </message>
         <message>
             <source>Totals of a month or a year</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The text under the filter's tabs</translatorcomment>
             <translation>މަހެއްގެ ނުވަތަ އަހަރެއްގެ ޖުމްލަ</translation>
         </message>
         <message>
             <source>Year</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The filter field's placeholder</translatorcomment>
             <translation>އަހަރު</translation>
         </message>
         <message>
             <source>Month</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The filter field's placeholder</translatorcomment>
             <translation>މަސް</translation>
         </message>
         <message>
             <source>Filter</source>
-            <translatorcomment>FilterPanel</translatorcomment>
-            <translation>ފިލްޓަރު</translation>
+            <translatorcomment>A button or tab: show only the entries of a month or year</translatorcomment>
+            <translation>ފިލްޓަރ</translation>
         </message>
         <message>
             <source>Month totals</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>A tab: totals of one month</translatorcomment>
             <translation>މަހުގެ ޖުމްލަ</translation>
         </message>
         <message>
             <source>Year totals</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>A tab: totals of one year</translatorcomment>
             <translation>އަހަރުގެ ޖުމްލަ</translation>
         </message>
         <message>
             <source>One entry by its number</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The find tab's text: one entry by its number</translatorcomment>
             <translation>ނަންބަރުން އެއް އެންޓްރީ</translation>
         </message>
         <message>
             <source>Entry number</source>
-            <translatorcomment>FilterPanel</translatorcomment>
+            <translatorcomment>The find field's placeholder: an entry's number</translatorcomment>
             <translation>އެންޓްރީ ނަންބަރު</translation>
         </message>
         <message>
             <source>Search</source>
-            <translatorcomment>FilterPanel</translatorcomment>
-            <translation>ހޯދާ</translation>
+            <translatorcomment>A button or tab: search the log by a word</translatorcomment>
+            <translation>ބަހުން ހޯދާ</translation>
         </message>
         <message>
             <source>Entries by a word of their details</source>
-            <translatorcomment>FilterPanel</translatorcomment>
-            <translation>ތަފްސީލުގައިވާ ބަހަކުން އެންޓްރީތައް</translation>
+            <translatorcomment>The search tab's text: find entries by a word</translatorcomment>
+            <translation>ތަފްޞީލުގައިވާ ބަހަކުން އެންޓްރީތައް</translation>
         </message>
         <message>
             <source>Name or details</source>
-            <translatorcomment>FilterPanel</translatorcomment>
-            <translation>ނަން ނުވަތަ ތަފްސީލު</translation>
+            <translatorcomment>The search field's placeholder</translatorcomment>
+            <translation>ނަން ނުވަތަ ތަފްޞީލު</translation>
         </message>
         <message>
             <source>Find</source>
-            <translatorcomment>FilterPanel</translatorcomment>
-            <translation>ހޯދާ</translation>
+            <translatorcomment>A button: find the entry by its number</translatorcomment>
+            <translation>ހޯދައި ދައްކާ</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1087,27 +1117,27 @@ Profit %3</source>
         </message>
         <message>
             <source>Nothing here yet</source>
-            <translatorcomment>HistoryView</translatorcomment>
-            <translation>އަދި މިތާ އެއްވެސް އެއްޗެއް ނެތް</translation>
+            <translatorcomment>The history's empty state title</translatorcomment>
+            <translation>މިތާ އަދި އެއްވެސް އެއްޗެއް ނެތް</translation>
         </message>
         <message>
             <source>Trips and expenses you save show here, month by month.</source>
-            <translatorcomment>HistoryView</translatorcomment>
-            <translation>ރައްކާކުރާ ދަތުރުތަކާއި ޚަރަދުތައް މަހުން މަހަށް މިތާ ފެންނާނެ.</translation>
+            <translatorcomment>The history's empty state text</translatorcomment>
+            <translation>ރައްކާކުރާ ދަތުރުތަކާއި ޚަރަދުތައް މިތާ ފެންނާނީ، މަހުން މަހަށް.</translation>
         </message>
         <message>
             <source>New entry</source>
-            <translatorcomment>HistoryView</translatorcomment>
-            <translation>އާ އެންޓްރީ</translation>
+            <translatorcomment>The form's title: a new trip or expense</translatorcomment>
+            <translation>އައު އެންޓްރީ</translation>
         </message>
         <message>
             <source>Months</source>
-            <translatorcomment>HistoryView</translatorcomment>
+            <translatorcomment>A chart's axis caption</translatorcomment>
             <translation>މަސްތައް</translation>
         </message>
         <message>
             <source>This month</source>
-            <translatorcomment>HistoryView</translatorcomment>
+            <translatorcomment>A caption: this month's totals</translatorcomment>
             <translation>މިމަސް</translation>
         </message>
     </context>
@@ -1145,28 +1175,28 @@ Profit %3</source>
         </message>
         <message>
             <source>MVR</source>
-            <translatorcomment>HomeTotals</translatorcomment>
+            <translatorcomment>The currency mark, kept</translatorcomment>
             <translation>MVR</translation>
         </message>
         <message>
             <source>Charts</source>
-            <translatorcomment>HomeTotals</translatorcomment>
+            <translatorcomment>A button or title: the income and expense charts</translatorcomment>
             <translation>ޗާޓުތައް</translation>
         </message>
         <message>
             <source>Today</source>
-            <translatorcomment>HomeTotals</translatorcomment>
+            <translatorcomment>A caption: today's totals</translatorcomment>
             <translation>މިއަދު</translation>
         </message>
         <message>
             <source>This month</source>
-            <translatorcomment>HomeTotals</translatorcomment>
+            <translatorcomment>A caption: this month's totals</translatorcomment>
             <translation>މިމަސް</translation>
         </message>
         <message>
             <source>All time</source>
-            <translatorcomment>HomeTotals</translatorcomment>
-            <translation>ހުރިހާ ދުވަހެއްގެ</translation>
+            <translatorcomment>A caption: the totals of the whole log</translatorcomment>
+            <translation>ހުރިހާ ވަގުތެއް</translation>
         </message>
         <message numerus="yes">
             <source>%n trip(s)</source>
@@ -1187,48 +1217,48 @@ Profit %3</source>
         <name>ImportPanel</name>
         <message>
             <source>Replace the log?</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>ލޮގު ބަދަލުކުރަންތޯ؟</translation>
+            <translatorcomment>The restore or import question's title</translatorcomment>
+            <translation>ރެކޯޑު ބަދަލުކުރަންތަ؟</translation>
         </message>
         <message>
             <source>Import trips</source>
-            <translatorcomment>ImportPanel</translatorcomment>
+            <translatorcomment>The import panel's title</translatorcomment>
             <translation>ދަތުރުތައް އިމްޕޯޓްކުރޭ</translation>
         </message>
         <message>
             <source>The log is replaced by what this file gives:</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>ލޮގު ބަދަލުކުރެވޭނީ މި ފައިލުގައިވާ އެއްޗަކުން:</translation>
+            <translatorcomment>The restore or import question, above the file's summary</translatorcomment>
+            <translation>ރެކޯޑުގެ ބަދަލުގައި ލިބޭނީ މި ފައިލުގައިވާ އެއްޗެހި:</translation>
         </message>
         <message>
             <source>Replace log</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>ލޮގު ބަދަލުކުރޭ</translation>
+            <translatorcomment>A button: replace the whole log with the backup or file</translatorcomment>
+            <translation>ރެކޯޑު ބަދަލުކުރޭ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>ImportPanel</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>The entries of the file replace every entry of the log.</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>ފައިލުގެ އެންޓްރީތަކުން ލޮގުގެ ހުރިހާ އެންޓްރީއެއް ބަދަލުކުރެވޭނެ.</translation>
+            <translatorcomment>The import panel's warning</translatorcomment>
+            <translation>ފައިލުގެ އެންޓްރީތަކުން ރެކޯޑުގެ ހުރިހާ އެންޓްރީއެއްގެ ބަދަލު ކުރާނެ.</translation>
         </message>
         <message>
             <source>Pick a CSV file</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>CSV ފައިލެއް ނަގާ</translation>
+            <translatorcomment>A button: choose a CSV file on the phone</translatorcomment>
+            <translation>CSV ފައިލެއް ހޮވާ</translation>
         </message>
         <message>
             <source>Download and import</source>
-            <translatorcomment>ImportPanel</translatorcomment>
+            <translatorcomment>A button: download the CSV from the link and import it</translatorcomment>
             <translation>ޑައުންލޯޑްކޮށް އިމްޕޯޓްކުރޭ</translation>
         </message>
         <message>
             <source>Get the sample file</source>
-            <translatorcomment>ImportPanel</translatorcomment>
-            <translation>ނަމޫނާ ފައިލު ލިބިގަންނާ</translation>
+            <translatorcomment>A button: save a sample CSV file to see its layout</translatorcomment>
+            <translation>ނަމޫނާ ފައިލު ނަގާ</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1240,22 +1270,22 @@ Profit %3</source>
         <name>ImportRecords</name>
         <message>
             <source>Entries to import: %1</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: how many entries the file has</translatorcomment>
             <translation>އިމްޕޯޓް ކުރާ އެންޓްރީ: %1</translation>
         </message>
         <message>
             <source>This file cannot be imported: %1</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: %1 says why</translatorcomment>
             <translation>މި ފައިލު އިމްޕޯޓް ނުކުރެވޭނެ: %1</translation>
         </message>
         <message>
             <source>This file holds no entries: replacing your log with it would empty the log.</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
-            <translation>މި ފައިލުގައި އެއްވެސް އެންޓްރީއެއް ނެތް: މިއާ ލޮގު ބަދަލުކުރިޔަސް ލޮގު ހުސްވާނެ.</translation>
+            <translatorcomment>The import preview's warning</translatorcomment>
+            <translation>މި ފައިލުގައި އެއްވެސް އެންޓްރީއެއް ނެތް: މީގެ ބަދަލުގައި ރެކޯޑު ބަދަލުކުރިއްޔާ ރެކޯޑު ހުސްވާނެ.</translation>
         </message>
         <message>
             <source>Lines skipped: %1</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: lines that do not read</translatorcomment>
             <translation>ދޫކޮށްލެވުނު ލައިން: %1</translation>
         </message>
         <message>
@@ -1265,8 +1295,8 @@ Profit %3</source>
         </message>
         <message>
             <source>… and %1 more</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
-            <translation>… އަދި %1 އިތުރަށް</translation>
+            <translatorcomment>The import preview: how many more lines do not read</translatorcomment>
+            <translation>… އަދި އިތުރު %1</translation>
         </message>
         <message>
             <source>From %1 to %2</source>
@@ -1275,32 +1305,32 @@ Profit %3</source>
         </message>
         <message>
             <source>No dates</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: the file has no dates</translatorcomment>
             <translation>ތާރީޚެއް ނެތް</translation>
         </message>
         <message>
             <source>Income: %1 MVR</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: the file's fares</translatorcomment>
             <translation>އާމްދަނީ: %1 MVR</translation>
         </message>
         <message>
             <source>Expense: %1 MVR</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>The import preview: the file's expenses</translatorcomment>
             <translation>ޚަރަދު: %1 MVR</translation>
         </message>
         <message>
             <source>Importing… </source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>Progress: the file's entries are being imported</translatorcomment>
             <translation>އިމްޕޯޓް ކުރަނީ… </translation>
         </message>
         <message>
             <source>Reading the file… </source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>Progress: the file is read</translatorcomment>
             <translation>ފައިލު ކިޔަނީ… </translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
@@ -1310,7 +1340,7 @@ Profit %3</source>
         </message>
         <message>
             <source>Cancelling…</source>
-            <translatorcomment>The import of a CSV file into the log</translatorcomment>
+            <translatorcomment>Progress: the work is being stopped</translatorcomment>
             <translation>ކެންސަލް ކުރަނީ…</translation>
         </message>
     </context>
@@ -1318,7 +1348,7 @@ Profit %3</source>
         <name>Main</name>
         <message>
             <source>Kelvaro</source>
-            <translatorcomment>Main</translatorcomment>
+            <translatorcomment>The app's name, kept</translatorcomment>
             <translation>Kelvaro</translation>
         </message>
     </context>
@@ -1326,37 +1356,37 @@ Profit %3</source>
         <name>MainPanel</name>
         <message>
             <source>The port's vehicle queue</source>
-            <translatorcomment>MainPanel</translatorcomment>
-            <translation>ޕޯޓުގެ ގާޑީގެ ކިއު</translation>
+            <translatorcomment>The queue page's title</translatorcomment>
+            <translation>ބަނދަރުގެ އުޅަނދުތަކުގެ ކިއު</translation>
         </message>
         <message>
             <source>More</source>
-            <translatorcomment>MainPanel</translatorcomment>
+            <translatorcomment>A button that opens the menu with more choices</translatorcomment>
             <translation>އިތުރަށް</translation>
         </message>
         <message>
             <source>Filter</source>
-            <translatorcomment>MainPanel</translatorcomment>
-            <translation>ފިލްޓަރު</translation>
+            <translatorcomment>A button or tab: show only the entries of a month or year</translatorcomment>
+            <translation>ފިލްޓަރ</translation>
         </message>
         <message>
             <source>Import</source>
-            <translatorcomment>MainPanel</translatorcomment>
+            <translatorcomment>A button: import trips from a CSV file</translatorcomment>
             <translation>އިމްޕޯޓް</translation>
         </message>
         <message>
             <source>Export</source>
-            <translatorcomment>MainPanel</translatorcomment>
+            <translatorcomment>A button: export the trips as a CSV file</translatorcomment>
             <translation>އެކްސްޕޯޓް</translation>
         </message>
         <message>
             <source>Statement</source>
-            <translatorcomment>MainPanel</translatorcomment>
+            <translatorcomment>A button: make the month's statement PDF</translatorcomment>
             <translation>ސްޓޭޓްމަންޓް</translation>
         </message>
         <message>
             <source>Trip setup</source>
-            <translatorcomment>MainPanel</translatorcomment>
+            <translatorcomment>A button and the sheet's title: rates and vehicle</translatorcomment>
             <translation>ދަތުރުގެ ސެޓަޕް</translation>
         </message>
     </context>
@@ -1374,67 +1404,67 @@ Profit %3</source>
         </message>
         <message>
             <source>Telegram ID</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ޓެލެގްރާމް އައިޑީ</translation>
+            <translatorcomment>The sign-in field: the driver's Telegram ID (kept as a name)</translatorcomment>
+            <translation>Telegram ID</translation>
         </message>
         <message>
             <source>6 digit PIN</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>6 ޑިޖިޓްގެ ޕިން</translation>
+            <translatorcomment>The sign-in field: the PIN sent to Telegram</translatorcomment>
+            <translation>6 ޑިޖިޓުގެ PIN</translation>
         </message>
         <message>
             <source>Proceed</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>The sign-in button when the driver signed in before</translatorcomment>
             <translation>ކުރިއަށް</translation>
         </message>
         <message>
             <source>Send PIN</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ޕިން ފޮނުވާ</translation>
+            <translatorcomment>The sign-in button that sends a PIN to Telegram</translatorcomment>
+            <translation>PIN ފޮނުވާ</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>A button or title: sign in to the app</translatorcomment>
             <translation>ސައިން އިން</translation>
         </message>
         <message>
             <source>Sign out</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>A button: sign out of the app</translatorcomment>
             <translation>ސައިން އައުޓް</translation>
         </message>
         <message>
             <source>Open Telegram</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ޓެލެގްރާމް ހުޅުވާ</translation>
+            <translatorcomment>A button: open the Telegram app</translatorcomment>
+            <translation>Telegram ހުޅުވާ</translation>
         </message>
         <message>
             <source>Home</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ފުރަތަމަ ސަފްޙާ</translation>
+            <translatorcomment>A tab: the home page</translatorcomment>
+            <translation>ހޯމް</translation>
         </message>
         <message>
             <source>Trips</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>A tab: the trips page</translatorcomment>
             <translation>ދަތުރުތައް</translation>
         </message>
         <message>
             <source>All trips</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>A button: the history of all trips</translatorcomment>
             <translation>ހުރިހާ ދަތުރެއް</translation>
         </message>
         <message>
             <source>Vuvuv</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ވުވުވު</translation>
+            <translatorcomment>The queue tab's name (a product name, kept)</translatorcomment>
+            <translation>Vuvuv</translation>
         </message>
         <message>
             <source>Refresh</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>އަލުން ލޯޑްކުރޭ</translation>
+            <translatorcomment>A button: fetch the data again</translatorcomment>
+            <translation>އާކުރޭ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
@@ -1444,79 +1474,79 @@ Profit %3</source>
         </message>
         <message>
             <source>You have signed in before, click Proceed to sign in</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ކުރިން ސައިން އިން ވެފައިވޭ، ސައިން އިން ވުމަށް ކުރިއަށް އަށް ފިތާލައްވާ</translation>
+            <translatorcomment>The sign-in status when the driver signed in before (Proceed is the button)</translatorcomment>
+            <translation>ކުރިން ސައިން އިން ކޮށްފައިވޭ، ސައިން އިން ކުރަން ކުރިއަށް އަށް ފިތާ</translation>
         </message>
         <message>
             <source>Enter your Telegram ID to continue</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ޓެލެގްރާމް އައިޑީ ލިޔުއްވާ</translation>
+            <translatorcomment>The sign-in status: what to type</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ތިބާގެ Telegram ID ލިޔޭ</translation>
         </message>
         <message>
             <source>CODE: %1</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
+            <translatorcomment>The vehicle card: the driver's short code</translatorcomment>
             <translation>ކޯޑު: %1</translation>
         </message>
         <message>
             <source>Last updated: %1</source>
-            <translatorcomment>The app's shell: sign-in, the tab bar, the driver card</translatorcomment>
-            <translation>އެންމެ ފަހުން އަޕްޑޭޓް ކުރީ: %1</translation>
+            <translatorcomment>The vehicle card: when the data was fetched</translatorcomment>
+            <translation>ފަހުން އާކުރީ: %1</translation>
         </message>
     </context>
     <context>
         <name>MediaHandle</name>
         <message>
             <source>Entry ID: %1</source>
-            <translatorcomment>The bill photo of an entry</translatorcomment>
-            <translation>އެންޓްރީ ނަންބަރު: %1</translation>
+            <translatorcomment>The bill photo viewer: the entry's number</translatorcomment>
+            <translation>އެންޓްރީ ID: %1</translation>
         </message>
     </context>
     <context>
         <name>MemeroTrip</name>
         <message>
             <source>Continue</source>
-            <translatorcomment>The remembered (unsaved) trip form offered again at start</translatorcomment>
+            <translatorcomment>A button: go on with the unfinished trip</translatorcomment>
             <translation>ކުރިއަށް</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translatorcomment>The remembered (unsaved) trip form offered again at start</translatorcomment>
-            <translation>ދޫކޮށްލާ</translation>
+            <translatorcomment>A button: throw away what was typed or the unfinished trip</translatorcomment>
+            <translation>އުކާލާ</translation>
         </message>
     </context>
     <context>
         <name>MemoryTripNotification</name>
         <message>
             <source>Unfinished trip</source>
-            <translatorcomment>MemoryTripNotification</translatorcomment>
-            <translation>ނުނިމޭ ދަތުރު</translation>
+            <translatorcomment>The title when a trip was left unfinished</translatorcomment>
+            <translation>ނުނިމި ހުރި ދަތުރު</translation>
         </message>
         <message>
             <source>%1 since it started</source>
             <extracomment>The unfinished trip's card: %1 is the time since the trip started</extracomment>
-            <translation>ފެށިފަހުން %1</translation>
+            <translation>ފެށުނު ފަހުން %1</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translatorcomment>MemoryTripNotification</translatorcomment>
-            <translation>ދޫކޮށްލާ</translation>
+            <translatorcomment>A button: throw away what was typed or the unfinished trip</translatorcomment>
+            <translation>އުކާލާ</translation>
         </message>
         <message>
             <source>Discard the unfinished trip?</source>
-            <translatorcomment>MemoryTripNotification</translatorcomment>
-            <translation>ނުނިމޭ ދަތުރު ދޫކޮށްލަންތޯ؟</translation>
+            <translatorcomment>The question before the unfinished trip is thrown away</translatorcomment>
+            <translation>ނުނިމި ހުރި ދަތުރު އުކާލަންތަ؟</translation>
         </message>
         <message>
             <source>Its details and times are thrown away. Continue keeps them.</source>
-            <translatorcomment>MemoryTripNotification</translatorcomment>
-            <translation>އޭގެ ތަފްސީލާއި ގަޑިތައް ފޮހެލެވޭނެ. ކުރިއަށް އިން އެތައް ރައްކާކުރޭ.</translation>
+            <translatorcomment>The unfinished trip question's text (Continue is the button)</translatorcomment>
+            <translation>އޭގެ ތަފްޞީލާއި ވަގުތުތައް އުކާލެވޭނެ. ކުރިއަށް އަށް ފިތާލީމަ އެ ބެހެއްޓޭނެ.</translation>
         </message>
     </context>
     <context>
         <name>MonthStatement</name>
         <message>
             <source>Cancel</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
@@ -1526,7 +1556,7 @@ Profit %3</source>
         </message>
         <message>
             <source>Cancelling…</source>
-            <translatorcomment>The month's statement (a PDF)</translatorcomment>
+            <translatorcomment>Progress: the work is being stopped</translatorcomment>
             <translation>ކެންސަލް ކުރަނީ…</translation>
         </message>
     </context>
@@ -1534,27 +1564,27 @@ Profit %3</source>
         <name>PhotoChooser</name>
         <message>
             <source>Bill photo</source>
-            <translatorcomment>PhotoChooser</translatorcomment>
+            <translatorcomment>A title: the photo of the expense's paper bill</translatorcomment>
             <translation>ބިލުގެ ފޮޓޯ</translation>
         </message>
         <message>
             <source>Take a photo of the paper bill or pick one you have. It is cropped to a tall frame.</source>
-            <translatorcomment>PhotoChooser</translatorcomment>
-            <translation>ކަރުދާހުގެ ބިލުގެ ފޮޓޯއެއް ނަގާ ނުވަތަ ހުރި ފޮޓޯއެއް ނަގާ. އެ ފޮޓޯ ދިގު ފްރޭމަކަށް ކެނޑޭނެ.</translation>
+            <translatorcomment>The bill photo chooser's text</translatorcomment>
+            <translation>ކަރުދާހުގެ ބިލުގެ ފޮޓޯއެއް ނަގާ ނުވަތަ އޮތް ފޮޓޯއެއް ހޮވާ. އެ ފޮޓޯ ކަނޑާލެވޭނީ ދިގު ފްރޭމަކަށް.</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translatorcomment>PhotoChooser</translatorcomment>
+            <translatorcomment>A button: take the bill photo with the camera</translatorcomment>
             <translation>ކެމެރާ</translation>
         </message>
         <message>
             <source>Pictures</source>
-            <translatorcomment>PhotoChooser</translatorcomment>
-            <translation>ފޮޓޯ</translation>
+            <translatorcomment>A button: pick the bill photo from the phone's pictures</translatorcomment>
+            <translation>ފޮޓޯތައް</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>PhotoChooser</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
     </context>
@@ -1562,12 +1592,12 @@ Profit %3</source>
         <name>PhotoViewer</name>
         <message>
             <source>Share</source>
-            <translatorcomment>PhotoViewer</translatorcomment>
-            <translation>ޝެއާކުރޭ</translation>
+            <translatorcomment>A button: share the file</translatorcomment>
+            <translation>ޝެއަރ ކުރޭ</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translatorcomment>PhotoViewer</translatorcomment>
+            <translatorcomment>A button: delete the entry</translatorcomment>
             <translation>ފޮހެލާ</translation>
         </message>
     </context>
@@ -1575,18 +1605,18 @@ Profit %3</source>
         <name>PrayerCard</name>
         <message>
             <source>Prayer times (web)</source>
-            <translatorcomment>PrayerCard</translatorcomment>
-            <translation>ނަމާދު ވަގުތު (ވެބް)</translation>
+            <translatorcomment>The prayer card's title when the times come from the web</translatorcomment>
+            <translation>ނަމާދު ވަގުތުތައް (ވެބް)</translation>
         </message>
         <message>
             <source>Prayer times</source>
-            <translatorcomment>PrayerCard</translatorcomment>
-            <translation>ނަމާދު ވަގުތު</translation>
+            <translatorcomment>The prayer card's title</translatorcomment>
+            <translation>ނަމާދު ވަގުތުތައް</translation>
         </message>
         <message>
             <source>Shift the prayer times</source>
-            <translatorcomment>PrayerCard</translatorcomment>
-            <translation>ނަމާދު ވަގުތު ބަދަލުކުރޭ</translation>
+            <translatorcomment>The prayer card's button (read aloud): move all prayer times by minutes</translatorcomment>
+            <translation>ނަމާދު ވަގުތުތައް ކުރިއަށް ނުވަތަ ފަހަތަށް ޖައްސާ</translation>
         </message>
         <message>
             <source>Today (%1 min)</source>
@@ -1595,18 +1625,18 @@ Profit %3</source>
         </message>
         <message>
             <source>Today</source>
-            <translatorcomment>PrayerCard</translatorcomment>
+            <translatorcomment>A caption: today's totals</translatorcomment>
             <translation>މިއަދު</translation>
         </message>
         <message>
             <source>From the web</source>
-            <translatorcomment>PrayerCard</translatorcomment>
+            <translatorcomment>A caption: the prayer times come from the web</translatorcomment>
             <translation>ވެބުން</translation>
         </message>
         <message>
             <source>Shift all prayer times</source>
-            <translatorcomment>PrayerCard</translatorcomment>
-            <translation>ހުރިހާ ނަމާދު ވަގުތެއް ބަދަލުކުރޭ</translation>
+            <translatorcomment>The prayer card's title for moving all times by minutes</translatorcomment>
+            <translation>ހުރިހާ ނަމާދު ވަގުތެއް ޖައްސާ</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1615,7 +1645,7 @@ Profit %3</source>
         </message>
         <message>
             <source>%1 min</source>
-            <translatorcomment>PrayerCard</translatorcomment>
+            <translatorcomment>A number of minutes</translatorcomment>
             <translation>%1 މިނެޓް</translation>
         </message>
     </context>
@@ -1623,41 +1653,41 @@ Profit %3</source>
         <name>Push</name>
         <message>
             <source>Kelvaro would like to send you notifications</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
-            <translation>Kelvaro އިން ނޮޓިފިކޭޝަން ފޮނުވަން ބޭނުންވޭ</translation>
+            <translatorcomment>The notification permission question</translatorcomment>
+            <translation>Kelvaro އިން ތިބާއަށް ނޮޓިފިކޭޝަން ފޮނުވަން ބޭނުން</translation>
         </message>
         <message>
             <source>Allow</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
+            <translatorcomment>A button: let the app send notifications</translatorcomment>
             <translation>ހުއްދަ ދޭ</translation>
         </message>
         <message>
             <source>Don't allow</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
+            <translatorcomment>A button: do not let the app send notifications</translatorcomment>
             <translation>ހުއްދަ ނުދޭ</translation>
         </message>
         <message>
             <source>Open</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
+            <translatorcomment>A button: open the notification or file</translatorcomment>
             <translation>ހުޅުވާ</translation>
         </message>
         <message>
             <source>Dismiss</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
+            <translatorcomment>A button: put the notification away</translatorcomment>
             <translation>ދޫކޮށްލާ</translation>
         </message>
         <message>
             <source>+%1 more</source>
-            <translatorcomment>Push notifications: the permission question and a notification card</translatorcomment>
-            <translation>+%1 އިތުރަށް</translation>
+            <translatorcomment>The notification card: how many more notifications</translatorcomment>
+            <translation>އިތުރު %1</translation>
         </message>
     </context>
     <context>
         <name>PushPermissionDialog</name>
         <message>
             <source>Notifications</source>
-            <translatorcomment>PushPermissionDialog</translatorcomment>
-            <translation>ނޮޓިފިކޭޝަން</translation>
+            <translatorcomment>The settings' section title</translatorcomment>
+            <translation>ނޮޓިފިކޭޝަންތައް</translation>
         </message>
     </context>
     <context>
@@ -1665,111 +1695,111 @@ Profit %3</source>
         <message>
             <source>the answer could not be read</source>
             <extracomment>The queue page, after "Could not update the queue: "</extracomment>
-            <translation>ޖަވާބު ކިޔެވެން ނެތް</translation>
+            <translation>ޖަވާބު ކިޔޭ ގޮތެއް ނުވި</translation>
         </message>
         <message>
             <source>the port reported an error</source>
             <extracomment>The queue page, after "Could not update the queue: "</extracomment>
-            <translation>ޕޯޓުން މައްސަލައެއް ރިޕޯޓު ކުރީ</translation>
+            <translation>ބަނދަރުން މައްސަލައެއް ރިޕޯޓް ކުރި</translation>
         </message>
         <message>
             <source>Updated at %1</source>
             <extracomment>The queue page: the time the list was fetched</extracomment>
-            <translation>އަޕްޑޭޓް ކުރީ %1 ގައި</translation>
+            <translation>އާކުރީ %1 ގައި</translation>
         </message>
         <message>
             <source>Could not update the queue: %1. The list is from %2.</source>
-            <translatorcomment>The port's vehicle queue page</translatorcomment>
-            <translation>ކިއު އަޕްޑޭޓް ކުރެވެން ނެތް: %1. ލިސްޓަކީ %2 ގެ ލިސްޓު.</translation>
+            <translatorcomment>The queue page: the fetch failed (%1 why), the list shown is from %2</translatorcomment>
+            <translation>ކިއު އާ ނުކުރެވުނު: %1. ލިސްޓަކީ %2 ގެ ލިސްޓު.</translation>
         </message>
         <message>
             <source>Could not update the queue: %1.</source>
-            <translatorcomment>The port's vehicle queue page</translatorcomment>
-            <translation>ކިއު އަޕްޑޭޓް ކުރެވެން ނެތް: %1.</translation>
+            <translatorcomment>The queue page: the fetch failed, %1 says why</translatorcomment>
+            <translation>ކިއު އާ ނުކުރެވުނު: %1.</translation>
         </message>
     </context>
     <context>
         <name>QueuePage</name>
         <message>
             <source>Lorries (%1)</source>
-            <translatorcomment>QueuePage</translatorcomment>
+            <translatorcomment>The queue page's tab: lorries and how many</translatorcomment>
             <translation>ލޮރީ (%1)</translation>
         </message>
         <message>
             <source>Pickups (%1)</source>
-            <translatorcomment>QueuePage</translatorcomment>
+            <translatorcomment>The queue page's tab: pickups and how many</translatorcomment>
             <translation>ޕިކަޕް (%1)</translation>
         </message>
         <message>
             <source>Release to refresh</source>
-            <translatorcomment>QueuePage</translatorcomment>
-            <translation>އަލުން ލޯޑްކުރަން ދޫކޮށްލައްވާ</translation>
+            <translatorcomment>The queue list: let go to fetch again</translatorcomment>
+            <translation>އާކުރަން ދޫކޮށްލާ</translation>
         </message>
         <message>
             <source>Pull to refresh</source>
-            <translatorcomment>QueuePage</translatorcomment>
-            <translation>އަލުން ލޯޑްކުރަން ދަމާލައްވާ</translation>
+            <translatorcomment>The queue list: pull it down to fetch again</translatorcomment>
+            <translation>އާކުރަން ދަމާ</translation>
         </message>
         <message>
             <source>Driver code %1</source>
-            <translatorcomment>QueuePage</translatorcomment>
-            <translation>ޑްރައިވަރ ކޯޑު %1</translation>
+            <translatorcomment>A queue row: the driver's code</translatorcomment>
+            <translation>ޑްރައިވަރު ކޯޑު %1</translation>
         </message>
         <message>
             <source>Your vehicle</source>
-            <translatorcomment>QueuePage</translatorcomment>
-            <translation>ތިޔަބޭފުޅާގެ ގާޑި</translation>
+            <translatorcomment>The vehicle sheet's title</translatorcomment>
+            <translation>ތިބާގެ އުޅަނދު</translation>
         </message>
         <message>
             <source>No pickups in the queue</source>
-            <translatorcomment>QueuePage</translatorcomment>
+            <translatorcomment>The queue page when no pickup waits</translatorcomment>
             <translation>ކިއުގައި ޕިކަޕެއް ނެތް</translation>
         </message>
         <message>
             <source>No lorries in the queue</source>
-            <translatorcomment>QueuePage</translatorcomment>
+            <translatorcomment>The queue page when no lorry waits</translatorcomment>
             <translation>ކިއުގައި ލޮރީއެއް ނެތް</translation>
         </message>
         <message>
             <source>Pull down or tap refresh to look again.</source>
-            <translatorcomment>QueuePage</translatorcomment>
-            <translation>އަލުން ބެލުމަށް ދަށަށް ދަމާލައްވާ ނުވަތަ އަލުން ލޯޑްކުރޭ އަށް ފިތާލައްވާ.</translation>
+            <translatorcomment>The queue page's empty state</translatorcomment>
+            <translation>އަލުން ބަލަން ތިރިއަށް ދަމާ ނުވަތަ އާކުރޭއަށް ފިތާ.</translation>
         </message>
     </context>
     <context>
         <name>ReceiptPanel</name>
         <message>
             <source>TRIP RECEIPT</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
+            <translatorcomment>The receipt's heading</translatorcomment>
             <translation>ދަތުރުގެ ރަސީދު</translation>
         </message>
         <message>
             <source>Start
 End</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
+            <translatorcomment>The receipt, two lines: the trip's start and end times</translatorcomment>
             <translation>ފެށުން
 ނިމުން</translation>
         </message>
         <message>
             <source>Day minutes
 Night minutes</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
+            <translatorcomment>The receipt, two lines: the trip's day and night minutes</translatorcomment>
             <translation>ދުވާލު މިނެޓް
 ރޭގަނޑު މިނެޓް</translation>
         </message>
         <message>
             <source>Day rate
 Night rate</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
-            <translation>ދުވާލުގެ ރޭޓް
-ރޭގަނޑުގެ ރޭޓް</translation>
+            <translatorcomment>The receipt, two lines: the rates per minute</translatorcomment>
+            <translation>ދުވާލު ރޭޓް
+ރޭގަނޑު ރޭޓް</translation>
         </message>
         <message>
             <source>Day price
 Night price</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
-            <translation>ދުވާލުގެ އަގު
-ރޭގަނޑުގެ އަގު</translation>
+            <translatorcomment>The receipt, two lines: the day and night minutes' price</translatorcomment>
+            <translation>ދުވާލު އަގު
+ރޭގަނޑު އަގު</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1778,8 +1808,8 @@ Night price</source>
         </message>
         <message>
             <source>Save and share</source>
-            <translatorcomment>ReceiptPanel</translatorcomment>
-            <translation>ރައްކާކޮށް ޝެއާކުރޭ</translation>
+            <translatorcomment>The receipt's button: save the receipt as a picture and share it</translatorcomment>
+            <translation>ރައްކާކޮށް ޝެއަރ ކުރޭ</translation>
         </message>
     </context>
     <context>
@@ -1818,89 +1848,89 @@ Extra Minutes: %1</source>
         </message>
         <message>
             <source>UNPAID</source>
-            <translatorcomment>A trip's receipt (an image with a QR code)</translatorcomment>
+            <translatorcomment>The receipt's seal: the trip is not paid yet</translatorcomment>
             <translation>ނުދައްކާ</translation>
         </message>
         <message>
             <source>Thank you for riding with us.</source>
-            <translatorcomment>A trip's receipt (an image with a QR code)</translatorcomment>
-            <translation>އަހަރެމެންނާއެކު ދަތުރު ކުރެއްވީތީ ޝުކުރިއްޔާ.</translation>
+            <translatorcomment>The receipt's footer</translatorcomment>
+            <translation>އަހަރެމެންނާއެކު ދަތުރުކުރީތީ ޝުކުރިއްޔާ.</translation>
         </message>
     </context>
     <context>
         <name>RestoreConfirmDialog</name>
         <message>
             <source>Your log as it is now is kept first, so it can be brought back.</source>
-            <translatorcomment>RestoreConfirmDialog</translatorcomment>
-            <translation>މިހާރު ހުރި ލޮގު ފުރަތަމަ ރައްކާކުރެވޭނެ، އަނބުރާ ގެނެވޭނެހެން.</translation>
+            <translatorcomment>The restore question: the current log is saved first</translatorcomment>
+            <translation>ރެކޯޑު މިހާރު އޮތް ގޮތަށް ފުރަތަމަ ރައްކާކުރެވޭނެ، އަނބުރާ ގެނެވޭނެ ގޮތަށް.</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>RestoreConfirmDialog</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>Replace log</source>
-            <translatorcomment>RestoreConfirmDialog</translatorcomment>
-            <translation>ލޮގު ބަދަލުކުރޭ</translation>
+            <translatorcomment>A button: replace the whole log with the backup or file</translatorcomment>
+            <translation>ރެކޯޑު ބަދަލުކުރޭ</translation>
         </message>
     </context>
     <context>
         <name>SalatTimes</name>
         <message>
             <source>Refresh web prayer times</source>
-            <translatorcomment>The prayer times from the web</translatorcomment>
-            <translation>ވެބުން ނަމާދު ވަގުތު އަލުން ލޯޑްކުރޭ</translation>
+            <translatorcomment>A button: fetch the prayer times from the web again</translatorcomment>
+            <translation>ވެބުން ނަމާދު ވަގުތުތައް އާކުރޭ</translation>
         </message>
         <message>
             <source>Calculated by: %1</source>
-            <translatorcomment>The prayer times from the web</translatorcomment>
-            <translation>ހިސާބު ކުރީ: %1</translation>
+            <translatorcomment>The prayer card: who calculated the web prayer times</translatorcomment>
+            <translation>ހިސާބުކުރީ: %1</translation>
         </message>
     </context>
     <context>
         <name>SettingsSheet</name>
         <message>
             <source>Settings</source>
-            <translatorcomment>SettingsSheet</translatorcomment>
+            <translatorcomment>The settings sheet's title</translatorcomment>
             <translation>ސެޓިންގްސް</translation>
         </message>
         <message>
             <source>TLQ Code</source>
-            <translatorcomment>SettingsSheet</translatorcomment>
+            <translatorcomment>The settings field: the driver's code in TLQ</translatorcomment>
             <translation>TLQ ކޯޑު</translation>
         </message>
         <message>
             <source>Your driver code in TLQ, the port's vehicle queue</source>
-            <translatorcomment>SettingsSheet</translatorcomment>
-            <translation>ޕޯޓުގެ ގާޑީގެ ކިއު، TLQ ގައި ތިޔަބޭފުޅާގެ ޑްރައިވަރ ކޯޑު</translation>
+            <translatorcomment>The text under the TLQ code field</translatorcomment>
+            <translation>TLQ، ބަނދަރުގެ އުޅަނދުތަކުގެ ކިއުގައި ތިބާގެ ޑްރައިވަރު ކޯޑު</translation>
         </message>
         <message>
             <source>Phone notifications</source>
-            <translatorcomment>SettingsSheet</translatorcomment>
+            <translatorcomment>A settings button: the phone's own setting for the app's notifications</translatorcomment>
             <translation>ފޯނުގެ ނޮޓިފިކޭޝަން</translation>
         </message>
         <message>
             <source>The phone's own setting for Kelvaro's notifications</source>
-            <translatorcomment>SettingsSheet</translatorcomment>
-            <translation>Kelvaro ގެ ނޮޓިފިކޭޝަނަށް ފޯނުގެ ސެޓިންގް</translation>
+            <translatorcomment>The text under the button that opens the phone's setting</translatorcomment>
+            <translation>Kelvaro ގެ ނޮޓިފިކޭޝަންތަކަށް ފޯނުގެ ސެޓިންގް</translation>
         </message>
     </context>
     <context>
         <name>ShareDialog</name>
         <message>
             <source>Save a copy as</source>
-            <translatorcomment>ShareDialog</translatorcomment>
-            <translation>ކޮޕީއެއް މިގޮތަށް ރައްކާކުރޭ</translation>
+            <translatorcomment>The file picker's title: where to save a copy</translatorcomment>
+            <translation>ކޮޕީއެއް ރައްކާކުރާ ނަން</translation>
         </message>
         <message>
             <source>Browse…</source>
-            <translatorcomment>ShareDialog</translatorcomment>
+            <translatorcomment>A button: look for a file on the phone</translatorcomment>
             <translation>ހޯދާ…</translation>
         </message>
         <message>
             <source>Save a copy</source>
-            <translatorcomment>ShareDialog</translatorcomment>
+            <translatorcomment>A button or title: save a copy of the file</translatorcomment>
             <translation>ކޮޕީއެއް ރައްކާކުރޭ</translation>
         </message>
         <message>
@@ -1913,197 +1943,197 @@ Extra Minutes: %1</source>
         <name>SignIn</name>
         <message>
             <source>App review team account accessed.</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
+            <translatorcomment>The sign-in status for the review account</translatorcomment>
             <translation>އެޕް ރިވިއު ޓީމުގެ އެކައުންޓަށް ވަދެވިއްޖެ.</translation>
         </message>
         <message>
             <source>The ID entered is not registered yet.</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>ލިޔުއްވި އައިޑީ އަދި ރަޖިސްޓަރީ ކުރެވިފައެއް ނުވޭ.</translation>
+            <translatorcomment>The sign-in status</translatorcomment>
+            <translation>ލިޔުނު ID އަދި ރަޖިސްޓަރީ ނުކުރޭ.</translation>
         </message>
         <message>
             <source>Checking Database, please wait!</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>ޑޭޓާބޭސް ބަލަނީ، މަޑުކުރައްވާ!</translation>
+            <translatorcomment>The sign-in status while the ID is checked</translatorcomment>
+            <translation>ޑޭޓާބޭސް ޗެކްކުރަނީ، މަޑުކުރައްވާ!</translation>
         </message>
         <message>
             <source>An error occured - Check network</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>މައްސަލައެއް ދިމާވެއްޖެ - ނެޓްވޯކް ބައްލަވާ</translation>
+            <translatorcomment>The sign-in status when the server cannot be reached</translatorcomment>
+            <translation>މައްސަލައެއް ދިމާވެއްޖެ - ނެޓްވޯކް ޗެކްކުރޭ</translation>
         </message>
         <message>
             <source>Your ID is found, press Send Pin to proceed!</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>އައިޑީ ފެނިއްޖެ، ކުރިއަށް ދިއުމަށް ޕިން ފޮނުވާ އަށް ފިތާލައްވާ!</translation>
+            <translatorcomment>The sign-in status (Send PIN is the button)</translatorcomment>
+            <translation>ތިބާގެ ID ފެނިއްޖެ، ކުރިއަށް ދިއުމަށް PIN ފޮނުވާ އަށް ފިތާ!</translation>
         </message>
         <message>
             <source>Sending PIN to your Telegram</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>ޓެލެގްރާމަށް ޕިން ފޮނުވަނީ</translation>
+            <translatorcomment>The sign-in status</translatorcomment>
+            <translation>ތިބާގެ Telegram އަށް PIN ފޮނުވަނީ</translation>
         </message>
         <message>
             <source>Error: the PIN could not be made</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>މައްސަލަ: ޕިން ހެދެން ނެތް</translation>
+            <translatorcomment>The sign-in status</translatorcomment>
+            <translation>މައްސަލައެއް: PIN ނުހެދުނު</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>މައްސަލަ: %1</translation>
+            <translatorcomment>The sign-in status: %1 says what went wrong</translatorcomment>
+            <translation>މައްސަލައެއް: %1</translation>
         </message>
         <message>
             <source>We've sent a PIN code to your Telegram</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>ތިޔަބޭފުޅާގެ ޓެލެގްރާމަށް ޕިން ކޯޑެއް ފޮނުވިއްޖެ</translation>
+            <translatorcomment>The sign-in status</translatorcomment>
+            <translation>ތިބާގެ Telegram އަށް PIN ކޯޑެއް ފޮނުވިން</translation>
         </message>
         <message>
             <source>Enter your Telegram ID to continue</source>
-            <translatorcomment>The sign-in panel's status line</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް ޓެލެގްރާމް އައިޑީ ލިޔުއްވާ</translation>
+            <translatorcomment>The sign-in status: what to type</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް ތިބާގެ Telegram ID ލިޔޭ</translation>
         </message>
     </context>
     <context>
         <name>SignInPanel</name>
         <message>
             <source>Kelvaro</source>
-            <translatorcomment>SignInPanel</translatorcomment>
+            <translatorcomment>The app's name, kept</translatorcomment>
             <translation>Kelvaro</translation>
         </message>
         <message>
             <source>Trip log for port drivers</source>
-            <translatorcomment>SignInPanel</translatorcomment>
-            <translation>ޕޯޓުގެ ޑްރައިވަރުންނަށް ދަތުރުގެ ލޮގު</translation>
+            <translatorcomment>The sign-in page: the app's one-line description</translatorcomment>
+            <translation>ބަނދަރުގެ ޑްރައިވަރުންނަށް ދަތުރުތަކުގެ ރެކޯޑު</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translatorcomment>SignInPanel</translatorcomment>
+            <translatorcomment>A button or title: sign in to the app</translatorcomment>
             <translation>ސައިން އިން</translation>
         </message>
         <message>
             <source>Telegram ID</source>
-            <translatorcomment>SignInPanel</translatorcomment>
-            <translation>ޓެލެގްރާމް އައިޑީ</translation>
+            <translatorcomment>The sign-in field: the driver's Telegram ID (kept as a name)</translatorcomment>
+            <translation>Telegram ID</translation>
         </message>
         <message>
             <source>PIN</source>
-            <translatorcomment>SignInPanel</translatorcomment>
-            <translation>ޕިން</translation>
+            <translatorcomment>The sign-in field's caption</translatorcomment>
+            <translation>PIN</translation>
         </message>
         <message>
             <source>Not registered yet?</source>
-            <translatorcomment>SignInPanel</translatorcomment>
-            <translation>އަދި ރަޖިސްޓަރީ ނުވަނީތޯ؟</translation>
+            <translatorcomment>The sign-in page: a link for new drivers</translatorcomment>
+            <translation>އަދި ރަޖިސްޓަރީ ނުވޭތަ؟</translation>
         </message>
     </context>
     <context>
         <name>SignOutSheet</name>
         <message>
             <source>Sign out?</source>
-            <translatorcomment>SignOutSheet</translatorcomment>
-            <translation>ސައިން އައުޓް ވާންތޯ؟</translation>
+            <translatorcomment>The sign-out sheet's question</translatorcomment>
+            <translation>ސައިން އައުޓް ކުރަންތަ؟</translation>
         </message>
         <message>
             <source>Your trips and settings stay on this phone.</source>
-            <translatorcomment>SignOutSheet</translatorcomment>
-            <translation>ދަތުރުތަކާއި ސެޓިންގްސް މި ފޯނުގައި ހުންނާނެ.</translation>
+            <translatorcomment>The sign-in page: where the data is kept</translatorcomment>
+            <translation>ތިބާގެ ދަތުރުތަކާއި ސެޓިންގްސް ހުންނާނީ މި ފޯނުގައި.</translation>
         </message>
     </context>
     <context>
         <name>StartupErrors</name>
         <message>
             <source>The app cannot start</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
+            <translatorcomment>The startup error panel's title</translatorcomment>
             <translation>އެޕް ފެށޭކަށް ނެތް</translation>
         </message>
         <message>
             <source>The app's own first copy of the log cannot be read (%1). Installing the app again puts it back.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>އެޕުގެ ލޮގުގެ ފުރަތަމަ ކޮޕީ ކިޔެވެން ނެތް (%1). އެޕް އަލުން އިންސްޓޯލް ކުރުމުން އެ އަނބުރާ ލިބޭނެ.</translation>
+            <translatorcomment>The startup error panel: %1 says why</translatorcomment>
+            <translation>އެޕްގެ އަމިއްލަ ފުރަތަމަ ރެކޯޑުގެ ކޮޕީ ކިޔެން ނެތް (%1). އެޕް އަލުން އިންސްޓޯލް ކުރީމަ އެ އަނބުރާ ލިބޭނެ.</translation>
         </message>
         <message>
             <source>The app's data folder cannot be written, so no log can be kept there (%1).</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>އެޕުގެ ޑޭޓާ ފޯލްޑަރުގައި ލިޔެވެން ނެތީމާ، އެތާ ލޮގެއް ނުބެހެއްޓޭނެ (%1).</translation>
+            <translatorcomment>The startup error panel: %1 says why</translatorcomment>
+            <translation>އެޕްގެ ޑޭޓާ ފޯލްޑަރަށް ލިޔެވެން ނެތީމަ، އެތާ ރެކޯޑެއް ނުބެހެއްޓޭނެ (%1).</translation>
         </message>
         <message>
             <source>The phone's storage is full</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ފޯނުގެ ސްޓޯރޭޖް ފުރިފައި</translation>
+            <translatorcomment>The startup error panel's title</translatorcomment>
+            <translation>ފޯނުގެ ސްޓޯރޭޖް ފުރިއްޖެ</translation>
         </message>
         <message>
             <source>There is no space left to keep the log. Free some space, then tap Retry.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ލޮގު ބެހެއްޓުމަށް ޖާގައެއް ނެތް. ޖާގަ ހުސްކޮށްފައި، އަލުން މަސައްކަތްކުރޭ އަށް ފިތާލައްވާ.</translation>
+            <translatorcomment>The startup error panel (Retry is the button)</translatorcomment>
+            <translation>ރެކޯޑު ބަހައްޓާނެ ޖާގައެއް ނެތް. ޖާގަ ހުސްކޮށްފައި، އަލުން ބަލާ އަށް ފިތާ.</translation>
         </message>
         <message>
             <source>Your log cannot be opened</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ލޮގު ހުޅުވޭކަށް ނެތް</translation>
+            <translatorcomment>The startup error panel's title</translatorcomment>
+            <translation>ތިބާގެ ރެކޯޑު ހުޅުވޭކަށް ނެތް</translation>
         </message>
         <message>
             <source>salat.db cannot be opened: %1. The file is kept as it is.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>salat.db ހުޅުވޭކަށް ނެތް: %1. ފައިލު ހުރިގޮތަށް ބެހެއްޓޭނެ.</translation>
+            <translatorcomment>The startup error panel (salat.db is the log's file name, kept)</translatorcomment>
+            <translation>salat.db ހުޅުވޭކަށް ނެތް: %1. ފައިލު އޮތް ގޮތަށް ބެހެއްޓިއްޖެ.</translation>
         </message>
         <message>
             <source>Your log is damaged</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ލޮގަށް ގެއްލުން ލިބިފައި</translation>
+            <translatorcomment>The startup error panel's title</translatorcomment>
+            <translation>ތިބާގެ ރެކޯޑު ހަލާކުވެއްޖެ</translation>
         </message>
         <message>
             <source>salat.db failed its check: %1. Nothing is saved to it until you choose how to go on.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>salat.db ގެ ޗެކް ފާސްނުވި: %1. ކުރިއަށް ދާނެ ގޮތެއް ނިންމަވަންދެން އެއްވެސް އެއްޗެއް އޭގައި ރައްކާ ނުކުރެވޭނެ.</translation>
+            <translatorcomment>The startup error panel (salat.db is the log's file name, kept)</translatorcomment>
+            <translation>salat.db ޗެކްކުރުމުގައި ފާސް ނުވި: %1. ކުރިއަށް ދާނެ ގޮތް ހޮވަންދެން އެއަށް އެއްވެސް އެއްޗެއް ރައްކާ ނުކުރެވޭނެ.</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>އަލުން މަސައްކަތްކުރޭ</translation>
+            <translatorcomment>A button: try to open the log again</translatorcomment>
+            <translation>އަލުން ބަލާ</translation>
         </message>
         <message>
             <source>Start a new log</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>އާ ލޮގެއް ފަށާ</translation>
+            <translatorcomment>A button when the log cannot open: begin an empty log</translatorcomment>
+            <translation>އައު ރެކޯޑެއް ފަށާ</translation>
         </message>
         <message>
             <source>Start from the latest backup</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
+            <translatorcomment>A button when the log cannot open: restore the latest backup</translatorcomment>
             <translation>އެންމެ ފަހުގެ ބެކަޕުން ފަށާ</translation>
         </message>
         <message>
             <source>Data folder: %1</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
+            <translatorcomment>The startup error panel: where the app keeps its data</translatorcomment>
             <translation>ޑޭޓާ ފޯލްޑަރު: %1</translation>
         </message>
         <message>
             <source>Start a new log to go on: the old file stays beside it as salat.db.damaged-YYYYMMDD-HHMMSS.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ކުރިއަށް ދިއުމަށް އާ ލޮގެއް ފައްޓަވާ: ކުރީގެ ފައިލު salat.db.damaged-YYYYMMDD-HHMMSS ގެ ނަމުގައި ކައިރީގައި ހުންނާނެ.</translation>
+            <translatorcomment>The startup error panel (the file name is kept)</translatorcomment>
+            <translation>ކުރިއަށް ދިއުމަށް އައު ރެކޯޑެއް ފަށާ: ކުރީގެ ފައިލު salat.db.damaged-YYYYMMDD-HHMMSS ނަމުގައި އޭގެ ކައިރީގައި ހުންނާނެ.</translation>
         </message>
         <message>
             <source>Or start from the latest automatic backup, %1.</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ނުވަތަ އެންމެ ފަހުގެ އޮޓޯ ބެކަޕް، %1 އިން ފައްޓަވާ.</translation>
+            <translatorcomment>The startup error panel: %1 is the backup's date</translatorcomment>
+            <translation>ނުވަތަ އެންމެ ފަހުގެ އޮޓޮމެޓިކް ބެކަޕް، %1 އިން ފަށާ.</translation>
         </message>
         <message>
             <source>%1
 The old file could not be moved aside, so nothing was changed: %2</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
+            <translatorcomment>The startup error panel: %1 the fault, %2 why the old file stayed</translatorcomment>
             <translation>%1
-ކުރީގެ ފައިލު އެއްފަރާތަކަށް ބަދަލު ނުކުރެވުނީމާ، އެއްވެސް ބަދަލެއް ނުކުރެވުނު: %2</translation>
+ކުރީގެ ފައިލު ފަރާތަކަށް ނުޖެހުނީމަ، އެއްވެސް ބަދަލެއް ނުކުރެވުނު: %2</translation>
         </message>
         <message>
             <source>The backup could not be restored</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
-            <translation>ބެކަޕް އަނބުރާ ގެނެވެން ނެތް</translation>
+            <translatorcomment>The startup error panel</translatorcomment>
+            <translation>ބެކަޕް ރިސްޓޯ ނުކުރެވުނު</translation>
         </message>
         <message>
             <source>%1
 Your old log is kept beside the new one. Tap Retry to start a new log.
 Data folder: %2</source>
-            <translatorcomment>The screen shown when the log cannot be opened at start</translatorcomment>
+            <translatorcomment>The startup error panel: %1 the fault, %2 the data folder (Retry is the button)</translatorcomment>
             <translation>%1
-ކުރީގެ ލޮގު އާ ލޮގާއި ކައިރީގައި ރައްކާކުރެވިފައިވޭ. އާ ލޮގެއް ފެށުމަށް އަލުން މަސައްކަތްކުރޭ އަށް ފިތާލައްވާ.
+ކުރީގެ ރެކޯޑު އައު ރެކޯޑުގެ ކައިރީގައި ރައްކާކޮށްފައި. އައު ރެކޯޑެއް ފެށުމަށް އަލުން ބަލާ އަށް ފިތާ.
 ޑޭޓާ ފޯލްޑަރު: %2</translation>
         </message>
     </context>
@@ -2254,7 +2284,7 @@ Total Minutes: %2
 Amount (Rf): %3
 Expense (Rf): %4
 Profit (Rf): %5</source>
-            <translatorcomment>Summaries</translatorcomment>
+            <translatorcomment>The year totals, five lines</translatorcomment>
             <translation>އަހަރު: %1
 ޖުމްލަ މިނެޓް: %2
 އަދަދު (Rf): %3
@@ -2265,9 +2295,9 @@ Profit (Rf): %5</source>
             <source>Expense ID: %1
 Details: %2
 Expense (Rf): %3</source>
-            <translatorcomment>Summaries</translatorcomment>
+            <translatorcomment>The found expense, three lines</translatorcomment>
             <translation>ޚަރަދު ނަންބަރު: %1
-ތަފްސީލު: %2
+ތަފްޞީލު: %2
 ޚަރަދު (Rf): %3</translation>
         </message>
         <message>
@@ -2277,18 +2307,18 @@ Received (Rf): %3
 Paid: %4</source>
             <extracomment>The filter panel's search answer for a trip; %4 is whether the driver was paid</extracomment>
             <translation>ދަތުރު ނަންބަރު: %1
-ތަފްސީލު: %2
+ތަފްޞީލު: %2
 ލިބުނު (Rf): %3
 ދައްކާފައި: %4</translation>
         </message>
         <message>
             <source>True</source>
-            <translatorcomment>Summaries</translatorcomment>
-            <translation>އާދެ</translation>
+            <translatorcomment>The found trip's Paid line: yes</translatorcomment>
+            <translation>އާނ</translation>
         </message>
         <message>
             <source>False</source>
-            <translatorcomment>Summaries</translatorcomment>
+            <translatorcomment>The found trip's Paid line: no</translatorcomment>
             <translation>ނޫން</translation>
         </message>
     </context>
@@ -2296,35 +2326,35 @@ Paid: %4</source>
         <name>SuspendedCover</name>
         <message>
             <source>Account not active</source>
-            <translatorcomment>SuspendedCover</translatorcomment>
+            <translatorcomment>The title when the driver's account waits for approval</translatorcomment>
             <translation>އެކައުންޓް އެކްޓިވް ނޫން</translation>
         </message>
         <message>
             <source>Your account is waiting for approval. Send these details to the office.</source>
-            <translatorcomment>SuspendedCover</translatorcomment>
-            <translation>ތިޔަބޭފުޅާގެ އެކައުންޓް ހުއްދައަށް މަޑުކުރަނީ. މި ތަފްސީލު އޮފީހަށް ފޮނުއްވާ.</translation>
+            <translatorcomment>The text when the driver's account waits for approval</translatorcomment>
+            <translation>ތިބާގެ އެކައުންޓް އެޕްރޫވަލަށް މަޑުކުރަނީ. މި ތަފްޞީލު އޮފީހަށް ފޮނުވާ.</translation>
         </message>
     </context>
     <context>
         <name>TimePickerDialog</name>
         <message>
             <source>END TIME</source>
-            <translatorcomment>TimePickerDialog</translatorcomment>
-            <translation>ނިމޭ ގަޑި</translation>
+            <translatorcomment>The time picker's heading: the trip's end</translatorcomment>
+            <translation>ނިމުނު ވަގުތު</translation>
         </message>
         <message>
             <source>START TIME</source>
-            <translatorcomment>TimePickerDialog</translatorcomment>
-            <translation>ފެށޭ ގަޑި</translation>
+            <translatorcomment>The time picker's heading: the trip's start</translatorcomment>
+            <translation>ފެށި ވަގުތު</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>TimePickerDialog</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>OK</source>
-            <translatorcomment>TimePickerDialog</translatorcomment>
+            <translatorcomment>A button: accept the picked time or message</translatorcomment>
             <translation>ރަނގަޅު</translation>
         </message>
     </context>
@@ -2332,12 +2362,12 @@ Paid: %4</source>
         <name>TimeWheels</name>
         <message>
             <source>Pick a time</source>
-            <translatorcomment>TimeWheels</translatorcomment>
-            <translation>ގަޑިއެއް ނަގާ</translation>
+            <translatorcomment>The time picker's title</translatorcomment>
+            <translation>ވަގުތެއް ހޮވާ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>TimeWheels</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
     </context>
@@ -2385,57 +2415,57 @@ Paid: %4</source>
         </message>
         <message>
             <source>Expense details</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ޚަރަދުގެ ތަފްސީލު</translation>
+            <translatorcomment>A field: what the expense was for</translatorcomment>
+            <translation>ޚަރަދުގެ ތަފްޞީލު</translation>
         </message>
         <message>
             <source>Trip details</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ދަތުރުގެ ތަފްސީލު</translation>
+            <translatorcomment>A field: where the trip went, for whom</translatorcomment>
+            <translation>ދަތުރުގެ ތަފްޞީލު</translation>
         </message>
         <message>
             <source>Payment received</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A toggle: the driver was paid for the trip</translatorcomment>
             <translation>ފައިސާ ލިބިއްޖެ</translation>
         </message>
         <message>
             <source>Special trip</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A toggle: a trip with a fixed amount for the first hour</translatorcomment>
             <translation>ޚާއްޞަ ދަތުރު</translation>
         </message>
         <message>
             <source>A fixed amount for the first hour</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>The text under the special trip toggle</translatorcomment>
             <translation>ފުރަތަމަ ގަޑިއިރަށް ކަނޑައެޅިފައިވާ އަދަދެއް</translation>
         </message>
         <message>
             <source>Special amount</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A field's placeholder: the special trip's fixed amount</translatorcomment>
             <translation>ޚާއްޞަ އަދަދު</translation>
         </message>
         <message>
             <source>RarurUdid</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>RarurUdid</translation>
+            <translatorcomment>A toggle's name (a name, kept; the Thaana says: by the hour)</translatorcomment>
+            <translation>RarurUdid (ގަޑިއިރަށް)</translation>
         </message>
         <message>
             <source>One hourly charge instead of day and night rates</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ދުވާލާއި ރޭގަނޑުގެ ރޭޓުގެ ބަދަލުގައި ގަޑިއިރަކަށް އެއް ފީ</translation>
+            <translatorcomment>The text under the RarurUdid toggle</translatorcomment>
+            <translation>ދުވާލާއި ރޭގަނޑުގެ ރޭޓުގެ ބަދަލުގައި ގަޑިއިރަކަށް އެއް އަގު</translation>
         </message>
         <message>
             <source>None</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A value: nothing set</translatorcomment>
             <translation>ނެތް</translation>
         </message>
         <message>
             <source>Bill photo</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A title: the photo of the expense's paper bill</translatorcomment>
             <translation>ބިލުގެ ފޮޓޯ</translation>
         </message>
         <message>
             <source>Change</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>A button: change the value</translatorcomment>
             <translation>ބަދަލުކުރޭ</translation>
         </message>
         <message>
@@ -2445,33 +2475,33 @@ Paid: %4</source>
         </message>
         <message>
             <source>minutes</source>
-            <translatorcomment>TripForm</translatorcomment>
+            <translatorcomment>After a number of minutes</translatorcomment>
             <translation>މިނެޓް</translation>
         </message>
         <message>
             <source>Discard your changes?</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ބަދަލުތައް ދޫކޮށްލަންތޯ؟</translation>
+            <translatorcomment>The question before unsaved changes are thrown away</translatorcomment>
+            <translation>ބަދަލުތައް އުކާލަންތަ؟</translation>
         </message>
         <message>
             <source>Discard this expense?</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>މި ޚަރަދު ދޫކޮށްލަންތޯ؟</translation>
+            <translatorcomment>The question before an unsaved expense is thrown away</translatorcomment>
+            <translation>މި ޚަރަދު އުކާލަންތަ؟</translation>
         </message>
         <message>
             <source>Discard this trip?</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>މި ދަތުރު ދޫކޮށްލަންތޯ؟</translation>
+            <translatorcomment>The question before an unsaved trip is thrown away</translatorcomment>
+            <translation>މި ދަތުރު އުކާލަންތަ؟</translation>
         </message>
         <message>
             <source>The stored entry stays as it was. Keep goes back to the form.</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ރައްކާކުރި އެންޓްރީ ކުރިން ހުރިގޮތަށް ހުންނާނެ. ބަހައްޓާ އިން ފޯމަށް އެނބުރި ދެވޭނެ.</translation>
+            <translatorcomment>The discard question's text when editing a stored entry</translatorcomment>
+            <translation>ރައްކާކުރި އެންޓްރީ ހުންނާނީ ކުރިން ހުރި ގޮތަށް. ބަހައްޓާ އަށް ފިތާލީމަ ފޯމަށް ދާނެ.</translation>
         </message>
         <message>
             <source>What you typed is thrown away. Keep goes back to the form.</source>
-            <translatorcomment>TripForm</translatorcomment>
-            <translation>ލިޔުނު އެއްޗެއް ފޮހެލެވޭނެ. ބަހައްޓާ އިން ފޯމަށް އެނބުރި ދެވޭނެ.</translation>
+            <translatorcomment>The discard question's text (Keep is the button)</translatorcomment>
+            <translation>ލިޔުނު އެއްޗެއް އުކާލެވޭނެ. ބަހައްޓާ އަށް ފިތާލީމަ ފޯމަށް ދާނެ.</translation>
         </message>
     </context>
     <context>
@@ -2513,22 +2543,22 @@ Paid: %4</source>
         </message>
         <message>
             <source>Mark: %1</source>
-            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translatorcomment>The timed trip: the time that was marked</translatorcomment>
             <translation>ނިޝާން: %1</translation>
         </message>
         <message>
             <source>Time passed: </source>
-            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translatorcomment>The timed trip: before the time since it started</translatorcomment>
             <translation>ފާއިތުވި ވަގުތު: </translation>
         </message>
         <message>
             <source>TIme started: %1</source>
-            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
-            <translation>ފެށި ގަޑި: %1</translation>
+            <translatorcomment>The timed trip: when it started</translatorcomment>
+            <translation>ފެށި ވަގުތު: %1</translation>
         </message>
         <message>
             <source>Time passed: %1</source>
-            <translatorcomment>The timed (auto) trip on the home page</translatorcomment>
+            <translatorcomment>The timed trip: the time since it started</translatorcomment>
             <translation>ފާއިތުވި ވަގުތު: %1</translation>
         </message>
     </context>
@@ -2536,27 +2566,27 @@ Paid: %4</source>
         <name>TripRow</name>
         <message>
             <source>PAID</source>
-            <translatorcomment>TripRow</translatorcomment>
+            <translatorcomment>The receipt's seal: the trip is paid</translatorcomment>
             <translation>ދައްކާފައި</translation>
         </message>
         <message>
             <source>UNPAID</source>
-            <translatorcomment>TripRow</translatorcomment>
+            <translatorcomment>The receipt's seal: the trip is not paid yet</translatorcomment>
             <translation>ނުދައްކާ</translation>
         </message>
         <message>
             <source>EXPENSE</source>
-            <translatorcomment>TripRow</translatorcomment>
+            <translatorcomment>The receipt-like seal on an expense (capitals in English)</translatorcomment>
             <translation>ޚަރަދު</translation>
         </message>
         <message>
             <source>▣ BILL PHOTO</source>
-            <translatorcomment>TripRow</translatorcomment>
+            <translatorcomment>A tag on an entry that has a bill photo</translatorcomment>
             <translation>▣ ބިލުގެ ފޮޓޯ</translation>
         </message>
         <message>
             <source>View</source>
-            <translatorcomment>TripRow</translatorcomment>
+            <translatorcomment>A button: see the bill photo</translatorcomment>
             <translation>ބަލާ</translation>
         </message>
     </context>
@@ -2579,37 +2609,37 @@ Paid: %4</source>
         </message>
         <message>
             <source>Back</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translatorcomment>A button: go back to the previous screen</translatorcomment>
             <translation>ފަހަތަށް</translation>
         </message>
         <message>
             <source>Trip setup</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translatorcomment>A button and the sheet's title: rates and vehicle</translatorcomment>
             <translation>ދަތުރުގެ ސެޓަޕް</translation>
         </message>
         <message>
             <source>Pickup · Rf per minute</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
-            <translation>ޕިކަޕް · މިނެޓަކަށް Rf</translation>
+            <translatorcomment>The trip setup's card: the pickup's day and night rates</translatorcomment>
+            <translation>ޕިކަޕް · ކޮންމެ މިނެޓަކަށް Rf</translation>
         </message>
         <message>
             <source>Lorry · Rf per minute</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
-            <translation>ލޮރީ · މިނެޓަކަށް Rf</translation>
+            <translatorcomment>The trip setup's card: the lorry's day and night rates</translatorcomment>
+            <translation>ލޮރީ · ކޮންމެ މިނެޓަކަށް Rf</translation>
         </message>
         <message>
             <source>One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
-            <translation>ދަތުރެއްގައި RarurUdid އޮން ކުރުމުން ދުވާލާއި ރޭގަނޑުގެ ރޭޓުގެ ބަދަލުގައި ނަގާ ގަޑިއިރަކަށް އެއް ފީ</translation>
+            <translatorcomment>The trip setup's text about the hourly charge</translatorcomment>
+            <translation>ދަތުރެއްގައި RarurUdid ހުޅުވާފައި ހުންނައިރު ދުވާލާއި ރޭގަނޑުގެ ރޭޓުގެ ބަދަލުގައި ގަޑިއިރަކަށް ނަގާ އެއް އަގު</translation>
         </message>
         <message>
             <source>Day</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translatorcomment>A caption: day minutes or the day rate</translatorcomment>
             <translation>ދުވާލު</translation>
         </message>
         <message>
             <source>Night</source>
-            <translatorcomment>TripSetupPanel</translatorcomment>
+            <translatorcomment>A caption: night minutes or the night rate</translatorcomment>
             <translation>ރޭގަނޑު</translation>
         </message>
     </context>
@@ -2617,18 +2647,18 @@ Paid: %4</source>
         <name>TripTimeSelector</name>
         <message>
             <source>OK</source>
-            <translatorcomment>The time wheels that pick a trip's start or end time</translatorcomment>
+            <translatorcomment>A button: accept the picked time or message</translatorcomment>
             <translation>ރަނގަޅު</translation>
         </message>
         <message>
             <source>Start time wheels</source>
-            <translatorcomment>The time wheels that pick a trip's start or end time</translatorcomment>
-            <translation>ފެށޭ ގަޑީގެ ފުރޮޅު</translation>
+            <translatorcomment>The time picker's wheels for the start (read aloud)</translatorcomment>
+            <translation>ފެށި ވަގުތުގެ ފުރޮޅުތައް</translation>
         </message>
         <message>
             <source>End time wheels</source>
-            <translatorcomment>The time wheels that pick a trip's start or end time</translatorcomment>
-            <translation>ނިމޭ ގަޑީގެ ފުރޮޅު</translation>
+            <translatorcomment>The time picker's wheels for the end (read aloud)</translatorcomment>
+            <translation>ނިމުނު ވަގުތުގެ ފުރޮޅުތައް</translation>
         </message>
     </context>
     <context>
@@ -2645,8 +2675,8 @@ Paid: %4</source>
         </message>
         <message>
             <source>Invalid Time</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ގަޑި ރަނގަޅެއް ނޫން</translation>
+            <translatorcomment>The time field when the time does not read</translatorcomment>
+            <translation>ވަގުތު ރަނގަޅެއް ނޫން</translation>
         </message>
         <message>
             <source>Date</source>
@@ -2655,13 +2685,13 @@ Paid: %4</source>
         </message>
         <message>
             <source>Start time</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ފެށޭ ގަޑި</translation>
+            <translatorcomment>A form field: when the trip started</translatorcomment>
+            <translation>ފެށި ވަގުތު</translation>
         </message>
         <message>
             <source>End time</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ނިމޭ ގަޑި</translation>
+            <translatorcomment>A form field: when the trip ended</translatorcomment>
+            <translation>ނިމުނު ވަގުތު</translation>
         </message>
         <message>
             <source>Trip</source>
@@ -2680,99 +2710,99 @@ Paid: %4</source>
         </message>
         <message>
             <source>Add</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: add the entry to the log</translatorcomment>
             <translation>އިތުރުކުރޭ</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ފޮހެލާ</translation>
+            <translatorcomment>A button: empty the form's fields</translatorcomment>
+            <translation>ސާފުކުރޭ</translation>
         </message>
         <message>
             <source>Save</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: save what was entered</translatorcomment>
             <translation>ރައްކާކުރޭ</translation>
         </message>
         <message>
             <source>Back</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: go back to the previous screen</translatorcomment>
             <translation>ފަހަތަށް</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: make the panel small</translatorcomment>
             <translation>ކުޑަކުރޭ</translation>
         </message>
         <message>
             <source>Trips log</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ދަތުރުތަކުގެ ލޮގު</translation>
+            <translatorcomment>A title: the list of entries</translatorcomment>
+            <translation>ދަތުރުތަކުގެ ރެކޯޑު</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: delete the entry</translatorcomment>
             <translation>ފޮހެލާ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: stop or leave without doing it</translatorcomment>
             <translation>ކެންސަލް</translation>
         </message>
         <message>
             <source>Receipt</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button: show the trip's receipt</translatorcomment>
             <translation>ރަސީދު</translation>
         </message>
         <message>
             <source>New expense</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>އާ ޚަރަދެއް</translation>
+            <translatorcomment>A button or title: enter a new expense</translatorcomment>
+            <translation>އައު ޚަރަދެއް</translation>
         </message>
         <message>
             <source>Trip setup</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>A button and the sheet's title: rates and vehicle</translatorcomment>
             <translation>ދަތުރުގެ ސެޓަޕް</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ނިކުމެލާ</translation>
+            <translatorcomment>A button: leave the app</translatorcomment>
+            <translation>ނިކުމެ ދާ</translation>
         </message>
         <message>
             <source>Invalid Amount</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>The form: the amount does not read as a number</translatorcomment>
             <translation>އަދަދު ރަނގަޅެއް ނޫން</translation>
         </message>
         <message>
             <source>Entry Number: %1</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>The form: the number the next entry gets</translatorcomment>
             <translation>އެންޓްރީ ނަންބަރު: %1</translation>
         </message>
         <message>
             <source>Expense details goes here</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ޚަރަދުގެ ތަފްސީލު މިތާ ލިޔުއްވާ</translation>
+            <translatorcomment>A field's placeholder</translatorcomment>
+            <translation>ޚަރަދުގެ ތަފްޞީލު މިތާ ލިޔޭ</translation>
         </message>
         <message>
             <source>Trip details goes here</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ދަތުރުގެ ތަފްސީލު މިތާ ލިޔުއްވާ</translation>
+            <translatorcomment>A field's placeholder</translatorcomment>
+            <translation>ދަތުރުގެ ތަފްޞީލު މިތާ ލިޔޭ</translation>
         </message>
         <message>
             <source>Record #: %1</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>The form: the entry's number while it is edited</translatorcomment>
             <translation>ރެކޯޑު #: %1</translation>
         </message>
         <message>
             <source>Total Entries: %1</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
+            <translatorcomment>The home page: how many entries the log has</translatorcomment>
             <translation>ޖުމްލަ އެންޓްރީ: %1</translation>
         </message>
         <message>
             <source>Telegram ID: %1
  TLQ Code: %2</source>
-            <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
-            <translation>ޓެލެގްރާމް އައިޑީ: %1
+            <translatorcomment>The home page, two lines: the driver's Telegram ID and TLQ code</translatorcomment>
+            <translation>Telegram ID: %1
  TLQ ކޯޑު: %2</translation>
         </message>
     </context>
@@ -2780,12 +2810,12 @@ Paid: %4</source>
         <name>UndoDelete</name>
         <message>
             <source>Undo</source>
-            <translatorcomment>The bar that offers to undo a deletion</translatorcomment>
+            <translatorcomment>A button on the snackbar: bring the deleted entry back</translatorcomment>
             <translation>އަނބުރާ ގެންނާ</translation>
         </message>
         <message>
             <source>Entry %1 deleted</source>
-            <translatorcomment>The bar that offers to undo a deletion</translatorcomment>
+            <translatorcomment>The snackbar after a delete, beside Undo</translatorcomment>
             <translation>އެންޓްރީ %1 ފޮހެލެވިއްޖެ</translation>
         </message>
     </context>
@@ -2798,27 +2828,27 @@ Paid: %4</source>
         </message>
         <message>
             <source>%1 - Disabled</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>The settings: a kind of notification is off</translatorcomment>
             <translation>%1 - އޮފް</translation>
         </message>
         <message>
             <source>TLQ Code</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>The settings field: the driver's code in TLQ</translatorcomment>
             <translation>TLQ ކޯޑު</translation>
         </message>
         <message>
             <source>Enable</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>A button: turn the notification on</translatorcomment>
             <translation>އޮން ކުރޭ</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>A button: turn the notification off</translatorcomment>
             <translation>އޮފް ކުރޭ</translation>
         </message>
         <message>
             <source>Save</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>A button: save what was entered</translatorcomment>
             <translation>ރައްކާކުރޭ</translation>
         </message>
         <message>
@@ -2828,24 +2858,24 @@ Paid: %4</source>
         </message>
         <message>
             <source>Settings</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>The settings sheet's title</translatorcomment>
             <translation>ސެޓިންގްސް</translation>
         </message>
         <message>
             <source>Telegram Notification</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
-            <translation>ޓެލެގްރާމް ނޮޓިފިކޭޝަން</translation>
+            <translatorcomment>The settings: notifications sent through Telegram</translatorcomment>
+            <translation>Telegram ނޮޓިފިކޭޝަން</translation>
         </message>
         <message>
             <source>Push Notification</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
+            <translatorcomment>The settings: notifications sent to the phone</translatorcomment>
             <translation>ޕުޝް ނޮޓިފިކޭޝަން</translation>
         </message>
         <message>
             <source>Telegram Id: %1
 TLQ CODE: %2</source>
-            <translatorcomment>The driver's settings sheet (notifications, TLQ code)</translatorcomment>
-            <translation>ޓެލެގްރާމް އައިޑީ: %1
+            <translatorcomment>The settings, two lines: the driver's Telegram ID and TLQ code</translatorcomment>
+            <translation>Telegram ID: %1
 TLQ ކޯޑު: %2</translation>
         </message>
     </context>
@@ -2853,33 +2883,33 @@ TLQ ކޯޑު: %2</translation>
         <name>VehicleSheet</name>
         <message>
             <source>Gate status</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
+            <translatorcomment>A caption: whether the gate is open</translatorcomment>
             <translation>ގޭޓުގެ ހާލަތު</translation>
         </message>
         <message>
             <source>Vehicle type</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
-            <translation>ގާޑީގެ ބާވަތް</translation>
+            <translatorcomment>A caption: lorry or pickup</translatorcomment>
+            <translation>އުޅަނދުގެ ބާވަތް</translation>
         </message>
         <message>
             <source>Driver code</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
-            <translation>ޑްރައިވަރ ކޯޑު</translation>
+            <translatorcomment>A caption: the driver's code in TLQ</translatorcomment>
+            <translation>ޑްރައިވަރު ކޯޑު</translation>
         </message>
         <message>
             <source>Queue entry</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
-            <translation>ކިއުގެ އެންޓްރީ</translation>
+            <translatorcomment>A caption: the driver's place in the queue</translatorcomment>
+            <translation>ކިއު އެންޓްރީ</translation>
         </message>
         <message>
             <source>Place in line</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
+            <translatorcomment>A caption: the vehicle's place in the queue</translatorcomment>
             <translation>ކިއުގައި ހުރި ތަން</translation>
         </message>
         <message>
             <source>Joined the queue</source>
-            <translatorcomment>VehicleSheet</translatorcomment>
-            <translation>ކިއުއަށް ވަނީ</translation>
+            <translatorcomment>A caption: when the vehicle joined the queue</translatorcomment>
+            <translation>ކިއުއަށް ވަދެވުނު ވަގުތު</translation>
         </message>
     </context>
     <context>

@@ -371,14 +371,18 @@ Routine Backup::UndoRoutine() {
 
 std::string Backup::RestoreQuestion(const backup::Summary& summary) const {
   const Culture& c = s_.culture;
-  std::string text = "Entries: " + std::to_string(summary.entries) + "\n";
+  //: The restore's question: what the backup holds
+  std::string text =
+      texts::Filled(Tr("Backup", "Entries: %1"), {std::to_string(summary.entries)}) + "\n";
   if (summary.firstDate && summary.lastDate)
-    text += "Dates: " + c.FormatDate(*summary.firstDate, "dd MMMM yyyy") + " to " +
-            c.FormatDate(*summary.lastDate, "dd MMMM yyyy") + "\n";
-  text += "Income: " + c.FormatN2(summary.income) + " MVR\n";
-  text += "Expense: " + c.FormatN2(summary.expense) + " MVR\n";
-  text += "Photos: " + std::to_string(summary.photos) + "\n\n";
-  text += "Replace your log with this backup?";
+    text += texts::Filled(Tr("Backup", "Dates: %1 to %2"),
+                          {c.FormatDate(*summary.firstDate, "dd MMMM yyyy"),
+                           c.FormatDate(*summary.lastDate, "dd MMMM yyyy")}) +
+            "\n";
+  text += texts::Filled(Tr("Backup", "Income: %1 MVR"), {c.FormatN2(summary.income)}) + "\n";
+  text += texts::Filled(Tr("Backup", "Expense: %1 MVR"), {c.FormatN2(summary.expense)}) + "\n";
+  text += texts::Filled(Tr("Backup", "Photos: %1"), {std::to_string(summary.photos)}) + "\n\n";
+  text += Tr("Backup", "Replace your log with this backup?");
   return text;
 }
 
