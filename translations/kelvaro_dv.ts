@@ -91,7 +91,7 @@
         </message>
         <message>
             <source>Dates: %1 to %2</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>The restore question: the backup's first and last dates</translatorcomment>
             <translation>ތާރީޚު: %1 އިން %2 އަށް</translation>
         </message>
         <message>
@@ -106,13 +106,13 @@
         </message>
         <message>
             <source>Photos: %1</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
+            <translatorcomment>The restore question: how many bill photos the backup has</translatorcomment>
             <translation>ފޮޓޯ: %1</translation>
         </message>
         <message>
             <source>Replace your log with this backup?</source>
-            <translatorcomment>The setup panel's backup and restore of the log, and their progress</translatorcomment>
-            <translation>މި ބެކަޕާ ލޮގު ބަދަލުކުރަންތޯ؟</translation>
+            <translatorcomment>The restore question's title</translatorcomment>
+            <translation>ތިބާގެ ރެކޯޑުގެ ބަދަލުގައި މި ބެކަޕް ބޭނުންކުރަންތަ؟</translation>
         </message>
     </context>
     <context>
