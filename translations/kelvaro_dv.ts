@@ -96,10 +96,12 @@
     </message>
     <message>
         <source>Income: %1 MVR</source>
+        <translatorcomment>The setup panel&apos;s backup and restore of the log, and their progress</translatorcomment>
         <translation>އާމްދަނީ: %1 MVR</translation>
     </message>
     <message>
         <source>Expense: %1 MVR</source>
+        <translatorcomment>The setup panel&apos;s backup and restore of the log, and their progress</translatorcomment>
         <translation>ޚަރަދު: %1 MVR</translation>
     </message>
     <message>
@@ -661,6 +663,7 @@
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>The calendar sheet that picks a date</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
 </context>
@@ -872,6 +875,7 @@
     </message>
     <message>
         <source>Extra charge</source>
+        <translatorcomment>ExtraChargePanel</translatorcomment>
         <translation>އިތުރު ފީ</translation>
     </message>
     <message>
@@ -1040,6 +1044,7 @@
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>FilterPanel</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
 </context>
@@ -1257,6 +1262,7 @@ Profit %3</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>ImportPanel</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
 </context>
@@ -1463,6 +1469,7 @@ Profit %3</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>The app&apos;s shell: sign-in, the tab bar, the driver card</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
     <message>
@@ -1633,6 +1640,7 @@ Profit %3</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>PrayerCard</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
     <message>
@@ -1795,6 +1803,7 @@ Night price</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>ReceiptPanel</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
     <message>
@@ -1926,6 +1935,7 @@ Extra Minutes: %1</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>ShareDialog</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
 </context>
@@ -2460,6 +2470,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Amount</source>
+        <translatorcomment>TripForm</translatorcomment>
         <translation>އަދަދު</translation>
     </message>
     <message>
@@ -2669,6 +2680,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Date</source>
+        <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
         <translation>ތާރީޚު</translation>
     </message>
     <message>
@@ -2683,14 +2695,17 @@ Paid: %4</source>
     </message>
     <message>
         <source>Trip</source>
+        <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
         <translation>ދަތުރު</translation>
     </message>
     <message>
         <source>Expense</source>
+        <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
         <translation>ޚަރަދު</translation>
     </message>
     <message>
         <source>Extra charge</source>
+        <translatorcomment>The trip and expense entry form, the trips page and the trip setup</translatorcomment>
         <translation>އިތުރު ފީ</translation>
     </message>
     <message>
@@ -2838,6 +2853,7 @@ Paid: %4</source>
     </message>
     <message>
         <source>Close</source>
+        <translatorcomment>The driver&apos;s settings sheet (notifications, TLQ code)</translatorcomment>
         <translation>ބަންދުކުރޭ</translation>
     </message>
     <message>
@@ -2902,8 +2918,8 @@ TLQ ކޯޑު: %2</translation>
         <source>Temp.: %1°C
 Wind: %2 m/s</source>
         <extracomment>The weather card: the temperature and the wind speed</extracomment>
-        <translation>ހޫނުމިން: ⁦%1°C⁩
-ވައި: ⁦%2 m/s⁩</translation>
+        <translation>ހޫނުމިން: %1°C
+ވައި: %2 m/s</translation>
     </message>
 </context>
 </TS>
