@@ -2918,8 +2918,8 @@ TLQ ކޯޑު: %2</translation>
         <source>Temp.: %1°C
 Wind: %2 m/s</source>
         <extracomment>The weather card: the temperature and the wind speed</extracomment>
-        <translation>ހޫނުމިން: %1°C
-ވައި: %2 m/s</translation>
+        <translation>ހޫނުމިން: ⁦%1°C⁩
+ވައި: ⁦%2 m/s⁩</translation>
     </message>
 </context>
 </TS>
