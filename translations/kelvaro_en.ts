@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>HomeTotals</name>
+    <message numerus="yes">
+        <source>%n trip(s)</source>
+        <extracomment>The home totals of a period: how many trips</extracomment>
+        <translation>
+            <numerusform>%n trip</numerusform>
+            <numerusform>%n trips</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Statement</name>
     <message numerus="yes">
         <source>%n trip(s)</source>

@@ -83,7 +83,7 @@ Card {
             visible: end.visible && !end.enabled
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight
-            text: "End opens once the trip has run a minute."
+            text: qsTr("End opens once the trip has run a minute.")
             color: Theme.textOnBannerMuted
             font.pixelSize: Theme.fontSmall
         }

@@ -33,7 +33,7 @@ BottomSheet {
             Layout.fillWidth: true
             spacing: 1
             Label {
-                text: "Start a timed trip"
+                text: qsTr("Start a timed trip")
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
@@ -41,7 +41,7 @@ BottomSheet {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "The clock runs until you end it; the trip is priced then."
+                text: qsTr("The clock runs until you end it; the trip is priced then.")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
             }
@@ -55,8 +55,8 @@ BottomSheet {
     ElementToggle {
         path: "TripManager.SpecialTripTog"
         Layout.fillWidth: true
-        label: "Special trip"
-        detail: "A fixed amount for the first hour"
+        label: qsTr("Special trip")
+        detail: qsTr("A fixed amount for the first hour")
         iconName: "star"
     }
     ElementField {

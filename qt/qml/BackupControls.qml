@@ -15,7 +15,7 @@ Card {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         spacing: 10
         Label {
-            text: "Backup"
+            text: qsTr("Backup")
             color: Theme.text
             font.pixelSize: Theme.fontBodyLarge
             font.bold: true
@@ -23,7 +23,7 @@ Card {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: "One file with your log, settings and bill photos."
+            text: qsTr("One file with your log, settings and bill photos.")
             color: Theme.textMuted
             font.pixelSize: Theme.fontBody
         }

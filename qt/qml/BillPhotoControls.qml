@@ -13,7 +13,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         path: "MediaHandle.AddPhotoButton"
-        label: "Add bill photo"
+        label: qsTr("Add bill photo")
         primary: false
         compact: true
     }
@@ -21,7 +21,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         path: "MediaHandle.TripAttachmentButton"
-        label: "View bill photo"
+        label: qsTr("View bill photo")
         primary: false
         compact: true
     }

@@ -56,7 +56,7 @@ Item {
                     implicitHeight: 56
                     enabled: el.interactable
                     onClicked: el.click()
-                    Accessible.name: "Collapse or expand the calendar"
+                    Accessible.name: qsTr("Collapse or expand the calendar")
                     contentItem: RowLayout {
                         spacing: 10
                         Icon {
@@ -132,7 +132,7 @@ Item {
                                 Layout.fillHeight: true
                                 enabled: el.interactable
                                 onClicked: el.click()
-                                Accessible.name: "Up one level"
+                                Accessible.name: qsTr("Up one level")
                                 contentItem: Label {
                                     objectName: "Calendar.NavPanelInfoText"
                                     text: Ui.element("Calendar.NavPanelInfoText").text

@@ -74,7 +74,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 8
-            LabelledButton { path: "Charts.CloseChartsBtn"; label: "Back"; compact: true; primary: false }
+            LabelledButton { path: "Charts.CloseChartsBtn"; label: qsTr("Back"); compact: true; primary: false }
             ElementText {
                 Layout.fillWidth: true
                 path: "Charts.TitleText"
@@ -89,9 +89,9 @@ Rectangle {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             spacing: 8
-            LabelledButton { Layout.fillWidth: true; path: "Charts.PreviousYearBtn"; label: "‹ Year"; compact: true; primary: false }
-            LabelledButton { Layout.fillWidth: true; path: "Charts.LastMonthsBtn"; label: "12 months"; compact: true }
-            LabelledButton { Layout.fillWidth: true; path: "Charts.NextYearBtn"; label: "Year ›"; compact: true; primary: false }
+            LabelledButton { Layout.fillWidth: true; path: "Charts.PreviousYearBtn"; label: qsTr("‹ Year"); compact: true; primary: false }
+            LabelledButton { Layout.fillWidth: true; path: "Charts.LastMonthsBtn"; label: qsTr("12 months"); compact: true }
+            LabelledButton { Layout.fillWidth: true; path: "Charts.NextYearBtn"; label: qsTr("Year ›"); compact: true; primary: false }
         }
 
         EmptyState {
@@ -99,7 +99,7 @@ Rectangle {
             Layout.topMargin: 80
             visible: page.empty.visible
             iconName: "receipt"
-            title: "No entries"
+            title: qsTr("No entries")
             message: page.empty.text
         }
         Item {
@@ -131,7 +131,7 @@ Rectangle {
                         id: moneyChart
                         objectName: "Charts.MoneyChart"
                         anchors.fill: parent
-                        title: "Income and expense (MVR)"
+                        title: qsTr("Income and expense (MVR)")
                         unit: "MVR"
                         onCategoryClicked: (index) => page.openMonth(index)
                     }
@@ -147,7 +147,7 @@ Rectangle {
                         id: minutesChart
                         objectName: "Charts.MinutesChart"
                         anchors.fill: parent
-                        title: "Day and night minutes"
+                        title: qsTr("Day and night minutes")
                         unit: "min"
                         stacked: true
                         onCategoryClicked: (index) => page.openMonth(index)

@@ -24,7 +24,7 @@ Rectangle {
         spacing: 12
 
         Label {
-            text: "Fit the bill in the frame"
+            text: qsTr("Fit the bill in the frame")
             color: Theme.textOnStage
             font.pixelSize: Theme.fontTitle
             font.bold: true
@@ -109,14 +109,14 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "Pickers.CropCancel"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 flat: true
                 Material.foreground: Theme.textOnStage
                 onClicked: view.cancelled()
             }
             Button {
                 objectName: "Pickers.CropDone"
-                text: "Crop"
+                text: qsTr("Crop")
                 highlighted: true
                 enabled: photo.status === Image.Ready
                 onClicked: view.cropped(frame.answer())

@@ -115,7 +115,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "DatePickerDialog.previous"
-                    Accessible.name: "Previous month"
+                    Accessible.name: qsTr("Previous month")
                     onClicked: root.step(-1)
                     contentItem: Icon {
                         implicitWidth: 22; implicitHeight: 22
@@ -125,7 +125,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "DatePickerDialog.next"
-                    Accessible.name: "Next month"
+                    Accessible.name: qsTr("Next month")
                     onClicked: root.step(1)
                     contentItem: Icon {
                         implicitWidth: 22; implicitHeight: 22
@@ -195,13 +195,13 @@ Item {
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "DatePickerDialog.cancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     onClicked: Pickers.cancel()
                 }
                 Button {
                     objectName: "DatePickerDialog.ok"
-                    text: "OK"
+                    text: qsTr("OK")
                     flat: true
                     font.bold: true
                     Material.foreground: Theme.primary

@@ -46,7 +46,7 @@ Item {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Delete this entry?"
+                text: qsTr("Delete this entry?")
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
@@ -55,7 +55,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "It is removed from your log and the totals. This cannot be undone."
+                text: qsTr("It is removed from your log and the totals. This cannot be undone.")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
             }

@@ -59,7 +59,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: 52
-                text: "Keep"
+                text: qsTr("Keep")
                 flat: true
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
@@ -72,7 +72,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: 52
-                text: "Discard"
+                text: qsTr("Discard")
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase

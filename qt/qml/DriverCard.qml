@@ -128,8 +128,8 @@ Column {
                 spacing: 12
                 Repeater {
                     model: [
-                        { caption: "Queue", icon: "pin", path: "MainScript.PositionText" },
-                        { caption: "Gate", icon: "gate", path: "MainScript.GateStatusText" }
+                        { caption: qsTr("Queue"), icon: "pin", path: "MainScript.PositionText" },
+                        { caption: qsTr("Gate"), icon: "gate", path: "MainScript.GateStatusText" }
                     ]
                     delegate: Rectangle {
                         id: stat
@@ -222,7 +222,7 @@ Column {
                 Layout.fillWidth: true
                 implicitHeight: 48
                 flat: true
-                text: "Trip setup: rates and vehicle"
+                text: qsTr("Trip setup: rates and vehicle")
                 font.pixelSize: Theme.fontBody
                 font.bold: true
                 font.capitalization: Font.MixedCase

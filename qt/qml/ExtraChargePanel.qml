@@ -36,7 +36,7 @@ AnimatedPanel {
                 Layout.alignment: Qt.AlignHCenter
             }
             Label {
-                text: "Extra charge"
+                text: qsTr("Extra charge")
                 color: Theme.text
                 font.pixelSize: Theme.fontHeadline
                 font.bold: true
@@ -45,7 +45,7 @@ AnimatedPanel {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Added on top of the trip's fare, with what it was for."
+                text: qsTr("Added on top of the trip's fare, with what it was for.")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontBody
             }
@@ -53,7 +53,7 @@ AnimatedPanel {
             ElementField {
                 path: "Trips.ExtraChargeDetails"
                 Layout.fillWidth: true
-                placeholderText: "Waiting, loading help…"
+                placeholderText: qsTr("Waiting, loading help…")
             }
             FieldLabel { text: qsTr("Amount (MVR)") }
             ElementField {

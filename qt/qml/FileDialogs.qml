@@ -43,7 +43,7 @@ Item {
         // a binding on the request could still hold the last request's when it shows.
         function openFor(type) {
             const backup = type === "application/zip";
-            title = backup ? "Restore from a Kelvaro backup" : "Import trips from a CSV file";
+            title = backup ? qsTr("Restore from a Kelvaro backup") : qsTr("Import trips from a CSV file");
             nameFilters = backup ? ["Kelvaro backups (Kelvaro-backup-*.zip)", "All files (*)"]
                                  : ["CSV files (*.csv)", "All files (*)"];
             selectedNameFilter.index = 0;
@@ -56,7 +56,7 @@ Item {
     FileDialog {
         id: pictureDialog
         objectName: "Pickers.PictureDialog"
-        title: root.kind === "camera" ? "No camera here: pick a photo of the bill" : "Pick a photo of the bill"
+        title: root.kind === "camera" ? qsTr("No camera here: pick a photo of the bill") : qsTr("Pick a photo of the bill")
         fileMode: FileDialog.OpenFile
         nameFilters: ["Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"]
         onAccepted: Pickers.answer(root.localPath(selectedFile))
@@ -89,8 +89,8 @@ Item {
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
                 spacing: 16
-                Button { text: "Cancel"; flat: true; Material.foreground: Theme.textOnStage; onClicked: Pickers.cancel() }
-                Button { text: "Take photo"; highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
+                Button { text: qsTr("Cancel"); flat: true; Material.foreground: Theme.textOnStage; onClicked: Pickers.cancel() }
+                Button { text: qsTr("Take photo"); highlighted: true; enabled: still.readyForCapture; onClicked: still.captureToFile("") }
             }
         }
     }

@@ -8,10 +8,10 @@ import Kelvaro
 // the entries whose details hold a text.
 RecordsSheet {
     path: "FilterRecords.FilterPanel"
-    title: "Summaries and search"
+    title: qsTr("Summaries and search")
 
     Label {
-        text: "Totals of a month or a year"
+        text: qsTr("Totals of a month or a year")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
     }
@@ -21,20 +21,20 @@ RecordsSheet {
         ElementField {
             Layout.fillWidth: true
             path: "FilterRecords.YearInput"
-            placeholderText: "Year"
+            placeholderText: qsTr("Year")
             inputMethodHints: Qt.ImhDigitsOnly
         }
         ElementField {
             Layout.preferredWidth: 110
             path: "FilterRecords.MonthInput"
-            placeholderText: "Month"
+            placeholderText: qsTr("Month")
             inputMethodHints: Qt.ImhDigitsOnly
         }
     }
     LabelledButton {
         Layout.fillWidth: true
         path: "FilterRecords.FilterYearMonthButton"
-        label: "Filter"
+        label: qsTr("Filter")
     }
     RowLayout {
         Layout.fillWidth: true
@@ -42,21 +42,21 @@ RecordsSheet {
         LabelledButton {
             Layout.fillWidth: true
             path: "FilterRecords.ShowMonthlyBtn"
-            label: "Month totals"
+            label: qsTr("Month totals")
             primary: false
             compact: true
         }
         LabelledButton {
             Layout.fillWidth: true
             path: "FilterRecords.ShowYearlyBtn"
-            label: "Year totals"
+            label: qsTr("Year totals")
             primary: false
             compact: true
         }
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
     Label {
-        text: "One entry by its number"
+        text: qsTr("One entry by its number")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
     }
@@ -66,16 +66,16 @@ RecordsSheet {
         ElementField {
             Layout.fillWidth: true
             path: "FilterRecords.TripIdInput"
-            placeholderText: "Entry number"
+            placeholderText: qsTr("Entry number")
             inputMethodHints: Qt.ImhDigitsOnly
         }
         LabelledButton {
             path: "FilterRecords.SearchTripIdBtn"
-            label: "Search"
+            label: qsTr("Search")
         }
     }
     Label {
-        text: "Entries by a word of their details"
+        text: qsTr("Entries by a word of their details")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
     }
@@ -85,11 +85,11 @@ RecordsSheet {
         ElementField {
             Layout.fillWidth: true
             path: "FilterRecords.DetailsInput"
-            placeholderText: "Name or details"
+            placeholderText: qsTr("Name or details")
         }
         LabelledButton {
             path: "FilterRecords.SearchDetailsBtn"
-            label: "Find"
+            label: qsTr("Find")
         }
     }
     Rectangle {
@@ -108,7 +108,7 @@ RecordsSheet {
     LabelledButton {
         Layout.fillWidth: true
         path: "FilterRecords.CloseFilterPanelBtn"
-        label: "Close"
+        label: qsTr("Close")
         primary: false
     }
 }

@@ -103,8 +103,8 @@ Item {
                             id: placeholder
                             anchors.centerIn: parent
                             iconName: "trips"
-                            title: "Nothing here yet"
-                            message: "Trips and expenses you save show here, month by month."
+                            title: qsTr("Nothing here yet")
+                            message: qsTr("Trips and expenses you save show here, month by month.")
                         }
                     }
                 }
@@ -121,7 +121,7 @@ Item {
         implicitHeight: 56
         leftPadding: Theme.space4
         rightPadding: Theme.space5
-        text: "New entry"
+        text: qsTr("New entry")
         font.pixelSize: Theme.fontBodyLarge
         font.bold: true
         font.capitalization: Font.MixedCase
@@ -178,7 +178,7 @@ Item {
             Segment {
                 objectName: track.all.visible ? "Trips.ShowAllTripsButton"
                             : track.months.visible ? "Trips.ShowMonthsButton" : "Trips.MonthListSegment"
-                caption: "Months"
+                caption: qsTr("Months")
                 iconName: "months"
                 selected: track.monthList && !track.currentMonth
                 enabled: track.all.interactable || track.months.interactable
@@ -186,7 +186,7 @@ Item {
             }
             Segment {
                 objectName: "Trips.CurrentMonthSegment"
-                caption: "This month"
+                caption: qsTr("This month")
                 iconName: "today"
                 selected: track.currentMonth
                 enabled: !track.currentMonth

@@ -39,7 +39,7 @@ SectionCard {
         Label {
             id: currency
             anchors.baseline: balance.baseline
-            text: "MVR"
+            text: qsTr("MVR")
             color: Theme.textMuted
             font.pixelSize: Theme.fontBody
             font.bold: true
@@ -126,7 +126,7 @@ SectionCard {
             Layout.fillHeight: true
             Layout.preferredWidth: 1
             path: "Charts.OpenChartsBtn"
-            label: "Charts"
+            label: qsTr("Charts")
             iconName: "list"
             compact: true
             primary: false
@@ -138,9 +138,9 @@ SectionCard {
     // Takings: one row a period, its income first and its trips and unpaid part under it.
     Repeater {
         model: [
-            { caption: "Today", icon: "today", prefix: "Trips.Today" },
-            { caption: "This month", icon: "months", prefix: "Trips.Month" },
-            { caption: "All time", icon: "trips", prefix: "Trips.Total" }
+            { caption: qsTr("Today"), icon: "today", prefix: "Trips.Today" },
+            { caption: qsTr("This month"), icon: "months", prefix: "Trips.Month" },
+            { caption: qsTr("All time"), icon: "trips", prefix: "Trips.Total" }
         ]
         delegate: RowLayout {
             id: period
@@ -177,8 +177,10 @@ SectionCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.Wrap
-                    text: Ui.element(period.modelData.prefix + "TripsHomeText").text + " trips · "
-                          + Ui.element(period.modelData.prefix + "UnpaidHomeText").text + " unpaid"
+                    //: The home totals of a period: how many trips
+                    text: qsTr("%n trip(s)", "", Number(Ui.element(period.modelData.prefix + "TripsHomeText").text))
+                          //: The home totals of a period, after the trips: how many of them are unpaid
+                          + qsTr(" · %1 unpaid").arg(Ui.element(period.modelData.prefix + "UnpaidHomeText").text)
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
                 }

@@ -9,7 +9,7 @@ import Kelvaro
 RecordsSheet {
     id: panel
     path: "ImportRecords.ImportPanel"
-    title: previewing ? "Replace the log?" : "Import trips"
+    title: previewing ? qsTr("Replace the log?") : qsTr("Import trips")
     readonly property bool previewing: Ui.element("ImportRecords.ImportPreviewPanel").visible
     readonly property bool asked: Pickers.kind === "import-preview"
 
@@ -51,7 +51,7 @@ RecordsSheet {
 
         Label {
             Layout.fillWidth: true
-            text: "The log is replaced by what this file gives:"
+            text: qsTr("The log is replaced by what this file gives:")
             color: Theme.textMuted
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
@@ -79,7 +79,7 @@ RecordsSheet {
         }
         PreviewButton {
             objectName: "ImportRecords.ReplaceLogButton"
-            text: "Replace log"
+            text: qsTr("Replace log")
             // A file of no entries would empty the log: Cancel is then the one offered first.
             primary: Pickers.argument === "ready"
             enabled: panel.asked && (Pickers.argument === "ready" || Pickers.argument === "empty")
@@ -87,7 +87,7 @@ RecordsSheet {
         }
         PreviewButton {
             objectName: "ImportRecords.CancelPreviewButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             primary: Pickers.argument === "empty"
             focus: Pickers.argument === "empty"
             enabled: panel.asked
@@ -98,7 +98,7 @@ RecordsSheet {
     Label {
         visible: !panel.previewing
         Layout.fillWidth: true
-        text: "The entries of the file replace every entry of the log."
+        text: qsTr("The entries of the file replace every entry of the log.")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
         wrapMode: Text.Wrap
@@ -107,7 +107,7 @@ RecordsSheet {
         Layout.fillWidth: true
         visible: !panel.previewing && el.visible
         path: "ImportRecords.PickFileButton"
-        label: "Pick a CSV file"
+        label: qsTr("Pick a CSV file")
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider; visible: !panel.previewing }
     ElementField {
@@ -120,7 +120,7 @@ RecordsSheet {
         Layout.fillWidth: true
         visible: !panel.previewing && el.visible
         path: "ImportRecords.OpenImportFileButton"
-        label: "Download and import"
+        label: qsTr("Download and import")
         primary: false
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider; visible: !panel.previewing }
@@ -128,7 +128,7 @@ RecordsSheet {
         Layout.fillWidth: true
         visible: !panel.previewing && el.visible
         path: "ImportRecords.DownloadSampleButton"
-        label: "Get the sample file"
+        label: qsTr("Get the sample file")
         primary: false
         compact: true
     }
@@ -136,7 +136,7 @@ RecordsSheet {
         Layout.fillWidth: true
         visible: !panel.previewing && el.visible
         path: "ImportRecords.CloseImportPanelButton"
-        label: "Close"
+        label: qsTr("Close")
         primary: false
         compact: true
     }

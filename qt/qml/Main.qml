@@ -11,7 +11,7 @@ ApplicationWindow {
     minimumWidth: 320
     minimumHeight: 560
     visible: true
-    title: "Kelvaro"
+    title: qsTr("Kelvaro")
     color: Theme.background
     font.family: Theme.fontFamily
     // A right-to-left language (Dhivehi) mirrors every screen, its popups and sheets too.

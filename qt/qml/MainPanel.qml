@@ -63,7 +63,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     visible: root.queue.visible
-                    text: "The port's vehicle queue"
+                    text: qsTr("The port's vehicle queue")
                     color: Theme.textOnPrimary
                     opacity: 0.85
                     font.pixelSize: Theme.fontCaption
@@ -85,7 +85,7 @@ Item {
             ToolButton {
                 objectName: "Trips.HistoryMenuButton"
                 visible: appBar.history
-                Accessible.name: "More"
+                Accessible.name: qsTr("More")
                 onClicked: overflow.open = true
                 contentItem: Item {
                     implicitWidth: Theme.iconLarge
@@ -106,10 +106,10 @@ Item {
     }
 
     readonly property var historyActions: [
-        { path: "Trips.FilterRecordsBtn", icon: "filter", label: "Filter" },
-        { path: "Trips.ImportRecordsBtn", icon: "upload", label: "Import" },
-        { path: "Trips.ExportRecordsBtn", icon: "download", label: "Export" },
-        { path: "Trips.StatementBtn", icon: "receipt", label: "Statement" }
+        { path: "Trips.FilterRecordsBtn", icon: "filter", label: qsTr("Filter") },
+        { path: "Trips.ImportRecordsBtn", icon: "upload", label: qsTr("Import") },
+        { path: "Trips.ExportRecordsBtn", icon: "download", label: qsTr("Export") },
+        { path: "Trips.StatementBtn", icon: "receipt", label: qsTr("Statement") }
     ]
 
     Item {
@@ -138,7 +138,7 @@ Item {
         anchors.fill: parent
         z: 3
         entries: root.historyActions.concat([
-            { path: "Trips.TripConfigButton", icon: "settings", label: "Trip setup" }
+            { path: "Trips.TripConfigButton", icon: "settings", label: qsTr("Trip setup") }
         ])
     }
 

@@ -36,7 +36,7 @@ Card {
             Layout.fillWidth: true
             spacing: 1
             Label {
-                text: "Unfinished trip"
+                text: qsTr("Unfinished trip")
                 color: Theme.text
                 font.pixelSize: Theme.fontBody
                 font.bold: true
@@ -44,7 +44,8 @@ Card {
             ElementText {
                 path: "MemeroTrip.TimeText"
                 Layout.fillWidth: true
-                text: el.text + " since it started"
+                //: The unfinished trip's card: %1 is the time since the trip started
+                text: qsTr("%1 since it started").arg(el.text)
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
             }
@@ -55,7 +56,7 @@ Card {
             path: "MemeroTrip.DiscardMemoryTripButton"
             iconName: "close"
             iconColor: Theme.textMuted
-            Accessible.name: "Discard"
+            Accessible.name: qsTr("Discard")
             asks: true
             onAsked: question.open = true
         }
@@ -70,8 +71,8 @@ Card {
         objectName: "MemeroTrip.DiscardQuestion"
         parent: root.Window.window ? root.Window.window.contentItem : root
         visible: open && root.visible
-        title: "Discard the unfinished trip?"
-        detail: "Its details and times are thrown away. Continue keeps them."
+        title: qsTr("Discard the unfinished trip?")
+        detail: qsTr("Its details and times are thrown away. Continue keeps them.")
         onDiscarded: discard.el.click()
     }
 }

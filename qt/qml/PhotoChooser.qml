@@ -7,11 +7,11 @@ import Kelvaro
 // Where a bill photo comes from: the camera or the picture folder.
 RecordsSheet {
     path: "MediaHandle.CameraAndGalleryPanel"
-    title: "Bill photo"
+    title: qsTr("Bill photo")
 
     Label {
         Layout.fillWidth: true
-        text: "Take a photo of the paper bill or pick one you have. It is cropped to a tall frame."
+        text: qsTr("Take a photo of the paper bill or pick one you have. It is cropped to a tall frame.")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
         wrapMode: Text.Wrap
@@ -19,18 +19,18 @@ RecordsSheet {
     LabelledButton {
         Layout.fillWidth: true
         path: "MediaHandle.CameraButton"
-        label: "Camera"
+        label: qsTr("Camera")
     }
     LabelledButton {
         Layout.fillWidth: true
         path: "MediaHandle.GalleryButton"
-        label: "Pictures"
+        label: qsTr("Pictures")
         primary: false
     }
     LabelledButton {
         Layout.fillWidth: true
         path: "MediaHandle.CloseChooserButton"
-        label: "Cancel"
+        label: qsTr("Cancel")
         primary: false
         compact: true
     }

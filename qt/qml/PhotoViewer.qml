@@ -50,11 +50,11 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            LabelledButton { Layout.fillWidth: true; path: "MediaHandle.ShareAttachmentButton"; label: "Share" }
+            LabelledButton { Layout.fillWidth: true; path: "MediaHandle.ShareAttachmentButton"; label: qsTr("Share") }
             LabelledButton {
                 Layout.fillWidth: true
                 path: "MediaHandle.DeleteAttachmentButton"
-                label: "Delete"
+                label: qsTr("Delete")
                 danger: true
             }
         }

@@ -50,7 +50,7 @@ Card {
             }
             Label {
                 Layout.fillWidth: true
-                text: card.webView ? (card.heading.text || "Prayer times (web)") : "Prayer times"
+                text: card.webView ? (card.heading.text || qsTr("Prayer times (web)")) : qsTr("Prayer times")
                 color: Theme.text
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
@@ -61,7 +61,7 @@ Card {
                 visible: !card.webView
                 implicitWidth: 48
                 implicitHeight: 48
-                Accessible.name: "Shift the prayer times"
+                Accessible.name: qsTr("Shift the prayer times")
                 onClicked: sheet.open()
                 contentItem: Icon {
                     name: "tune"
@@ -90,10 +90,11 @@ Card {
             currentIndex: card.webView ? 1 : 0
             onCurrentIndexChanged: card.webView = currentIndex === 1
             TabButton {
-                text: card.shift.state !== "" ? "Today (" + card.signedShift + " min)" : "Today"
+                //: The prayer card's tab: today's times, shifted by %1 minutes
+                text: card.shift.state !== "" ? qsTr("Today (%1 min)").arg(card.signedShift) : qsTr("Today")
             }
             TabButton {
-                text: "From the web"
+                text: qsTr("From the web")
             }
         }
 
@@ -178,7 +179,7 @@ Card {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: "Shift all prayer times"
+                    text: qsTr("Shift all prayer times")
                     font.pixelSize: Theme.fontBodyLarge
                     font.bold: true
                     color: Theme.text
@@ -187,7 +188,7 @@ Card {
                     objectName: "PrayerCard.CloseShiftSheet"
                     implicitWidth: 48
                     implicitHeight: 48
-                    Accessible.name: "Close"
+                    Accessible.name: qsTr("Close")
                     onClicked: sheet.close()
                     contentItem: Icon {
                         name: "close"
@@ -198,7 +199,7 @@ Card {
             Label {
                 objectName: "SalatMv.sliderValueText"
                 Layout.alignment: Qt.AlignHCenter
-                text: card.signedShift + " min"
+                text: qsTr("%1 min").arg(card.signedShift)
                 font.pixelSize: Theme.fontDisplay
                 font.bold: true
                 color: Theme.primary
@@ -223,14 +224,14 @@ Card {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
-                    text: slider.from + " min"
+                    text: qsTr("%1 min").arg(slider.from)
                     color: Theme.textMuted
                 }
                 Item {
                     Layout.fillWidth: true
                 }
                 Label {
-                    text: "+" + slider.to + " min"
+                    text: qsTr("%1 min").arg("+" + slider.to)
                     color: Theme.textMuted
                 }
             }

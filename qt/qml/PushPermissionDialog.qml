@@ -31,7 +31,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
             spacing: 14
             Label {
-                text: "Notifications"
+                text: qsTr("Notifications")
                 color: Theme.text
                 font.pixelSize: 20
                 font.bold: true

@@ -43,7 +43,7 @@ Item {
             Material.background: Theme.surface
             TabButton {
                 objectName: "QueuePage.lorriesTab"
-                text: "Lorries (" + root.lorries.count + ")"
+                text: qsTr("Lorries (%1)").arg(root.lorries.count)
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
@@ -52,7 +52,7 @@ Item {
             }
             TabButton {
                 objectName: "QueuePage.pickupsTab"
-                text: "Pickups (" + root.pickups.count + ")"
+                text: qsTr("Pickups (%1)").arg(root.pickups.count)
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 font.capitalization: Font.MixedCase
@@ -117,7 +117,7 @@ Item {
                 Label {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 16 }
                     visible: list.verticalOvershoot < -8
-                    text: list.pulled ? "Release to refresh" : "Pull to refresh"
+                    text: list.pulled ? qsTr("Release to refresh") : qsTr("Pull to refresh")
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
                 }
@@ -160,14 +160,14 @@ Item {
                         Layout.fillWidth: true
                         spacing: 0
                         Label {
-                            text: "Driver code " + row.code.text
+                            text: qsTr("Driver code %1").arg(row.code.text)
                             color: Theme.text
                             font.pixelSize: Theme.fontBodyLarge
                             font.bold: true
                         }
                         Label {
                             visible: row.own.visible
-                            text: "Your vehicle"
+                            text: qsTr("Your vehicle")
                             color: Theme.ownRowText
                             font.pixelSize: Theme.fontSmall
                             font.bold: true
@@ -188,8 +188,8 @@ Item {
         anchors.centerIn: parent
         visible: root.rowCount === 0 && !root.loading.visible
         iconName: "queue"
-        title: root.showPickups ? "No pickups in the queue" : "No lorries in the queue"
-        message: "Pull down or tap refresh to look again."
+        title: root.showPickups ? qsTr("No pickups in the queue") : qsTr("No lorries in the queue")
+        message: qsTr("Pull down or tap refresh to look again.")
     }
 
     Rectangle {

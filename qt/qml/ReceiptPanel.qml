@@ -22,7 +22,7 @@ RecordsSheet {
             Layout.alignment: Qt.AlignTop
             spacing: 4
             Label {
-                text: "TRIP RECEIPT"
+                text: qsTr("TRIP RECEIPT")
                 color: Theme.primary
                 font.pixelSize: Theme.fontSmall
                 font.bold: true
@@ -78,13 +78,13 @@ RecordsSheet {
         columns: 2
         columnSpacing: 12
         rowSpacing: 6
-        Label { text: "Start\nEnd"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        Label { text: qsTr("Start\nEnd"); color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
         ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripHoursText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day minutes\nNight minutes"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        Label { text: qsTr("Day minutes\nNight minutes"); color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
         ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutesText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day rate\nNight rate"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        Label { text: qsTr("Day rate\nNight rate"); color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
         ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinuteRatesText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
-        Label { text: "Day price\nNight price"; color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
+        Label { text: qsTr("Day price\nNight price"); color: Theme.textMuted; font.pixelSize: Theme.fontSmall }
         ElementText { Layout.fillWidth: true; path: receipt.line("RecieptTripMinutePriceText"); font.pixelSize: Theme.fontSmall; horizontalAlignment: Text.AlignRight }
     }
     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.divider }
@@ -135,7 +135,7 @@ RecordsSheet {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        LabelledButton { Layout.fillWidth: true; path: receipt.line("CloseBtn"); label: "Close"; primary: false; compact: true }
-        LabelledButton { Layout.fillWidth: true; path: receipt.line("SaveBtn"); label: "Save and share"; compact: true }
+        LabelledButton { Layout.fillWidth: true; path: receipt.line("CloseBtn"); label: qsTr("Close"); primary: false; compact: true }
+        LabelledButton { Layout.fillWidth: true; path: receipt.line("SaveBtn"); label: qsTr("Save and share"); compact: true }
     }
 }

@@ -52,7 +52,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Your log as it is now is kept first, so it can be brought back."
+                text: qsTr("Your log as it is now is kept first, so it can be brought back.")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
             }
@@ -62,7 +62,7 @@ Item {
                 spacing: 10
                 Button {
                     objectName: "RestoreConfirmDialog.No"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -71,7 +71,7 @@ Item {
                 }
                 Button {
                     objectName: "RestoreConfirmDialog.Yes"
-                    text: "Replace log"
+                    text: qsTr("Replace log")
                     highlighted: true
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

@@ -39,7 +39,7 @@ Item {
                 color: Theme.divider
             }
             Label {
-                text: "Settings"
+                text: qsTr("Settings")
                 color: Theme.text
                 font.pixelSize: 20
                 font.bold: true
@@ -80,14 +80,14 @@ Item {
                 disablePath: "UserUPdate.PushDisable"
             }
             Label {
-                text: "TLQ Code"
+                text: qsTr("TLQ Code")
                 color: Theme.textMuted
                 font.pixelSize: 14
                 Layout.topMargin: 4
             }
             Label {
                 Layout.fillWidth: true
-                text: "Your driver code in TLQ, the port's vehicle queue"
+                text: qsTr("Your driver code in TLQ, the port's vehicle queue")
                 wrapMode: Text.Wrap
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSmall
@@ -101,8 +101,8 @@ Item {
             }
             ElementToggle {
                 path: "Push.SystemPermissionToggle"
-                label: "Phone notifications"
-                detail: "The phone's own setting for Kelvaro's notifications"
+                label: qsTr("Phone notifications")
+                detail: qsTr("The phone's own setting for Kelvaro's notifications")
                 iconName: "bolt"
                 Layout.fillWidth: true
             }

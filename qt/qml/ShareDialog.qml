@@ -28,7 +28,7 @@ RecordsSheet {
         elide: Text.ElideMiddle
     }
     Label {
-        text: "Save a copy as"
+        text: qsTr("Save a copy as")
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
     }
@@ -45,7 +45,7 @@ RecordsSheet {
         }
         Button {
             objectName: "ShareSheet.Browse"
-            text: "Browse\u2026"
+            text: qsTr("Browse\u2026")
             flat: true
             onClicked: saveDialog.open()
         }
@@ -53,7 +53,7 @@ RecordsSheet {
     Button {
         objectName: "ShareSheet.SaveCopy"
         Layout.fillWidth: true
-        text: "Save a copy"
+        text: qsTr("Save a copy")
         highlighted: true
         enabled: pathField.text !== ""
         onClicked: ShareSheet.saveCopy(pathField.text)
@@ -62,14 +62,14 @@ RecordsSheet {
         objectName: "ShareSheet.Close"
         Layout.fillWidth: true
         flat: true
-        text: "Close"
+        text: qsTr("Close")
         onClicked: ShareSheet.dismiss()
     }
 
     FileDialog {
         id: saveDialog
         objectName: "ShareSheet.SaveDialog"
-        title: "Save a copy"
+        title: qsTr("Save a copy")
         fileMode: FileDialog.SaveFile
         currentFolder: ShareSheet.startFolder
         nameFilters: ShareSheet.fileName.endsWith(".csv") ? ["CSV files (*.csv)"]

@@ -89,7 +89,7 @@ Item {
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Kelvaro"
+                        text: qsTr("Kelvaro")
                         color: Theme.textOnPrimary
                         font.pixelSize: Theme.fontHero
                         font.bold: true
@@ -97,7 +97,7 @@ Item {
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Trip log for port drivers"
+                        text: qsTr("Trip log for port drivers")
                         color: Theme.textOnPrimaryMuted
                         font.pixelSize: Theme.fontBody
                     }
@@ -117,7 +117,7 @@ Item {
                     spacing: 14
 
                     Label {
-                        text: "Sign in"
+                        text: qsTr("Sign in")
                         color: Theme.text
                         font.pixelSize: Theme.fontAppTitle
                         font.bold: true
@@ -149,7 +149,7 @@ Item {
 
                     Label {
                         visible: idField.visible
-                        text: "Telegram ID"
+                        text: qsTr("Telegram ID")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
@@ -167,7 +167,7 @@ Item {
 
                     Label {
                         visible: pinField.visible
-                        text: "PIN"
+                        text: qsTr("PIN")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
@@ -213,7 +213,7 @@ Item {
                 spacing: 2
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Not registered yet?"
+                    text: qsTr("Not registered yet?")
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontBody
                 }

@@ -23,7 +23,7 @@ BottomSheet {
     onModelVisibleChanged: if (modelVisible) closing = false
 
     Label {
-        text: "Sign out?"
+        text: qsTr("Sign out?")
         color: Theme.text
         font.pixelSize: Theme.fontHeadline
         font.bold: true
@@ -32,7 +32,7 @@ BottomSheet {
     Label {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "Your trips and settings stay on this phone."
+        text: qsTr("Your trips and settings stay on this phone.")
         color: Theme.textMuted
         font.pixelSize: Theme.fontBody
     }

@@ -28,7 +28,7 @@ Rectangle {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Account not active"
+            text: qsTr("Account not active")
             color: Theme.text
             font.pixelSize: Theme.fontHeadline
             font.bold: true
@@ -37,7 +37,7 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Your account is waiting for approval. Send these details to the office."
+            text: qsTr("Your account is waiting for approval. Send these details to the office.")
             color: Theme.textMuted
             font.pixelSize: Theme.fontBody
         }

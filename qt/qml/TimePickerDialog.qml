@@ -89,7 +89,7 @@ Item {
                     anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
                     spacing: 2
                     Label {
-                        text: Pickers.kind === "timePickerEnd" ? "END TIME" : "START TIME"
+                        text: Pickers.kind === "timePickerEnd" ? qsTr("END TIME") : qsTr("START TIME")
                         color: Theme.textOnPrimaryMuted
                         font.pixelSize: Theme.fontCaption
                         font.bold: true
@@ -142,13 +142,13 @@ Item {
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "TimePickerDialog.cancel"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     onClicked: Pickers.cancel()
                 }
                 Button {
                     objectName: "TimePickerDialog.ok"
-                    text: "OK"
+                    text: qsTr("OK")
                     flat: true
                     font.bold: true
                     Material.foreground: Theme.primary

@@ -21,7 +21,7 @@ BottomSheet {
     spacing: Theme.space2
 
     Label {
-        text: "Pick a time"
+        text: qsTr("Pick a time")
         color: Theme.text
         font.pixelSize: Theme.fontHeadline
         font.bold: true
@@ -66,7 +66,7 @@ BottomSheet {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             implicitHeight: 52
-            text: "Cancel"
+            text: qsTr("Cancel")
             flat: true
             font.pixelSize: Theme.fontBodyLarge
             font.bold: true

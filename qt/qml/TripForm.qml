@@ -181,7 +181,7 @@ AnimatedPanel {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 6
-                FieldLabel { text: root.expense ? "Expense details" : "Trip details" }
+                FieldLabel { text: root.expense ? qsTr("Expense details") : qsTr("Trip details") }
                 ElementField {
                     id: nameField
                     path: "Trips.tripNameInput"
@@ -241,15 +241,15 @@ AnimatedPanel {
                     ElementToggle {
                         path: "Trips.paymentReceivedToggle"
                         Layout.fillWidth: true
-                        label: "Payment received"
+                        label: qsTr("Payment received")
                         iconName: "cash"
                     }
                     ElementToggle {
                         path: "Trips.SpecialTripToggle"
                         Layout.fillWidth: true
                         visible: el.visible && !root.expense
-                        label: "Special trip"
-                        detail: "A fixed amount for the first hour"
+                        label: qsTr("Special trip")
+                        detail: qsTr("A fixed amount for the first hour")
                         iconName: "star"
                     }
                     ElementField {
@@ -260,14 +260,14 @@ AnimatedPanel {
                         Layout.bottomMargin: 8
                         visible: el.visible && !root.expense
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                        placeholderText: "Special amount"
+                        placeholderText: qsTr("Special amount")
                     }
                     ElementToggle {
                         path: "Trips.RarurUdidToggle"
                         Layout.fillWidth: true
                         visible: el.visible && !root.expense
-                        label: "RarurUdid"
-                        detail: "One hourly charge instead of day and night rates"
+                        label: qsTr("RarurUdid")
+                        detail: qsTr("One hourly charge instead of day and night rates")
                         iconName: "bolt"
                     }
                 }
@@ -292,7 +292,7 @@ AnimatedPanel {
                         ElementText {
                             path: "Trips.ExtraAmountText"
                             Layout.fillWidth: true
-                            text: el.text !== "" ? el.text : "None"
+                            text: el.text !== "" ? el.text : qsTr("None")
                             font.pixelSize: Theme.fontBody
                         }
                     }
@@ -320,7 +320,7 @@ AnimatedPanel {
                     }
                     FieldLabel {
                         Layout.fillWidth: true
-                        text: "Bill photo"
+                        text: qsTr("Bill photo")
                     }
                     BillPhotoPreview {}
                 }
@@ -472,7 +472,7 @@ AnimatedPanel {
                 }
             }
             Label {
-                text: "Change"
+                text: qsTr("Change")
                 color: Theme.primaryLight
                 font.pixelSize: Theme.fontBody
                 font.bold: true
@@ -557,7 +557,7 @@ AnimatedPanel {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
-                        text: "Amount"
+                        text: qsTr("Amount")
                         color: Theme.textOnPrimaryMuted
                         font.pixelSize: Theme.fontCaption
                         font.bold: true
@@ -593,7 +593,7 @@ AnimatedPanel {
                         }
                         Label {
                             Layout.alignment: Qt.AlignHCenter
-                            text: "minutes"
+                            text: qsTr("minutes")
                             color: Theme.textOnPrimaryMuted
                             font.pixelSize: Theme.fontCaption
                         }
@@ -628,10 +628,10 @@ AnimatedPanel {
         parent: root.Window.window ? root.Window.window.contentItem : root
         visible: open && root.visible
         readonly property bool stored: root.editedValues !== ""
-        title: stored ? "Discard your changes?"
-                      : root.expense ? "Discard this expense?" : "Discard this trip?"
-        detail: stored ? "The stored entry stays as it was. Keep goes back to the form."
-                       : "What you typed is thrown away. Keep goes back to the form."
+        title: stored ? qsTr("Discard your changes?")
+                      : root.expense ? qsTr("Discard this expense?") : qsTr("Discard this trip?")
+        detail: stored ? qsTr("The stored entry stays as it was. Keep goes back to the form.")
+                       : qsTr("What you typed is thrown away. Keep goes back to the form.")
         // The way out the driver asked for: the form's back or its history button.
         property string way: "Trips.GoBackButton"
         onDiscarded: Ui.element(way).click()

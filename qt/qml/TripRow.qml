@@ -103,10 +103,10 @@ Card {
         Flow {
             Layout.fillWidth: true
             spacing: 6
-            RecordsTag { path: row.item("PaidSeal"); label: "PAID"; tint: Theme.paid; outlined: true }
-            RecordsTag { path: row.item("UnpaidSeal"); label: "UNPAID"; tint: Theme.unpaid; outlined: true }
-            RecordsTag { path: row.item("ExpenseObj"); label: "EXPENSE"; tint: Theme.dangerText; fill: Theme.dangerTint }
-            RecordsTag { path: row.item("Attachment"); label: "\u25A3 BILL PHOTO"; tint: Theme.primary }
+            RecordsTag { path: row.item("PaidSeal"); label: qsTr("PAID"); tint: Theme.paid; outlined: true }
+            RecordsTag { path: row.item("UnpaidSeal"); label: qsTr("UNPAID"); tint: Theme.unpaid; outlined: true }
+            RecordsTag { path: row.item("ExpenseObj"); label: qsTr("EXPENSE"); tint: Theme.dangerText; fill: Theme.dangerTint }
+            RecordsTag { path: row.item("Attachment"); label: qsTr("\u25A3 BILL PHOTO"); tint: Theme.primary }
             Item { width: 1; height: 22 }
         }
     }
@@ -116,6 +116,6 @@ Card {
         path: row.item("ViewBtn")
         iconName: "info"
         iconColor: Theme.primary
-        Accessible.name: "View"
+        Accessible.name: qsTr("View")
     }
 }

@@ -35,7 +35,7 @@ Item {
             // Back to the history, as the back key goes.
             ToolButton {
                 objectName: "Trips.SettingPanel.Back"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 onClicked: Ui.call("Trips.GoBack")
                 contentItem: Item {
                     implicitWidth: Theme.iconLarge
@@ -49,7 +49,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
-                text: "Trip setup"
+                text: qsTr("Trip setup")
                 color: Theme.text
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
@@ -94,12 +94,12 @@ Item {
             }
 
             RateSection {
-                title: "Pickup · Rf per minute"
+                title: qsTr("Pickup · Rf per minute")
                 dayPath: "Trips.DayPerMinuteInput"
                 nightPath: "Trips.NightPerMinuteInput"
             }
             RateSection {
-                title: "Lorry · Rf per minute"
+                title: qsTr("Lorry · Rf per minute")
                 dayPath: "Trips.DayPerMinuteInputLorry"
                 nightPath: "Trips.NightPerMinuteInputLorry"
             }
@@ -110,7 +110,7 @@ Item {
                 FieldLabel { text: qsTr("RarurUdid · Rf per hour") }
                 Label {
                     Layout.fillWidth: true
-                    text: "One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip"
+                    text: qsTr("One hourly charge that takes the place of the day and night rates when RarurUdid is on in a trip")
                     wrapMode: Text.Wrap
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontSmall
@@ -178,8 +178,8 @@ Item {
             spacing: 12
             Repeater {
                 model: [
-                    { caption: "Day", icon: "sun", path: section.dayPath },
-                    { caption: "Night", icon: "moon", path: section.nightPath }
+                    { caption: qsTr("Day"), icon: "sun", path: section.dayPath },
+                    { caption: qsTr("Night"), icon: "moon", path: section.nightPath }
                 ]
                 delegate: ColumnLayout {
                     id: rate

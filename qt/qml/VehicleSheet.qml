@@ -99,12 +99,12 @@ Item {
                 rowSpacing: 8
                 Repeater {
                     model: [
-                        { caption: "Gate status", path: "MainScript.GateStatus" },
-                        { caption: "Vehicle type", path: "MainScript.VehicleType" },
-                        { caption: "Driver code", path: "MainScript.TlqShortCode" },
-                        { caption: "Queue entry", path: "MainScript.TLQVehicleId" },
-                        { caption: "Place in line", path: "MainScript.VuvuvPosition" },
-                        { caption: "Joined the queue", path: "MainScript.EnqueueTime", span: 2 }
+                        { caption: qsTr("Gate status"), path: "MainScript.GateStatus" },
+                        { caption: qsTr("Vehicle type"), path: "MainScript.VehicleType" },
+                        { caption: qsTr("Driver code"), path: "MainScript.TlqShortCode" },
+                        { caption: qsTr("Queue entry"), path: "MainScript.TLQVehicleId" },
+                        { caption: qsTr("Place in line"), path: "MainScript.VuvuvPosition" },
+                        { caption: qsTr("Joined the queue"), path: "MainScript.EnqueueTime", span: 2 }
                     ]
                     delegate: ColumnLayout {
                         id: field

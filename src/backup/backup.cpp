@@ -16,6 +16,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/share.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -61,12 +62,12 @@ Backup::Backup(Services& services, Share& share, Links& links)
       s_(services),
       share_(share),
       links_(links) {
-  BackUpNowButton.SetText("Back up now");
-  RestoreBackupButton.SetText("Restore from a backup");
+  BackUpNowButton.SetText(Tr("Backup", "Back up now"));
+  RestoreBackupButton.SetText(Tr("Backup", "Restore from a backup"));
   BackUpNowButton.OnClick([this] { Create(); });
   RestoreBackupButton.OnClick([this] { PickRestoreFile(); });
   UndoReplaceButton.OnClick([this] { UndoLastReplace(); });
-  BackupCancelButton.SetText("Cancel");
+  BackupCancelButton.SetText(Tr("Backup", "Cancel"));
   BackupCancelButton.OnClick([this] { CancelWork(); });
   BackupProgressPanel.SetVisible(false);
   BackupProgressBar.SetRange(0, 100, true);
@@ -118,7 +119,9 @@ std::string Backup::NextKeptPath() const {
 void Backup::ShowProgress(double fraction) {
   const int percent = static_cast<int>(std::floor(fraction * 100));
   BackupProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
-  BackupProgressText.SetText(progressLabel_ + " " + std::to_string(percent) + "%");
+  //: The backup's progress: what it does, then how far it is (a percentage)
+  BackupProgressText.SetText(texts::Filled(
+      Tr("Backup", "%1 %2%"), {Tr("Backup", progressLabel_), std::to_string(percent)}));
 }
 
 std::shared_ptr<WorkerJob> Backup::ShowWork(const std::string& label) {
@@ -139,7 +142,7 @@ bool Backup::CancelWork() {
   if (!job_ || !job_->Cancel()) return false;
   // The work goes back on its thread; its result, when it comes, closes the cover.
   BackupCancelButton.SetInteractable(false);
-  BackupProgressText.SetText("Cancelling…");
+  BackupProgressText.SetText(Tr("Backup", "Cancelling…"));
   s_.log.Info(progressLabel_ + " cancelled by the driver");
   return true;
 }
@@ -156,7 +159,7 @@ void Backup::Create() {
 
 Routine Backup::CreateRoutine(std::string target) {
   // The writing runs on a worker; the cover's percentage is drawn each frame meanwhile.
-  const std::shared_ptr<WorkerJob> job = ShowWork("Backing up…");
+  const std::shared_ptr<WorkerJob> job = ShowWork(KELVARO_TEXT("Backup", "Backing up…"));
   const Future<backup::WrittenBackup> work = s_.loop.Work<backup::WrittenBackup>(
       [source = WorkerSource(""), target](WorkerJob& j) {
         return backup::WriteBackupFile(source, target, j);
@@ -171,18 +174,20 @@ Routine Backup::CreateRoutine(std::string target) {
   working_ = false;
   if (written.cancelled) {
     s_.log.Info("Backup cancelled; nothing was written");
-    Notify("CANCELLED", "The backup was cancelled.");
+    Notify(KELVARO_TEXT("Banner", "CANCELLED"),
+           KELVARO_TEXT("Banner", "The backup was cancelled."));
     co_return;
   }
   if (!written.ok) {
     s_.log.Error("Backup failed: " + written.error);
-    Notify("BACKUP FAILED", written.error);
+    Notify(KELVARO_TEXT("Banner", "BACKUP FAILED"), written.error);
     co_return;
   }
   const std::string name = fs::path(target).filename().string();
   s_.log.Info("Backup written: " + target + " (" + std::to_string(written.manifest.entryCount) +
               " entries, " + std::to_string(written.manifest.sha256.size() - 2) + " photos)");
-  Notify("BACKED UP", "Backup saved: " + name);
+  Notify(KELVARO_TEXT("Banner", "BACKED UP"),
+         texts::Filled(KELVARO_TEXT("Banner", "Backup saved: %1"), {name}));
   share_.Open({target, "KelvaroApp - Backup", "Kelvaro backup " + name});
 }
 
@@ -310,7 +315,8 @@ Routine Backup::UndoRoutine() {
     reason = "There is no earlier log to bring back.";
   } else {
     // The check, the keeping of the log it replaces and the database's copy on a worker.
-    const std::shared_ptr<WorkerJob> job = ShowWork("Bringing back the log…");
+    const std::shared_ptr<WorkerJob> job =
+        ShowWork(KELVARO_TEXT("Backup", "Bringing back the log…"));
     const std::string staging = backup::StagingFolder(s_.files.DataFolder());
     const Future<std::pair<backup::CheckedFile, backup::SwitchedDatabase>> work =
         s_.loop.Work<std::pair<backup::CheckedFile, backup::SwitchedDatabase>>(
@@ -347,30 +353,36 @@ Routine Backup::UndoRoutine() {
   UndoReplaceButton.SetVisible(!UndoReplaceButton.text().empty());
   if (cancelled) {
     s_.log.Info("Undo cancelled; the log was left as it was");
-    Notify("CANCELLED", "The log was left as it was.");
+    Notify(KELVARO_TEXT("Banner", "CANCELLED"),
+           KELVARO_TEXT("Banner", "The log was left as it was."));
     co_return;
   }
   if (!done) {
     s_.log.Error("Undo failed: " + reason);
-    Notify("UNDO FAILED", reason);
+    Notify(KELVARO_TEXT("Banner", "UNDO FAILED"), reason);
     co_return;
   }
   links_.LogReplaced();
-  Notify("LOG BROUGHT BACK", "Entries: " + std::to_string(entries));
+  Notify(KELVARO_TEXT("Banner", "LOG BROUGHT BACK"),
+         texts::Filled(KELVARO_TEXT("Banner", "Entries: %1"), {std::to_string(entries)}));
 }
 
 // --- Restore -------------------------------------------------------------------------------
 
 std::string Backup::RestoreQuestion(const backup::Summary& summary) const {
   const Culture& c = s_.culture;
-  std::string text = "Entries: " + std::to_string(summary.entries) + "\n";
+  //: The restore's question: what the backup holds
+  std::string text =
+      texts::Filled(Tr("Backup", "Entries: %1"), {std::to_string(summary.entries)}) + "\n";
   if (summary.firstDate && summary.lastDate)
-    text += "Dates: " + c.FormatDate(*summary.firstDate, "dd MMMM yyyy") + " to " +
-            c.FormatDate(*summary.lastDate, "dd MMMM yyyy") + "\n";
-  text += "Income: " + c.FormatN2(summary.income) + " MVR\n";
-  text += "Expense: " + c.FormatN2(summary.expense) + " MVR\n";
-  text += "Photos: " + std::to_string(summary.photos) + "\n\n";
-  text += "Replace your log with this backup?";
+    text += texts::Filled(Tr("Backup", "Dates: %1 to %2"),
+                          {c.FormatDate(*summary.firstDate, "dd MMMM yyyy"),
+                           c.FormatDate(*summary.lastDate, "dd MMMM yyyy")}) +
+            "\n";
+  text += texts::Filled(Tr("Backup", "Income: %1 MVR"), {c.FormatN2(summary.income)}) + "\n";
+  text += texts::Filled(Tr("Backup", "Expense: %1 MVR"), {c.FormatN2(summary.expense)}) + "\n";
+  text += texts::Filled(Tr("Backup", "Photos: %1"), {std::to_string(summary.photos)}) + "\n\n";
+  text += Tr("Backup", "Replace your log with this backup?");
   return text;
 }
 
@@ -412,7 +424,7 @@ Expected<void, std::string> Backup::KeepAndSwitch(const std::string& reason,
 Routine Backup::RestoreRoutine(std::string path) {
   std::string reason;
   const std::string staging = backup::StagingFolder(s_.files.DataFolder());
-  std::shared_ptr<WorkerJob> job = ShowWork("Checking the backup…");
+  std::shared_ptr<WorkerJob> job = ShowWork(KELVARO_TEXT("Backup", "Checking the backup…"));
   const Future<backup::CheckedFile> check = s_.loop.Work<backup::CheckedFile>(
       [path, staging](WorkerJob& j) { return backup::CheckBackupFile(path, staging, j); }, job);
   while (!check.Ready()) {
@@ -423,7 +435,8 @@ Routine Backup::RestoreRoutine(std::string path) {
   if (check.Value().cancelled) {
     working_ = false;
     s_.log.Info("Restore cancelled; the log was left as it was");
-    Notify("CANCELLED", "The log was left as it was.");
+    Notify(KELVARO_TEXT("Banner", "CANCELLED"),
+           KELVARO_TEXT("Banner", "The log was left as it was."));
     co_return;
   }
   const std::optional<backup::CheckedBackup> checked = check.Value().checked;
@@ -431,7 +444,7 @@ Routine Backup::RestoreRoutine(std::string path) {
   if (!checked) {
     working_ = false;
     s_.log.Error("Restore refused: " + path + ": " + reason);
-    Notify("RESTORE FAILED", reason);
+    Notify(KELVARO_TEXT("Banner", "RESTORE FAILED"), reason);
     co_return;
   }
   const std::string question = RestoreQuestion(checked->summary);
@@ -446,7 +459,7 @@ Routine Backup::RestoreRoutine(std::string path) {
     s_.log.Info("Restore cancelled; the log was left as it was");
     co_return;
   }
-  job = ShowWork("Restoring…");
+  job = ShowWork(KELVARO_TEXT("Backup", "Restoring…"));
   const Future<backup::SwitchedDatabase> work = s_.loop.Work<backup::SwitchedDatabase>(
       [source = WorkerSource("restore"), target = NextKeptPath(), &log = s_.log](WorkerJob& j) {
         return backup::KeepAndSwitchDatabase(source, target, j, log);
@@ -461,16 +474,19 @@ Routine Backup::RestoreRoutine(std::string path) {
   working_ = false;
   if (work.Value().cancelled) {
     s_.log.Info("Restore cancelled; the log was left as it was");
-    Notify("CANCELLED", "The log was left as it was.");
+    Notify(KELVARO_TEXT("Banner", "CANCELLED"),
+           KELVARO_TEXT("Banner", "The log was left as it was."));
     co_return;
   }
   if (!done) {
-    Notify("RESTORE FAILED", done.error());
+    Notify(KELVARO_TEXT("Banner", "RESTORE FAILED"), done.error());
     co_return;
   }
   s_.log.Info("Restored " + path + ": " + std::to_string(checked->summary.entries) + " entries");
   links_.LogReplaced();
-  Notify("RESTORED", "Entries restored: " + std::to_string(checked->summary.entries));
+  Notify(KELVARO_TEXT("Banner", "RESTORED"),
+         texts::Filled(KELVARO_TEXT("Banner", "Entries restored: %1"),
+                       {std::to_string(checked->summary.entries)}));
 }
 
 Expected<void, std::string> Backup::RestoreNow(const std::string& path) {

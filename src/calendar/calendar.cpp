@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/loop.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -202,9 +203,9 @@ Calendar::Calendar(Services& services)
       completeTweens(tweens_, completePanel) {
   selectedDate = Today();
   Sheet.SetVisible(false);
-  ButtonBack.SetText("Back");
-  ButtonForward.SetText("Forward");
-  ButtonClose.SetText("Close");
+  ButtonBack.SetText(Tr("Calendar", "Back"));
+  ButtonForward.SetText(Tr("Calendar", "Forward"));
+  ButtonClose.SetText(Tr("Calendar", "Close"));
   ButtonBack.OnClick([this] { previousButtonClicked(); });
   ButtonForward.OnClick([this] { nextButtonClicked(); });
   ButtonZoomIn.OnClick([this] { ZoomIn(); });

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/settings.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -24,7 +25,7 @@ SalatTimes::SalatTimes(Services& services)
       s_(services) {
   for (int i = 0; i < 5; ++i) SalatImages.AddRow("SalatMarker").Add<Image>("Image");
   for (int i = 0; i < 5; ++i) Marker(i).SetState(NormalColor);
-  RefreshButton.SetText("Refresh web prayer times");
+  RefreshButton.SetText(Tr("SalatTimes", "Refresh web prayer times"));
   RefreshButton.OnClick([this] { RefreshSalatTimes(); });
   OperationsOf ops(s_.ops, "SalatTimes");
   ops("Start", [this] { Start(); });
@@ -96,7 +97,8 @@ Routine SalatTimes::GetPrayerTimesRoutine(bool forNextDay) {
   ishaTimeText.SetText(timings.Isha);
   // The web's calculation differs from the table's angles; naming it says why the times do.
   const std::string& method = response->data.meta.methodName;
-  MethodText.SetText(method.empty() ? "" : "Calculated by: " + method);
+  MethodText.SetText(
+      method.empty() ? "" : texts::Filled(Tr("SalatTimes", "Calculated by: %1"), {method}));
   // An Isha that does not read cannot be past: the highlight goes on with the others.
   const std::optional<int> isha = ReadApiTimeOfDay(timings.Isha);
   if (forNextDay || !isha || now <= now.Date().AddMinutes(*isha)) {

@@ -3,14 +3,18 @@
 
 #include "platform/culture.h"
 #include "platform/text.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
 std::string WeatherLines(const WeatherResponse& response, const Culture& culture) {
   const Weather& first = response.weather.front();
-  return UpperCase(first.description, culture.Name()) +
-         "\nTemp.: " + culture.FormatShortest(response.main.temp) +
-         "°C\nWind: " + culture.FormatShortest(response.wind.speed) + " m/s";
+  // The description is the weather service's own (English) text.
+  //: The weather card: the temperature and the wind speed
+  return UpperCase(first.description, culture.Name()) + "\n" +
+         texts::Filled(Tr("Weather", "Temp.: %1°C\nWind: %2 m/s"),
+                       {culture.FormatShortest(response.main.temp),
+                        culture.FormatShortest(response.wind.speed)});
 }
 
 bool IsDaytime(const DateTime& localNow) {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "platform/text_catalog.h"
+
 namespace kelvaro {
 
 namespace {
@@ -134,11 +136,11 @@ NtfyPushClient::NtfyPushClient(Loop& loop, Log& log, Http& http, Files& files,
       settings_(settings) {
   PermissionDialog.SetVisible(false);
   NotificationCard.SetVisible(false);
-  PermissionText.SetText("Kelvaro would like to send you notifications");
-  AllowBtn.SetText("Allow");
-  DenyBtn.SetText("Don't allow");
-  CardOpenBtn.SetText("Open");
-  CardCloseBtn.SetText("Dismiss");
+  PermissionText.SetText(Tr("Push", "Kelvaro would like to send you notifications"));
+  AllowBtn.SetText(Tr("Push", "Allow"));
+  DenyBtn.SetText(Tr("Push", "Don't allow"));
+  CardOpenBtn.SetText(Tr("Push", "Open"));
+  CardCloseBtn.SetText(Tr("Push", "Dismiss"));
   CardPriority.SetVisible(false);
   CardMore.SetVisible(false);
   CardTags.SetVisible(false);
@@ -396,7 +398,7 @@ void NtfyPushClient::ShowCard() {
   CardPriority.SetText(n.priority >= 5 ? "Urgent" : "High priority");
   CardPriority.SetVisible(n.priority >= 4);
   const uint64_t more = shown_.size() - 1 + beyondLimit_;
-  CardMore.SetText("+" + std::to_string(more) + " more");
+  CardMore.SetText(texts::Filled(Tr("Push", "+%1 more"), {std::to_string(more)}));
   CardMore.SetVisible(more > 0);
   NotificationCard.SetVisible(true);
 }

@@ -483,6 +483,19 @@ std::string Shown(std::string_view context, const std::string& english) {
   return english;
 }
 
+std::string ShownLines(std::string_view context, const std::string& english) {
+  if (Current()->catalogues.size() <= 1) return english;
+  std::string shown;
+  size_t from = 0;
+  for (;;) {
+    const size_t end = english.find('\n', from);
+    shown += Shown(context, english.substr(from, end == std::string::npos ? end : end - from));
+    if (end == std::string::npos) return shown;
+    shown += '\n';
+    from = end + 1;
+  }
+}
+
 }  // namespace texts
 
 std::string Tr(const char* context, const char* source, const char* disambiguation, int n) {

@@ -100,6 +100,8 @@ std::string Filled(std::string text, const std::vector<std::string>& args);
 // context with %1 … %9 places that the text fills (each place taking the text between the
 // source's fixed parts), filled with the same pieces; else the text unchanged.
 std::string Shown(std::string_view context, const std::string& english);
+// Shown for each line of a text of several lines.
+std::string ShownLines(std::string_view context, const std::string& english);
 
 }  // namespace texts
 

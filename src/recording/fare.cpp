@@ -18,6 +18,10 @@ constexpr TimeSpan kOneDay{TimeSpan::kTicksPerDay};
 constexpr TimeSpan kOneMinute{TimeSpan::kTicksPerMinute};
 constexpr const char* kSpecialNotePrefix = "Special Trip Rate (for 1 hour): ";
 constexpr const char* kSpecialNoteSuffix = " MVR";
+// The stored notes and the breakdown are English, line by line from these texts; the form
+// shows each line through the catalogue (texts::ShownLines).
+//: The fare's note of a special trip (stored with the entry); %1 is the amount
+constexpr const char* kSpecialNote = KELVARO_TEXT("Fare", "Special Trip Rate (for 1 hour): %1 MVR");
 
 double MinutesBetween(TimeSpan from, TimeSpan to) {
   return (to - from).TotalMinutes();
@@ -156,24 +160,33 @@ FareTexts DescribeFare(const Fare& fare, float extraCharge, Source source, const
   t.totalMinutes = culture.FormatF0(fare.day + fare.night);
   t.amount = money(shown);
   const std::string minuteLines =
-      "Day Minutes: " + whole(fare.day) + "\n" + "Night Minutes: " + whole(fare.night) + "\n";
+      texts::Filled(KELVARO_TEXT("Fare", "Day Minutes: %1"), {whole(fare.day)}) + "\n" +
+      texts::Filled(KELVARO_TEXT("Fare", "Night Minutes: %1"), {whole(fare.night)}) + "\n";
+  const std::string totalCost =
+      texts::Filled(KELVARO_TEXT("Fare", "Total Cost: %1 MVR"), {money(fare.payment)});
 
   if (!fare.special) {
-    t.breakdown = minuteLines + "Total Cost: " + money(fare.payment) + " MVR";
+    t.breakdown = minuteLines + totalCost;
     if (fare.isHourCharged) {
-      t.breakdown += "\nTRIP IS CHARGED FOR 1 HOUR";
-      t.hourCharged = "Trip was charged: " + money(fare.minimumCharge) +
-                      (source == Source::Form ? " MVR for 60 minuntes" : " MVR for an hour");
+      t.breakdown += std::string("\n") + KELVARO_TEXT("Fare", "TRIP IS CHARGED FOR 1 HOUR");
+      //: The fare's note of a trip charged the minimum (stored with the entry)
+      t.hourCharged = texts::Filled(
+          source == Source::Form ? KELVARO_TEXT("Fare", "Trip was charged: %1 MVR for 60 minuntes")
+                                 : KELVARO_TEXT("Fare", "Trip was charged: %1 MVR for an hour"),
+          {money(fare.minimumCharge)});
     }
     return t;
   }
 
-  t.specialDetails = kSpecialNotePrefix + money(fare.specialAmount) + kSpecialNoteSuffix;
+  t.specialDetails = texts::Filled(kSpecialNote, {money(fare.specialAmount)});
   t.breakdown = minuteLines + t.specialDetails;
   if (fare.day + fare.night > 60) {
-    t.breakdown += "\nExtra Day Minutes: " + whole(fare.extraDay) + "\n" +
-                   "Extra Night Minutes: " + whole(fare.extraNight) + "\n" +
-                   "Total Cost: " + money(fare.payment) + " MVR";
+    t.breakdown +=
+        "\n" +
+        texts::Filled(KELVARO_TEXT("Fare", "Extra Day Minutes: %1"), {whole(fare.extraDay)}) +
+        "\n" +
+        texts::Filled(KELVARO_TEXT("Fare", "Extra Night Minutes: %1"), {whole(fare.extraNight)}) +
+        "\n" + totalCost;
   }
   return t;
 }
@@ -201,7 +214,7 @@ std::string RateLine(Rates rates, const Culture& culture) {
 }
 
 std::string RarurUdidLine(float perMinute, const Culture& culture) {
-  return "RarurUdid - Charge: Rf " + culture.FormatN2(perMinute);
+  return texts::Filled(Tr("Fare", "RarurUdid - Charge: Rf %1"), {culture.FormatN2(perMinute)});
 }
 
 std::string SystemRatesLine(Rates rates, const Culture& culture) {

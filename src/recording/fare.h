@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -116,7 +117,7 @@ std::string MoneyText(float amount, const Culture& culture);
 // The placeholders of the result texts before anything is priced.
 inline constexpr const char* kBlankBreakdown =
     "Day Minutes: -\nNight Minutes: -\nTotal Cost: - MVR";
-inline constexpr const char* kInvalidTime = "Invalid Time";
+inline constexpr const char* kInvalidTime = KELVARO_TEXT("Trips", "Invalid Time");
 
 // A span written as the diagnostic log shows it: "[-][d.]hh:mm:ss[.fffffff]".
 std::string FormatSpan(TimeSpan span);

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "recording/auto_trip_rules.h"
 #include "recording/fare.h"
 #include "recording/trips.h"
@@ -40,8 +41,8 @@ MemeroTrip::MemeroTrip(Services& services, Trips& trips, SalatMv& store, Links& 
       draft_(services.prefs) {
   MemoryTripNotification.SetVisible(false);
   TimeText.SetText("00:00");
-  OpenMemoryTripButton.SetText("Continue");
-  DiscardMemoryTripButton.SetText("Discard");
+  OpenMemoryTripButton.SetText(Tr("MemeroTrip", "Continue"));
+  DiscardMemoryTripButton.SetText(Tr("MemeroTrip", "Discard"));
   OpenMemoryTripButton.OnClick([this] { OpenMemoryTrip(); });
   DiscardMemoryTripButton.OnClick([this] { ClearAllMemory(); });
   RegisterOperations();

@@ -138,7 +138,7 @@ void TripManager::SelectAutoTrip() {
   if (autotrip::HasTransportRequest(vehicle->current_status))
     TripNameInput.SetText(s_.culture.FormatShortest(vehicle->tonnage));
   else
-    TripNameInput.SetText("No Transport Request");
+    TripNameInput.SetText("No Transport Request");  // stored as the trip's name
 }
 
 void TripManager::OnSpecialTripToggle(bool isOn) {
@@ -168,7 +168,9 @@ void TripManager::StartAutoTrip() {
     if (!special || !std::isfinite(*special)) {
       s_.log.Warning("Special trip amount does not read as a number: " +
                      SpecialTripAmountInput.text());
-      links_.ShowNotification("Special Trip", "Enter a valid amount in the special trip field!");
+      links_.ShowNotification(
+          KELVARO_TEXT("Banner", "Special Trip"),
+          KELVARO_TEXT("Banner", "Enter a valid amount in the special trip field!"));
       s_.haptics.Play(Haptic::Failure);
       return;
     }
@@ -206,7 +208,7 @@ void TripManager::CheckAutoTripIsOngoing() {
   AutoTripNotification.SetVisible(true);
   isTrip = true;
   const TripDraft::TimedTrip stored = draft_.ReadTimedTrip();
-  TheTripNameText.SetText("Mark: " + stored.name);
+  TheTripNameText.SetText(texts::Filled(Tr("TripManager", "Mark: %1"), {stored.name}));
   std::string startTime;
   if (const std::optional<DateTime> start = StoredStart()) {
     savedDateTime = *start;
@@ -217,11 +219,11 @@ void TripManager::CheckAutoTripIsOngoing() {
     // Nothing to count from: the end control is given at once so the trip can still end.
     startKnown_ = false;
     s_.log.Warning("Saved trip date does not read: " + stored.started);
-    TheTripCurrentTimeText.SetText("Time passed: ");
+    TheTripCurrentTimeText.SetText(Tr("TripManager", "Time passed: "));
     EndButton.SetInteractable(true);
     buttonEnabled = true;
   }
-  TheTripStartedText.SetText("TIme started: " + startTime);
+  TheTripStartedText.SetText(texts::Filled(Tr("TripManager", "TIme started: %1"), {startTime}));
 
   // After a restart the start panel has forgotten that the running trip is special; the
   // stored amount, written only for special trips, says so.
@@ -235,7 +237,8 @@ void TripManager::CheckAutoTripIsOngoing() {
 void TripManager::Update() {
   if (!isTrip || !startKnown_) return;
   const TimeSpan passed = s_.loop.clock().LocalNow() - savedDateTime;
-  TheTripCurrentTimeText.SetText("Time passed: " + FormatTimePassed(passed));
+  TheTripCurrentTimeText.SetText(
+      texts::Filled(Tr("TripManager", "Time passed: %1"), {FormatTimePassed(passed)}));
   if (passed >= TimeSpan::FromMinutes(1) && !buttonEnabled) {
     EndButton.SetInteractable(true);
     buttonEnabled = true;

@@ -5,6 +5,7 @@
 
 #include "platform/loop.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "recording/time_entry.h"
 #include "recording/trips.h"
 
@@ -28,9 +29,9 @@ TripTimeSelector::TripTimeSelector(Services& services, Trips& tripsComponent, Li
       s_(services),
       links_(links) {
   timePanel.SetVisible(false);
-  confirmButton.SetText("OK");
-  startWheelButton.SetText("Start time wheels");
-  endWheelButton.SetText("End time wheels");
+  confirmButton.SetText(Tr("TripTimeSelector", "OK"));
+  startWheelButton.SetText(Tr("TripTimeSelector", "Start time wheels"));
+  endWheelButton.SetText(Tr("TripTimeSelector", "End time wheels"));
   startWheelButton.OnClick([this] { OpenTimeSelector(startTimeField); });
   endWheelButton.OnClick([this] { OpenTimeSelector(endTimeField); });
   RegisterOperations();

@@ -8,6 +8,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -120,27 +121,27 @@ Trips::Trips(Services& services, SalatMv& store, TripLog& log, Links& links)
         static_cast<Element*>(&CreateReceiptButton)})
     hidden->SetVisible(false);
 
-  AndroidDatePicker.SetText("Date");
-  timePickerStartButton.SetText("Start time");
-  timePickerEndButton.SetText("End time");
-  SwitchTripButton.SetText("Trip");
-  SwitchExpenseButton.SetText("Expense");
-  ExtraChargeBtn.SetText("Extra charge");
-  ExtraChargeConfirmButton.SetText("Add");
-  ExtraChargeClearButton.SetText("Clear");
-  SaveTripButton.SetText("Save");
-  ClearTripButton.SetText("Clear");
-  GoBackButton.SetText("Back");
-  MinimizeButton.SetText("Minimize");
-  ShowTripsLogButton.SetText("Trips log");
-  DeleteRecordButton.SetText("Delete");
-  DeleteConfirmYes.SetText("Delete");
-  DeleteConfirmNo.SetText("Cancel");
-  CreateReceiptButton.SetText("Receipt");
-  MainCreateExpenseButton.SetText("New expense");
-  TripConfigButton.SetText("Trip setup");
-  SaveTripSetupButton.SetText("Save");
-  CloseAppButton.SetText("Quit");
+  AndroidDatePicker.SetText(Tr("Trips", "Date"));
+  timePickerStartButton.SetText(Tr("Trips", "Start time"));
+  timePickerEndButton.SetText(Tr("Trips", "End time"));
+  SwitchTripButton.SetText(Tr("Trips", "Trip"));
+  SwitchExpenseButton.SetText(Tr("Trips", "Expense"));
+  ExtraChargeBtn.SetText(Tr("Trips", "Extra charge"));
+  ExtraChargeConfirmButton.SetText(Tr("Trips", "Add"));
+  ExtraChargeClearButton.SetText(Tr("Trips", "Clear"));
+  SaveTripButton.SetText(Tr("Trips", "Save"));
+  ClearTripButton.SetText(Tr("Trips", "Clear"));
+  GoBackButton.SetText(Tr("Trips", "Back"));
+  MinimizeButton.SetText(Tr("Trips", "Minimize"));
+  ShowTripsLogButton.SetText(Tr("Trips", "Trips log"));
+  DeleteRecordButton.SetText(Tr("Trips", "Delete"));
+  DeleteConfirmYes.SetText(Tr("Trips", "Delete"));
+  DeleteConfirmNo.SetText(Tr("Trips", "Cancel"));
+  CreateReceiptButton.SetText(Tr("Trips", "Receipt"));
+  MainCreateExpenseButton.SetText(Tr("Trips", "New expense"));
+  TripConfigButton.SetText(Tr("Trips", "Trip setup"));
+  SaveTripSetupButton.SetText(Tr("Trips", "Save"));
+  CloseAppButton.SetText(Tr("Trips", "Quit"));
   tripStartTimeInput.SetPlaceholder("HH:mm");
   tripEndTimeInput.SetPlaceholder("HH:mm");
 

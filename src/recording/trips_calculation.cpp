@@ -5,18 +5,19 @@
 #include "platform/culture.h"
 #include "platform/haptics.h"
 #include "platform/log.h"
+#include "platform/text_catalog.h"
 #include "recording/trips.h"
 
 namespace kelvaro {
 
 namespace {
-constexpr const char* kInvalidAmount = "Invalid Amount";
+constexpr const char* kInvalidAmount = KELVARO_TEXT("Trips", "Invalid Amount");
 // The state of a result text that says the times do not read: the window shows a dash there
 // while the form's times are untouched.
 constexpr const char* kInvalidTimeState = "invalidTime";
 
 void ShowResult(Text& text, const std::string& shown, bool invalidTime = false) {
-  text.SetText(shown);
+  text.SetText(texts::Shown("Trips", shown));
   text.SetState(invalidTime ? kInvalidTimeState : "");
 }
 }  // namespace
@@ -51,7 +52,7 @@ void Trips::ApplyFare(const fare::Fare& priced, fare::Source source) {
   isHourCharged = priced.isHourCharged;
   HourChargedTripDetails = texts.hourCharged;
   SpecialTripDetails = texts.specialDetails;
-  ChargeBreakdownText.SetText(texts.breakdown);
+  ChargeBreakdownText.SetText(texts::ShownLines("Fare", texts.breakdown));
   if (source == fare::Source::Form) isCalulationOk = true;
   ShowResult(TotalMinutesText, texts.totalMinutes);
   ShowResult(AmountText, texts.amount);
@@ -80,7 +81,8 @@ void Trips::CalculateTrip() {
       ShowResult(AmountText, kInvalidAmount);
       isCalulationOk = false;
       s_.log.Warning("Special trip amount does not read as a number: " + SpecialTripInput.text());
-      Refuse("Special Trip", "Enter a valid amount in the special trip field!");
+      Refuse(KELVARO_TEXT("Banner", "Special Trip"),
+             KELVARO_TEXT("Banner", "Enter a valid amount in the special trip field!"));
       return;
     }
   }
@@ -158,7 +160,7 @@ void Trips::ShowStoredFare(const TripEntry& trip) {
     if (const size_t at = texts.breakdown.find(texts.specialDetails); at != std::string::npos)
       texts.breakdown.replace(at, texts.specialDetails.size(), SpecialTripDetails);
   }
-  ChargeBreakdownText.SetText(texts.breakdown);
+  ChargeBreakdownText.SetText(texts::ShownLines("Fare", texts.breakdown));
   ShowResult(TotalMinutesText, texts.totalMinutes);
   ShowResult(AmountText, texts.amount);
   isCalulationOk = true;
@@ -204,20 +206,24 @@ void Trips::OnSpecialTrip() {
 
 void Trips::CheckExtraChargeFields() {
   if (ExtraChargeDetails.text().empty()) {
-    Refuse("Extra Charge", "Please enter the extra charge details");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra charge details"));
     return;
   }
   if (ExtraChargeAmount.text().empty()) {
-    Refuse("Extra Charge", "Please enter the extra amount");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra amount"));
     return;
   }
   std::optional<float> amount = s_.culture.ParseFloat(ExtraChargeAmount.text());
   if (!amount || !std::isfinite(*amount)) {
-    Refuse("Extra Charge", "Please enter the extra amount as a number");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Please enter the extra amount as a number"));
     return;
   }
   if (*amount == 0) {
-    Refuse("Extra Charge", "Extra charge cannot be ZERO");
+    Refuse(KELVARO_TEXT("Banner", "Extra Charge"),
+           KELVARO_TEXT("Banner", "Extra charge cannot be ZERO"));
     return;
   }
   ExtraChargeDetailsString = ExtraChargeDetails.text();

@@ -8,6 +8,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "recording/fare.h"
 #include "recording/time_entry.h"
 #include "recording/trip_draft.h"
@@ -75,7 +76,7 @@ void Trips::CreateNewRecord() {
   EditingTripId = 0;
   storedFare_.reset();
   const std::string next = std::to_string(store_.GetNextTripID());
-  TripIdText.SetText("Entry Number: " + next);
+  TripIdText.SetText(texts::Filled(Tr("Trips", "Entry Number: %1"), {next}));
   links_.NameMediaFile(next);
   links_.CheckIfImageExits();
 
@@ -116,13 +117,13 @@ void Trips::TripTypeToggleChange(bool isOn) {
     SwitchExpense.SetVisible(true);
     isTripExpense = true;
     TripExpensePanel.SetVisible(true);
-    TripOrExpensePlaceholderText.SetText("Expense details goes here");
+    TripOrExpensePlaceholderText.SetText(Tr("Trips", "Expense details goes here"));
   } else {
     isTripExpense = false;
     TripExpensePanel.SetVisible(false);
     SwitchTrip.SetVisible(true);
     SwitchExpense.SetVisible(false);
-    TripOrExpensePlaceholderText.SetText("Trip details goes here");
+    TripOrExpensePlaceholderText.SetText(Tr("Trips", "Trip details goes here"));
   }
 }
 
@@ -133,7 +134,7 @@ void Trips::EditTripEntry(const TripEntry& trip) {
 
   CurrentSelectedTrip = trip;
   EditingTripId = trip.TripID;
-  TripIdText.SetText("Record #: " + std::to_string(trip.TripID));
+  TripIdText.SetText(texts::Filled(Tr("Trips", "Record #: %1"), {std::to_string(trip.TripID)}));
   links_.NameMediaFile(std::to_string(trip.TripID));
 
   const std::string stored = trip.Date.value_or("");
@@ -260,9 +261,11 @@ void Trips::SaveTripData(bool) {
 
   if (isDeleting) {
     isDeleting = false;
-    Notify("Deleted", "The trip entry was succesfully deleted!");
+    Notify(KELVARO_TEXT("Banner", "Deleted"),
+           KELVARO_TEXT("Banner", "The trip entry was succesfully deleted!"));
   } else {
-    Notify("Success", "The record was succesfully updated!");
+    Notify(KELVARO_TEXT("Banner", "Success"),
+           KELVARO_TEXT("Banner", "The record was succesfully updated!"));
   }
   s_.haptics.Play(Haptic::Success);
 
@@ -290,7 +293,9 @@ void Trips::DeleteRecordEntry() {
 void Trips::EntryDeleted(int32_t id) {
   // The deleted entry is still the one the form shows: it goes to the offer to take it back.
   if (CurrentSelectedTrip.TripID == id) links_.EntryDeleted(CurrentSelectedTrip);
-  Notify("ENTRY DELETED", "Trip with TripID " + std::to_string(id) + " removed.");
+  Notify(
+      KELVARO_TEXT("Banner", "ENTRY DELETED"),
+      texts::Filled(KELVARO_TEXT("Banner", "Trip with TripID %1 removed."), {std::to_string(id)}));
   s_.haptics.Play(Haptic::Success);
 
   ResetTripAmounts();

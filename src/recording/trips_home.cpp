@@ -17,8 +17,10 @@ void Trips::LoadTripDataNew() {
   const HomeFigures figures = store_.GetHomeFigures(s_.loop.clock().LocalNow());
   TripDataCount = figures.entries;
   links_.SetLogLoaded(true);
-  TotatTripsHomeText.SetText("Total Entries: " + std::to_string(TripDataCount));
-  TripIdText.SetText("Entry Number: " + std::to_string(TripDataCount + 1));
+  TotatTripsHomeText.SetText(
+      texts::Filled(Tr("Trips", "Total Entries: %1"), {std::to_string(TripDataCount)}));
+  TripIdText.SetText(
+      texts::Filled(Tr("Trips", "Entry Number: %1"), {std::to_string(TripDataCount + 1)}));
   links_.NameMediaFile(std::to_string(next));
   ShowTotals(figures);
 }
@@ -75,8 +77,9 @@ void Trips::UpdateUserShortCode(const std::string& ShortCode) {
     return;
   }
   SuspendedPanel.SetVisible(true);
-  TheUserInfo.SetText("Telegram ID: " + std::to_string(driver.chat_id) + "\n" +
-                      " TLQ Code: " + std::to_string(driver.short_code));
+  TheUserInfo.SetText(
+      texts::Filled(Tr("Trips", "Telegram ID: %1\n TLQ Code: %2"),
+                    {std::to_string(driver.chat_id), std::to_string(driver.short_code)}));
   s_.haptics.Play(Haptic::Warning);
 }
 

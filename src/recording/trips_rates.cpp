@@ -7,6 +7,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "recording/rate_store.h"
 #include "recording/trips.h"
 
@@ -159,7 +160,10 @@ void Trips::SetupTripConfirgurations() {
   }
   CurrentRatesText.SetText(fare::RateLine({dayRate, nightRate}, culture));
   SystemratesText.SetText(fare::SystemRatesLine({dayRate, nightRate}, culture));
-  Notify("Updated", "Day and Night minute rate is updated and will be used in the future entries!");
+  Notify(
+      KELVARO_TEXT("Banner", "Updated"),
+      KELVARO_TEXT("Banner",
+                   "Day and Night minute rate is updated and will be used in the future entries!"));
   SettingPanel.SetVisible(false);
   ViewPanel.SetVisible(true);
   s_.haptics.Play(Haptic::Light);

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/sqlite.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -93,7 +94,7 @@ Charts::Charts(Services& services, SalatMv& salat, Links& links)
       salat_(salat),
       links_(links) {
   ChartsPanel.SetVisible(false);
-  EmptyText.SetText("Nothing in the log for these months yet.");
+  EmptyText.SetText(Tr("Charts", "Nothing in the log for these months yet."));
   EmptyText.SetVisible(false);
   LastMonthsBtn.OnClick([this] { ShowLastMonths(); });
   PreviousYearBtn.OnClick(
@@ -131,7 +132,7 @@ void Charts::Show(int year, int month, int yearShown) {
 }
 
 void Charts::Fill() {
-  TitleText.SetText(year_ != 0 ? std::to_string(year_) : "Last 12 months");
+  TitleText.SetText(year_ != 0 ? std::to_string(year_) : Tr("Charts", "Last 12 months"));
   NextYearBtn.SetInteractable(year_ != 0 && year_ < 9999);
   Months.Clear();
   int entries = 0;
@@ -152,9 +153,12 @@ void Charts::Fill() {
     row.Add<Text>("Trips").SetText(std::to_string(m.trips));
     // What the page draws, in the device culture.
     row.Add<Text>("Label").SetText(c.AbbreviatedMonthName(m.month));
-    row.Add<Text>("IncomeLabel").SetText(c.FormatN2(m.incomeCents / 100.0) + " MVR");
-    row.Add<Text>("ExpenseLabel").SetText(c.FormatN2(m.expenseCents / 100.0) + " MVR");
-    row.Add<Text>("ProfitLabel").SetText(c.FormatN2(m.profitCents() / 100.0) + " MVR");
+    row.Add<Text>("IncomeLabel")
+        .SetText(texts::Filled(Tr("Charts", "%1 MVR"), {c.FormatN2(m.incomeCents / 100.0)}));
+    row.Add<Text>("ExpenseLabel")
+        .SetText(texts::Filled(Tr("Charts", "%1 MVR"), {c.FormatN2(m.expenseCents / 100.0)}));
+    row.Add<Text>("ProfitLabel")
+        .SetText(texts::Filled(Tr("Charts", "%1 MVR"), {c.FormatN2(m.profitCents() / 100.0)}));
     row.Add<Button>("MonthBtn").OnClick([this, i] { OpenMonth(i); });
   }
 }

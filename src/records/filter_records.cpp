@@ -4,6 +4,7 @@
 #include "platform/culture.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_entry.h"
 
@@ -94,13 +95,14 @@ void FilterRecords::FilterByYearMonth() {
                                 ? s_.culture.FormatDate(DateTime{*year, *month, 1}, "MMMM yyyy")
                                 : std::to_string(*month) + "/" + std::to_string(*year);
   NothingFound(filteredByYear_.empty()
-                   ? "No entries for " + named + " or any month of " + std::to_string(*year)
-                   : "No entries for " + named);
+                   ? texts::Filled(KELVARO_TEXT("Banner", "No entries for %1 or any month of %2"),
+                                   {named, std::to_string(*year)})
+                   : texts::Filled(KELVARO_TEXT("Banner", "No entries for %1"), {named}));
 }
 
 void FilterRecords::NothingFound(const std::string& what) {
-  StatusText.SetText(what);
-  links_.ShowNotification("NOT FOUND", what);
+  StatusText.SetText(texts::Shown("Banner", what));
+  links_.ShowNotification(KELVARO_TEXT("Banner", "NOT FOUND"), what);
 }
 
 void FilterRecords::MonthlySummary() {
@@ -126,7 +128,8 @@ void FilterRecords::SearchTripId() {
   if (!trip) {
     s_.log.Info("Trip not found");
     // The earlier answer would read as this entry's.
-    NothingFound("Entry " + std::to_string(*id) + " not found");
+    NothingFound(
+        texts::Filled(KELVARO_TEXT("Banner", "Entry %1 not found"), {std::to_string(*id)}));
     return;
   }
   StatusText.SetText(SearchResultText(*trip, s_.culture));

@@ -2,6 +2,7 @@
 #include "records/import_preview.h"
 
 #include "platform/culture.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -63,28 +64,36 @@ float ImportPreview::Expense() const {
 ImportPreviewTexts MakeImportPreviewTexts(const ImportPreview& p, const Culture& culture) {
   ImportPreviewTexts t;
   if (!p.ok) {
-    t.entries = "Entries to import: 0";
-    t.error = "This file cannot be imported: " + p.error;
+    t.entries = texts::Filled(Tr("ImportRecords", "Entries to import: %1"), {"0"});
+    t.error = texts::Filled(Tr("ImportRecords", "This file cannot be imported: %1"), {p.error});
     return t;
   }
-  t.entries = "Entries to import: " + std::to_string(p.entries);
+  t.entries =
+      texts::Filled(Tr("ImportRecords", "Entries to import: %1"), {std::to_string(p.entries)});
   // A header that swallowed the file (an unclosed quote) or a file of no rows reads as a log
   // of nothing: replacing would lose every entry, so the preview says so.
   if (p.entries == 0)
-    t.error = "This file holds no entries: replacing your log with it would empty the log.";
-  t.skipped = "Lines skipped: " + std::to_string(p.skipped);
+    t.error = Tr("ImportRecords",
+                 "This file holds no entries: replacing your log with it would empty the log.");
+  t.skipped = texts::Filled(Tr("ImportRecords", "Lines skipped: %1"), {std::to_string(p.skipped)});
   for (const auto& s : p.skippedLines)
-    t.skipped += "\nLine " + std::to_string(s.line) + ": " + s.reason;
+    //: The import preview: a skipped line's number and why it was skipped
+    t.skipped += "\n" + texts::Filled(Tr("ImportRecords", "Line %1: %2"),
+                                      {std::to_string(s.line), s.reason});
   if (p.skipped > static_cast<int>(p.skippedLines.size()))
     t.skipped +=
-        "\n… and " + std::to_string(p.skipped - static_cast<int>(p.skippedLines.size())) + " more";
+        "\n" + texts::Filled(Tr("ImportRecords", "… and %1 more"),
+                             {std::to_string(p.skipped - static_cast<int>(p.skippedLines.size()))});
   if (p.first && p.last)
-    t.dates = "From " + culture.FormatDate(*p.first, "dd MMMM yyyy") + " to " +
-              culture.FormatDate(*p.last, "dd MMMM yyyy");
+    //: The import preview: the first and last dates of the file's entries
+    t.dates = texts::Filled(Tr("ImportRecords", "From %1 to %2"),
+                            {culture.FormatDate(*p.first, "dd MMMM yyyy"),
+                             culture.FormatDate(*p.last, "dd MMMM yyyy")});
   else
-    t.dates = "No dates";
-  t.income = "Income: " + culture.FormatN2(p.Income()) + " MVR";
-  t.expense = "Expense: " + culture.FormatN2(p.Expense()) + " MVR";
+    t.dates = Tr("ImportRecords", "No dates");
+  t.income = texts::Filled(Tr("ImportRecords", "Income: %1 MVR"), {culture.FormatN2(p.Income())});
+  t.expense =
+      texts::Filled(Tr("ImportRecords", "Expense: %1 MVR"), {culture.FormatN2(p.Expense())});
   return t;
 }
 

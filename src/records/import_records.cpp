@@ -19,6 +19,7 @@
 #include "platform/operations.h"
 #include "platform/settings.h"
 #include "platform/sqlite.h"
+#include "platform/text_catalog.h"
 #include "records/csv_layout.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_table.h"
@@ -199,8 +200,8 @@ struct PreviewOutcome {
   ImportPreview preview;
 };
 
-constexpr const char* kImportingText = "Importing… ";
-constexpr const char* kReadingText = "Reading the file… ";
+constexpr const char* kImportingText = KELVARO_TEXT("ImportRecords", "Importing… ");
+constexpr const char* kReadingText = KELVARO_TEXT("ImportRecords", "Reading the file… ");
 
 }  // namespace
 
@@ -254,7 +255,7 @@ ImportRecords::ImportRecords(Services& services, SalatMv& salat, Links& links)
   ImportProgressPanel.SetVisible(false);
   ImportProgressBar.SetRange(0, 100, true);
   ImportProgressBar.SetInteractable(false);
-  ImportCancelButton.SetText("Cancel");
+  ImportCancelButton.SetText(Tr("ImportRecords", "Cancel"));
   ImportCancelButton.OnClick([this] { CancelImport(); });
   RegisterOperations();
 }
@@ -295,7 +296,8 @@ void ImportRecords::PickFilesFromDevice() {
     self->pickerOpen_ = false;
     if (!path || path->empty()) {
       self->Busy(false);
-      self->Notify("Cancelled!", "Import file operation canceled.");
+      self->Notify(KELVARO_TEXT("Banner", "Cancelled!"),
+                   KELVARO_TEXT("Banner", "Import file operation canceled."));
       self->s_.log.Info("Operation cancelled");
       co_return;
     }
@@ -315,19 +317,20 @@ Routine ImportRecords::RequestPermissionAsynchronously(bool readPermissionOnly) 
 void ImportRecords::OpenImportFile() {
   const std::string url = fileUrl.text();
   if (url.empty()) {
-    Notify("BLANK", "Enter the CSV url properly");
+    Notify(KELVARO_TEXT("Banner", "BLANK"), KELVARO_TEXT("Banner", "Enter the CSV url properly"));
     return;
   }
   if (downloading_) {
     // The running download goes on; a second one would race it for the same file.
-    Notify("DOWNLOADING", "A file is still downloading. Please wait for it to finish.");
+    Notify(KELVARO_TEXT("Banner", "DOWNLOADING"),
+           KELVARO_TEXT("Banner", "A file is still downloading. Please wait for it to finish."));
     return;
   }
   if (previewOpen_) return;  // the file already read waits for its answer
   if (!IsWebLink(url)) {
     const std::string error = "Only http and https links can be imported.";
     s_.log.Error("Failed to download CSV file: " + error);
-    Notify("NOT FOUND", error);
+    Notify(KELVARO_TEXT("Banner", "NOT FOUND"), error);
     return;
   }
   Busy(true);
@@ -353,7 +356,7 @@ Routine ImportRecords::DownloadCSV() {
   if (!error.empty()) {
     Busy(false);
     s_.log.Error("Failed to download CSV file: " + error);
-    Notify("NOT FOUND", error);
+    Notify(KELVARO_TEXT("Banner", "NOT FOUND"), error);
     co_return;
   }
   s_.log.Info("CSV file downloaded and saved to: " + localFilePath);
@@ -367,7 +370,7 @@ bool ImportRecords::RefusedAsTooLarge(const std::string& filePath) {
   if (!size || *size <= kMaxDownloadBytes) return false;
   const std::string error = "The file is larger than 64 MiB.";
   s_.log.Error("Error importing CSV file: " + error);
-  Notify("Error ", error);
+  Notify(KELVARO_TEXT("Banner", "Error "), error);
   Busy(false);
   return true;
 }
@@ -412,7 +415,8 @@ Routine ImportRecords::PreviewThenImport(std::string filePath) {
   previewJob_.reset();
   if (work.Value().cancelled) {
     previewOpen_ = false;
-    Notify("Cancelled!", "Import file operation canceled.");
+    Notify(KELVARO_TEXT("Banner", "Cancelled!"),
+           KELVARO_TEXT("Banner", "Import file operation canceled."));
     s_.log.Info("Operation cancelled");
     co_return;
   }
@@ -425,7 +429,8 @@ Routine ImportRecords::PreviewThenImport(std::string filePath) {
   previewOpen_ = false;
   ImportPreviewPanel.SetVisible(false);
   if (answer != "replace") {
-    Notify("Cancelled!", "Import file operation canceled.");
+    Notify(KELVARO_TEXT("Banner", "Cancelled!"),
+           KELVARO_TEXT("Banner", "Import file operation canceled."));
     s_.log.Info("Operation cancelled");
     co_return;
   }
@@ -450,7 +455,7 @@ void ImportRecords::ShowPreview(const ImportPreview& preview) {
 void ImportRecords::ImportCSV(const std::string& filePath) {
   if (job_) return;  // one replace at a time
   if (!s_.files.Exists(filePath)) {
-    Notify("Error ", "File not found!");
+    Notify(KELVARO_TEXT("Banner", "Error "), KELVARO_TEXT("Banner", "File not found!"));
     s_.log.Error("CSV Import Error");
     Busy(false);
     return;
@@ -463,14 +468,16 @@ void ImportRecords::ImportCSV(const std::string& filePath) {
 void ImportRecords::ShowImportProgress(double fraction, const char* doing) {
   const int percent = static_cast<int>(fraction * 100);
   ImportProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
-  ImportProgressText.SetText(doing + std::to_string(percent) + "%");
+  //: The import's progress: what it does (%1), then how far it is (a percentage)
+  ImportProgressText.SetText(texts::Filled(Tr("ImportRecords", "%1%2%"),
+                                           {Tr("ImportRecords", doing), std::to_string(percent)}));
 }
 
 bool ImportRecords::CancelImport() {
   WorkerJob* job = job_ ? job_.get() : previewJob_.get();
   if (!job || !job->Cancel()) return false;
   ImportCancelButton.SetInteractable(false);
-  ImportProgressText.SetText("Cancelling…");
+  ImportProgressText.SetText(Tr("ImportRecords", "Cancelling…"));
   s_.log.Info("Import cancelled by the driver");
   return true;
 }
@@ -536,7 +543,8 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
   if (!outcome.keptPath.empty()) links_.LogKept(outcome.keptPath);
   if (outcome.cancelled) {
     Busy(false);
-    Notify("Cancelled!", "Import file operation canceled.");
+    Notify(KELVARO_TEXT("Banner", "Cancelled!"),
+           KELVARO_TEXT("Banner", "Import file operation canceled."));
     s_.log.Info("Operation cancelled; the log was left as it was");
     co_return;
   }
@@ -546,20 +554,22 @@ Routine ImportRecords::ImportRoutine(std::string filePath) {
         "imported: " +
         outcome.keepError);
     s_.log.Error("Error importing CSV file: " + error);
-    Notify("Error ", error);
+    Notify(KELVARO_TEXT("Banner", "Error "), error);
     co_return;
   }
   if (outcome.stored) {
     tempDayMin = outcome.pass.dayMin;
     tempNightMin = outcome.pass.nightMin;
   }
-  if (!outcome.firstError.empty()) Notify("Error ", outcome.firstError);
+  if (!outcome.firstError.empty()) Notify(KELVARO_TEXT("Banner", "Error "), outcome.firstError);
   if (!outcome.stored) {
-    Notify("Error", outcome.error);
+    Notify(KELVARO_TEXT("Banner", "Error"), outcome.error);
     co_return;
   }
   links_.LogImported();
-  Notify("DATA IMPORTED!", "Entries imported: " + std::to_string(outcome.pass.count));
+  Notify(KELVARO_TEXT("Banner", "DATA IMPORTED!"),
+         texts::Filled(KELVARO_TEXT("Banner", "Entries imported: %1"),
+                       {std::to_string(outcome.pass.count)}));
   ImportPanel.SetVisible(false);
   // The history shows the imported log at once, by month as after a retried import; the
   // refresh below brings the driver record and the totals up to date, not the list.
@@ -580,7 +590,8 @@ void ImportRecords::DownloadSampleCSV() {
   const std::string path = Files::Join(s_.files.DataFolder(), "SampleData.csv");
   if (auto written = s_.files.WriteText(path, std::string(kSampleCsv)); !written) {
     s_.log.Error("The sample CSV file could not be written: " + written.error().message);
-    Notify("Error", "The sample CSV file could not be written.");
+    Notify(KELVARO_TEXT("Banner", "Error"),
+           KELVARO_TEXT("Banner", "The sample CSV file could not be written."));
     return;
   }
   s_.log.Info("Sample CSV file generated at: " + path);

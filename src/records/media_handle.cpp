@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/operations.h"
 #include "platform/share.h"
+#include "platform/text_catalog.h"
 #include "records/history_texts.h"
 
 namespace kelvaro {
@@ -147,10 +148,13 @@ Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
     s_.log.Error("The picture could not be read: " + error);
     s_.haptics.Play(Haptic::Failure);
     if (failure == DecodeFailure::TooLarge)
-      Notify("ERROR!", "The picture is too large (more than " +
-                           std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels).");
+      Notify(KELVARO_TEXT("Banner", "ERROR!"),
+             texts::Filled(
+                 KELVARO_TEXT("Banner", "The picture is too large (more than %1 megapixels)."),
+                 {std::to_string(kMaxPicturePixels / 1'000'000)}));
     else
-      Notify("ERROR!", "The picture could not be read.");
+      Notify(KELVARO_TEXT("Banner", "ERROR!"),
+             KELVARO_TEXT("Banner", "The picture could not be read."));
     co_return;
   }
   const DialogAnswer answer = co_await s_.dialogs.Ask("cropper", path);
@@ -194,7 +198,8 @@ void MediaHandle::UploadAvatar(const Bitmap& cropped) {
   if (!result) {
     s_.log.Error("The bill photo could not be saved: " + result.error().message);
     s_.haptics.Play(Haptic::Failure);
-    Notify("ERROR!", "The photo could not be saved.");
+    Notify(KELVARO_TEXT("Banner", "ERROR!"),
+           KELVARO_TEXT("Banner", "The photo could not be saved."));
     return;
   }
   TripAttachmentButton.SetVisible(true);
@@ -212,18 +217,20 @@ void MediaHandle::OpenAttachment() {
     if (auto read = s_.files.Read(path)) bytes = std::move(*read);
   if (!bytes) {
     s_.haptics.Play(Haptic::Failure);
-    Notify("NOT FOUND", "File not found on device!");
+    Notify(KELVARO_TEXT("Banner", "NOT FOUND"),
+           KELVARO_TEXT("Banner", "File not found on device!"));
     return;
   }
   std::string error;
   if (!DecodeImage(*bytes, &error)) {
     s_.log.Error("The bill photo could not be read: " + error);
     s_.haptics.Play(Haptic::Failure);
-    Notify("ERROR!", "The photo could not be read.");
+    Notify(KELVARO_TEXT("Banner", "ERROR!"),
+           KELVARO_TEXT("Banner", "The photo could not be read."));
     return;
   }
   imageDisplay.SetPictureBytes(std::move(*bytes));
-  EntryImageText.SetText("Entry ID: " + thisFileName_);
+  EntryImageText.SetText(texts::Filled(Tr("MediaHandle", "Entry ID: %1"), {thisFileName_}));
   RecordImageViewerPanel.SetVisible(true);
   s_.haptics.Play(Haptic::Success);
 }
@@ -241,12 +248,13 @@ void MediaHandle::DeleteImageWhileViewing() {
     if (auto removed = s_.files.Delete(path); !removed) {
       s_.log.Error("The bill photo could not be deleted: " + removed.error().message);
       s_.haptics.Play(Haptic::Failure);
-      Notify("ERROR!", "The image could not be deleted.");
+      Notify(KELVARO_TEXT("Banner", "ERROR!"),
+             KELVARO_TEXT("Banner", "The image could not be deleted."));
       return;
     }
   }
   s_.haptics.Play(Haptic::Success);
-  Notify("DELETED!", "The image has been deleted!");
+  Notify(KELVARO_TEXT("Banner", "DELETED!"), KELVARO_TEXT("Banner", "The image has been deleted!"));
 }
 
 void MediaHandle::DeleteTheImageAfterCancel() {

@@ -40,7 +40,7 @@ MonthStatement::MonthStatement(Services& services, SalatMv& salat, Share& share,
   StatementProgressPanel.SetVisible(false);
   StatementProgressBar.SetRange(0, 100, true);
   StatementProgressBar.SetInteractable(false);
-  StatementCancelButton.SetText("Cancel");
+  StatementCancelButton.SetText(Tr("MonthStatement", "Cancel"));
   StatementCancelButton.OnClick([this] { CancelStatement(); });
   OperationsOf(s_.ops, "Trips")("ExportMonthStatement", [this](const OperationArgs& args) {
     const std::string& month = Arg(args, 0, "month (MMMM yyyy)");
@@ -67,7 +67,9 @@ std::string MonthStatement::StatementPath(int year, int month) const {
 
 std::optional<std::string> MonthStatement::Fail(const std::string& why) {
   s_.log.Error("Statement failed: " + why);
-  links_.ShowNotification("STATEMENT FAILED!", "The month's statement could not be made: " + why);
+  links_.ShowNotification(
+      KELVARO_TEXT("Banner", "STATEMENT FAILED!"),
+      texts::Filled(KELVARO_TEXT("Banner", "The month's statement could not be made: %1"), {why}));
   return std::nullopt;
 }
 
@@ -131,13 +133,15 @@ void MonthStatement::StartMonthStatement(const std::string& monthKey) {
 void MonthStatement::ShowProgress(double fraction) {
   const int percent = static_cast<int>(std::floor(fraction * 100));
   StatementProgressBar.SetValueWithoutNotify(static_cast<float>(percent));
-  StatementProgressText.SetText("Making the statement… " + std::to_string(percent) + "%");
+  //: The statement's progress (a percentage)
+  StatementProgressText.SetText(
+      texts::Filled(Tr("MonthStatement", "Making the statement… %1%"), {std::to_string(percent)}));
 }
 
 bool MonthStatement::CancelStatement() {
   if (!job_ || !job_->Cancel()) return false;
   StatementCancelButton.SetInteractable(false);
-  StatementProgressText.SetText("Cancelling…");
+  StatementProgressText.SetText(Tr("MonthStatement", "Cancelling…"));
   s_.log.Info("Statement cancelled by the driver");
   return true;
 }
@@ -186,7 +190,8 @@ Routine MonthStatement::StatementRoutine(Prepared prepared) {
   const DrawnStatement& drawn = work.Value();
   if (drawn.cancelled) {
     s_.log.Info("Statement of " + prepared.monthKey + " cancelled; nothing was written");
-    links_.ShowNotification("CANCELLED", "The statement was cancelled.");
+    links_.ShowNotification(KELVARO_TEXT("Banner", "CANCELLED"),
+                            KELVARO_TEXT("Banner", "The statement was cancelled."));
     co_return;
   }
   if (!drawn.result.ok) {

@@ -11,7 +11,8 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
   //: The receipt: the entry's number
   r.RecieptTripIdText =
       texts::Filled(Tr("Receipts", "Trip Number: %1"), {std::to_string(t.TripID)});
-  r.RecieptTripPaidStatusText = t.IsPaid ? "PAID" : "UNPAID";
+  //: The receipt: whether the driver has been paid for the trip
+  r.RecieptTripPaidStatusText = t.IsPaid ? Tr("Receipts", "PAID") : Tr("Receipts", "UNPAID");
   const std::string stored = t.Date.value_or("");
   auto date = culture.ParseExact(stored, "ddMMyyyy");
   r.RecieptDateText = date ? culture.FormatDate(*date, "dd MMMM yyyy") : stored;
@@ -20,8 +21,9 @@ ReceiptTexts MakeReceiptTexts(const TripEntry& t, const ReceiptContext& c, const
   r.RecieptTripDetailText = t.Details.value_or("");
   r.RecieptTripMinutesText =
       culture.FormatShortest(t.DayMin) + "\n" + culture.FormatShortest(t.NightMin);
-  r.RecieptHourChargedText = t.IsHourCharged.value_or("");
-  r.RecieptSpecialText = t.IsSpecialTrip.value_or("");
+  // The fare's notes are stored in English.
+  r.RecieptHourChargedText = texts::Shown("Fare", t.IsHourCharged.value_or(""));
+  r.RecieptSpecialText = texts::Shown("Fare", t.IsSpecialTrip.value_or(""));
   r.RecieptTripHoursText = t.TripStart.value_or("") + ":00\n" + t.TripEnd.value_or("") + ":00";
   r.RecieptTripMinuteRatesText =
       "Rf " + culture.FormatN2(c.dayRate) + "\nRf " + culture.FormatN2(c.nightRate);

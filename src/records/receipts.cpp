@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/qr.h"
 #include "platform/share.h"
+#include "platform/text_catalog.h"
 #include "recording/rate_store.h"
 
 namespace kelvaro {
@@ -74,7 +75,7 @@ Receipts::Receipts(Services& services, Share& share, ScreenCapture& capture, Lin
       capture_(capture),
       links_(links) {
   ReceiptPanel.SetVisible(false);
-  RecieptTripFooterText.SetText("Thank you for riding with us.");
+  RecieptTripFooterText.SetText(Tr("Receipts", "Thank you for riding with us."));
   CreateReceiptButton.OnClick([this] { CreateReceipt(); });
   SaveBtn.OnClick([this] { SaveTheReceipt(); });
   CloseBtn.OnClick([this] { ReceiptPanel.SetVisible(false); });
@@ -135,7 +136,9 @@ void Receipts::Fail(const std::string& reason) {
   SaveBtn.SetVisible(true);
   CloseBtn.SetVisible(true);
   saving_ = false;
-  links_.ShowNotification("ERROR!", "The receipt could not be saved: " + reason);
+  links_.ShowNotification(
+      KELVARO_TEXT("Banner", "ERROR!"),
+      texts::Filled(KELVARO_TEXT("Banner", "The receipt could not be saved: %1"), {reason}));
 }
 
 Routine Receipts::ie_SaveTheReceipt() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/culture.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -59,22 +60,30 @@ std::string SummaryText(SummaryKind kind, const std::vector<TripEntry>& trips,
     const float totalExpense = static_cast<float>(g.expense);
     const float amount = totalAmount + totalExtra;
     const float profit = amount - totalExpense;
-    text = std::string(kind == SummaryKind::Monthly ? "Month: " : "Year: ") + std::to_string(key) +
-           "\nTotal Minutes: " + culture.FormatShortest(g.minutes) +
-           "\nAmount (Rf): " + culture.FormatN2(amount) +
-           "\nExpense (Rf): " + culture.FormatN2(totalExpense) +
-           "\nProfit (Rf): " + culture.FormatN2(profit);
+    //: The filter panel's month or year totals: %1 the month or year number, then the sums
+    text = texts::Filled(
+        kind == SummaryKind::Monthly ? Tr("Summaries",
+                                          "Month: %1\nTotal Minutes: %2\nAmount (Rf): %3\n"
+                                          "Expense (Rf): %4\nProfit (Rf): %5")
+                                     : Tr("Summaries",
+                                          "Year: %1\nTotal Minutes: %2\nAmount (Rf): %3\n"
+                                          "Expense (Rf): %4\nProfit (Rf): %5"),
+        {std::to_string(key), culture.FormatShortest(g.minutes), culture.FormatN2(amount),
+         culture.FormatN2(totalExpense), culture.FormatN2(profit)});
   }
   return text;
 }
 
 std::string SearchResultText(const TripEntry& t, const Culture& culture) {
   if (t.IsExpense())
-    return "Expense ID: " + std::to_string(t.TripID) + "\nDetails: " + t.Details.value_or("") +
-           "\nExpense (Rf): " + culture.FormatN2(t.Expense);
-  return "Trip ID: " + std::to_string(t.TripID) + "\nDetails: " + t.Details.value_or("") +
-         "\nReceived (Rf): " + culture.FormatN2(t.Amount) +
-         "\nPaid: " + (t.IsPaid ? "True" : "False");
+    return texts::Filled(
+        Tr("Summaries", "Expense ID: %1\nDetails: %2\nExpense (Rf): %3"),
+        {std::to_string(t.TripID), t.Details.value_or(""), culture.FormatN2(t.Expense)});
+  //: The filter panel's search answer for a trip; %4 is whether the driver was paid
+  return texts::Filled(
+      Tr("Summaries", "Trip ID: %1\nDetails: %2\nReceived (Rf): %3\nPaid: %4"),
+      {std::to_string(t.TripID), t.Details.value_or(""), culture.FormatN2(t.Amount),
+       t.IsPaid ? Tr("Summaries", "True") : Tr("Summaries", "False")});
 }
 
 bool YearAndMonthUsable(const std::string& year, const std::string& month, const Culture& culture) {

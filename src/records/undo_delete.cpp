@@ -4,6 +4,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -20,7 +21,7 @@ UndoDelete::UndoDelete(Services& services, SalatMv& salat, Links& links)
       salat_(salat),
       links_(links) {
   Snackbar.SetVisible(false);
-  UndoButton.SetText("Undo");
+  UndoButton.SetText(Tr("UndoDelete", "Undo"));
   UndoButton.OnClick([this] { Undo(); });
   RegisterOperations();
 }
@@ -31,7 +32,8 @@ UndoDelete::~UndoDelete() {
 
 void UndoDelete::Offer(const TripEntry& deleted) {
   deleted_ = deleted;
-  SnackbarText.SetText("Entry " + std::to_string(deleted.TripID) + " deleted");
+  SnackbarText.SetText(
+      texts::Filled(Tr("UndoDelete", "Entry %1 deleted"), {std::to_string(deleted.TripID)}));
   Snackbar.SetVisible(true);
   s_.loop.CancelInvoke(this, "Dismiss");
   s_.loop.Invoke(this, "Dismiss", kOfferSeconds, [this] { Dismiss(); });
@@ -52,14 +54,18 @@ bool UndoDelete::Undo() {
     salat_.PutBackTrip(entry);
   } catch (const std::exception& e) {
     s_.log.Error("Entry " + number + " could not be put back: " + e.what());
-    links_.ShowNotification("UNDO FAILED", "Entry " + number + " could not be put back.");
+    links_.ShowNotification(
+        KELVARO_TEXT("Banner", "UNDO FAILED"),
+        texts::Filled(KELVARO_TEXT("Banner", "Entry %1 could not be put back."), {number}));
     s_.haptics.Play(Haptic::Failure);
     return false;
   }
   const bool photo = links_.RestoreDeletedPhoto(number);
   s_.log.Info("Entry " + number + " put back" + (photo ? " with its bill photo" : ""));
   links_.EntryPutBack();
-  links_.ShowNotification("ENTRY RESTORED", "Entry " + number + " is back in the log.");
+  links_.ShowNotification(
+      KELVARO_TEXT("Banner", "ENTRY RESTORED"),
+      texts::Filled(KELVARO_TEXT("Banner", "Entry %1 is back in the log."), {number}));
   s_.haptics.Play(Haptic::Success);
   return true;
 }

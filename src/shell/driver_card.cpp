@@ -7,11 +7,14 @@ namespace kelvaro {
 
 std::optional<std::string> CardPositionText(const UserData& user,
                                             const std::optional<VehicleOnDatabase>& vehicle) {
-  const std::string queued = "VUVUV #: " + std::to_string(user.position);
+  //: The driver card: the driver's place in the vehicle queue (Vuvuv)
+  const std::string queued =
+      texts::Filled(Tr("DriverCard", "VUVUV #: %1"), {std::to_string(user.position)});
   if (user.position != 0) return queued;
-  if (!vehicle) return "N/A";
+  //: The driver card's queue place when the vehicle is not known
+  if (!vehicle) return Tr("DriverCard", "N/A");
   const std::string& status = vehicle->current_status;
-  if (status == "Assigned" || status == "Called") return "ON TRIP";
+  if (status == "Assigned" || status == "Called") return Tr("DriverCard", "ON TRIP");
   if (status == "Gate out") return queued;
   return std::nullopt;
 }

@@ -102,24 +102,24 @@ void MainScript::SetInitialLayout() {
                      static_cast<Element*>(&SixDigitCodeInput), static_cast<Element*>(&SendPinBtn),
                      static_cast<Element*>(&SignInBtn), static_cast<Element*>(&SignOutBtn)})
     e->SetVisible(false);
-  TelegramIdInput.SetPlaceholder("Telegram ID");
-  SixDigitCodeInput.SetPlaceholder("6 digit PIN");
-  ProceedBtn.SetText("Proceed");
-  SendPinBtn.SetText("Send PIN");
-  SignInBtn.SetText("Sign in");
-  SignOutBtn.SetText("Sign out");
-  TelegramBtn.SetText("Open Telegram");
-  HomeTabBtn.SetText("Home");
-  TripsTabBtn.SetText("Trips");
-  AllTripsBtn.SetText("All trips");
-  VuvuvTabBtn.SetText("Vuvuv");
-  RefreshBtn.SetText("Refresh");
-  OpenSignOutPanelBtn.SetText("Sign out");
-  MainSignOutBtn.SetText("Sign out");
-  CloseSignOutPanelBtn.SetText("Cancel");
-  VehicleInfoCloseBtn.SetText("Close");
-  NotificationCloseBtn.SetText("Close");
-  VuvuvRefreshBtn.SetText("Refresh");
+  TelegramIdInput.SetPlaceholder(Tr("MainScript", "Telegram ID"));
+  SixDigitCodeInput.SetPlaceholder(Tr("MainScript", "6 digit PIN"));
+  ProceedBtn.SetText(Tr("MainScript", "Proceed"));
+  SendPinBtn.SetText(Tr("MainScript", "Send PIN"));
+  SignInBtn.SetText(Tr("MainScript", "Sign in"));
+  SignOutBtn.SetText(Tr("MainScript", "Sign out"));
+  TelegramBtn.SetText(Tr("MainScript", "Open Telegram"));
+  HomeTabBtn.SetText(Tr("MainScript", "Home"));
+  TripsTabBtn.SetText(Tr("MainScript", "Trips"));
+  AllTripsBtn.SetText(Tr("MainScript", "All trips"));
+  VuvuvTabBtn.SetText(Tr("MainScript", "Vuvuv"));
+  RefreshBtn.SetText(Tr("MainScript", "Refresh"));
+  OpenSignOutPanelBtn.SetText(Tr("MainScript", "Sign out"));
+  MainSignOutBtn.SetText(Tr("MainScript", "Sign out"));
+  CloseSignOutPanelBtn.SetText(Tr("MainScript", "Cancel"));
+  VehicleInfoCloseBtn.SetText(Tr("MainScript", "Close"));
+  NotificationCloseBtn.SetText(Tr("MainScript", "Close"));
+  VuvuvRefreshBtn.SetText(Tr("MainScript", "Refresh"));
   FetchFailedText.SetVisible(false);
 }
 
@@ -230,7 +230,8 @@ Routine MainScript::StartupRoutine() {
       signInBusy_.reset();
       co_return;
     }
-    LoginStatusText.SetText("You have signed in before, click Proceed to sign in");
+    LoginStatusText.SetText(
+        Tr("MainScript", "You have signed in before, click Proceed to sign in"));
     TelegramIdInput.SetText(s_.prefs.GetString("TGID"));
     TelegramIdInput.SetInteractable(false);
     SendPinBtn.SetVisible(false);
@@ -240,7 +241,7 @@ Routine MainScript::StartupRoutine() {
     co_await WaitSeconds{kAutoSignInDelay};
     OnCheckIdButtonClick();
   } else {
-    LoginStatusText.SetText("Enter your Telegram ID to continue");
+    LoginStatusText.SetText(Tr("MainScript", "Enter your Telegram ID to continue"));
     LoginPanel.SetVisible(true);
     SendPinBtn.SetVisible(false);
     SignInBtn.SetVisible(false);
@@ -382,17 +383,20 @@ void MainScript::SetupMainPanelStuff() {
   if (foundUser.vehicle_type)
     OnLoggedInGetFoundUserVehicleData();
   else
-    ShowNotification("ERROR", "The user object is missing the type of Vehicle");
+    ShowNotification(KELVARO_TEXT("Banner", "ERROR"),
+                     KELVARO_TEXT("Banner", "The user object is missing the type of Vehicle"));
   NameText.SetText(std::to_string(foundUser.chat_id));
   if (auto position = CardPositionText(foundUser, FoundUserVehicle))
     PositionText.SetText(*position);
-  ShortCodeText.SetText("CODE: " + std::to_string(foundUser.short_code));
+  ShortCodeText.SetText(
+      texts::Filled(Tr("MainScript", "CODE: %1"), {std::to_string(foundUser.short_code)}));
   VehicleText.SetText(CardVehicleText(foundUser.short_code));
   TelegramDisabledImage.SetVisible(!foundUser.notify);
   PushDisabledImage.SetVisible(!foundUser.push);
   // Three minutes ahead of the device clock, not the clock itself.
-  LastUpdatedText.SetText("Last updated: " +
-                          s_.culture.FormatGeneral(s_.loop.clock().LocalNow().AddSeconds(180)));
+  LastUpdatedText.SetText(
+      texts::Filled(Tr("MainScript", "Last updated: %1"),
+                    {s_.culture.FormatGeneral(s_.loop.clock().LocalNow().AddSeconds(180))}));
 }
 
 void MainScript::OnRefreshClickedChangeText() {

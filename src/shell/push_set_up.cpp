@@ -7,6 +7,7 @@
 #include "platform/operations.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -140,7 +141,9 @@ Routine PushSetUp::UpdateRoutine(int pushEnabled) {
   const HttpResponse r = co_await s_.http.PostForm(s_.settings.updatePushUrl, form);
   if (!r.ok()) {
     s_.log.Error(s_.settings.Redact(r.error));
-    links_.ShowNotification("Error", "Could not update the Push Notification file on server!");
+    links_.ShowNotification(
+        KELVARO_TEXT("Banner", "Error"),
+        KELVARO_TEXT("Banner", "Could not update the Push Notification file on server!"));
     co_return;
   }
   if (r.body.find("error") != std::string::npos) {

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/text_catalog.h"
 #include "shell/main_script.h"
 #include "shell/sign_in_rules.h"
 
@@ -39,7 +40,7 @@ void MainScript::OnCheckIdButtonClick() {
 void MainScript::ReviewPath() {
   foundUser = ReviewUserData();
   ShowNotification(kFoundTitle, kFoundMessage);
-  LoginStatusText.SetText("App review team account accessed.");
+  LoginStatusText.SetText(Tr("SignIn", "App review team account accessed."));
   SendPinBtn.SetVisible(false);
   SixDigitCodeInput.SetVisible(true);
   SignInBtn.SetVisible(true);
@@ -51,10 +52,11 @@ void MainScript::UnlockIdAndProceed() {
 }
 
 void MainScript::ShowNotRegistered() {
-  ShowNotification("Telegram ID not found!",
-                   "The Telegram ID entered is not registered with TLQ Vuvuv App yet. First get "
-                   "registered.");
-  LoginStatusText.SetText("The ID entered is not registered yet.");
+  ShowNotification(KELVARO_TEXT("Banner", "Telegram ID not found!"),
+                   KELVARO_TEXT("Banner",
+                                "The Telegram ID entered is not registered with TLQ Vuvuv App yet. "
+                                "First get registered."));
+  LoginStatusText.SetText(Tr("SignIn", "The ID entered is not registered yet."));
   UnlockIdAndProceed();
 }
 
@@ -63,13 +65,13 @@ void MainScript::CheckChatIdInJson(const std::string& chatId) {
 }
 
 Routine MainScript::CheckChatIdInJsonRoutine(std::string chatId) {
-  LoginStatusText.SetText("Checking Database, please wait!");
+  LoginStatusText.SetText(Tr("SignIn", "Checking Database, please wait!"));
   const HttpResponse r = co_await s_.http.Get(
       LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
   if (!r.ok()) {
     s_.log.Warning("Telegram ID lookup failed: " + Loggable(r.error));
     // No retry: the ID field and Proceed stay locked until the app starts again.
-    LoginStatusText.SetText("An error occured - Check network");
+    LoginStatusText.SetText(Tr("SignIn", "An error occured - Check network"));
     co_return;
   }
   if (IsRefusal(r.body)) {
@@ -81,25 +83,26 @@ Routine MainScript::CheckChatIdInJsonRoutine(std::string chatId) {
     // Answered, but not with a record: reported as a failed request, and the driver may try
     // again at once.
     s_.log.Warning("Telegram ID lookup answered with an unreadable record");
-    LoginStatusText.SetText("An error occured - Check network");
+    LoginStatusText.SetText(Tr("SignIn", "An error occured - Check network"));
     UnlockIdAndProceed();
     co_return;
   }
   foundUser = *user;
   ShowNotification(kFoundTitle, kFoundMessage);
-  LoginStatusText.SetText("Your ID is found, press Send Pin to proceed!");
+  LoginStatusText.SetText(Tr("SignIn", "Your ID is found, press Send Pin to proceed!"));
   SixDigitCodeInput.SetVisible(true);
   SendPinBtn.SetVisible(true);
 }
 
 void MainScript::OnVerifyTelegramId() {
   SendPinBtn.SetInteractable(false);
-  LoginStatusText.SetText("Sending PIN to your Telegram");
+  LoginStatusText.SetText(Tr("SignIn", "Sending PIN to your Telegram"));
   const auto pin = DrawPin();
   if (!pin) {
     s_.log.Error("No PIN could be drawn: the secure random source failed");
-    LoginStatusText.SetText("Error: the PIN could not be made");
-    ShowNotification("An Error Occured!", "The PIN could not be made");
+    LoginStatusText.SetText(Tr("SignIn", "Error: the PIN could not be made"));
+    ShowNotification(KELVARO_TEXT("Banner", "An Error Occured!"),
+                     KELVARO_TEXT("Banner", "The PIN could not be made"));
     UnlockIdAndProceed();
     return;
   }
@@ -116,15 +119,17 @@ Routine MainScript::SendTelegramMessageRoutine(std::string json) {
   const HttpResponse r = co_await s_.http.PostBody(s_.settings.phpUrl, json, "application/json");
   if (!r.ok()) {
     s_.log.Warning("PIN message failed: " + Loggable(r.error));
-    LoginStatusText.SetText("Error: " + r.error);
-    ShowNotification("An Error Occured!", r.error);
+    LoginStatusText.SetText(texts::Filled(Tr("SignIn", "Error: %1"), {r.error}));
+    ShowNotification(KELVARO_TEXT("Banner", "An Error Occured!"), r.error);
     UnlockIdAndProceed();
     co_return;
   }
-  ShowNotification("PIN Code Sent!",
-                   "We've sent a 6 digit PIN code to your Telegram, please enter the PIN to "
-                   "continue.");
-  LoginStatusText.SetText("We've sent a PIN code to your Telegram");
+  ShowNotification(
+      KELVARO_TEXT("Banner", "PIN Code Sent!"),
+      KELVARO_TEXT(
+          "Banner",
+          "We've sent a 6 digit PIN code to your Telegram, please enter the PIN to continue."));
+  LoginStatusText.SetText(Tr("SignIn", "We've sent a PIN code to your Telegram"));
   SixDigitCodeInput.SetInteractable(true);
   SignInBtn.SetVisible(true);
 }
@@ -143,14 +148,16 @@ void MainScript::SignInWithPin() {
     SignInSuccess();
     return;
   }
-  ShowNotification("Incorrect PIN",
-                   "The PIN entered is incorrect! Please check your Telegram again.");
+  ShowNotification(
+      KELVARO_TEXT("Banner", "Incorrect PIN"),
+      KELVARO_TEXT("Banner", "The PIN entered is incorrect! Please check your Telegram again."));
 }
 
 void MainScript::SignInSuccess() {
   s_.prefs.SetString("TGID", TelegramIdInput.text());
   s_.prefs.Save();
-  ShowNotification("Success", "Great! You're successfully logged in.");
+  ShowNotification(KELVARO_TEXT("Banner", "Success"),
+                   KELVARO_TEXT("Banner", "Great! You're successfully logged in."));
   MainPanel.SetVisible(true);
   LoginPanel.SetVisible(false);
   RefreshData();
@@ -168,7 +175,8 @@ Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hol
       LookupUrl(s_.settings.jsonUrl, "chat_id", chatId, s_.settings.secretCode));
   if (!r.ok()) {
     s_.log.Warning("Driver record request failed: " + Loggable(r.error));
-    ShowNotification("Error!", "Cannot get data from Server");
+    ShowNotification(KELVARO_TEXT("Banner", "Error!"),
+                     KELVARO_TEXT("Banner", "Cannot get data from Server"));
   } else if (IsRefusal(r.body)) {
     ShowNotRegistered();
   } else if (auto user = ReadUserData(r.body)) {
@@ -177,11 +185,14 @@ Routine MainScript::SignInWithChatIdRoutine(std::string chatId, BusyOverlay::Hol
     LoginPanel.SetVisible(false);
     AfterSignIn();
     links_.SetupUser(foundUser);
-    if (announce) ShowNotification("Updated!", "New data has been pulled from the server.");
+    if (announce)
+      ShowNotification(KELVARO_TEXT("Banner", "Updated!"),
+                       KELVARO_TEXT("Banner", "New data has been pulled from the server."));
   } else {
     // Answered, but not with a record: reported as a failed request, and nothing stays locked.
     s_.log.Warning("Driver record request answered with an unreadable record");
-    ShowNotification("Error!", "Cannot get data from Server");
+    ShowNotification(KELVARO_TEXT("Banner", "Error!"),
+                     KELVARO_TEXT("Banner", "Cannot get data from Server"));
     UnlockIdAndProceed();
   }
   signInBusy_.reset();
@@ -204,12 +215,15 @@ bool MainScript::DriverSignedIn() const {
 void MainScript::SignOut() {
   s_.prefs.DeleteKey("TGID");
   s_.prefs.Save();
-  ShowNotification("Signed Out!",
-                   "You have successfully signed out. You may sign in again with your Telegram ID");
+  ShowNotification(
+      KELVARO_TEXT("Banner", "Signed Out!"),
+      KELVARO_TEXT(
+          "Banner",
+          "You have successfully signed out. You may sign in again with your Telegram ID"));
   foundUser = UserData{};
   links_.CloseUpdatePanel();
   ForgetOtherDriversVehicle();
-  LoginStatusText.SetText("Enter your Telegram ID to continue");
+  LoginStatusText.SetText(Tr("SignIn", "Enter your Telegram ID to continue"));
   MainPanel.SetVisible(false);
   LoginPanel.SetVisible(true);
   ProceedBtn.SetVisible(true);

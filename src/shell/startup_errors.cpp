@@ -5,6 +5,7 @@
 #include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/operations.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 
 namespace kelvaro {
@@ -26,31 +27,46 @@ std::string FileName(const std::string& path) {
 }
 
 Words Describe(const DatabaseProblem& problem) {
+  // English, for the log too; the screen shows them through the catalogue (Show).
   using Kind = DatabaseProblem::Kind;
   const std::string& detail = problem.detail;
+  const char* cannotStart = KELVARO_TEXT("StartupErrors", "The app cannot start");
   switch (problem.kind) {
     case Kind::AssetUnreadable:
-      return {"The app cannot start", "The app's own first copy of the log cannot be read (" +
-                                          detail + "). Installing the app again puts it back."};
+      return {cannotStart,
+              texts::Filled(KELVARO_TEXT("StartupErrors",
+                                         "The app's own first copy of the log cannot be read "
+                                         "(%1). Installing the app again puts it back."),
+                            {detail})};
     case Kind::FolderNotWritable:
-      return {
-          "The app cannot start",
-          "The app's data folder cannot be written, so no log can be kept there (" + detail + ")."};
+      return {cannotStart,
+              texts::Filled(KELVARO_TEXT("StartupErrors",
+                                         "The app's data folder cannot be written, so no log can "
+                                         "be kept there (%1)."),
+                            {detail})};
     case Kind::DiskFull:
-      return {"The phone's storage is full",
-              "There is no space left to keep the log. Free some space, then tap Retry."};
+      return {KELVARO_TEXT("StartupErrors", "The phone's storage is full"),
+              KELVARO_TEXT("StartupErrors",
+                           "There is no space left to keep the log. Free some space, then tap "
+                           "Retry.")};
     case Kind::CannotOpen:
-      return {"Your log cannot be opened",
-              "salat.db cannot be opened: " + detail + ". The file is kept as it is.", true};
+      return {
+          KELVARO_TEXT("StartupErrors", "Your log cannot be opened"),
+          texts::Filled(KELVARO_TEXT("StartupErrors",
+                                     "salat.db cannot be opened: %1. The file is kept as it is."),
+                        {detail}),
+          true};
     case Kind::Damaged:
-      return {"Your log is damaged",
-              "salat.db failed its check: " + detail +
-                  ". Nothing is saved to it until you choose how to go on.",
+      return {KELVARO_TEXT("StartupErrors", "Your log is damaged"),
+              texts::Filled(KELVARO_TEXT("StartupErrors",
+                                         "salat.db failed its check: %1. Nothing is saved to it "
+                                         "until you choose how to go on."),
+                            {detail}),
               true};
     case Kind::None:
       break;
   }
-  return {"The app cannot start", detail};
+  return {cannotStart, detail};
 }
 
 }  // namespace
@@ -66,9 +82,9 @@ StartupErrors::StartupErrors(Services& services, SalatMv& store, Links& links)
       store_(store),
       links_(links) {
   StartupErrorPanel.SetVisible(false);
-  StartupRetryBtn.SetText("Retry");
-  StartupNewLogBtn.SetText("Start a new log");
-  StartupBackupBtn.SetText("Start from the latest backup");
+  StartupRetryBtn.SetText(Tr("StartupErrors", "Retry"));
+  StartupNewLogBtn.SetText(Tr("StartupErrors", "Start a new log"));
+  StartupBackupBtn.SetText(Tr("StartupErrors", "Start from the latest backup"));
   StartupRetryBtn.OnClick([this] { Retry(); });
   StartupNewLogBtn.OnClick([this] { StartNewLog(); });
   StartupBackupBtn.OnClick([this] { StartFromBackup(); });
@@ -111,14 +127,18 @@ void StartupErrors::Show() {
   const std::optional<std::string> backup =
       words.fileKept ? links_.LatestAutomaticBackup() : std::nullopt;
 
-  std::string text = words.reason + "\n\nData folder: " + s_.files.DataFolder();
+  std::string text = texts::Shown("StartupErrors", words.reason) + "\n\n" +
+                     texts::Filled(Tr("StartupErrors", "Data folder: %1"), {s_.files.DataFolder()});
   if (words.fileKept) {
-    text +=
-        "\n\nStart a new log to go on: the old file stays beside it as "
-        "salat.db.damaged-YYYYMMDD-HHMMSS.";
-    if (backup) text += "\nOr start from the latest automatic backup, " + FileName(*backup) + ".";
+    text += "\n\n" + Tr("StartupErrors",
+                        "Start a new log to go on: the old file stays beside it as "
+                        "salat.db.damaged-YYYYMMDD-HHMMSS.");
+    if (backup)
+      text += "\n" +
+              texts::Filled(Tr("StartupErrors", "Or start from the latest automatic backup, %1."),
+                            {FileName(*backup)});
   }
-  StartupErrorTitle.SetText(words.title);
+  StartupErrorTitle.SetText(Tr("StartupErrors", words.title));
   StartupErrorText.SetText(text);
   StartupNewLogBtn.SetVisible(words.fileKept);
   StartupBackupBtn.SetVisible(backup.has_value());
@@ -141,9 +161,9 @@ void StartupErrors::Retry() {
 bool StartupErrors::KeepFailedFile() {
   const Expected<std::string, std::string> kept = store_.MoveAsideDamaged();
   if (kept) return true;
-  StartupErrorText.SetText(
-      StartupErrorText.text() +
-      "\nThe old file could not be moved aside, so nothing was changed: " + kept.error());
+  StartupErrorText.SetText(texts::Filled(
+      Tr("StartupErrors", "%1\nThe old file could not be moved aside, so nothing was changed: %2"),
+      {StartupErrorText.text(), kept.error()}));
   s_.haptics.Play(Haptic::Failure);
   return false;
 }
@@ -166,9 +186,11 @@ void StartupErrors::StartFromBackup() {
     const std::string& error = restored.error();
     // The failed file is aside already; Retry now starts a new log.
     s_.log.Error("The backup could not be restored: " + error);
-    StartupErrorTitle.SetText("The backup could not be restored");
-    StartupErrorText.SetText(error + "\nYour old log is kept beside the new one. Tap Retry to " +
-                             "start a new log.\nData folder: " + s_.files.DataFolder());
+    StartupErrorTitle.SetText(Tr("StartupErrors", "The backup could not be restored"));
+    StartupErrorText.SetText(texts::Filled(Tr("StartupErrors",
+                                              "%1\nYour old log is kept beside the new one. Tap "
+                                              "Retry to start a new log.\nData folder: %2"),
+                                           {error, s_.files.DataFolder()}));
     StartupNewLogBtn.SetVisible(false);
     StartupBackupBtn.SetVisible(false);
     s_.haptics.Play(Haptic::Failure);

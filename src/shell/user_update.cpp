@@ -7,6 +7,7 @@
 #include "platform/operations.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/text_catalog.h"
 
 namespace kelvaro {
 
@@ -16,7 +17,9 @@ constexpr const char* kC = "UserUPdate";
 
 // One switch pair: `on` shows the state as enabled (the enable control hidden).
 void ShowSwitch(bool on, Text& text, Button& enable, Button& disable, const char* what) {
-  text.SetText(std::string(what) + (on ? " - Enabled" : " - Disabled"));
+  //: The settings sheet: a kind of notification (%1) and whether it is on
+  text.SetText(on ? texts::Filled(Tr("UserUPdate", "%1 - Enabled"), {Tr("UserUPdate", what)})
+                  : texts::Filled(Tr("UserUPdate", "%1 - Disabled"), {Tr("UserUPdate", what)}));
   enable.SetVisible(!on);
   disable.SetVisible(on);
 }
@@ -40,16 +43,18 @@ UserUPdate::UserUPdate(Services& services, Links& links)
       s_(services),
       links_(links) {
   UpdatePanel.SetVisible(false);
-  TlqCodeInput.SetPlaceholder("TLQ Code");
-  TelegramEnable.SetText("Enable");
-  TelegramDisable.SetText("Disable");
-  PushEnable.SetText("Enable");
-  PushDisable.SetText("Disable");
-  UpdateBtn.SetText("Save");
-  UpdateCloseBtn.SetText("Close");
-  OpenSettingsBtn.SetText("Settings");
-  ShowSwitch(false, TelegramText, TelegramEnable, TelegramDisable, "Telegram Notification");
-  ShowSwitch(false, PushText, PushEnable, PushDisable, "Push Notification");
+  TlqCodeInput.SetPlaceholder(Tr("UserUPdate", "TLQ Code"));
+  TelegramEnable.SetText(Tr("UserUPdate", "Enable"));
+  TelegramDisable.SetText(Tr("UserUPdate", "Disable"));
+  PushEnable.SetText(Tr("UserUPdate", "Enable"));
+  PushDisable.SetText(Tr("UserUPdate", "Disable"));
+  UpdateBtn.SetText(Tr("UserUPdate", "Save"));
+  UpdateCloseBtn.SetText(Tr("UserUPdate", "Close"));
+  OpenSettingsBtn.SetText(Tr("UserUPdate", "Settings"));
+  ShowSwitch(false, TelegramText, TelegramEnable, TelegramDisable,
+             KELVARO_TEXT("UserUPdate", "Telegram Notification"));
+  ShowSwitch(false, PushText, PushEnable, PushDisable,
+             KELVARO_TEXT("UserUPdate", "Push Notification"));
 
   TelegramEnable.OnClick([this] { SwitchTelegramNotify(); });
   TelegramDisable.OnClick([this] { SwitchTelegramNotify(); });
@@ -91,11 +96,13 @@ void UserUPdate::SetupUser(const UserData* userData) {
   foundUser = *userData;
   const std::string code = std::to_string(foundUser.short_code);
   TlqCodeInput.SetText(code);
-  UserInfoText.SetText("Telegram Id: " + std::to_string(foundUser.chat_id) + "\nTLQ CODE: " + code);
+  UserInfoText.SetText(texts::Filled(Tr("UserUPdate", "Telegram Id: %1\nTLQ CODE: %2"),
+                                     {std::to_string(foundUser.chat_id), code}));
   ShowSwitch(foundUser.notify, TelegramText, TelegramEnable, TelegramDisable,
-             "Telegram Notification");
+             KELVARO_TEXT("UserUPdate", "Telegram Notification"));
   isTelegramEnabled = foundUser.notify ? 1 : 0;
-  ShowSwitch(foundUser.push, PushText, PushEnable, PushDisable, "Push Notification");
+  ShowSwitch(foundUser.push, PushText, PushEnable, PushDisable,
+             KELVARO_TEXT("UserUPdate", "Push Notification"));
   isPushEnabled = foundUser.push ? 1 : 0;
 }
 
@@ -113,7 +120,8 @@ void UserUPdate::SwitchTelegramNotify() {
     on = false;
   else
     return;
-  ShowSwitch(on, TelegramText, TelegramEnable, TelegramDisable, "Telegram Notification");
+  ShowSwitch(on, TelegramText, TelegramEnable, TelegramDisable,
+             KELVARO_TEXT("UserUPdate", "Telegram Notification"));
   isTelegramEnabled = on ? 1 : 0;
   foundUser.notify = on;
   if (HoldsShellDriver()) links_.ShellFoundUser().notify = on;
@@ -128,7 +136,8 @@ void UserUPdate::SwitchPushNotify() {
     on = false;
   else
     return;
-  ShowSwitch(on, PushText, PushEnable, PushDisable, "Push Notification");
+  ShowSwitch(on, PushText, PushEnable, PushDisable,
+             KELVARO_TEXT("UserUPdate", "Push Notification"));
   isPushEnabled = on ? 1 : 0;
   foundUser.push = on;
   if (HoldsShellDriver()) links_.ShellFoundUser().push = on;
@@ -160,14 +169,17 @@ void UserUPdate::UpdateUserSettings() {
     // Before sign-in, or on a sheet left open across a sign-out: the form would name no
     // driver (chat_id 0) or one who is no longer signed in.
     s_.log.Warning("Settings not saved: no driver is signed in");
-    links_.ShowNotification("Error", "Please sign in to change your settings.");
+    links_.ShowNotification(KELVARO_TEXT("Banner", "Error"),
+                            KELVARO_TEXT("Banner", "Please sign in to change your settings."));
     return;
   }
   const std::string& code = TlqCodeInput.text();
   // Characters, not bytes: a code in other digits ("١٢٣") is three long.
   const size_t length = CodePointCount(code);
   if (length == 0 || length > kMaxCodeLength) {
-    links_.ShowNotification("INVALID!", "Please check the TLQ Code input and try again!");
+    links_.ShowNotification(
+        KELVARO_TEXT("Banner", "INVALID!"),
+        KELVARO_TEXT("Banner", "Please check the TLQ Code input and try again!"));
     return;
   }
   SetLocked(true);
@@ -184,13 +196,14 @@ Routine UserUPdate::SaveRoutine() {
   if (!r.ok()) {
     SetLocked(false);
     s_.log.Error(s_.settings.Redact(r.error));
-    links_.ShowNotification("Error", "Could not update the data file on server!");
+    links_.ShowNotification(KELVARO_TEXT("Banner", "Error"),
+                            KELVARO_TEXT("Banner", "Could not update the data file on server!"));
     co_return;
   }
   if (r.body.find("error") != std::string::npos) {
     SetLocked(false);
     s_.log.Error("Error: " + s_.settings.Redact(r.body));
-    links_.ShowNotification("Error", r.body);
+    links_.ShowNotification(KELVARO_TEXT("Banner", "Error"), r.body);
     s_.haptics.Play(Haptic::Failure);
     co_return;
   }

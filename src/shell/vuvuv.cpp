@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/text_catalog.h"
 #include "shell/main_script.h"
 #include "shell/sign_in_rules.h"
 #include "shell/vehicle_card.h"
@@ -17,7 +18,8 @@ namespace kelvaro {
 
 namespace {
 
-const char* const kApiError = "Error getting Vehicle Vuvuv data from server.";
+const char* const kApiError =
+    KELVARO_TEXT("Banner", "Error getting Vehicle Vuvuv data from server.");
 
 }  // namespace
 
@@ -40,31 +42,37 @@ Routine MainScript::FetchDataRoutine() {
   const std::optional<Root> root = ReadVuvuvRoot(r.body);
   if (!root) {
     s_.log.Warning("Vehicle queue answer is not a readable queue; the lists are kept");
-    FetchFailed(kApiError, "the answer could not be read");
+    //: The queue page, after "Could not update the queue: "
+    FetchFailed(kApiError, KELVARO_TEXT("Queue", "the answer could not be read"));
     co_return;
   }
   if (root->errors) {
     s_.log.Warning("Vehicle queue API reported an error; the lists are kept");
-    FetchFailed(kApiError, "the port reported an error");
+    //: The queue page, after "Could not update the queue: "
+    FetchFailed(kApiError, KELVARO_TEXT("Queue", "the port reported an error"));
     co_return;
   }
   lorries = root->data.lorries;
   pickups = root->data.pickups;
   called = root->data.called;
   lastFetch_ = s_.loop.clock().LocalNow();
-  LastFetchText.SetText("Updated at " + s_.culture.FormatDate(*lastFetch_, "HH:mm"));
+  //: The queue page: the time the list was fetched
+  LastFetchText.SetText(
+      texts::Filled(Tr("Queue", "Updated at %1"), {s_.culture.FormatDate(*lastFetch_, "HH:mm")}));
   FetchFailedText.SetVisible(false);
   FetchFailedText.SetText("");
   OnVehiclesFetched();
 }
 
 void MainScript::FetchFailed(const std::string& message, const std::string& why) {
-  ShowNotification("Error", message);
+  ShowNotification(KELVARO_TEXT("Banner", "Error"), message);
   // The rows stay; the page says how old they are.
+  // `why` is one of the texts marked above, or the transport's own error.
   FetchFailedText.SetText(
-      "Could not update the queue: " + why +
-      (lastFetch_ ? ". The list is from " + s_.culture.FormatDate(*lastFetch_, "HH:mm") + "."
-                  : "."));
+      lastFetch_
+          ? texts::Filled(Tr("Queue", "Could not update the queue: %1. The list is from %2."),
+                          {Tr("Queue", why), s_.culture.FormatDate(*lastFetch_, "HH:mm")})
+          : texts::Filled(Tr("Queue", "Could not update the queue: %1."), {Tr("Queue", why)}));
   FetchFailedText.SetVisible(true);
   VuvuvLoadingPanel.SetVisible(false);
 }
@@ -118,7 +126,8 @@ void MainScript::ShowVehicleInformation(const std::string& VehicleId, const std:
 
 void MainScript::OnLoggedInGetFoundUserVehicleData() {
   if (!foundUser.vehicle_type) {
-    ShowNotification("ERROR", "The user object is missing the type of Vehicle");
+    ShowNotification(KELVARO_TEXT("Banner", "ERROR"),
+                     KELVARO_TEXT("Banner", "The user object is missing the type of Vehicle"));
     return;
   }
   ie_GetFoundUserVehicleData(std::to_string(foundUser.short_code));
@@ -133,7 +142,7 @@ Routine MainScript::VehicleLookupRoutine(std::string shortCode) {
       LookupUrl(s_.settings.jsonUrl, "short_code", shortCode, s_.settings.secretCode));
   if (!r.ok()) {
     s_.log.Warning("Driver's vehicle lookup failed: " + Loggable(r.error));
-    ShowNotification("Error", r.error);
+    ShowNotification(KELVARO_TEXT("Banner", "Error"), r.error);
     co_return;
   }
   std::optional<VehicleOnDatabase> vehicle = ReadVehicleOnDatabase(r.body);

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/text_catalog.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_table.h"
 
@@ -98,7 +99,8 @@ Routine SalatMv::CopyDatabaseToPersistentPath(std::string target) {
 
 bool SalatMv::OpenDatabase() {
   if (!s_.files.Exists(dbPath_)) {
-    links_.ShowNotification("DATABASE ERROR", "Could not connect to database!");
+    links_.ShowNotification(KELVARO_TEXT("Banner", "DATABASE ERROR"),
+                            KELVARO_TEXT("Banner", "Could not connect to database!"));
     return false;
   }
   // No create flag: the existence test above guards a missing file.

@@ -8,6 +8,7 @@
 
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/text_catalog.h"
 #include "storage/error_text.h"
 #include "storage/salat_mv.h"
 #include "storage/trip_table.h"
@@ -65,7 +66,7 @@ double SalatMv::Total(const char* sql, const char* errorPrefix, bool banner) {
     return sum.Double(0);
   } catch (const std::exception& e) {
     s_.log.Error(errorPrefix + std::string(e.what()));
-    if (banner) links_.ShowNotification("DATABASE ERROR!", e.what());
+    if (banner) links_.ShowNotification(KELVARO_TEXT("Banner", "DATABASE ERROR!"), e.what());
     return 0;
   }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/datetime.h"
 #include "platform/expected.h"
+#include "platform/text_catalog.h"
 #include "storage/trip_entry.h"
 
 namespace kelvaro {
@@ -30,20 +31,35 @@ struct Refusal {
 
 // The texts of every refusal, in the order a save checks them.
 namespace refusal {
-inline const Refusal kExpenseDetails{"Check Fields",
-                                     "Expense details is required in order to continue!"};
-inline const Refusal kExpenseAmount{"Check Fields",
-                                    "Expense amount is required in order to continue!"};
-inline const Refusal kExpenseInvalid{"Expense Fields",
-                                     "Enter a valid amount in the expense field!"};
-inline const Refusal kTripDetails{"Check Fields", "Trip details is required in order to continue!"};
-inline const Refusal kTripStart{"Check Fields",
-                                "Trip started time is required in order to continue!"};
-inline const Refusal kTripEnd{"Check Fields", "Trip ended time is required in order to continue!"};
-inline const Refusal kNotPriced{"ERROR", "Calculation Error! Check again!"};
-inline const Refusal kDate{"Check Fields", "Enter a valid date in the date field!"};
-inline const Refusal kNotSaved{"ERROR", "The entry was not saved! Please try again."};
-inline const Refusal kNotDeleted{"ERROR", "The entry was not deleted! Please try again."};
+// Marked as the banner's texts: a refusal is shown there (MainScript::ShowNotification).
+inline const Refusal kExpenseDetails{
+    KELVARO_TEXT("Banner", "Check Fields"),
+    KELVARO_TEXT("Banner", "Expense details is required in order to continue!")};
+inline const Refusal kExpenseAmount{
+    KELVARO_TEXT("Banner", "Check Fields"),
+    KELVARO_TEXT("Banner", "Expense amount is required in order to continue!")};
+inline const Refusal kExpenseInvalid{
+    KELVARO_TEXT("Banner", "Expense Fields"),
+    KELVARO_TEXT("Banner", "Enter a valid amount in the expense field!")};
+inline const Refusal kTripDetails{
+    KELVARO_TEXT("Banner", "Check Fields"),
+    KELVARO_TEXT("Banner", "Trip details is required in order to continue!")};
+inline const Refusal kTripStart{
+    KELVARO_TEXT("Banner", "Check Fields"),
+    KELVARO_TEXT("Banner", "Trip started time is required in order to continue!")};
+inline const Refusal kTripEnd{
+    KELVARO_TEXT("Banner", "Check Fields"),
+    KELVARO_TEXT("Banner", "Trip ended time is required in order to continue!")};
+inline const Refusal kNotPriced{KELVARO_TEXT("Banner", "ERROR"),
+                                KELVARO_TEXT("Banner", "Calculation Error! Check again!")};
+inline const Refusal kDate{KELVARO_TEXT("Banner", "Check Fields"),
+                           KELVARO_TEXT("Banner", "Enter a valid date in the date field!")};
+inline const Refusal kNotSaved{
+    KELVARO_TEXT("Banner", "ERROR"),
+    KELVARO_TEXT("Banner", "The entry was not saved! Please try again.")};
+inline const Refusal kNotDeleted{
+    KELVARO_TEXT("Banner", "ERROR"),
+    KELVARO_TEXT("Banner", "The entry was not deleted! Please try again.")};
 }  // namespace refusal
 
 // A time as typed: the text kept in the entry, and the time of day it reads as.

@@ -42,7 +42,7 @@ const char* const kDriver = "600000001";  // a sample driver of the stand-in
 const char* const kWeatherPath = "/data/2.5/weather";
 
 // Every table of a SQLite file, row by row, as text.
-std::string Dump(const std::string& path) {
+std::string Dump(const std::string& path, const std::string& order = "rowid") {
   if (!std::filesystem::exists(path)) return "(no file)";
   SqliteDb db(path, SqliteDb::Mode::ReadOnly);
   std::vector<std::string> tables;
@@ -52,7 +52,7 @@ std::string Dump(const std::string& path) {
   for (const std::string& table : tables) {
     std::string text;
     int count = 0;
-    SqliteStatement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    SqliteStatement rows(db, "SELECT * FROM \"" + table + "\" ORDER BY " + order);
     while (rows.Step()) {
       for (int c = 0; c < rows.ColumnCount(); ++c)
         text += (c ? "|" : "") + (rows.IsNull(c) ? std::string("NULL") : rows.Text(c));
@@ -75,7 +75,9 @@ struct Stored {
 };
 
 Stored Snapshot(const std::string& data) {
-  return {Dump(data + "/salat.db"), Dump(data + "/preferences.db")};
+  // A preference written again with the same value moves to the table's end (a replace), so
+  // the preferences are compared by key.
+  return {Dump(data + "/salat.db"), Dump(data + "/preferences.db", "1")};
 }
 
 // The whole app over a data folder, run frame by frame on real time as a phone runs it.
