@@ -6,13 +6,14 @@
 // screen is saved in build/artifacts/qt/audit-NAME.png (audit-dv-NAME.png in Dhivehi, where the
 // window is mirrored). Then back is pressed on it, and what is on top after is checked: the
 // screen under it, never an empty page or the app gone. Every screen is audited in English and
-// in Dhivehi.
+// in Dhivehi, where no text the catalogue has may be shown in English.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "records_fixture.h"
 #include "shots.h"
 #include "support/entry_builder.h"
+#include "ts_reader.h"
 
 namespace kelvaro::test {
 namespace {
@@ -55,6 +57,30 @@ const char* const kLayers[] = {
     "UserUPdate.UpdatePanel",
     "Charts.ChartsPanel",
 };
+
+// The catalogue's sources that say something in English, as patterns of their shown texts: a
+// Dhivehi screen that shows one of them shows a text left in English.
+struct EnglishSource {
+  QString source;
+  QRegularExpression shown;
+};
+const std::vector<EnglishSource>& EnglishSources() {
+  static const std::vector<EnglishSource> sources = [] {
+    std::vector<EnglishSource> all;
+    for (const TsMessage& m : ReadTs(DhivehiCatalogueSource()))
+      if (SaysSomethingInEnglish(m.source)) all.push_back({m.source, ShownPattern(m.source)});
+    return all;
+  }();
+  return sources;
+}
+
+// The source a shown text is left in English from, or an empty text.
+QString LeftInEnglish(const QString& text) {
+  if (!SaysSomethingInEnglish(text)) return {};
+  for (const EnglishSource& s : EnglishSources())
+    if (s.shown.match(text).hasMatch()) return s.source;
+  return {};
+}
 
 bool IsA(const QObject* o, const char* qmlType) {
   for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
@@ -105,7 +131,8 @@ struct Seen {
 
 class Auditor {
  public:
-  explicit Auditor(QQuickWindow* window) : window_(window) {}
+  // `dhivehi`: the screens are in Dhivehi, and a text left in English is a fault too.
+  Auditor(QQuickWindow* window, bool dhivehi) : window_(window), dhivehi_(dhivehi) {}
 
   QStringList Audit(QQuickItem* root) {
     faults_.clear();
@@ -178,12 +205,19 @@ class Auditor {
                            .arg(item->property("contentWidth").toReal())
                            .arg(item->width()) +
                        Name(item);
+      if (dhivehi_) {
+        const QString text = item->property("text").toString();
+        if (const QString source = LeftInEnglish(text); !source.isEmpty())
+          faults_ << "left in English: " + Name(item) + " \"" + text + "\" (the catalogue's \"" +
+                         source + "\")";
+      }
       const QRectF area = item->mapRectToScene(TextArea(item)).intersected(shown);
       if (!area.isEmpty()) texts_.push_back({item, area});
     }
   }
 
   QQuickWindow* window_;
+  bool dhivehi_;
   QStringList faults_;
   std::vector<Seen> texts_;
 };
@@ -217,7 +251,7 @@ class ScreenAudit : public ::testing::TestWithParam<Language> {
     EXPECT_FALSE(shot.isNull());
     const QString prefix = Dhivehi() ? "/audit-dv-" : "/audit-";
     EXPECT_TRUE(shot.save(ArtifactsDir() + prefix + name + ".png"));
-    Auditor auditor(Window());
+    Auditor auditor(Window(), Dhivehi());
     for (const QString& fault : auditor.Audit(TopLayer()))
       ADD_FAILURE() << name << ": " << fault.toStdString();
     if (!below) return;
