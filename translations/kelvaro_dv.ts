@@ -750,6 +750,16 @@
         <translatorcomment>The home card&apos;s title: today&apos;s day and night minutes</translatorcomment>
         <translation>ދުވާލާއި ރޭގަނޑުގެ މިނެޓް</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <extracomment>The minutes chart&apos;s legend: minutes at the day rate</extracomment>
+        <translation>ދުވާލު</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <extracomment>The minutes chart&apos;s legend: minutes at the night rate</extracomment>
+        <translation>ރޭގަނޑު</translation>
+    </message>
 </context>
 <context>
     <name>CropView</name>

@@ -46,8 +46,10 @@ Rectangle {
         moneyChart.line = { name: qsTr("Profit"), color: Theme.accent, values: profit };
         minutesChart.high = Math.max(1, most * 1.1);
         minutesChart.labels = labels;
-        minutesChart.sets = [{ name: "Day", color: Theme.accent, values: day },
-                             { name: "Night", color: Theme.primary, values: night }];
+        //: The minutes chart's legend: minutes at the day rate
+        minutesChart.sets = [{ name: qsTr("Day"), color: Theme.accent, values: day },
+                             //: The minutes chart's legend: minutes at the night rate
+                             { name: qsTr("Night"), color: Theme.primary, values: night }];
     }
     // The model fills a view row by row and each row's cells after the row itself: the charts
     // are drawn once it is done, not from a half-filled last row.

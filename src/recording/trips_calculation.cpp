@@ -246,7 +246,7 @@ void Trips::ExtraChargeClear() {
 void Trips::StartCalculationOnValueChange() {
   ShowResult(TotalMinutesText, "-");
   ShowResult(AmountText, "-");
-  ChargeBreakdownText.SetText(fare::kBlankBreakdown);
+  ChargeBreakdownText.SetText(texts::ShownLines("Fare", fare::kBlankBreakdown));
 }
 
 void Trips::ResetTripAmounts() {
