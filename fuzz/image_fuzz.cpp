@@ -15,12 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (newline == std::string::npos || newline > 64) return 0;
   const std::string answer = text.substr(0, newline);
   const Bytes picture(data + newline + 1, data + size);
-  std::string error;
-  DecodeFailure failure = DecodeFailure::None;
-  auto image = DecodeImage(picture, &error, &failure);
+  auto image = DecodeImage(picture);
   if (!image) {
-    fuzz::Require(failure != DecodeFailure::None && !error.empty(),
-                  "a refused picture gave no reason");
+    fuzz::Require(!image.error().message.empty(), "a refused picture gave no reason");
     return 0;
   }
   fuzz::Require(!image->empty() && int64_t{image->width} * image->height <= kMaxPicturePixels,

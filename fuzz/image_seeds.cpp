@@ -11,7 +11,8 @@ namespace {
 
 using namespace kelvaro;
 
-bool Put(const std::string& path, const std::string& answer, const std::optional<Bytes>& picture) {
+bool Put(const std::string& path, const std::string& answer,
+         const Expected<Bytes, std::string>& picture) {
   if (!picture) return false;
   std::ofstream out(path, std::ios::binary);
   out << answer << '\n';

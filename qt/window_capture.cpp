@@ -7,14 +7,10 @@
 
 namespace kelvaro {
 
-std::optional<Bitmap> WindowCapture::Capture(std::string* error) {
-  auto fail = [&](const char* why) -> std::optional<Bitmap> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  if (!window_) return fail("there is no window to capture");
+Expected<Bitmap, std::string> WindowCapture::Capture() {
+  if (!window_) return Unexpected(std::string("there is no window to capture"));
   const QImage grabbed = window_->grabWindow().convertToFormat(QImage::Format_RGB888);
-  if (grabbed.isNull()) return fail("the window could not be grabbed");
+  if (grabbed.isNull()) return Unexpected(std::string("the window could not be grabbed"));
   // Qt pads each row to 4 bytes; the bitmap's rows are packed.
   Bitmap screen(grabbed.width(), grabbed.height(), 3);
   const size_t rowBytes = static_cast<size_t>(grabbed.width()) * 3;

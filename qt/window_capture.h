@@ -12,7 +12,7 @@ class WindowCapture final : public ScreenCapture {
  public:
   // The window exists only once the screens are loaded; until then a capture fails.
   void AttachWindow(QQuickWindow* window) { window_ = window; }
-  std::optional<Bitmap> Capture(std::string* error = nullptr) override;
+  Expected<Bitmap, std::string> Capture() override;
 
  private:
   QQuickWindow* window_ = nullptr;

@@ -8,18 +8,15 @@
 
 namespace kelvaro {
 
-std::optional<Bitmap> ModelCapture::Capture(std::string* error) {
-  if (width_ <= 0 || height_ <= 0) {
-    if (error) *error = "the screen has no size";
-    return std::nullopt;
-  }
+Expected<Bitmap, std::string> ModelCapture::Capture() {
+  if (width_ <= 0 || height_ <= 0) return Unexpected(std::string("the screen has no size"));
   Bitmap screen(width_, height_, 3, 255);
   int x = kMargin, y = kMargin, rowHeight = 0;
   ui_.ForEach([&](const std::string&, Element& element) {
     auto* image = dynamic_cast<Image*>(&element);
     if (!image || !image->VisibleInTree()) return;
-    std::optional<Bitmap> picture;
-    if (!image->pictureBytes().empty()) picture = DecodeImage(image->pictureBytes());
+    if (image->pictureBytes().empty()) return;
+    const auto picture = DecodeImage(image->pictureBytes());
     if (!picture) return;
     // Drawn at the element's size when it has one, as a renderer would.
     const int w =

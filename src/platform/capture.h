@@ -2,9 +2,9 @@
 // Full-screen capture: the screen as drawn, 8 bits per channel RGB, rows from the top.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "platform/expected.h"
 #include "platform/image.h"
 
 namespace kelvaro {
@@ -14,8 +14,8 @@ class UiRegistry;
 class ScreenCapture {
  public:
   virtual ~ScreenCapture() = default;
-  // Nothing (and `error`) when the screen cannot be read.
-  virtual std::optional<Bitmap> Capture(std::string* error = nullptr) = 0;
+  // An error when the screen cannot be read.
+  virtual Expected<Bitmap, std::string> Capture() = 0;
 };
 
 // The capture of a renderer without pixels (the headless driver): a white screen of the given
@@ -25,7 +25,7 @@ class ModelCapture final : public ScreenCapture {
  public:
   ModelCapture(const UiRegistry& ui, int width, int height)
       : ui_(ui), width_(width), height_(height) {}
-  std::optional<Bitmap> Capture(std::string* error = nullptr) override;
+  Expected<Bitmap, std::string> Capture() override;
 
   static constexpr int kMargin = 16;
 

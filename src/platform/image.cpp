@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace kelvaro {
 
@@ -29,10 +30,6 @@ bool WellFormed(const Bitmap& image) {
          image.pixels.size() == static_cast<size_t>(image.width) * image.height * image.channels;
 }
 
-void SetError(std::string* error, const std::string& text) {
-  if (error) *error = text;
-}
-
 bool TooManyPixels(uint64_t width, uint64_t height) {
   return width * height > static_cast<uint64_t>(kMaxPicturePixels);
 }
@@ -43,30 +40,25 @@ std::string TooLargeText(const char* format, uint64_t width, uint64_t height) {
          std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels taken";
 }
 
-std::optional<Bitmap> DecodePng(const Bytes& encoded, std::string* error, DecodeFailure& failure) {
+Expected<Bitmap, DecodeError> DecodePng(const Bytes& encoded) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
-  failure = DecodeFailure::Damaged;
-  if (!png_image_begin_read_from_memory(&img, encoded.data(), encoded.size())) {
-    SetError(error, std::string("PNG: ") + img.message);
-    return std::nullopt;
-  }
+  if (!png_image_begin_read_from_memory(&img, encoded.data(), encoded.size()))
+    return Unexpected(DecodeError{DecodeFailure::Damaged, std::string("PNG: ") + img.message});
   if (TooManyPixels(img.width, img.height)) {
-    SetError(error, TooLargeText("PNG", img.width, img.height));
-    failure = DecodeFailure::TooLarge;
     png_image_free(&img);
-    return std::nullopt;
+    return Unexpected(
+        DecodeError{DecodeFailure::TooLarge, TooLargeText("PNG", img.width, img.height)});
   }
   const bool alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   img.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   Bitmap out(static_cast<int>(img.width), static_cast<int>(img.height), alpha ? 4 : 3);
   if (!png_image_finish_read(&img, nullptr, out.pixels.data(), 0, nullptr)) {
-    SetError(error, std::string("PNG: ") + img.message);
+    DecodeError damaged{DecodeFailure::Damaged, std::string("PNG: ") + img.message};
     png_image_free(&img);
-    return std::nullopt;
+    return Unexpected(std::move(damaged));
   }
-  failure = DecodeFailure::None;
   return out;
 }
 
@@ -260,41 +252,28 @@ std::vector<Tap> AxisTaps(int from, int to) {
 
 }  // namespace
 
-std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error,
-                                  DecodeFailure* failure) {
-  DecodeFailure ignored;
-  DecodeFailure& why = failure ? *failure : ignored;
-  if (IsPng(encoded)) return DecodePng(encoded, error, why);
+Expected<Bitmap, DecodeError> DecodeImage(const Bytes& encoded) {
+  if (IsPng(encoded)) return DecodePng(encoded);
   if (IsJpeg(encoded)) {
     Bitmap out;
     char message[JMSG_LENGTH_MAX] = {0};
     bool tooLarge = false;
     int orientation = 1;
     if (!DecodeJpegInto(encoded, out, message, tooLarge, orientation)) {
-      if (tooLarge) {
-        SetError(error, TooLargeText("JPEG", static_cast<uint64_t>(out.width),
-                                     static_cast<uint64_t>(out.height)));
-        why = DecodeFailure::TooLarge;
-      } else {
-        SetError(error, std::string("JPEG: ") + message);
-        why = DecodeFailure::Damaged;
-      }
-      return std::nullopt;
+      if (tooLarge)
+        return Unexpected(DecodeError{DecodeFailure::TooLarge,
+                                      TooLargeText("JPEG", static_cast<uint64_t>(out.width),
+                                                   static_cast<uint64_t>(out.height))});
+      return Unexpected(DecodeError{DecodeFailure::Damaged, std::string("JPEG: ") + message});
     }
-    why = DecodeFailure::None;
     if (orientation != 1) return Oriented(out, orientation);
     return out;
   }
-  SetError(error, "not a PNG or JPEG image");
-  why = DecodeFailure::NotAPicture;
-  return std::nullopt;
+  return Unexpected(DecodeError{DecodeFailure::NotAPicture, "not a PNG or JPEG image"});
 }
 
-std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error) {
-  if (!WellFormed(image)) {
-    SetError(error, "PNG: empty or malformed picture");
-    return std::nullopt;
-  }
+Expected<Bytes, std::string> EncodePng(const Bitmap& image) {
+  if (!WellFormed(image)) return Unexpected(std::string("PNG: empty or malformed picture"));
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
@@ -304,34 +283,27 @@ std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error) {
                : image.channels == 3 ? PNG_FORMAT_RGB
                                      : PNG_FORMAT_RGBA;
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&img, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
-    SetError(error, std::string("PNG: ") + img.message);
-    return std::nullopt;
-  }
+  if (!png_image_write_to_memory(&img, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
+    return Unexpected(std::string("PNG: ") + img.message);
   Bytes out(size);
-  if (!png_image_write_to_memory(&img, out.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-    SetError(error, std::string("PNG: ") + img.message);
-    return std::nullopt;
-  }
+  if (!png_image_write_to_memory(&img, out.data(), &size, 0, image.pixels.data(), 0, nullptr))
+    return Unexpected(std::string("PNG: ") + img.message);
   out.resize(size);
   return out;
 }
 
-std::optional<Bytes> EncodeJpeg(const Bitmap& image, int quality, std::string* error) {
-  if (!WellFormed(image)) {
-    SetError(error, "JPEG: empty or malformed picture");
-    return std::nullopt;
-  }
+Expected<Bytes, std::string> EncodeJpeg(const Bitmap& image, int quality) {
+  if (!WellFormed(image)) return Unexpected(std::string("JPEG: empty or malformed picture"));
   const Bitmap rgb = image.channels == 3 ? image : ToRgb(image);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   char message[JMSG_LENGTH_MAX] = {0};
   const bool ok = EncodeJpegInto(rgb, std::clamp(quality, 1, 100), &buffer, &size, message);
-  std::optional<Bytes> out;
-  if (ok)
-    out = Bytes(buffer, buffer + size);
-  else
-    SetError(error, std::string("JPEG: ") + message);
+  if (!ok) {
+    std::free(buffer);
+    return Unexpected(std::string("JPEG: ") + message);
+  }
+  Bytes out(buffer, buffer + size);
   std::free(buffer);
   return out;
 }

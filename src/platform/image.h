@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/expected.h"
 #include "platform/files.h"
 
 namespace kelvaro {
@@ -33,19 +33,24 @@ struct Bitmap {
 // any pixel memory is asked for.
 constexpr int64_t kMaxPicturePixels = 40'000'000;
 
-enum class DecodeFailure { None, NotAPicture, Damaged, TooLarge };
+enum class DecodeFailure { NotAPicture, Damaged, TooLarge };
+
+// Why a picture did not decode: the kind lets a caller word its own message (a too-large photo
+// is told apart from a damaged one), the text says what the decoder found.
+struct DecodeError {
+  DecodeFailure kind = DecodeFailure::Damaged;
+  std::string message;
+};
 
 // PNG or JPEG, told apart by their signatures; a JPEG turned as its Exif orientation says, so a
 // photo taken upright reads upright (its width and height swapped for orientations 5 to 8).
-// Nothing (and `error`, `failure`) when neither
-// reads or the picture has more than kMaxPicturePixels.
-std::optional<Bitmap> DecodeImage(const Bytes& encoded, std::string* error = nullptr,
-                                  DecodeFailure* failure = nullptr);
+// An error when neither reads or the picture has more than kMaxPicturePixels.
+Expected<Bitmap, DecodeError> DecodeImage(const Bytes& encoded);
 
-// Encoders give nothing (and `error`) for an empty or malformed bitmap.
-std::optional<Bytes> EncodePng(const Bitmap& image, std::string* error = nullptr);
+// Encoders fail for an empty or malformed bitmap.
+Expected<Bytes, std::string> EncodePng(const Bitmap& image);
 // Quality on the 1 to 100 scale; values outside it are capped.
-std::optional<Bytes> EncodeJpeg(const Bitmap& image, int quality, std::string* error = nullptr);
+Expected<Bytes, std::string> EncodeJpeg(const Bitmap& image, int quality);
 
 // The same picture with 3 channels (alpha dropped, grey spread).
 Bitmap ToRgb(const Bitmap& image);

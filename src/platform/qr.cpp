@@ -27,21 +27,15 @@ QRecLevel ToQrencode(QrErrorLevel level) {
 
 }  // namespace
 
-std::optional<Bitmap> RenderQrCode(const std::string& text, const QrOptions& options,
-                                   std::string* error) {
-  if (options.size <= 0 || options.quietZone < 0) {
-    if (error) *error = "QR: bad size or quiet zone";
-    return std::nullopt;
-  }
+Expected<Bitmap, std::string> RenderQrCode(const std::string& text, const QrOptions& options) {
+  if (options.size <= 0 || options.quietZone < 0)
+    return Unexpected(std::string("QR: bad size or quiet zone"));
   std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
       QRcode_encodeData(static_cast<int>(text.size()),
                         reinterpret_cast<const unsigned char*>(text.data()), 0,
                         ToQrencode(options.level)),
       &QRcode_free);
-  if (!code) {
-    if (error) *error = std::string("QR: ") + std::strerror(errno);
-    return std::nullopt;
-  }
+  if (!code) return Unexpected(std::string("QR: ") + std::strerror(errno));
   const int modules = code->width;
   const int total = modules + 2 * options.quietZone;
   Bitmap out(options.size, options.size, 3, 255);

@@ -2,9 +2,9 @@
 // QR codes (ISO/IEC 18004) rendered to pixels.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "platform/expected.h"
 #include "platform/image.h"
 
 namespace kelvaro {
@@ -18,8 +18,7 @@ struct QrOptions {
 };
 
 // The symbol for `text` (8-bit mode, the smallest version that holds it), dark modules black
-// and light ones white, as an RGB bitmap of size × size. Nothing when the text does not fit.
-std::optional<Bitmap> RenderQrCode(const std::string& text, const QrOptions& options = {},
-                                   std::string* error = nullptr);
+// and light ones white, as an RGB bitmap of size × size. An error when the text does not fit.
+Expected<Bitmap, std::string> RenderQrCode(const std::string& text, const QrOptions& options = {});
 
 }  // namespace kelvaro

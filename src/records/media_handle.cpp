@@ -137,17 +137,23 @@ Routine MediaHandle::LoadTheImageAndCrop(std::string path) {
   ClearWhenDone clear{cropperOpen_};
   co_await EndOfFrame{};
   std::string error;
-  DecodeFailure failure = DecodeFailure::None;
+  bool tooLarge = false;
   std::optional<Bitmap> source;
-  if (auto bytes = s_.files.Read(path))
-    source = DecodeImage(*bytes, &error, &failure);
-  else
+  if (auto bytes = s_.files.Read(path)) {
+    if (auto decoded = DecodeImage(*bytes)) {
+      source = std::move(*decoded);
+    } else {
+      error = decoded.error().message;
+      tooLarge = decoded.error().kind == DecodeFailure::TooLarge;
+    }
+  } else {
     error = bytes.error().message;
+  }
   if (!source) {
     cropperOpen_ = false;
     s_.log.Error("The picture could not be read: " + error);
     s_.haptics.Play(Haptic::Failure);
-    if (failure == DecodeFailure::TooLarge)
+    if (tooLarge)
       Notify(KELVARO_TEXT("Banner", "ERROR!"),
              texts::Filled(
                  KELVARO_TEXT("Banner", "The picture is too large (more than %1 megapixels)."),
@@ -189,11 +195,10 @@ void MediaHandle::UploadAvatar(const Bitmap& cropped) {
   if (!s_.files.IsFolder(folder)) result = s_.files.CreateFolders(folder);
   if (result) {
     // The encoder is asked for the top of its scale.
-    std::string error;
-    if (auto jpeg = EncodeJpeg(cropped, 512, &error))
+    if (auto jpeg = EncodeJpeg(cropped, 512))
       result = s_.files.Write(folder + "Mark_" + thisFileName_ + ".jpg", *jpeg);
     else
-      result = Unexpected(FileError{error});
+      result = Unexpected(FileError{jpeg.error()});
   }
   if (!result) {
     s_.log.Error("The bill photo could not be saved: " + result.error().message);
@@ -221,9 +226,8 @@ void MediaHandle::OpenAttachment() {
            KELVARO_TEXT("Banner", "File not found on device!"));
     return;
   }
-  std::string error;
-  if (!DecodeImage(*bytes, &error)) {
-    s_.log.Error("The bill photo could not be read: " + error);
+  if (auto decoded = DecodeImage(*bytes); !decoded) {
+    s_.log.Error("The bill photo could not be read: " + decoded.error().message);
     s_.haptics.Play(Haptic::Failure);
     Notify(KELVARO_TEXT("Banner", "ERROR!"),
            KELVARO_TEXT("Banner", "The photo could not be read."));

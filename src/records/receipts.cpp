@@ -18,12 +18,13 @@ QRCodeGenerator::QRCodeGenerator(Services& services, Element* parent)
     : qrCodeImage(services.ui.Add<Image>("QRCodeGenerator", "qrCodeImage", parent)), s_(services) {}
 
 bool QRCodeGenerator::GenerateQRCode(const std::string& text) {
-  std::string error;
-  std::optional<Bytes> png;
-  if (auto pixels = RenderQrCode(text, {QrErrorLevel::L, 1, 256}, &error))
-    png = EncodePng(*pixels, &error);
+  Expected<Bytes, std::string> png = Unexpected(std::string());
+  if (auto pixels = RenderQrCode(text, {QrErrorLevel::L, 1, 256}))
+    png = EncodePng(*pixels);
+  else
+    png = Unexpected(std::move(pixels.error()));
   if (!png) {
-    s_.log.Error("QR code could not be made: " + error);
+    s_.log.Error("QR code could not be made: " + png.error());
     qrCodeImage.SetPictureBytes({});
     return false;
   }
@@ -147,21 +148,23 @@ Routine Receipts::ie_SaveTheReceipt() {
   // The panel is drawn once without its two buttons before the capture.
   co_await EndOfFrame{};
   const std::string path = Files::Join(s_.files.DataFolder(), ReceiptFileName(trip));
-  std::string error;
-  std::optional<Bytes> png;
+  Expected<Bytes, std::string> png = Unexpected(std::string());
   {
-    std::optional<Bitmap> screen = capture_.Capture(&error);
-    if (screen) png = EncodePng(ToRgb(*screen), &error);
+    auto screen = capture_.Capture();
+    if (screen)
+      png = EncodePng(ToRgb(*screen));
+    else
+      png = Unexpected(std::move(screen.error()));
   }  // the captured pixels are released here
   if (!png) {
-    Fail(error.empty() ? "the screen could not be captured" : error);
+    Fail(png.error().empty() ? "the screen could not be captured" : png.error());
     co_return;
   }
   if (auto written = s_.files.Write(path, *png); !written) {
     Fail(written.error().message);
     co_return;
   }
-  png.reset();
+  png = Bytes{};  // the encoded file is released before the share sheet opens
   s_.log.Info("Screenshot saved at: " + path);
   co_await EndOfFrame{};
   share_.Open({path, "TLQ Vuvuv App - Receipt", "Veruzida Bill #:" + std::to_string(trip.TripID)});

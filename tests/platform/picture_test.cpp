@@ -80,16 +80,22 @@ TEST(Pictures, PngKeepsPixelsAndJpegAtTopQualityStaysClose) {
 }
 
 TEST(Pictures, BadInputIsRefusedWithAReason) {
-  std::string error;
-  EXPECT_FALSE(DecodeImage(Bytes{'n', 'o', 'p', 'e'}, &error));
-  EXPECT_FALSE(error.empty());
+  const auto notAPicture = DecodeImage(Bytes{'n', 'o', 'p', 'e'});
+  ASSERT_FALSE(notAPicture);
+  EXPECT_EQ(notAPicture.error().kind, DecodeFailure::NotAPicture);
+  EXPECT_FALSE(notAPicture.error().message.empty());
   Bytes truncated = *EncodeJpeg(Halves(32, 32), 90);
   truncated.resize(20);
-  error.clear();
-  EXPECT_FALSE(DecodeImage(truncated, &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(EncodePng(Bitmap(), &error));
-  EXPECT_FALSE(EncodeJpeg(Bitmap(), 100, &error));
+  const auto damaged = DecodeImage(truncated);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error().kind, DecodeFailure::Damaged);
+  EXPECT_FALSE(damaged.error().message.empty());
+  const auto png = EncodePng(Bitmap());
+  ASSERT_FALSE(png);
+  EXPECT_FALSE(png.error().empty());
+  const auto jpeg = EncodeJpeg(Bitmap(), 100);
+  ASSERT_FALSE(jpeg);
+  EXPECT_FALSE(jpeg.error().empty());
 }
 
 // A header claiming 60,000 by 60,000 (10.8 GB of pixels) in a file of a few hundred bytes is
@@ -100,23 +106,22 @@ TEST(Pictures, HeadersClaimingMoreThanFortyMegapixelsAreRefused) {
       const Bytes claim =
           test::PictureClaiming(png, static_cast<uint16_t>(w), static_cast<uint16_t>(h));
       const bool tooLarge = int64_t{w} * h > kMaxPicturePixels;
-      std::string error;
-      DecodeFailure failure = DecodeFailure::None;
-      const bool decoded = DecodeImage(claim, &error, &failure).has_value();
+      const auto decoded = DecodeImage(claim);
       if (tooLarge) {
-        EXPECT_FALSE(decoded) << png << " " << w;
-        EXPECT_EQ(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+        ASSERT_FALSE(decoded) << png << " " << w;
+        const std::string& error = decoded.error().message;
+        EXPECT_EQ(decoded.error().kind, DecodeFailure::TooLarge)
+            << png << " " << w << ": " << error;
         EXPECT_NE(error.find(std::to_string(w) + " by " + std::to_string(h)), std::string::npos)
             << error;
-      } else {
+      } else if (!decoded) {
         // Within the limit the decoder goes on (a short JPEG is padded with grey).
-        EXPECT_NE(failure, DecodeFailure::TooLarge) << png << " " << w << ": " << error;
+        EXPECT_NE(decoded.error().kind, DecodeFailure::TooLarge)
+            << png << " " << w << ": " << decoded.error().message;
       }
     }
   // The untouched file still reads.
-  DecodeFailure failure = DecodeFailure::Damaged;
-  EXPECT_TRUE(DecodeImage(test::PictureClaiming(true, 16, 16), nullptr, &failure));
-  EXPECT_EQ(failure, DecodeFailure::None);
+  EXPECT_TRUE(DecodeImage(test::PictureClaiming(true, 16, 16)));
 }
 
 TEST(Pictures, ResizeAndCropKeepWhereColoursAre) {
