@@ -648,6 +648,10 @@ TEST_P(PushStreamFault, AppAnswersReconnectsAndKeepsItsData) {
 
   fault.end(server);
   httplib::Client(server.BaseUrl()).Post("/__push/drop");
+  // The client must have seen the drop before an open stream counts: the old stream can still
+  // be listed and open for a moment, and a message sent to it then is neither delivered nor
+  // asked for again (the reconnect's since= names a message the server never cached).
+  ASSERT_TRUE(run.RunUntil([&] { return !run.app->pushClient().StreamOpen(); }, 90));
   ASSERT_TRUE(run.RunUntil(
       [&] {
         return run.app->pushClient().StreamOpen() &&
@@ -659,10 +663,13 @@ TEST_P(PushStreamFault, AppAnswersReconnectsAndKeepsItsData) {
   httplib::Client(server.BaseUrl())
       .Post(std::string("/") + kPushTopic, {{"Title", "Well again"}}, "after the fault",
             "text/plain");
-  EXPECT_TRUE(run.RunUntil([&] {
-    const auto& shown = run.app->pushClient().Shown();
-    return !shown.empty() && shown.back().message == "after the fault";
-  }));
+  // What the fault left queued is shown first: slow on a loaded machine or under sanitizers.
+  EXPECT_TRUE(run.RunUntil(
+      [&] {
+        const auto& shown = run.app->pushClient().Shown();
+        return !shown.empty() && shown.back().message == "after the fault";
+      },
+      90));
   EXPECT_EQ(run.Text("Push.CardTitle"), "Well again");
   EXPECT_TRUE(run.RunUntil([&] { return run.app->http().InFlight() == 0; }));
   run.app->prefs().Save();
