@@ -20,9 +20,18 @@ Card {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14; leftMargin: 18 }
         spacing: 6
-        RowLayout {
+        // The count sits beside the month when both fit, else under it: the month's name is
+        // never cut short for the count ("900 trips, 100 expenses" is long).
+        GridLayout {
+            id: heading
             Layout.fillWidth: true
+            readonly property bool side: monthTitle.implicitWidth + badge.implicitWidth
+                                         + columnSpacing <= width
+            columns: side ? 2 : 1
+            columnSpacing: 8
+            rowSpacing: 4
             ElementText {
+                id: monthTitle
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 path: card.item("MonthYear")
@@ -32,9 +41,10 @@ Card {
                 font.bold: true
                 color: Theme.primary
             }
-            // The count keeps its line beside the month, whatever the month's length.
             Rectangle {
-                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                id: badge
+                Layout.alignment: heading.side ? Qt.AlignVCenter | Qt.AlignRight
+                                               : Qt.AlignVCenter | Qt.AlignLeft
                 radius: Theme.radiusSmall
                 color: Theme.surfaceTint
                 implicitWidth: count.implicitWidth + 18

@@ -37,7 +37,9 @@ struct MonthSummary {
     expenses += expense;
   }
   void Add(const TripEntry& trip) {
-    Add(trip.DayMin, trip.NightMin, trip.Income(), trip.Expense, trip.IsExpense());
+    // An extra charge is a trip's income only, as the takings and the charts count it.
+    Add(trip.DayMin, trip.NightMin, trip.IsExpense() ? trip.Amount : trip.Income(), trip.Expense,
+        trip.IsExpense());
   }
 };
 

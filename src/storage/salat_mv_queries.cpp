@@ -243,7 +243,8 @@ std::vector<MonthSummary> SalatMv::GetMonthSummaries() {
       };
       summaries[group].Add(sqlite3_value_double(sqlite3_column_value(stmt, 1)),
                            sqlite3_value_double(sqlite3_column_value(stmt, 2)),
-                           single(3) + single(6), single(4), type == "Credit");
+                           type == "Credit" ? single(3) : single(3) + single(6), single(4),
+                           type == "Credit");
     }
   } catch (const std::exception& e) {
     s_.log.Error(std::string("Error retrieving trips from database: ") + e.what());

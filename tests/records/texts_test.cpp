@@ -24,10 +24,11 @@ class Texts : public ::testing::Test {
 TEST_F(Texts, MonthCardsSumIncomeWithExtraChargesAndAnExpenseMonthShowsALoss) {
   TripEntry extra = Trip("01082024", "Port", "10:00", "11:00", 60, 0, 360);
   extra.ExtraChargeAmount = 50;
-  auto card = MakeMonthCard("August 2024",
-                            {extra, Trip("02082024", "MHA", "22:50", "23:55", 9, 55, 1494.5f),
-                             Expense("03082024", "Fuel", 55)},
-                            *us);
+  // An extra charge on an expense is no income: the takings and the charts leave it out too.
+  TripEntry fuel = Expense("03082024", "Fuel", 55);
+  fuel.ExtraChargeAmount = 7;
+  auto card = MakeMonthCard(
+      "August 2024", {extra, Trip("02082024", "MHA", "22:50", "23:55", 9, 55, 1494.5f), fuel}, *us);
   EXPECT_EQ(card.MonthYear, "August 2024");
   EXPECT_EQ(card.TripsAmount, "2 trips, 1 expense");
   EXPECT_EQ(card.Minutes, "Total Minutes: 124");
