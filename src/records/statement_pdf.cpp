@@ -36,8 +36,13 @@ constexpr const char* kBoldFont = "DejaVu Sans, Kelvaro Thaana Bold 8";
 constexpr const char* kTitleFont = "DejaVu Sans, Kelvaro Thaana Bold 14";
 constexpr const char* kThaanaFontFile = "KelvaroThaana-Regular.ttf";
 
+// Cents of a stored amount. A value no fare can be (not a number, infinite, beyond a hundred
+// billion MVR) is held at the bound, so that a month's sums cannot overflow.
 int64_t Cents(double value) {
-  return std::llround(value * 100);
+  constexpr double kBound = 1e13;
+  const double cents = value * 100;
+  if (std::isnan(cents)) return 0;
+  return std::llround(std::clamp(cents, -kBound, kBound));
 }
 
 // Along the table's direction: Start is the left of a left-to-right page, the right of a

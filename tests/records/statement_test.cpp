@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,22 @@ std::string LineWith(const std::string& text, const std::string& needle) {
   if (at == std::string::npos) return "";
   const size_t begin = text.rfind('\n', at) + 1;
   return text.substr(begin, text.find('\n', at) - begin);
+}
+
+// A damaged log's amounts (infinite, not a number, far beyond any fare) are held at a bound:
+// the month's sums stay finite figures instead of overflowing.
+TEST(MonthStatement, TotalsOfDamagedAmountsStayInRange) {
+  std::vector<TripEntry> entries;
+  for (float amount : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::quiet_NaN(), 12.5f}) {
+    entries.push_back(Trip("02082024", "Damaged", "10:00", "11:00", 60, 0, amount, false));
+    entries.push_back(Expense("03082024", "Damaged", amount));
+  }
+  const StatementTotals totals = TotalsOf(entries);
+  EXPECT_EQ(totals.trips, 4);
+  EXPECT_EQ(totals.incomeCents, 1'250);  // +bound, -bound, 0 and 12.50
+  EXPECT_EQ(totals.expenseCents, 1'250);
+  EXPECT_EQ(totals.unpaidCents, totals.incomeCents);
 }
 
 TEST(MonthStatement, HoldsEachEntryOfTheMonthAndItsTotalsAndIsShared) {
